@@ -1,0 +1,21 @@
+# Each folder of src/ is one static library; its sources are found by globbing, so adding a
+# file needs no edit here. tools/check-layers holds the includes to the same order.
+function(stragglers_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PCH" ${ARGN})
+  set(patterns)
+  foreach(dir IN LISTS ARG_DIRS)
+    list(APPEND patterns ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${name} PRIVATE <algorithm> <array> <cstdint> <functional> <memory> <optional>
+                            <string> <string_view> <vector> <fmt/format.h> ${ARG_PCH})
+endfunction()

@@ -1,0 +1,90 @@
+// What the interface and the map draw with: pictures by name, shapes and text, in canvas
+// units with y down. The renderer behind it rasterises and batches; nothing here knows SDL.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/color.h"
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend constexpr Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
+  friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// How a picture is laid on its rectangle.
+struct ImageStyle {
+  Color tint{};               // multiplies the picture; alpha fades it
+  bool mirrorX = false;
+  float rotationDegrees = 0;  // about the rectangle's centre, clockwise on screen
+  // A radial or horizontal fill that shows only part of the picture, as bars and timers do.
+  enum class Fill : unsigned char { Whole, Horizontal, Vertical, Radial } fill = Fill::Whole;
+  float fillAmount = 1;
+};
+
+enum class Font : unsigned char { Body, BodyBold, Title };  // Roboto Condensed, its bold, Bebas Neue
+enum class Align : unsigned char { Start, Center, End };
+
+// One stretch of text in one colour. Text is always literal: nothing in it is markup.
+struct TextRun {
+  std::string text;
+  std::optional<Color> color;  // none: the style's colour
+  bool bold = false;
+};
+
+struct TextStyle {
+  Font font = Font::Body;
+  float size = 20;  // canvas units
+  Color color = Color::Hex("#e9e2cf");
+  Align align = Align::Start;
+  Align verticalAlign = Align::Start;
+  float wrapWidth = 0;  // 0: one line, never wrapped
+  float lineSpacing = 1.0f;
+};
+
+struct TextExtent {
+  float width = 0, height = 0;
+  int lines = 1;
+};
+
+// Measures text exactly as the painter will draw it; layout asks it before anything is drawn.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual TextExtent Measure(const std::vector<TextRun>& runs, const TextStyle& style) = 0;
+};
+
+class Painter : public TextMeasurer {
+ public:
+  // A picture under assets/art, by its path without the extension ("items/shotgun").
+  // A missing picture is logged once and drawn as nothing.
+  virtual void Image(std::string_view name, Rect where, const ImageStyle& style = {}) = 0;
+  virtual bool HasImage(std::string_view name) = 0;
+  virtual void FillRect(Rect where, Color color, float cornerRadius = 0) = 0;
+  virtual void StrokeRect(Rect where, Color color, float width, float cornerRadius = 0) = 0;
+  virtual void FillPolygon(const std::vector<Vec2>& points, Color color) = 0;
+  virtual void Line(Vec2 from, Vec2 to, Color color, float width) = 0;
+  virtual void Text(const std::vector<TextRun>& runs, Rect where, const TextStyle& style) = 0;
+
+  // Everything drawn until the matching pop is cut to the rectangle (intersected with the last).
+  virtual void PushClip(Rect where) = 0;
+  virtual void PopClip() = 0;
+  // Everything drawn until the matching pop is moved and scaled: canvas = world * scale + offset.
+  virtual void PushTransform(Vec2 offset, float scale) = 0;
+  virtual void PopTransform() = 0;
+};
+
+}  // namespace engine
