@@ -27,7 +27,7 @@ struct Rect {
 
 // How a picture is laid on its rectangle.
 struct ImageStyle {
-  Color tint{};               // multiplies the picture; alpha fades it
+  Color tint{};  // multiplies the picture; alpha fades it
   bool mirrorX = false;
   float rotationDegrees = 0;  // about the rectangle's centre, clockwise on screen
   // A radial or horizontal fill that shows only part of the picture, as bars and timers do.

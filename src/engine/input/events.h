@@ -14,8 +14,8 @@ struct PointerEvent {
   enum class Kind : std::uint8_t { Move, Down, Up, Wheel } kind = Kind::Move;
   Vec2 position;
   PointerButton button = PointerButton::Primary;
-  float wheel = 0;       // positive away from the player
-  bool touch = false;    // from a finger rather than a mouse
+  float wheel = 0;     // positive away from the player
+  bool touch = false;  // from a finger rather than a mouse
 };
 
 // Keys by name, as SDL names them ("Space", "Escape", "Q", "Left", "Return", "F1"), so that
