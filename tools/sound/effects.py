@@ -109,7 +109,6 @@ def forest_step(rng):
     leaves = highpass(white(0.25, rng), 2000) * perc(0.25, 0.005, 0.06) * 0.5
     x += leaves + crackle(rng, 0.25, 260, 1500) * perc(0.25, 0.002, 0.08) * 1.5
     if rng.random() < 0.6:  # a twig
-        x += pad_to(np.zeros(n_of(rng.uniform(0.01, 0.05))), 0) if False else 0
         snap = burst(rng, 0.05, 1500, 7000, 0.004) * 1.5
         k = n_of(rng.uniform(0.02, 0.07))
         x[k: k + len(snap)] += snap[: len(x) - k]
@@ -226,8 +225,6 @@ def medkit(rng):
 def adrenaline(rng):
     click = metal(rng, 0.08, 1800, 4, 0.02, 1.0)
     hiss = highpass(white(0.6, rng), 3000) * contour([(0, 0), (0.1, 1), (1, 0)], 0.6) * 0.4
-    heart = mix(*[(i * 0.45, thump(rng, 60, 40, 0.2, 0.05) + 0.6 * pad_to(np.zeros(n_of(0.12)), 0).sum()
-                   ) for i in range(3)])
     heart = mix(*[(i * 0.5, thump(rng, 60, 40, 0.25, 0.05)) for i in range(3)] +
                 [(i * 0.5 + 0.14, thump(rng, 55, 38, 0.25, 0.05) * 0.7) for i in range(3)])
     return mix((0, click), (0.05, hiss), (0.6, heart * 0.9))
@@ -544,11 +541,10 @@ def car_hit(rng):
 def car_fill_gas(rng):
     length = 2.5
     t = time_axis(length)
-    glug = sum(np.sin(2 * np.pi * glide(300, 600, length) * t * 0 + 2 * np.pi * f * t) for f in (0,)) * 0
     pour = lowpass(white(length, rng), 1200) * (0.6 + 0.4 * np.sin(2 * np.pi * 6 * t))
     bubbles = mix(*[(rng.uniform(0, length - 0.15), sine(glide(rng.uniform(300, 500), rng.uniform(700, 1000), 0.06))
                     * perc(0.06, 0.005, 0.02)) for _ in range(18)])
-    return edges(pad_to(pour * 0.5 + pad_to(bubbles, length) * 0.8 + glug, length) * contour([(0, 0), (0.1, 1), (0.85, 1), (1, 0)], length))
+    return edges(pad_to(pour * 0.5 + pad_to(bubbles, length) * 0.8, length) * contour([(0, 0), (0.1, 1), (0.85, 1), (1, 0)], length))
 
 
 def plane_pass(rng, arriving):
@@ -600,11 +596,10 @@ def plane_crash(rng):
 def intro_logo(rng):
     length = 6.0
     t = time_axis(length)
-    rise = lowpass(coloured(length, rng, -3), 1) if False else svf_lowpass(white(length, rng) * 0.3, contour([(0, 150), (0.45, 3000), (1, 200)], length), 2)
+    rise = svf_lowpass(white(length, rng) * 0.3, contour([(0, 150), (0.45, 3000), (1, 200)], length), 2)
     rise *= contour([(0, 0), (0.45, 1), (0.6, 0.3), (1, 0)], length)
     chord = sum(saw(f * (1 + 0.003 * np.sin(2 * np.pi * 0.3 * t + i)), length, 20) for i, f in enumerate((55, 82.4, 110, 130.8, 164.8)))
     chord = lowpass(chord, 1200) * contour([(0, 0), (0.42, 0), (0.47, 1), (1, 0)], length) ** 1.5 * 0.5
-    boom = pad_to(np.zeros(n_of(2.7)), 2.7)
     return reverb(mix((0, rise), (0, chord), (2.7, thump(rng, 70, 30, 2.5, 0.5) * 1.5)), rng, 0.4, 3.0)
 
 

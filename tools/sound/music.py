@@ -52,6 +52,15 @@ def nearest_chord_tone(current, chord):
     return min(candidates, key=lambda c: (abs(c - current), c))
 
 
+def next_chord_tone(rng, current, chord, pull):
+    """A nearby chord tone, rarely the same note again, leaning towards the middle of the range."""
+    tones = [c + 7 * o for c in chord for o in range(-3, 4)]
+    near = [c for c in tones if abs(c - current) <= 4]
+    weights = np.array([(0.25 if c == current else 1.0 / abs(c - current)) * (1.6 if np.sign(c - current) == pull else 1)
+                        for c in near])
+    return int(rng.choice(near, p=weights / weights.sum()))
+
+
 def motif(rng, bars, bpb, chords, start, low, high):
     """A short melody as (beat offset, beats, degree or None for a rest)."""
     rhythms = RHYTHMS_4 if bpb == 4 else RHYTHMS_3
@@ -65,11 +74,13 @@ def motif(rng, bars, bpb, chords, start, low, high):
                 beat += -dur
                 continue
             strong = beat == 0 or (bpb == 4 and beat == 2)
+            pull = 1 if cur < (low + high) / 2 - 2 else -1 if cur > (low + high) / 2 + 2 else 0
             if strong:
-                cur = nearest_chord_tone(cur + rng.choice([-1, 0, 1]), chords[bar])
+                cur = next_chord_tone(rng, cur, chords[bar], pull)
             else:
-                cur += rng.choice([-2, -1, -1, 1, 1, 2, 3]) if rng.random() < 0.85 else rng.choice([-4, 4])
-            cur = int(np.clip(cur, low, high))
+                cur += pull + (rng.choice([-2, -1, -1, 1, 1, 2]) if rng.random() < 0.85 else rng.choice([-4, -3, 3, 4]))
+            if cur < low or cur > high:  # turn back at the edges of the range
+                cur = 2 * low - cur if cur < low else 2 * high - cur
             notes.append((bar * bpb + beat, dur, cur))
             beat += dur
     return notes
@@ -83,7 +94,7 @@ def shift_to_chords(notes, bpb, old_chords, new_chords):
         if deg is None:
             out.append((beat, dur, None))
             continue
-        out.append((beat, dur, deg + (new_chords[bar][0] - old_chords[bar][0])))
+        out.append((beat, dur, deg + (new_chords[bar][0] - old_chords[bar][0] + 3) % 7 - 3))
     return out
 
 
@@ -123,8 +134,10 @@ def put_melody(score, key, notes, at, channel, octave, vel, legato=0.95, swell=T
 
 
 def put_pad(score, key, chords, at, bpb, channel, octave, vel, seventh=False):
+    """Held chords, voiced with the root on top so that they stay clear of the bass."""
     for bar, ch in enumerate(chords):
-        for g in key.chord(ch[0], seventh):
+        d = ch[0]
+        for g in [d + 2, d + 4, d + 7] + ([d + 6] if seventh else []):
             score.note(at + bar * bpb, bpb * 1.02, channel, key.pitch(g, octave), vel)
 
 
@@ -184,7 +197,7 @@ def put_drums(score, at, bars, bpb, style, vel):
 
 
 def compose(seed, key, tempo, bpb, progs, form, instruments, mel_range=(5, 14), drums=None, bass_pattern="long",
-            arp_shape=(0, 1, 2, 3, 2, 1), arp_step=0.5, volumes=None, extra=None):
+            arp_shape=(0, 1, 2, 3, 2, 1), arp_step=0.5, volumes=None, extra=None, bass_octave=-1):
     """Builds a piece from sections; each section is (progression index, roles, velocity)."""
     rng = np.random.default_rng(seed)
     s = Score(tempo=tempo, programs=instruments, volumes=volumes or {})
@@ -198,7 +211,7 @@ def compose(seed, key, tempo, bpb, progs, form, instruments, mel_range=(5, 14), 
         if "pad" in roles:
             put_pad(s, key, prog, at, bpb, PAD, 0, vel * 0.55, seventh="pad7" in roles)
         if "bass" in roles:
-            put_bass(s, key, prog, at, bpb, BASS, -1, vel * 0.8, bass_pattern)
+            put_bass(s, key, prog, at, bpb, BASS, bass_octave, vel * 0.8, bass_pattern)
         if "arp" in roles:
             put_arp(s, key, prog, at, bpb, ARP, 1, vel * 0.75, arp_shape, arp_step)
         for role, channel, octave in (("mel", MEL, 1), ("counter", COUNTER, 0)):
@@ -218,9 +231,8 @@ def compose(seed, key, tempo, bpb, progs, form, instruments, mel_range=(5, 14), 
     put_pad(s, key, final * 2, at, bpb, PAD, 0, 50)
     put_bass(s, key, final, at, 2 * bpb, BASS, -1, 60, "long")
     s.note(at, 2 * bpb, MEL, key.pitch(7, 1), 55)
-    if "arp" in form[-1][1] or True:
-        for i, g in enumerate(key.chord(0) + [7]):
-            s.note(at + i * 0.25, 2 * bpb, ARP, key.pitch(g, 1), 45)
+    for i, g in enumerate(key.chord(0) + [7]):
+        s.note(at + i * 0.25, 2 * bpb, ARP, key.pitch(g, 1), 45)
     return s
 
 
@@ -300,7 +312,7 @@ def music_brute():
     return compose(61, key, 112, 4, progs, form,
                    {MEL: STRINGS, COUNTER: HORN, PAD: CHOIR, BASS: CELLO, EXTRA: BRASS},
                    mel_range=(2, 11), drums="war", bass_pattern="ostinato", extra=brass_stabs,
-                   volumes={DRUMS: 120, BASS: 110, EXTRA: 85})
+                   volumes={DRUMS: 120, BASS: 110, EXTRA: 85}, bass_octave=0)
 
 
 # ---------------------------------------------------------------- stings
@@ -354,7 +366,7 @@ def sting_survivor_dead():
     return s
 
 
-# name: (builder, length cap in seconds or None, seed)
+# name: (builder, length in seconds for a sting, None for a track)
 PIECES = {
     "music_menu": (music_menu, None),
     "music_game_1": (music_game_1, None),
