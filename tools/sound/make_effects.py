@@ -7,7 +7,7 @@ import sys
 import numpy as np
 
 import effects
-from synth import edges, lowpass, normalise_rms, rng_of, trim_silence, write_ogg
+from synth import edges, loudness_db, lowpass, normalise_rms, rng_of, trim_silence, write_ogg
 
 
 def render(job):
@@ -17,8 +17,12 @@ def render(job):
     if not loops:
         x = edges(trim_silence(lowpass(x, 15000, 4)), 0.004, 0.03)
     x -= np.mean(x) if loops else 0
-    x = normalise_rms(x, level, peak_limit=1.45)
-    if not loops:
+    if loops:
+        x = normalise_rms(x, level)
+    else:
+        # even loudness as heard, not as measured power: the target counts 4 dB above the plain RMS level
+        x = x * 10 ** ((level + 4 - loudness_db(x)) / 20)
+        x = x * min(1.0, 1.45 / np.max(np.abs(x)))
         x = 0.75 * np.tanh(x / 0.75)  # a soft limiter lets sharp sounds reach the same loudness
     write_ogg(os.path.join(out_dir, name + ".ogg"), x)
     return name

@@ -308,3 +308,24 @@ def write_ogg(path, x, quality=3):
         subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", path, tmp], check=True)
     finally:
         os.unlink(tmp)
+
+
+def loudness_db(x):
+    """Rough perceived loudness: a hearing-like weighting, then the mean power of the loud 50 ms windows."""
+    if x.ndim == 2:
+        x = x.mean(axis=1)
+
+    def weight(f):
+        f = np.maximum(f, 1.0)
+        low = 1 / np.sqrt(1 + (100 / f) ** 2)  # little weight for rumble
+        high = 1 + 0.6 / np.sqrt(1 + (1500 / f) ** 4)  # a lift for the presence range
+        return low * high
+
+    y = spectral(x, weight)[: len(x)]
+    w = n_of(0.05)
+    frames = len(y) // w
+    if frames == 0:
+        return 10 * np.log10(np.mean(y**2) + 1e-12)
+    power = np.mean(y[: frames * w].reshape(frames, w) ** 2, axis=1)
+    gate = power.max() * 10 ** (-20 / 10)
+    return 10 * np.log10(np.mean(power[power >= gate]) + 1e-12)

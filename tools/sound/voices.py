@@ -32,7 +32,7 @@ def source(f0, rng, jitter=0.01, shimmer=0.05, sub=0.0):
     return x * np.clip(amp, 0.2, 2)
 
 
-def voice(f0, rng, vowel, breath=0.1, rough=1.0, jitter=0.01, sub=0.0, growl=0.0):
+def voice(f0, rng, vowel, breath=0.1, rough=1.0, jitter=0.01, sub=0.0, growl=0.0, bright=False):
     """A voiced sound through the formants of `vowel`; f0 is a per-sample pitch curve."""
     x = source(f0, rng, jitter=jitter, sub=sub)
     x = x + breath * highpass(rng.standard_normal(len(x)), 800) * 0.6
@@ -40,7 +40,10 @@ def voice(f0, rng, vowel, breath=0.1, rough=1.0, jitter=0.01, sub=0.0, growl=0.0
         t = np.arange(len(x)) / SR
         rate = 28 + 10 * rng.random()
         x *= 1 - growl * 0.5 * (1 + np.sign(np.sin(2 * np.pi * rate * t)) * rng.uniform(0.6, 1, len(t)))
-    y = peaks(x, VOWELS[vowel])
+    formants = VOWELS[vowel]
+    if bright:  # a strained, shouted voice carries its upper formants much more strongly
+        formants = [(f, bw * 1.3, g ** 0.4) for f, bw, g in formants]
+    y = peaks(x, formants)
     if rough > 1:
         y = drive(y / (np.std(y) + 1e-9) * 0.3, rough)
     return y
@@ -48,14 +51,15 @@ def voice(f0, rng, vowel, breath=0.1, rough=1.0, jitter=0.01, sub=0.0, growl=0.0
 
 def scream(rng, female, length, intensity):
     """A human death scream: a rising cry that breaks and falls away."""
-    base = rng.uniform(210, 300) if female else rng.uniform(110, 160)
-    top = base * rng.uniform(1.8, 2.6) * (1 + 0.3 * intensity)
+    base = rng.uniform(300, 380) if female else rng.uniform(150, 200)
+    top = base * rng.uniform(2.0, 2.6) * (1 + 0.25 * intensity)
     peak_at = rng.uniform(0.15, 0.35)
     f0 = contour([(0, base * 1.2), (peak_at, top), (0.7, top * rng.uniform(0.75, 0.95)), (1, base * 0.8)], length)
     t = time_axis(length)
     f0 *= 1 + 0.025 * np.sin(2 * np.pi * rng.uniform(5, 7) * t)
     vowel = rng.choice(["female_ah", "female_eh"] if female else ["male_ah", "male_eh", "male_oh"])
-    x = voice(f0, rng, vowel, breath=0.25, rough=1.5 + 2.5 * intensity, jitter=0.02 + 0.02 * intensity)
+    x = voice(f0, rng, vowel, breath=0.25, rough=1.5 + 2.5 * intensity, jitter=0.02 + 0.02 * intensity,
+              bright=True)
     env = contour([(0, 0), (0.05, 0.8), (peak_at, 1.0), (0.75, 0.6), (1, 0)], length) ** 1.2
     y = x * env
     if rng.random() < 0.5:  # a gasp after the cry
