@@ -7,6 +7,7 @@ import os
 import subprocess
 import tempfile
 import wave
+import zlib
 
 import numpy as np
 
@@ -305,7 +306,9 @@ def write_ogg(path, x, quality=3):
     os.close(fd)
     try:
         write_wav(tmp, x)
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", path, tmp], check=True)
+        # a serial number taken from the name makes the same sound give the same file every time
+        serial = str(zlib.crc32(os.path.basename(path).encode()) & 0x7FFFFFFF)
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", serial, "-o", path, tmp], check=True)
     finally:
         os.unlink(tmp)
 
