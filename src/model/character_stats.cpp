@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/hex/random.h"
 #include "model/names.h"
 
 namespace {
@@ -31,6 +32,17 @@ void AddBonus(CharacterStats& c, const std::optional<Item>& item) {
   c.bonusIntelligence += b.intelligence;
 }
 
+// clang-format off
+const std::array<std::vector<ItemId>, 6> kWeaponsByLevel{{
+    {ItemId::Knife},
+    {ItemId::BaseballBat, ItemId::Crowbar, ItemId::Handgun, ItemId::SubmachineGun},
+    {ItemId::Crowbar, ItemId::Axe, ItemId::Handgun, ItemId::SubmachineGun, ItemId::Shotgun},
+    {ItemId::Crowbar, ItemId::Axe, ItemId::SubmachineGun, ItemId::Shotgun, ItemId::AssaultRifle},
+    {ItemId::SpikedBat, ItemId::Axe, ItemId::Shotgun, ItemId::AssaultRifle, ItemId::Ak47AssaultRifle},
+    {ItemId::SpikedBat, ItemId::Katana, ItemId::Shotgun, ItemId::AssaultRifle, ItemId::Ak47AssaultRifle, ItemId::SniperRifle},
+}};
+// clang-format on
+
 bool IsPoliceWeapon(ItemId id) { return id == ItemId::Handgun || id == ItemId::Shotgun; }
 bool IsMilitaryWeapon(ItemId id) { return id == ItemId::SubmachineGun || id == ItemId::AssaultRifle; }
 
@@ -54,6 +66,25 @@ CharacterStats CharacterStats::NewGameSurvivor(int portraitId, std::string name,
   c.hasLeftArm = c.hasRightArm = c.hasLeftLeg = c.hasRightLeg = true;
   c.perks = {ToInt(profession)};
   c.SetExperienceOnStats();
+  return c;
+}
+
+CharacterStats CharacterStats::RandomSurvivor(engine::Random& random) {
+  CharacterStats c;
+  c.DistributePointsInStats(5, random);
+  c.hungryLevel = kMaxHunger;
+  c.currentHealth = c.maxHealth = c.baseEndurance + 10;
+  c.currentLevel = 1;
+  c.hasLeftArm = c.hasRightArm = c.hasLeftLeg = c.hasRightLeg = true;
+  c.SetExperienceOnStats();
+  return c;
+}
+
+CharacterStats CharacterStats::GangMember(Difficulty difficulty, engine::Random& random) {
+  CharacterStats c;
+  c.DistributePointsInStats(3 * ToInt(difficulty) + 5, random);
+  c.currentHealth = c.maxHealth = c.baseEndurance + 10;
+  c.SetWeaponLevel(0, random);
   return c;
 }
 
@@ -86,6 +117,27 @@ void CharacterStats::SetDogByRace() {
   if (characterID >= kDogPortraitFirst && characterID < kPortraitCount) {
     perks.push_back(kFirstDogRace + characterID - kDogPortraitFirst);
   }
+}
+
+void CharacterStats::RandomProfession(engine::Random& random) {
+  perks.push_back(random.Range(kFirstProfession, kFirstProfession + kProfessionCount));
+}
+
+void CharacterStats::DistributePointsInStats(int points, engine::Random& random) {
+  baseStrength = baseSpeed = baseFocus = baseEndurance = baseIntelligence = 1;
+  int* const order[] = {&baseStrength, &baseEndurance, &baseSpeed, &baseFocus, &baseIntelligence};
+  while (points > 0) {
+    for (int* attribute : order) {
+      if (random.Range(0, 2) != 0) continue;
+      ++*attribute;
+      if (--points == 0) return;
+    }
+  }
+}
+
+void CharacterStats::SetWeaponLevel(int weaponLevel, engine::Random& random) {
+  if (weaponLevel < 0 || weaponLevel >= static_cast<int>(kWeaponsByLevel.size())) return;
+  equipmentWeaponItem = Item(random.Pick(kWeaponsByLevel[static_cast<std::size_t>(weaponLevel)]));
 }
 
 bool CharacterStats::HasUtility(ItemId id) const {
@@ -170,6 +222,12 @@ DamageRange CharacterStats::GetDamageRange() {
   const int min = GetMinDamage();
   const int max = GetMaxDamage();
   return {min, max};
+}
+
+int CharacterStats::GetRandomAttackDamage(engine::Random& random) {
+  const DamageRange range = GetDamageRange();
+  const auto [low, high] = std::minmax(range.min, range.max);
+  return random.Range(low, high + 1);
 }
 
 int CharacterStats::GetUnarmedAttackDamage() const {
@@ -384,6 +442,12 @@ void CharacterStats::RemoveInfectionZ() {
   turnsInfected = 0;
   infectedInTheHead = infectedInTheTorso = infectedInTheRightArm = infectedInTheLeftArm = false;
   infectedInTheRightLeg = infectedInTheLeftLeg = false;
+}
+
+void CharacterStats::AmputateRandomLimb(engine::Random& random) {
+  bool* const limbs[] = {&hasRightArm, &hasLeftArm, &hasRightLeg, &hasLeftLeg};
+  *limbs[random.Range(0, 4)] = false;
+  turnsInfected = 0;
 }
 
 int CharacterStats::NumberOfLimbs() const {

@@ -12,6 +12,10 @@
 #include "model/location_kind.h"
 #include "model/perk.h"
 
+namespace engine {
+class Random;
+}
+
 inline constexpr int kMaxHunger = 400;
 inline constexpr int kMaxMorale = 100;
 inline constexpr int kMinMorale = -100;
@@ -117,6 +121,12 @@ struct CharacterStats {
   // A survivor of the new-game setup: whole limbs, full, level 1, with the profession.
   static CharacterStats NewGameSurvivor(int portraitId, std::string name, Profession profession, int strength,
                                         int speed, int focus, int endurance, int intelligence);
+  // A recruit or a dog: five points over the attributes, whole limbs, full, level 1. The caller
+  // gives it its portrait id, and a name and profession or a race.
+  static CharacterStats RandomSurvivor(engine::Random& random);
+  // A gang member: 3 points a difficulty level more than 5, a knife, no name and no limbs in the
+  // record (the fights are balanced on the missing-limb penalties).
+  static CharacterStats GangMember(Difficulty difficulty, engine::Random& random);
   // A zombie of type 0..9: 0 common, 1-3 brute, 4-6 screamer, 7-9 puker by difficulty.
   static CharacterStats Zombie(int typeOfCharacter);
 
@@ -132,6 +142,11 @@ struct CharacterStats {
   void SetNameById();
   // A dog's race follows its portrait id.
   void SetDogByRace();
+  void RandomProfession(engine::Random& random);
+  // Each attribute starts at 1; the points go in turns, each taken on a draw of one in two.
+  void DistributePointsInStats(int points, engine::Random& random);
+  // Equips a random weapon of level 0..5; another level changes nothing.
+  void SetWeaponLevel(int weaponLevel, engine::Random& random);
 
   int GetStrength() const;  // after missing arms, at least 1
   int GetSpeed() const;     // after missing legs, at least 1
@@ -152,6 +167,8 @@ struct CharacterStats {
   int GetMinDamage();
   int GetMaxDamage();
   DamageRange GetDamageRange();
+  // One attack roll between the two bounds, whichever is larger.
+  int GetRandomAttackDamage(engine::Random& random);
   int GetUnarmedAttackDamage() const;
   int GetStatDamage() const;
   int GetPerkDamage() const;
@@ -180,6 +197,8 @@ struct CharacterStats {
   bool IsCharacterInfected() const;
   void AmputateInfectedLimb();
   void RemoveInfectionZ();
+  // One of the four limbs, whether or not it is still there.
+  void AmputateRandomLimb(engine::Random& random);
   int NumberOfLimbs() const;
   bool HasAtLeastLimbs(int limbLimit) const { return NumberOfLimbs() >= limbLimit; }
   bool HasAnArmAmputated() const { return !hasRightArm || !hasLeftArm; }

@@ -3,6 +3,10 @@
 
 #include <vector>
 
+#include "engine/hex/random.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
 #include "model/console.h"
 #include "model/cues.h"
 #include "model/event_state.h"
@@ -16,6 +20,10 @@
 inline constexpr int kCharacterMaxLimit = 30;  // survivors the player may lead in all
 
 struct GameManager {
+  GameManager() = default;
+  GameManager(const GameManager&) = delete;
+  GameManager& operator=(const GameManager&) = delete;
+
   MapGenerator world;
   Settings settings;
   LifetimeTotals totals;
@@ -26,8 +34,11 @@ struct GameManager {
   Console console;
   Notifications notifications;
   Cues cues;
+  engine::Clock clock;  // the app advances it once a frame; a test drives it by hand
+  engine::Scheduler routines{clock};
+  engine::Random random;
 
   std::vector<int> possiblePlayerCharactersListOfIDs;  // free portrait ids 0..39
 
-  Language language() const { return settings.language; }
+  Language language() const { return settings.GetLanguage(); }
 };

@@ -1,8 +1,9 @@
 #include "model/map_generator.h"
 
 WalkableNodeCell* MapGenerator::Cell(engine::HexPoint p) {
-  const auto it = cellIndexByPoint.find(p);
-  return it == cellIndexByPoint.end() ? nullptr : &cells[static_cast<std::size_t>(it->second)];
+  const int index = grid.IndexOf(p);
+  if (index < 0 || index >= CellCount()) return nullptr;
+  return &cells[static_cast<std::size_t>(index)];
 }
 
 const WalkableNodeCell* MapGenerator::Cell(engine::HexPoint p) const {

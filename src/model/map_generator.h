@@ -5,9 +5,9 @@
 #include <array>
 #include <deque>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/hex/hex_grid.h"
 #include "engine/hex/hex_point.h"
 #include "model/car_script.h"
 #include "model/event_state.h"
@@ -32,10 +32,9 @@ struct MapGenerator {
   int turnCounter = 1;
   int width = 0;  // the side of the hexagon in cells: 18, 25, 35 or 45
 
-  // Cell i has numberInGrid i. The grid enumerates row by row: `width` cells first, each next row
-  // one longer up to the middle row of 2 * width - 1, then one shorter per row.
+  // Cell i is the grid's cell number i and has numberInGrid i.
+  engine::HexGrid grid{1};
   std::vector<WalkableNodeCell> cells;
-  std::unordered_map<engine::HexPoint, int> cellIndexByPoint;
 
   GroupPool listOfCharacterGroups;
   std::deque<Location> listOfLocations;  // never shrinks; an index stays valid

@@ -1,11 +1,10 @@
-// The player's settings as the game reads them: options, display, sound and the new game.
+// The player's settings as the settings file holds them, and the counts kept over every game.
 #pragma once
 
 #include "model/difficulty.h"
 #include "model/text.h"
 
-enum class MapSize : int { Small = 0, Medium = 1, Large = 2, Huge = 3 };
-
+// The default values are those the game screen starts from.
 struct Settings {
   bool hasFastAnimation = true;
   bool hasGrids = false;
@@ -13,9 +12,9 @@ struct Settings {
   bool hasAutoUnequip = true;
   bool hasAutoNextTurn = false;
   bool hasShowTooltips = true;
-  Language language = Language::English;
-  Difficulty gameDifficulty = Difficulty::Easy;
-  int autoFeedTrigger = 1;  // eat at 200, 100 or 40 food left
+  int language = 0;  // 0 English, 1 Spanish, 2 Portuguese
+  int gameDifficulty = 0;
+  int autoFeedTrigger = 1;
   float uiScale = 1.0f;
   bool isFullScreen = false;
   int currentResolution = 0;
@@ -25,21 +24,30 @@ struct Settings {
   float ambientFxVolume = 1.0f;
   float musicFxVolume = 1.0f;
   bool forcePlayerSetEncampment = false;
-  int npcSurvivorEncampments = 6;  // 0..10
+  int npcSurvivorEncampments = 6;
   bool npcRespawn = true;
   bool planeDrops = false;
-  int itemQuantity = 1;    // 0..2
-  int zombieQuantity = 0;  // 0..2
-  MapSize mapSize = MapSize::Medium;
+  int itemQuantity = 1;
+  int zombieQuantity = 0;
+  int mapSize = 1;  // 0 to 3: sides 18, 25, 35, 45
   bool isNightOn = false;
   bool isChallengeMode = false;
-  int zombieBruteInvasionValue = 2;  // 0..3
+  int zombieBruteInvasionValue = 2;
   bool survivorsGetInfected = true;
   bool scrapConfirmation = true;
   bool autoFeed = false;
+
+  Language GetLanguage() const {
+    return language == 1 ? Language::Spanish : language == 2 ? Language::Portuguese : Language::English;
+  }
+  Difficulty GetDifficulty() const {
+    return gameDifficulty == 2   ? Difficulty::Hard
+           : gameDifficulty == 1 ? Difficulty::Normal
+                                 : Difficulty::Easy;
+  }
 };
 
-// What the player has done over every game, kept with the settings.
+// The counts kept over every game the player has played.
 struct LifetimeTotals {
   int totalZombiesKilled = 0;
   int totalZombieScreamersKilled = 0;
@@ -49,11 +57,11 @@ struct LifetimeTotals {
   int totalZombiesKilledWithGrenades = 0;
   int totalZombiesKilledWithMolotov = 0;
   int totalZombiesKilledWithProxMine = 0;
-  int totalClothesFound = 0;
   int totalWeaponsFound = 0;
+  int totalClothesFound = 0;
   int totalAccessoriesFound = 0;
   int totalWoodCollected = 0;
   int totalCannedFoodConsumed = 0;
-  int totalAdrenalineConsumed = 0;
+  int totalAdrenalieConsumed = 0;
   int totalFarmedFoodConsumed = 0;
 };
