@@ -113,10 +113,11 @@ void CharacterStats::SetNameById() {
   if (!name.empty()) characterName = name;
 }
 
-void CharacterStats::SetDogByRace() {
-  if (characterID >= kDogPortraitFirst && characterID < kPortraitCount) {
-    perks.push_back(kFirstDogRace + characterID - kDogPortraitFirst);
-  }
+void CharacterStats::SetDogByRace(Language language) {
+  if (characterID < kDogPortraitFirst || characterID >= kPortraitCount) return;
+  const int race = characterID - kDogPortraitFirst;
+  perks.push_back(kFirstDogRace + race);
+  if (characterName.empty()) characterName = kDogRaces[static_cast<std::size_t>(race)].name.In(language);
 }
 
 void CharacterStats::RandomProfession(engine::Random& random) {

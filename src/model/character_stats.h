@@ -140,8 +140,8 @@ struct CharacterStats {
 
   // The fixed name and sex of the portrait id; a dog keeps its name and counts as female.
   void SetNameById();
-  // A dog's race follows its portrait id.
-  void SetDogByRace();
+  // A dog's race follows its portrait id; a dog without a name is called after its race.
+  void SetDogByRace(Language language);
   void RandomProfession(engine::Random& random);
   // Each attribute starts at 1; the points go in turns, each taken on a draw of one in two.
   void DistributePointsInStats(int points, engine::Random& random);

@@ -38,6 +38,8 @@ TEST(ItemCatalogue, HoldsEachOfTheIdsOnceWithAKindThatFitsItsRange) {
   EXPECT_EQ(ids.size(), 136u);
   EXPECT_EQ(ids.count(3007), 1u);
   EXPECT_EQ(ids.count(3104), 0u);
+  EXPECT_FALSE(IsInCatalogue(static_cast<ItemId>(3104)));
+  EXPECT_TRUE(CatalogueEntry(static_cast<ItemId>(3104)).name.en.empty());
 }
 
 TEST(ItemCatalogue, KeepsTheNamesAsTheyAreWritten) {

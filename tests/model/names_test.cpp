@@ -48,15 +48,21 @@ TEST(Names, TheSetupAndTheFixedNamesAgreeOnSex) {
   }
 }
 
-TEST(Names, ADogKeepsItsNameAndGetsItsRace) {
+TEST(Names, ADogKeepsItsNameOrIsCalledAfterItsRace) {
   CharacterStats dog;
   dog.characterID = 41;
   dog.characterName = "Rex";
   dog.isDog = true;
   dog.SetNameById();
-  dog.SetDogByRace();
+  dog.SetDogByRace(Language::English);
   EXPECT_EQ(dog.characterName, "Rex");
+  EXPECT_TRUE(dog.isFemale);
   EXPECT_EQ(dog.perks, std::vector<int>{ToInt(DogRace::Bloodhound)});
+
+  CharacterStats stray;
+  stray.characterID = 41;
+  stray.SetDogByRace(Language::Spanish);
+  EXPECT_EQ(stray.characterName, "Sabueso");
 }
 
 TEST(Portraits, EveryPortraitIdHasATokenPicture) {
