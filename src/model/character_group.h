@@ -48,6 +48,9 @@ struct CharacterGroup {
   bool hasHeardSound = false;
   bool hasMadeNoise = false;
   engine::HexPoint currentHomePoint;
+  bool facingLeft = false;
+  bool isSeen = false;         // in the player's line of sight, so the token is shown
+  bool isInsidePlace = false;  // faded into the camp or place it stands on
 
   // Gang relations.
   int currentReputation = 0;  // 0..100

@@ -63,9 +63,8 @@ struct MapGenerator {
   std::vector<engine::HexPoint> possiblePointsToUse;    // targets of the split/join, throw and push modes
   std::vector<engine::HexPoint> listOfPointsOfThePath;  // the path preview on show
 
-  std::vector<int> possibleEventsToHappenExploring;
-  std::vector<int> possibleEventsMaxCharLimitHappenExploring;
-  std::vector<int> possibleRadioShackEvents;
+  std::vector<EventId> possibleEventsToHappenExploring;
+  std::vector<EventId> possibleEventsMaxCharLimitHappenExploring;
   PendingEvent pendingEvent;
   bool alreadyPlaneEmergencyRadio = false;
   int planePlaneCrashTimer = 5;  // -1 once the plane has crashed
