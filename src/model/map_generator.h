@@ -14,6 +14,7 @@
 #include "model/group_pool.h"
 #include "model/location.h"
 #include "model/map_effect.h"
+#include "model/stable_list.h"
 #include "model/temp_location.h"
 #include "model/walkable_node_cell.h"
 #include "model/weather.h"
@@ -28,6 +29,9 @@ struct MapEffectInstance {
   bool active = false;
 };
 
+using LocationHandle = StableList<Location>::Handle;
+using TempLocationHandle = StableList<TempLocation>::Handle;
+
 struct MapGenerator {
   int turnCounter = 1;
   int width = 0;  // the side of the hexagon in cells: 18, 25, 35 or 45
@@ -37,9 +41,9 @@ struct MapGenerator {
   std::vector<WalkableNodeCell> cells;
 
   GroupPool listOfCharacterGroups;
-  std::deque<Location> listOfLocations;  // never shrinks; an index stays valid
-  std::deque<TempLocation> listOfTempLocations;
-  std::deque<CarScript> listOfUsableCars;  // a group's currentIndexOfCarDriving indexes it
+  StableList<Location> listOfLocations;  // a razed camp leaves the list
+  StableList<TempLocation> listOfTempLocations;
+  std::deque<CarScript> listOfUsableCars;  // never shrinks; a group's currentIndexOfCarDriving indexes it
   std::vector<MapEffectInstance> mapEffects;
 
   std::vector<int> listOfRoads;  // cell indices in laying order
