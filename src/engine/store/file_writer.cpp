@@ -99,7 +99,7 @@ bool FileWriter::Wait(std::uint64_t ticket) {
   for (const auto& [done, ok] : results_) {
     if (done == ticket) return ok;
   }
-  return false;
+  return true;  // long done, as in Result
 }
 
 std::optional<bool> FileWriter::Result(std::uint64_t ticket) {
