@@ -1,0 +1,44 @@
+// The root of a running game. Every rule is handed this, or the part of it that it needs.
+#pragma once
+
+#include <vector>
+
+#include "engine/hex/random.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
+#include "model/console.h"
+#include "model/cues.h"
+#include "model/event_state.h"
+#include "model/gang_state.h"
+#include "model/interface_state.h"
+#include "model/map_generator.h"
+#include "model/notifications.h"
+#include "model/quest_state.h"
+#include "model/settings.h"
+
+inline constexpr int kCharacterMaxLimit = 30;  // survivors the player may lead in all
+
+struct GameManager {
+  GameManager() = default;
+  GameManager(const GameManager&) = delete;
+  GameManager& operator=(const GameManager&) = delete;
+
+  MapGenerator world;
+  Settings settings;
+  LifetimeTotals totals;
+  QuestState quests;
+  DiplomacyState diplomacy;
+  EventState event;
+  InterfaceState ui;
+  Console console;
+  Notifications notifications;
+  Cues cues;
+  engine::Clock clock;  // the app advances it once a frame; a test drives it by hand
+  engine::Scheduler routines{clock};
+  engine::Random random;
+
+  std::vector<int> possiblePlayerCharactersListOfIDs;  // free portrait ids 0..39
+
+  Language language() const { return settings.GetLanguage(); }
+};

@@ -1,0 +1,91 @@
+// What the game screen shows and which mode it is in, as the rules read and write it: open panels,
+// map modes, the selection, the running turn and the tutorial.
+#pragma once
+
+#include "engine/hex/hex_point.h"
+#include "model/group_handle.h"
+
+// The map modes; at most one is on.
+enum class MapMode : int { None = 0, SplitJoin = 1, Throw = 2, PushCar = 3 };
+
+enum class Throwable : int { Grenade = 0, Molotov = 1 };
+
+struct OpenPanels {
+  bool event = false;
+  bool question = false;
+  bool talk = false;  // the diplomatic talk with a gang
+  bool attackOrTalk = false;
+  bool confirmDoubleAction = false;
+  bool groupInventory = false;
+  bool characterCard = false;
+  bool splitJoin = false;
+  bool storeAtCamp = false;
+  bool camp = false;
+  bool location = false;
+  bool workshop = false;
+  bool laboratory = false;
+  bool garage = false;
+  bool car = false;
+  bool radio = false;
+  bool information = false;
+  bool options = false;
+  bool quitConfirmation = false;
+  bool cheats = false;
+  bool ending = false;
+
+  // A panel that keeps the map from taking presses.
+  bool AnyBlocking() const {
+    return event || question || talk || attackOrTalk || confirmDoubleAction || groupInventory ||
+           characterCard || splitJoin || storeAtCamp || camp || location || workshop || laboratory ||
+           garage || options || quitConfirmation || cheats || ending;
+  }
+};
+
+struct TutorialState {
+  int boxShown = -1;  // the tutorial box on show, -1 none
+  bool skipedTutorial = false;
+  bool alreadyShowTutorialLocation = false;
+  bool alreadyShowTutorialAssignJob = false;
+  bool alreadyShowTutorialEncampment = false;
+  bool alreadyShowTutorialAfterAmputation = false;
+  bool alreadyShowTutorialCollectWood = false;
+  bool alreadyShowTutorialEnterLocation = false;
+  bool alreadyShowTutorialCar1 = false;
+  bool alreadyShowTutorialCar2 = false;
+};
+
+struct InterfaceState {
+  OpenPanels panels;
+  MapMode mapMode = MapMode::None;
+  bool isScrapMode = false;
+  bool isDisposeModeOn = false;
+  bool isFollowCamera = false;
+  bool isNameEditing = false;
+
+  GroupHandle selectedGroup;  // the selected token, player group or not
+  int currentSelectedCharacterIndex = 0;
+  Throwable currentThrowableSelected = Throwable::Grenade;
+
+  bool isTurnRunning = false;  // from the next-turn press until its control is given back
+  int walkingGroups = 0;       // player groups walking now; the turn waits for them
+  bool canPassTurnByAutoTurn = true;
+  bool isGameLost = false;
+  bool hasVIPDied = false;
+
+  // What the question and choice panels act on once answered.
+  int questionType = 0;
+  GroupHandle auxCharacterGroup;
+  engine::HexPoint auxPointToAttackOrMove;
+  engine::HexPoint auxPointOfAttackDialogOption;
+  bool isRangedAttack = false;
+  engine::HexPoint auxPointClicked;
+
+  // The pointer on the map.
+  int numberOfClicks = 0;
+  float timeMouseDown = 0;
+  bool isSwiping = false;
+
+  TutorialState tutorial;
+
+  bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
+};

@@ -1,0 +1,24 @@
+// Names: the fixed first names of the portraits, who is a man or a woman, and the cleaning of
+// every name the player types.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+inline constexpr int kPeoplePortraitCount = 40;  // ids 0..39; 40..42 are the dogs
+inline constexpr int kDogPortraitFirst = 40;
+inline constexpr int kPortraitCount = 43;
+
+extern const std::array<std::string_view, kPeoplePortraitCount> kPortraitFirstNames;
+
+// Ids 0-15 and 30-34 are men, 16-29 and 35-39 women. A dog or any other id counts as female, as
+// the naming has always left it.
+bool IsFemalePortrait(int portraitId);
+
+// The fixed first name of a person's portrait; empty for any other id.
+std::string_view PortraitFirstName(int portraitId);
+
+// A typed name, without the characters that separate saved fields (",", ";", ":") and without
+// control characters. The empty name is allowed.
+std::string SanitizeName(std::string_view typed);
