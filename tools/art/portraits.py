@@ -232,7 +232,7 @@ def hair_back(p):
         out = ""
         for x in (-w - 5, -w - 1, w + 1, w + 5):
             out += f'<path d="M{x}-18V28" stroke="{c}" stroke-width="5.5" stroke-linecap="round"/>'
-            out += f'<path d="M{x-2}-8l4 3M{x-2} 2l4 3M{x-2} 12l4 3M{x-2} 22l4 3" stroke="{INK}" stroke-width="1"/>'
+            out += f'<path d="M{x-2}-14l4 3M{x-2}-6l4 3M{x-2} 2l4 3M{x-2} 10l4 3M{x-2} 18l4 3" stroke="{light_of(c, .3)}" stroke-width="1.2"/>'
         return ink(f'<path d="M{-w-7}-18V28M{-w+3}-18V28M{w-3}-18V28M{w+7}-18V28" stroke="{INK}" stroke-width="8"/>') + out
     if st == "ponytail":
         return ink(f'<path d="M{w-2}-30C{w+14}-32 {w+16}-10 {w+10} 14C{w+6} 4 {w+4}-12 {w}-20Z" fill="{c}"/>')
@@ -329,9 +329,12 @@ def hair_front(p):
     if st == "afro" or st == "afropuff":
         return ink(f'<path d="M{-w-1}-14C{-w-4}-44 {w+4}-44 {w+1}-14C{w-4}-26 {-w+4}-26 {-w-1}-14Z" fill="{c}"/>')
     if st == "short":  # short natural crop
-        return ink(f'<path d="M{-w-1}-14C{-w-4}-46 {w+4}-46 {w+1}-14C{w-2}-28 {-w+2}-28 {-w-1}-14Z" fill="{c}"/>', 1.6)
+        tc = shade_of(c, .78) if int(c[1:3], 16) > 120 else hl
+        tex = "".join(f'<path d="M{x}-{y}l1.2-2.5" stroke="{tc}" stroke-width="1.3" stroke-linecap="round"/>'
+                      for x, y in ((-12, 27), (-7, 29.5), (-2, 30.5), (3, 30.5), (8, 29.5), (13, 27), (-9, 32.5), (-3, 33.5), (4, 33.5), (10, 32)))
+        return ink(f'<path d="M{-w-1}-14C{-w-4}-46 {w+4}-46 {w+1}-14C{w-2}-28 {-w+2}-28 {-w-1}-14Z" fill="{c}"/>', 1.6) + tex
     if st in ("braids", "dreads", "cornrows"):
-        rows = "".join(f'<path d="M{x}-28C{x*0.6:.1f}-36 {x*0.3:.1f}-40 0-41" fill="none" stroke="{INK}" stroke-width="1"/>' for x in (-12, -6, 6, 12))
+        rows = "".join(f'<path d="M{x}-27C{x*0.8:.1f}-34 {x*0.5:.1f}-38 {x*0.3:.1f}-40" fill="none" stroke="{hl}" stroke-width="1.4" stroke-dasharray="2 1.5"/>' for x in (-14, -9, -4, 4, 9, 14))
         return ink(f'<path d="M{-w-1}-14C{-w-4}-46 {w+4}-46 {w+1}-14C{w-2}-26 {-w+2}-26 {-w-1}-14Z" fill="{c}"/>') + rows
     if st in ("ponytail", "hightail", "pigtails", "sidebraid"):
         return ink(f'<path d="M{-w-1}-12C{-w-4}-46 {w+4}-46 {w+1}-12C{w}-22 {w-4}-28 2-30C-6-28 {-w+2}-24 {-w-1}-12Z" fill="{c}"/>') + \
@@ -688,7 +691,7 @@ CAST = [
          cloth="#5a7ca0", dress="denim", beard="walrus", bcol="white", brow="flat", mouth="flat", hat="cowboy", hatcol="#c8aa6e", nose="hook"),
     dict(id=8, name="Keylon", age=21, skin="deep", w=17, jaw="oval", build="slim", hair="fade", hcol="black",
          cloth="#a8322a", dress="hoodie", brow="raised", mouth="smile", extras=["studs"]),
-    dict(id=9, name="George", age=74, skin="pale", w=18, jaw="long", build="slim", hair="receding", hcol="white",
+    dict(id=9, name="George", age=74, skin="pale", w=18, jaw="long", build="slim", hair="fringe", hcol="white",
          cloth="#7b6a4c", cloth2="#4a3d2a", dress="sweater", brow="worried", mouth="frown", nose="long", extras=["glasses"], bushy=True),
     dict(id=10, name="Lee", age=29, skin="asian", w=17, jaw="oval", build="normal", hair="undercut", hcol="black",
          cloth="#4e5a3a", dress="zip", brow="flat", mouth="flat", eyes="narrow", nose="small"),
@@ -710,7 +713,7 @@ CAST = [
          cloth="#6a7d5a", cloth2="#e6dfcc", dress="apron", brow="flat", mouth="smile", nose="broad", jowls=True, blush=True),
     dict(id=19, name="Kathleen", age=41, skin="fair", w=17, jaw="oval", build="normal", hair="longwavy", hcol="auburn",
          cloth="#3d5568", dress="collar", brow="arch", mouth="flat", freckles=True),
-    dict(id=20, name="Cora", age=28, skin="dark", w=17, jaw="oval", build="normal", hair="braids", hcol="black",
+    dict(id=20, name="Cora", age=28, skin="dark", w=17, jaw="oval", build="normal", hair="braids", hcol="darkbrown",
          cloth="#c98b2b", dress="tank", brow="angry", mouth="tight", lips="#6a3328", nose="broad"),
     dict(id=21, name="Krystal", age=24, skin="tan", w=16, jaw="heart", build="slim", hair="long", hcol="platinum",
          cloth="#c05a8a", dress="tee", brow="arch", mouth="smirk", lips="#c2405a", extras=["hoops"], browcol="#5e3d22"),

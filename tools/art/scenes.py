@@ -281,30 +281,47 @@ def plane_crash():
 
 
 def satellite_tower():
-    d1, s = sky("#5a6670", "#b8b8a4")
-    b = [s, '<g fill="#e9e2cf" opacity=".35"><ellipse cx="140" cy="70" rx="90" ry="16"/><ellipse cx="480" cy="100" rx="120" ry="18"/></g>',
-         hills(250, "#7a8060", 10, 4), treeline(252, "#4a5a42", 0.9, 14, 1), hills(280, "#6f7a43", 14, 2, True)]
-    # the lattice tower on the hill
-    t = ['<path d="M300 290 330 60 360 290Z" fill="none" stroke="#3a3d40" stroke-width="5"/>']
-    for i in range(8):
-        y0 = 290 - i * 28
-        y1 = y0 - 28
-        x0 = (360 - 300) / 2 * (y0 - 60) / 230
-        x1 = (360 - 300) / 2 * (y1 - 60) / 230
-        t.append(f'<path d="M{330 - x0:.1f} {y0}L{330 + x1:.1f} {y1}M{330 + x0:.1f} {y0}L{330 - x1:.1f} {y1}M{330 - x1:.1f} {y1}H{330 + x1:.1f}" stroke="#4a4d50" stroke-width="2.4"/>')
-    b.append("".join(t))
-    b.append('<path d="M330 60V30" stroke="#3a3d40" stroke-width="3"/><circle cx="330" cy="28" r="4" fill="#c4432b" stroke="#16150f" stroke-width="1.5"/>')
-    # the dish, turned to the sky
-    b.append(ink('<path d="M346 96C370 70 410 84 414 116 388 130 356 124 346 96Z" fill="#dcdcd2"/>'
-                 '<path d="M356 104C374 88 400 96 404 114" fill="none" stroke="#a8a89c" stroke-width="3"/>'
-                 '<path d="M380 108 396 88" fill="none" stroke-width="2.4"/><circle cx="397" cy="86" r="4" fill="#4a4d50"/>'
-                 '<path d="M334 110H352" fill="none" stroke-width="5"/>', 2.2))
-    # a chain-link fence and its gate in front
-    b.append('<g stroke="#4a4d50" stroke-width="3"><path d="M200 300V262M260 298V262M400 298V262M460 300V262M520 304V266"/>'
-             '<path d="M200 264H300M360 264H520" stroke-width="2"/></g>'
-             '<path d="M200 264 260 298M200 298 260 264M400 264 460 298M400 298 460 264M460 266 520 302M460 302 520 268" stroke="#4a4d50" stroke-width="1" opacity=".7"/>')
-    b.append(mist(300, ".3"))
-    return scene(d1, "".join(b))
+    d1, s = sky("#4a525a", "#a8a890")
+    defs = d1 + glow("warn", "#ff4a30", ".8")
+    b = [s]
+    # heavy clouds with an inked edge
+    b.append(ink('<path d="M-20 90C20 60 70 70 90 80 120 50 190 56 210 84 250 70 290 86 290 104H-20Z" fill="#6a727a"/>'
+                 '<path d="M360 70C390 44 450 46 470 66 500 40 580 44 600 72 640 66 670 84 660 104H360C340 94 344 78 360 70Z" fill="#6a727a"/>', 1.6))
+    b.append('<path d="M-20 104H290M360 104H660" stroke="#5a626a" stroke-width="6"/>')
+    b += [hills(246, "#7a8060", 10, 4), treeline(250, "#4a5a42", 0.9, 14, 1)]
+    # the hill with a gravel track to the top
+    b.append('<path d="M0 360V300C120 270 200 230 330 226S540 270 640 290V360Z" fill="#6f7a43" stroke="#16150f" stroke-width="2"/>')
+    b.append('<path d="M400 360C380 320 330 300 320 262 318 250 330 240 340 236L350 238C342 246 336 254 338 264 348 296 420 322 450 360Z" fill="#9a8f6a"/>')
+    # guy wires, the lattice tower, the warning light
+    b.append('<path d="M336 70 236 262M336 70 444 266M336 130 270 258M336 130 412 262" stroke="#2a2e2b" stroke-width="1.2" opacity=".8"/>')
+    t = []
+    for i in range(9):
+        y0 = 240 - i * 20
+        y1 = y0 - 20
+        x0 = 20 * (y0 - 40) / 200
+        x1 = 20 * (y1 - 40) / 200
+        t.append(f'<path d="M{336 - x0:.1f} {y0}L{336 + x1:.1f} {y1}M{336 + x0:.1f} {y0}L{336 - x1:.1f} {y1}M{336 - x1:.1f} {y1}H{336 + x1:.1f}"/>')
+    b.append(f'<g stroke="#3a3d40" stroke-width="2">{"".join(t)}</g>')
+    b.append(ink('<path d="M316 240 336 40 356 240" fill="none" stroke-width="6"/>', 0))
+    b.append('<path d="M316 240 336 40 356 240" fill="none" stroke="#4a4d50" stroke-width="3.4"/>')
+    b.append('<path d="M336 40V14" stroke="#3a3d40" stroke-width="3"/><circle cx="336" cy="12" r="26" fill="url(#warn)"/>'
+             '<circle cx="336" cy="12" r="4.5" fill="#ff6a4a" stroke="#16150f" stroke-width="1.5"/>')
+    # the dish, bolted to the tower and turned to the sky
+    b.append(ink('<path d="M340 92H360" fill="none" stroke-width="6"/>', 0))
+    b.append(ink('<path d="M356 74C390 40 446 58 446 106 408 126 360 116 356 74Z" fill="#dcdcd2"/>'
+                 '<path d="M366 80C392 58 432 72 436 100" fill="none" stroke="#a8a89c" stroke-width="4"/>'
+                 '<path d="M398 94 424 64M406 100 424 64" fill="none" stroke-width="2.2"/><circle cx="425" cy="62" r="5" fill="#4a4d50"/>', 2.2))
+    # an equipment hut, a fence with its gate ajar
+    b.append(ink('<path d="M250 262V228H298V262Z" fill="#8a8676"/><path d="M244 230 274 216 304 230Z" fill="#5a5a52"/>'
+                 '<path d="M264 262V242H280V262Z" fill="#3a3d40"/><path d="M286 238h8v6h-8Z" fill="#f2b632"/>', 1.8))
+    b.append('<g stroke="#3a3d40" stroke-width="3"><path d="M180 300V256M236 290V252M440 292V254M500 302V262M560 312V270"/>'
+             '<path d="M180 258 236 254M440 256 500 264 560 272" stroke-width="2"/></g>')
+    b.append('<path d="M180 258 236 290M180 290 236 254M440 256 500 302M440 292 500 264M500 264 560 312M500 302 560 272" stroke="#3a3d40" stroke-width="1" opacity=".7"/>')
+    b.append(ink('<path d="M236 254 276 268V300L236 290Z" fill="none" stroke="#3a3d40" stroke-width="3"/>', 0))
+    b.append('<g fill="none" stroke="#1e2220" stroke-width="2" stroke-linecap="round">'
+             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((470, 140), (490, 130), (500, 150))) + "</g>")
+    b.append(mist(318, ".25"))
+    return scene(defs, "".join(b))
 
 
 def military_safe():
@@ -421,30 +438,68 @@ def chopper_crash():
     return scene(d1, "".join(b))
 
 
+def gun(kind, x, y, k=1.0):
+    """A long arm lying on its rack pegs, muzzle to the right."""
+    metal, wood = "#2a2e2b", "#6d4a2b"
+    if kind == "shotgun":
+        body = (f'<path d="M0 0 34-6H44L50 4 42 10 34 6H4Z" fill="{wood}"/><path d="M44-6H150V0H50Z" fill="{metal}"/>'
+                f'<path d="M56 0H140V5H56Z" fill="{metal}"/><path d="M80-1H112V7H80Z" fill="{wood}"/>'
+                f'<path d="M48 4 52 12 58 4" fill="none"/>')
+    elif kind == "rifle":
+        body = (f'<path d="M0 2 30-6H60L66 6H40L30 10 4 12Z" fill="{wood}"/><path d="M60-6H160V-1H66Z" fill="{metal}"/>'
+                f'<path d="M62-16H104V-10H62Z" fill="{metal}"/><circle cx="62" cy="-13" r="4" fill="#3a4a52"/>'
+                f'<path d="M74-10V-6M94-10V-6" fill="none"/><path d="M76-1 80 12H86L84-1Z" fill="{metal}"/>')
+    else:  # submachine gun
+        body = (f'<path d="M0-4H20V4H0Z" fill="{metal}"/><path d="M20-8H76V2H20Z" fill="{metal}"/><path d="M76-4H100V0H76Z" fill="{metal}"/>'
+                f'<path d="M34 2 38 26H46L42 2Z" fill="{metal}"/><path d="M54 2 52 14H60L62 2Z" fill="{wood}"/>')
+    return f'<g transform="translate({x} {y}) scale({k})">' + ink(body, 1.6) + "</g>"
+
+
+def pistol(x, y, k=1.0):
+    return (f'<g transform="translate({x} {y}) scale({k})">'
+            + ink('<path d="M-19-5H-5L-9 19H-22Z" fill="#5d4129"/><path d="M-22-14H24V-3H-20Z" fill="#79818a"/>'
+                  '<path d="M-6-3H5V3Q5 7-7 7" fill="none"/>', 2) + "</g>")
+
+
 def police_armory():
-    defs = glow("lamp", "#dfe8f0", ".4")
-    b = [f'<rect width="{W}" height="{H}" fill="#2c3238"/>', '<path d="M0 280H640V360H0Z" fill="#23272a"/>',
-         '<ellipse cx="320" cy="120" rx="300" ry="160" fill="url(#lamp)"/>']
-    # the rack behind the cage: rifles, shotguns, a row of vests
-    b.append(ink('<path d="M110 60H530V270H110Z" fill="#3a4046"/>', 2.4))
-    for i, x in enumerate(range(140, 500, 44)):
-        long_gun = i % 2 == 0
-        b.append(f'<g transform="translate({x} 80)">' + ink(
-            ('<path d="M6 0h6v120H6Z" fill="#2a2e2b"/><path d="M2 110h14l4 60H0Z" fill="#5d4129"/><path d="M4 80h10v14H4Z" fill="#2a2e2b"/>'
-             if long_gun else
-             '<path d="M7 0h4v110H7Z" fill="#2a2e2b"/><path d="M4 40h10v16H4Z" fill="#5d4129"/><path d="M2 110h14l4 60H0Z" fill="#5d4129"/>'), 1.6) + "</g>")
-    # the cage: mesh door on hinges, padlock
-    mesh = "".join(f'<path d="M{x} 60 {x+210} 270" />' for x in range(-100, 530, 22)) + \
-        "".join(f'<path d="M{x} 60 {x-210} 270" />' for x in range(110, 740, 22))
-    defs += '<clipPath id="cage"><path d="M110 60H530V270H110Z"/></clipPath>'
-    b.append(f'<g clip-path="url(#cage)" stroke="#8a9096" stroke-width="1.6" opacity=".9">{mesh}</g>')
-    b.append(ink('<path d="M110 60H530V270H110ZM320 60V270" fill="none" stroke="#5a6066" stroke-width="7"/>', 0))
-    b.append(ink('<path d="M110 60H530V270H110Z" fill="none"/>', 2.4))
-    b.append(ink('<path d="M306 150C306 130 334 130 334 150" fill="none" stroke="#b9bdbd" stroke-width="6"/>', 0))
-    b.append(ink('<path d="M300 150H340V184H300Z" fill="#c9a23a"/><circle cx="320" cy="164" r="4" fill="#16150f"/><path d="M320 164V174" fill="none"/>', 2))
-    # a star badge painted on the wall above
-    b.append(ink('<path d="M320 8l7 14 15 2-11 11 3 15-14-7-14 7 3-15-11-11 15-2Z" fill="#c9a23a"/>', 1.8))
-    b.append('<path d="M0 280H640" stroke="#16150f" stroke-width="2"/>')
+    defs = glow("lamp", "#dfe8f0", ".5")
+    b = [f'<rect width="{W}" height="{H}" fill="#2c3238"/>',
+         '<path d="M0 150H640V168H0Z" fill="#3d5568"/>',
+         '<path d="M0 290H640V360H0Z" fill="#23272a"/><path d="M0 290H640" stroke="#16150f" stroke-width="2"/>',
+         '<ellipse cx="320" cy="110" rx="320" ry="180" fill="url(#lamp)"/>']
+    # the lamp hanging over the cage
+    b.append(ink('<path d="M320 0V24" fill="none"/><path d="M300 38C300 22 340 22 340 38Z" fill="#5a6066"/>', 2)
+             + '<ellipse cx="320" cy="40" rx="14" ry="4" fill="#f4f0dc"/>')
+    # behind the mesh: a rack of long arms, handguns on a pegboard, a vest and ammunition
+    b.append(ink('<path d="M100 60H540V288H100Z" fill="#3a4046"/>', 2.4))
+    b.append(ink('<path d="M116 76H356V240H116Z" fill="#4a5056"/>', 1.6))
+    for y in (98, 150, 204):
+        b.append('<g fill="#8a9096">' + "".join(f'<rect x="{x}" y="{y+6}" width="6" height="10" rx="2"/>' for x in (140, 320)) + "</g>")
+    b.append(gun("shotgun", 130, 100, 1.45))
+    b.append(gun("rifle", 128, 160, 1.35))
+    b.append(gun("smg", 150, 214, 1.3))
+    b.append(ink('<path d="M376 76H526V168H376Z" fill="#5a5040"/>', 1.6))
+    b.append('<g fill="#3a3228">' + "".join(f'<circle cx="{x}" cy="{y}" r="1.6"/>' for x in range(386, 522, 12) for y in range(86, 164, 12)) + "</g>")
+    b.append(pistol(416, 108, 1.1) + pistol(486, 108, 1.1) + pistol(416, 148, 1.1))
+    b.append(ink('<path d="M462 140H510V164H462Z" fill="#2a2e2b"/><path d="M466 136H506V142H466Z" fill="#c9b56a"/>', 1.6))
+    b.append(ink('<path d="M392 184C392 176 420 172 430 180 440 172 468 176 468 184V268H392Z" fill="#2a3440"/>'
+                 '<path d="M412 196H448V220H412Z" fill="#3d5568"/>', 2)
+             + ink('<path d="M430 198l3 6 7 1-5 5 1 7-6-3-6 3 1-7-5-5 7-1Z" fill="#c9a23a"/>', 1))
+    for x in (480, 504):
+        b.append(ink(f'<path d="M{x} 246h22v42h-22Z" fill="#55633a"/><path d="M{x+4} 256h14v8h-14Z" fill="#c9b56a"/>', 1.6))
+    b.append(ink('<path d="M120 260H340V288H120Z" fill="#5a5040"/>', 1.6))
+    b.append("".join(ink(f'<path d="M{x} 246h20v14h-20Z" fill="#c9b56a"/><path d="M{x} 250h20" fill="none"/>', 1.2) for x in (140, 166, 192)))
+    # the cage: chain-link mesh over everything, a frame, the gate with chain and padlock
+    mesh = "".join(f'<path d="M{x} 60 {x+228} 288"/>' for x in range(-120, 560, 20)) + \
+        "".join(f'<path d="M{x} 60 {x-228} 288"/>' for x in range(100, 780, 20))
+    defs += '<clipPath id="cage"><path d="M100 60H540V288H100Z"/></clipPath>'
+    b.append(f'<g clip-path="url(#cage)" stroke="#9aa0a6" stroke-width="1.5" opacity=".85">{mesh}</g>')
+    b.append(ink('<path d="M100 60H540V288H100ZM360 60V288" fill="none" stroke="#6a7076" stroke-width="8"/>', 0))
+    b.append(ink('<path d="M100 60H540V288H100Z" fill="none"/>', 2.4))
+    b.append('<path d="M340 150C350 160 370 160 380 150M340 166C350 176 370 176 380 166" fill="none" stroke="#b9bdbd" stroke-width="4" stroke-dasharray="6 3"/>')
+    b.append(ink('<path d="M348 176C348 160 372 160 372 176" fill="none" stroke="#b9bdbd" stroke-width="5"/>', 0))
+    b.append(ink('<path d="M342 176H378V206H342Z" fill="#c9a23a"/><circle cx="360" cy="188" r="3.6" fill="#16150f"/><path d="M360 188V198" fill="none"/>', 2))
+    b.append('<path d="M346 180H356" stroke="#f0d58a" stroke-width="2"/>')
     return scene(defs, "".join(b))
 
 
