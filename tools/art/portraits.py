@@ -7,7 +7,9 @@ at 0,0, shoulders reaching y=52) and placed on a 256 x 256 canvas. Run from the 
 
     python3 tools/art/portraits.py
 
-It writes assets/art/portraits/<id>_<name>.svg and assets/art/portraits/index.txt.
+It writes assets/art/portraits/<id>_<name>.svg for the 40 survivors, the gang members (gang_*.svg),
+the special zombies and the three hordes, and assets/art/portraits/index.txt. The three dog
+portraits named in the index (40..42) are drawn by tools/art/figures.py.
 """
 
 import os

@@ -632,8 +632,10 @@ def ending_chopper():
     b.append(smoke(120, 280, 1.2, "#2a2228", ".6"))
     for x, h, broken in ((0, 150, 1), (50, 200, 0), (110, 130, 1), (170, 230, 1), (240, 170, 0), (300, 110, 0),
                          (360, 190, 1), (430, 140, 0), (500, 210, 1), (570, 160, 0)):
-        top = f"L{x+48} {360-h+16}L{x+36} {360-h+6}L{x+24} {360-h+20}L{x+12} {360-h+4}" if broken else ""
-        b.append(ink(f'<path d="M{x} 360V{360-h}H{x}{top}V{360-h}H{x+60}V360Z" fill="#241e26"/>', 1.4))
+        y = 360 - h
+        top = (f"V{y+20}L{x+12} {y+4}L{x+24} {y+18}L{x+36} {y}L{x+48} {y+14}L{x+60} {y+6}" if broken
+               else f"V{y}H{x+60}")
+        b.append(ink(f'<path d="M{x} 360{top}V360Z" fill="#241e26"/>', 1.4))
         b.append("".join(f'<rect x="{x+8+c*17}" y="{360-h+26+r*26}" width="8" height="12" fill="#3a2e36"/>'
                          for r in range(h // 26 - 1) for c in range(3)))
     b.append('<path d="M0 340H640V360H0Z" fill="#16131a"/>')
