@@ -114,6 +114,9 @@ def body(p):
     out.append(ink(f'<path d="{neck}" fill="{sk_sh}"/>'))
     out.append(f'<path d="M{n-2} 8V{top+1}L2 30Z" fill="#000" opacity=".15"/>')
     out.append(clothes(p, s, n, top, cloth, cs, skin))
+    # light from the upper left catches the near shoulder
+    out.append(f'<path d="M{-s+3} 46C{-s+5} 34 {-s+14} 28 {-n-6} {top+4}" fill="none" stroke="{light_of(cloth, .3)}" '
+               f'stroke-width="2.4" stroke-linecap="round" opacity=".7"/>')
     # right side shade of the torso
     out.append(f'<path d="M{s-24} 25C{s-10} 28 {s-1} 33 {s-1} 52H{s-20}Z" fill="#000" opacity=".22"/>')
     return "".join(out)

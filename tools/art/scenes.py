@@ -237,7 +237,14 @@ def broadcast_room():
     b.append(ink('<path d="M380 170H600V184H380ZM392 184H404V254H392ZM576 184H588V254H576Z" fill="#5a3d26"/>', 2.2))
     b.append(ink('<path d="M420 128H540V170H420Z" fill="#4a4d50"/><path d="M432 140H490V160H432Z" fill="#1e2022"/>'
                  '<circle cx="516" cy="150" r="9" fill="#2a2e2b"/><path d="M530 128 546 60" fill="none" stroke-width="3"/>', 2.2))
-    b.append(ink('<path d="M300 262 330 226 352 240 324 276ZM330 226 318 196 338 188 352 240Z" fill="#6a4a30"/>', 2.2))
+    # a boarded-up window, papers strewn about
+    b.append(ink('<path d="M222 80H332V176H222Z" fill="#12141a"/>', 2.4))
+    b.append(ink('<path d="M214 96 340 108 339 122 213 110ZM214 138 340 128 341 142 215 152ZM220 166 336 160V172L220 176Z" fill="#74502e"/>', 2))
+    b.append('<path d="M226 100h3M330 112h3M226 144h3M330 134h3" stroke="#b9bdbd" stroke-width="2"/>')
+    b.append(ink('<path d="M260 322 282 316 286 328 264 334ZM470 262 490 258 492 268 472 272ZM560 300 582 304 578 316 556 312Z" fill="#e6dcc0"/>', 1.2))
+    b.append('<g transform="translate(330 300) scale(1.6) rotate(-96)">' + ink(
+        '<path d="M0-44H6V30H0ZM24 0H30V30H24Z" fill="#5a3d26"/><path d="M-2 0H32V6H-2Z" fill="#6a4a30"/>'
+        '<path d="M2-40H6V-4H2Z" fill="#6a4a30"/><path d="M0-28H6M0-14H6" fill="none"/>', 1.6) + "</g>")
     # blood on the floor and a smear on the wall
     b.append('<g fill="#6e1a14"><ellipse cx="420" cy="300" rx="70" ry="16"/><ellipse cx="360" cy="320" rx="30" ry="8"/>'
              '<circle cx="500" cy="290" r="6"/><circle cx="300" cy="300" r="4"/><circle cx="520" cy="316" r="5"/></g>'
