@@ -120,13 +120,14 @@ Node* Root::HitTest(Vec2 point) {
 
 bool Root::IsPointerOverInterface() const {
   if (pressed_) return true;
-  return pointerKnown_ && !hoverChain_.empty();
+  return pointerKnown_ && hit_;
 }
 
 void Root::UpdateHover(Vec2 point) {
   Node* hit = HitTest(point);
+  hit_ = hit;
   std::vector<Node*> chain;
-  for (Node* at = hit; at; at = at->Parent()) chain.push_back(at);
+  for (Node* at = hit; at && at->Parent(); at = at->Parent()) chain.push_back(at);  // the layers never hover
   const auto inChain = [&](Node* node) { return std::find(chain.begin(), chain.end(), node) != chain.end(); };
   // Leaves first, innermost first; each handler may change the tree, so read the chain afresh.
   for (;;) {
@@ -151,7 +152,7 @@ void Root::UpdateHover(Vec2 point) {
   }
   hoverChain_ = std::move(ordered);
 
-  Node* owner = hoverChain_.empty() ? nullptr : Nearest(hoverChain_.front(), [](Node& n) { return n.HasTooltip(); });
+  Node* owner = Nearest(hit_, [](Node& n) { return n.HasTooltip(); });
   if (owner != tooltipOwner_) {
     HideTooltip();
     tooltipOwner_ = owner;
@@ -183,14 +184,14 @@ bool Root::HandlePointer(const engine::PointerEvent& event) {
     case engine::PointerEvent::Kind::Move:
       taken = pressed_;
       PointerMove(event);
-      taken = taken || !hoverChain_.empty();
+      taken = taken || hit_;
       break;
     case engine::PointerEvent::Kind::Down:
       PointerDown(event);
-      taken = pressed_ || !hoverChain_.empty();
+      taken = pressed_ || hit_;
       break;
     case engine::PointerEvent::Kind::Up:
-      taken = pressed_ || !hoverChain_.empty();
+      taken = pressed_ || hit_;
       PointerUp(event);
       break;
     case engine::PointerEvent::Kind::Wheel: {
@@ -368,6 +369,7 @@ void Root::Withdraw(Node& subtree) {
     left->hovered_ = false;
     if (left->onLeave) left->onLeave();
   }
+  if (inside(hit_)) hit_ = nullptr;
   if (inside(tooltipOwner_)) HideTooltip();
   if (inside(focus_)) focus_->EndEdit();
   if (dragSource_ && inside(dragSource_)) {

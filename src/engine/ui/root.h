@@ -39,7 +39,7 @@ class Root {
   // A press or a drag began on a widget and has not ended: the map must not pan.
   bool IsPointerCaptured() const { return pressed_; }
   bool IsDragging() const { return dragging_ && !scrolling_; }
-  Node* Hovered() const { return hoverChain_.empty() ? nullptr : hoverChain_.front(); }
+  Node* Hovered() const { return hit_; }  // the node under the pointer that takes hits
   Node* TooltipOwner() const { return tooltipShown_ ? tooltipOwner_ : nullptr; }
   const Node& TooltipLayer() const { return *tooltip_; }
 
@@ -83,6 +83,7 @@ class Root {
   Vec2 pointer_{};
   bool pointerKnown_ = false;
   std::vector<Node*> hoverChain_;  // the node hit first, then its parents
+  Node* hit_ = nullptr;
   bool pressed_ = false, dragging_ = false, scrolling_ = false, pressTouch_ = false;
   PointerButton pressButton_ = PointerButton::Primary;
   Vec2 downAt_{}, lastDrag_{};
