@@ -50,6 +50,14 @@ Button& Button::SetStyle(const ButtonStyle& style) {
   return *this;
 }
 
+Button& Button::SetDetail(std::string_view markup, const engine::TextStyle& style) {
+  if (!detail_) detail_ = &Add<Label>("detail");
+  detail_->SetStyle(style);
+  detail_->SetText(markup);
+  detail_->SetVisible(!markup.empty());
+  return *this;
+}
+
 Label& Button::GetLabel() { return *label_; }
 Image& Button::GetIcon() { return *icon_; }
 
@@ -60,7 +68,12 @@ Size Button::MeasureContent(TextMeasurer& measurer, float availableWidth) {
   if (icon_->IsVisible()) size = icon_->Measure(measurer, availableWidth);
   if (label_->IsVisible()) {
     const float gap = icon_->IsVisible() ? style_.gap : 0;
-    const Size text = label_->Measure(measurer, std::max(0.0f, availableWidth - size.w - gap));
+    const float room = std::max(0.0f, availableWidth - size.w - gap);
+    Size text = label_->Measure(measurer, room);
+    if (detail_ && detail_->IsVisible()) {
+      const Size detail = detail_->Measure(measurer, room);
+      text = {std::max(text.w, detail.w), text.h + detail.h};
+    }
     size = {size.w + gap + text.w, std::max(size.h, text.h)};
   }
   return {std::max(size.w, others.w), std::max(size.h, others.h)};
@@ -70,14 +83,20 @@ void Button::ArrangeContent(TextMeasurer& measurer, Rect content) {
   Node::ArrangeContent(measurer, content);
   const bool both = icon_->IsVisible() && label_->IsVisible();
   const Size icon = icon_->IsVisible() ? icon_->Measured() : Size{};
-  const Size text = label_->IsVisible() ? label_->Measured() : Size{};
+  const bool detailed = label_->IsVisible() && detail_ && detail_->IsVisible();
+  const Size detail = detailed ? detail_->Measured() : Size{};
+  const Size line = label_->IsVisible() ? label_->Measured() : Size{};
+  const Size text{std::max(line.w, detail.w), line.h + detail.h};
   const float width = icon.w + text.w + (both ? style_.gap : 0);
   float x = content.x + std::max(0.0f, (content.w - width) / 2);
   if (icon_->IsVisible()) {
     icon_->Arrange(measurer, {x, content.y + (content.h - icon.h) / 2, icon.w, icon.h});
     x += icon.w + (both ? style_.gap : 0);
   }
-  if (label_->IsVisible()) label_->Arrange(measurer, {x, content.y + (content.h - text.h) / 2, text.w, text.h});
+  if (!label_->IsVisible()) return;
+  const float top = content.y + (content.h - text.h) / 2;
+  label_->Arrange(measurer, {x + (text.w - line.w) / 2, top, line.w, line.h});
+  if (detailed) detail_->Arrange(measurer, {x + (text.w - detail.w) / 2, top + line.h, detail.w, detail.h});
 }
 
 void Button::DrawChildren(Painter& painter) {

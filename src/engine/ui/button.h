@@ -34,6 +34,8 @@ class Button : public Node {
   Button& SetIcon(std::string_view picture, Size size = {32, 32});
   Button& SetAction(std::function<void()> action);
   Button& SetStyle(const ButtonStyle& style);
+  // A second, smaller line under the label, named "detail".
+  Button& SetDetail(std::string_view markup, const engine::TextStyle& style);
 
   Label& GetLabel();  // named "label"
   Image& GetIcon();   // named "icon"; hidden until it has a picture
@@ -50,6 +52,7 @@ class Button : public Node {
   ButtonStyle style_;
   Image* icon_;
   Label* label_;
+  Label* detail_ = nullptr;
 };
 
 }  // namespace ui

@@ -23,6 +23,11 @@ class Root {
   // What follows the pointer while dragging, centred on it.
   Node& DragLayer() { return *drag_; }
   Node* Find(std::string_view path);
+  template <class T>
+  T* FindAs(std::string_view path) {
+    return dynamic_cast<T*>(Find(path));
+  }
+  TextMeasurer& Measurer() { return measurer_; }
 
   void SetCanvasSize(Size size);
   Size CanvasSize() const { return canvas_; }
