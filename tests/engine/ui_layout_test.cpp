@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "fake_painter.h"
 
@@ -121,6 +124,32 @@ TEST_F(Layout, PathsLookThroughUnnamedContainers) {
   EXPECT_EQ(slot.Path(), "inventory/slot3");
   EXPECT_EQ(root.Find("inventory/slot4"), nullptr);
   EXPECT_EQ(root.Find("slot3"), nullptr);  // only through unnamed ones
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Layout, FaultCheckFindsCutTextOverlapsSmallTargetsAndControlsOffTheCanvas) {
+  root.SetCanvasSize({300, 200});
+  EXPECT_TRUE(ui::FindLayoutFaults(root).empty());
+  auto& full = root.Top().Add<ui::Node>("full");
+  full.SetAnchor(ui::Anchor::Fill);
+  full.SetBackground({engine::Color::Hex("#1c1f1d"), std::nullopt, 0, 0});
+  full.Add<ui::Label>("long", std::string(40, 'x'));  // 400 wide on a 300 canvas
+  root.Top().Add<ui::Label>("one", "first").SetAnchor(ui::Anchor::Bottom);
+  root.Top().Add<ui::Label>("two", "second").SetAnchor(ui::Anchor::Bottom, {10, 0});
+  root.Top().Add<ui::Node>("tiny").SetMinSize({20, 20}).SetAnchor(ui::Anchor::Center).onClick =
+      [](engine::PointerButton) {};
+  root.Top().Add<ui::Button>("away", "Away").SetAnchor(ui::Anchor::TopRight, {40, 0});
+
+  std::vector<std::string> found;
+  for (const auto& fault : ui::FindLayoutFaults(root)) found.push_back(fault.path + ": " + fault.what);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"away/label: text off the canvas", "away: off the canvas",
+                                             "full/long: text off the canvas", "full/long: text outside its box",
+                                             "full: squeezed below the size it needs", "tiny: smaller than a finger",
+                                             "two: text over one"}));
 }
 
 }  // namespace

@@ -36,8 +36,14 @@ class Checker {
     if (!node.IsVisible()) return;
     const Rect box = node.Bounds();
     const Size wanted = node.Measured();
-    if (box.w + kSlack < wanted.w || box.h + kSlack < wanted.h) Fault(node, "squeezed below the size it needs");
-    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->Runs().empty()) CheckLabel(*label);
+    // The layers are the canvas; what overflows them shows on their children.
+    const bool layer = node.Parent() == nullptr;
+    if (!layer && (box.w + kSlack < wanted.w || box.h + kSlack < wanted.h)) {
+      Fault(node, "squeezed below the size it needs");
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->Runs().empty()) {
+      CheckLabel(*label, scrolled);
+    }
     if (node.Clickable() && (box.w + kSlack < kFinger || box.h + kSlack < kFinger)) Fault(node, "smaller than a finger");
     if (!scrolled && node.Clickable() && !Inside(box, {0, 0, canvas_.w, canvas_.h})) Fault(node, "off the canvas");
     const bool scrolls = dynamic_cast<const ScrollView*>(&node) != nullptr;
@@ -50,7 +56,14 @@ class Checker {
  private:
   void Fault(const Node& node, std::string what) { faults.push_back({Where(node), std::move(what)}); }
 
-  void CheckLabel(const Label& label) {
+  void CheckLabel(const Label& label, bool scrolled) {
+    const Rect box = label.Bounds();
+    if (!scrolled && !Inside(box, {0, 0, canvas_.w, canvas_.h})) Fault(label, "text off the canvas");
+    for (const Node* at = label.Parent(); at && at->Parent(); at = at->Parent()) {
+      if (!at->GetSkin().normal.fill) continue;
+      if (!Inside(box, at->Bounds())) Fault(label, "text outside its box");
+      break;
+    }
     const Rect content = label.ContentBounds();
     engine::TextStyle style = label.Style();
     style.wrapWidth = label.Wraps() ? content.w + kSlack : 0;

@@ -115,6 +115,7 @@ class Node {
   // Builds the tooltip's content into the tooltip layer when the pointer rests on it.
   Node& SetTooltip(std::function<void(Node& into)> build);
 
+  const Skin& GetSkin() const { return skin_; }
   Size MinSize() const { return min_; }
   Insets Padding() const { return padding_; }
   float Grow() const { return grow_; }
