@@ -18,7 +18,8 @@ class FakePainter : public engine::Painter {
     std::vector<engine::Rect> clips;
   };
 
-  engine::TextExtent Measure(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style) override {
+  engine::TextExtent Measure(const std::vector<engine::TextRun>& runs,
+                             const engine::TextStyle& style) override {
     std::string text;
     for (const auto& run : runs) text += run.text;
     const float glyph = style.size / 2;

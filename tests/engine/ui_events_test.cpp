@@ -256,8 +256,8 @@ TEST_F(Events, SliderFollowsThePointerInsteadOfScrollingItsList) {
 
 TEST_F(Events, DropDownOpensOverEverythingAndAPressOutsideClosesIt) {
   int chosen = -1;
-  auto& dropDown = root.Top().Add<ui::DropDown>("language", std::vector<std::string>{"English", "Español", "Português"},
-                                                0, [&](int i) { chosen = i; });
+  auto& dropDown = root.Top().Add<ui::DropDown>(
+      "language", std::vector<std::string>{"English", "Español", "Português"}, 0, [&](int i) { chosen = i; });
   dropDown.SetMinSize({200, 48});
   auto& below = Box("below", {0, 60, 200, 200});
   below.onClick = [&](engine::PointerButton) { log.push_back("below"); };

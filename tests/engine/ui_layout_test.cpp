@@ -146,10 +146,11 @@ TEST_F(Layout, FaultCheckFindsCutTextOverlapsSmallTargetsAndControlsOffTheCanvas
   std::vector<std::string> found;
   for (const auto& fault : ui::FindLayoutFaults(root)) found.push_back(fault.path + ": " + fault.what);
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{"away/label: text off the canvas", "away: off the canvas",
-                                             "full/long: text off the canvas", "full/long: text outside its box",
-                                             "full: squeezed below the size it needs", "tiny: smaller than a finger",
-                                             "two: text over one"}));
+  EXPECT_EQ(found,
+            (std::vector<std::string>{"away/label: text off the canvas", "away: off the canvas",
+                                      "full/long: text off the canvas", "full/long: text outside its box",
+                                      "full: squeezed below the size it needs", "tiny: smaller than a finger",
+                                      "two: text over one"}));
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ std::string Describe(const std::vector<TextRun>& runs) {
   std::string out;
   for (const auto& run : runs) {
     out += "[";
-    if (run.color) out += run.color == Color::Hex("#ff0000") ? "red " : run.color == Color::Hex("#00ff0080") ? "green/2 " : "? ";
+    if (run.color)
+      out += run.color == Color::Hex("#ff0000")     ? "red "
+             : run.color == Color::Hex("#00ff0080") ? "green/2 "
+                                                    : "? ";
     if (run.bold) out += "b ";
     out += run.text + "]";
   }
@@ -31,10 +34,10 @@ TEST(RichText, ParsesColoursAndBoldAndLeavesMalformedTagsAsText) {
       {"a <color=#FF0000>red</color> b", "[a ][red red][ b]"},
       {"<color=#ff0000>x<color=#00FF0080>y</color>z</color>", "[red x][green/2 y][red z]"},
       {"<b>bold</b> <color=\"#ff0000\">q</color>", "[b bold][ ][red q]"},
-      {"<color=#ff00>bad</color>", "[<color=#ff00>bad]"},    // a bad colour stays as text
-      {"<color=red>x", "[<color=red>x]"},                     // only hex colours
-      {"stray</color> close", "[stray close]"},               // closing nothing: dropped
-      {"<i>unknown</i>", "[<i>unknown</i>]"},                 // unknown tags stay as text
+      {"<color=#ff00>bad</color>", "[<color=#ff00>bad]"},          // a bad colour stays as text
+      {"<color=red>x", "[<color=red>x]"},                          // only hex colours
+      {"stray</color> close", "[stray close]"},                    // closing nothing: dropped
+      {"<i>unknown</i>", "[<i>unknown</i>]"},                      // unknown tags stay as text
       {"a < b and <color=#ff0000", "[a < b and <color=#ff0000]"},  // never closed
       {"x <<color=#ff0000>y", "[x <][red y]"},
       {"", ""},

@@ -43,7 +43,8 @@ TEST_F(Kit, APanelOfKitWidgetsLaysOutWithoutFaultsInEveryLanguage) {
   auto& window = root.Top().Add<kit::Window>("inventory", "Inventory", [&] { ++closed; });
   window.SetCounter("7 / 12");
   auto& grid = window.Add<ui::Grid>("", 4, kit::kGap);
-  for (int i = 0; i < 6; ++i) grid.Add<kit::Slot>("slot" + std::to_string(i)).SetItem(i < 3 ? "items/axe" : "", i);
+  for (int i = 0; i < 6; ++i)
+    grid.Add<kit::Slot>("slot" + std::to_string(i)).SetItem(i < 3 ? "items/axe" : "", i);
   auto& health = window.Add<kit::Bar>("health", kit::colour::kGood);
   health.SetValue(12, 14);
   window.Add<kit::Button>("craft", "Craft", kit::ButtonKind::Main, [&] { ++pressed; });
@@ -76,7 +77,8 @@ TEST_F(Kit, EverythingPressableIsAFingerWideAndTallWithOrWithoutText) {
   auto& column = root.Top().Add<ui::Column>("column", kit::kGap, ui::Cross::Start);
   column.Add<kit::Button>("empty", "", [] {});
   column.Add<kit::Button>("danger", "X", kit::ButtonKind::Danger, [] {});
-  column.Add<kit::IconButton>("camp", "interface/camp", [] {}, "Q");
+  column.Add<kit::IconButton>(
+      "camp", "interface/camp", [] {}, "Q");
   column.Add<kit::Button>("next", "Next turn", kit::ButtonKind::Main, [] {}).SetSubtitle("Turn: 163");
   auto& tabs = column.Add<kit::TabStrip>("tabs");
   tabs.AddTab("a", "A");

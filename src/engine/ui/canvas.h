@@ -19,6 +19,8 @@ constexpr float CanvasScale(Size windowPixels, float preferred = 1) {
   return std::min(preferred > 0 ? preferred : 1, fit);
 }
 
-constexpr Size CanvasSize(Size windowPixels, float scale) { return {windowPixels.w / scale, windowPixels.h / scale}; }
+constexpr Size CanvasSize(Size windowPixels, float scale) {
+  return {windowPixels.w / scale, windowPixels.h / scale};
+}
 
 }  // namespace ui

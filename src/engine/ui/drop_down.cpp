@@ -43,7 +43,8 @@ void DropDown::Open() {
   list.SetBackground({Color::Hex("#1c1f1d"), Color::Hex("#4a5049"), 2, 4});
   list.SetPadding(Insets::All(4));
   for (std::size_t i = 0; i < options_.size(); ++i) {
-    auto& option = list.Add<Button>("option" + std::to_string(i), "", [this, i] { Choose(static_cast<int>(i)); });
+    auto& option =
+        list.Add<Button>("option" + std::to_string(i), "", [this, i] { Choose(static_cast<int>(i)); });
     option.SetStyle(Style());
     option.GetLabel().SetLiteral(options_[i]);
     option.GetLabel().SetVisible(true);

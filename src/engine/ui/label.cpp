@@ -19,7 +19,8 @@ Label& Label::SetRuns(std::vector<engine::TextRun> runs) {
   if (runs.size() == runs_.size()) {
     bool same = true;
     for (std::size_t i = 0; same && i < runs.size(); ++i) {
-      same = runs[i].text == runs_[i].text && runs[i].color == runs_[i].color && runs[i].bold == runs_[i].bold;
+      same =
+          runs[i].text == runs_[i].text && runs[i].color == runs_[i].color && runs[i].bold == runs_[i].bold;
     }
     if (same) return *this;  // refreshing with the same text costs no layout
   }

@@ -84,8 +84,10 @@ void Line::ArrangeContent(TextMeasurer& measurer, Rect content) {
 Size Grid::MeasureContent(TextMeasurer& measurer, float availableWidth) {
   const auto shown = ShownChildren(*this);
   widths_.assign(static_cast<std::size_t>(columns_), 0);
-  heights_.assign((shown.size() + static_cast<std::size_t>(columns_) - 1) / static_cast<std::size_t>(columns_), 0);
-  const float cellWidth = std::max(0.0f, (availableWidth - gap_ * static_cast<float>(columns_ - 1)) / columns_);
+  heights_.assign(
+      (shown.size() + static_cast<std::size_t>(columns_) - 1) / static_cast<std::size_t>(columns_), 0);
+  const float cellWidth =
+      std::max(0.0f, (availableWidth - gap_ * static_cast<float>(columns_ - 1)) / columns_);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Size s = shown[i]->Measure(measurer, cellWidth);
     auto& width = widths_[i % static_cast<std::size_t>(columns_)];

@@ -13,12 +13,13 @@ constexpr float kSlack = 0.5f;
 constexpr float kFinger = 48;
 
 bool Overlap(Rect a, Rect b) {
-  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h && b.y + kSlack < a.y + a.h;
+  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
+         b.y + kSlack < a.y + a.h;
 }
 
 bool Inside(Rect inner, Rect outer) {
-  return inner.x + kSlack >= outer.x && inner.y + kSlack >= outer.y && inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
+  return inner.x + kSlack >= outer.x && inner.y + kSlack >= outer.y &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
 std::string Where(const Node& node) {
@@ -44,8 +45,10 @@ class Checker {
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->Runs().empty()) {
       CheckLabel(*label, scrolled);
     }
-    if (node.Clickable() && (box.w + kSlack < kFinger || box.h + kSlack < kFinger)) Fault(node, "smaller than a finger");
-    if (!scrolled && node.Clickable() && !Inside(box, {0, 0, canvas_.w, canvas_.h})) Fault(node, "off the canvas");
+    if (node.Clickable() && (box.w + kSlack < kFinger || box.h + kSlack < kFinger))
+      Fault(node, "smaller than a finger");
+    if (!scrolled && node.Clickable() && !Inside(box, {0, 0, canvas_.w, canvas_.h}))
+      Fault(node, "off the canvas");
     const bool scrolls = dynamic_cast<const ScrollView*>(&node) != nullptr;
     CheckSiblingLabels(node);
     for (const auto& child : node.Children()) Visit(*child, scrolled || scrolls);
@@ -79,7 +82,8 @@ class Checker {
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
       for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        if (Overlap(labels[i]->Bounds(), labels[j]->Bounds())) Fault(*labels[j], "text over " + Where(*labels[i]));
+        if (Overlap(labels[i]->Bounds(), labels[j]->Bounds()))
+          Fault(*labels[j], "text over " + Where(*labels[i]));
       }
     }
   }

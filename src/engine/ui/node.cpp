@@ -32,12 +32,14 @@ void Node::Adopt(std::unique_ptr<Node> child, std::string_view name) {
 }
 
 void Node::Remove(Node& child) {
-  const auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
+  const auto it =
+      std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
   if (it == children_.end()) return;
   Root* root = GetRoot();
   if (root) root->Withdraw(child);
   // Withdrawing may run handlers that change the children, so look again.
-  const auto at = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
+  const auto at =
+      std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
   if (at == children_.end()) return;
   std::unique_ptr<Node> owned = std::move(*at);
   children_.erase(at);
@@ -185,7 +187,8 @@ Rect Node::ContentBounds() const {
 }
 
 bool Node::TakesHits() const {
-  return blocks_ || skin_.normal.fill || Clickable() || Draggable() || onDrop || onEnter || onLeave || tooltip_;
+  return blocks_ || skin_.normal.fill || Clickable() || Draggable() || onDrop || onEnter || onLeave ||
+         tooltip_;
 }
 
 Size Node::Measure(TextMeasurer& measurer, float availableWidth) {
@@ -229,8 +232,12 @@ void Node::ArrangeContent(TextMeasurer& measurer, Rect content) {
     const Size s = child->measured_;
     const int column = static_cast<int>(child->anchor_) % 3;  // left, middle, right
     const int row = static_cast<int>(child->anchor_) / 3;     // top, middle, bottom
-    const float x = column == 0 ? content.x : column == 1 ? content.x + (content.w - s.w) / 2 : content.x + content.w - s.w;
-    const float y = row == 0 ? content.y : row == 1 ? content.y + (content.h - s.h) / 2 : content.y + content.h - s.h;
+    const float x = column == 0   ? content.x
+                    : column == 1 ? content.x + (content.w - s.w) / 2
+                                  : content.x + content.w - s.w;
+    const float y = row == 0   ? content.y
+                    : row == 1 ? content.y + (content.h - s.h) / 2
+                               : content.y + content.h - s.h;
     child->Arrange(measurer, {x + child->anchorOffset_.x, y + child->anchorOffset_.y, s.w, s.h});
   }
 }
@@ -239,7 +246,8 @@ void Node::Draw(Painter& painter) {
   if (!visible_) return;
   const BoxStyle& box = skin_.For(CurrentLook());
   if (box.fill) painter.FillRect(bounds_, *box.fill, box.radius);
-  if (box.border && box.borderWidth > 0) painter.StrokeRect(bounds_, *box.border, box.borderWidth, box.radius);
+  if (box.border && box.borderWidth > 0)
+    painter.StrokeRect(bounds_, *box.border, box.borderWidth, box.radius);
   DrawContent(painter);
   DrawChildren(painter);
 }

@@ -38,7 +38,18 @@ struct Insets {
 };
 
 // Where a child of an anchored node sits; Fill takes the whole content area.
-enum class Anchor : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, Fill };
+enum class Anchor : std::uint8_t {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
+  Fill
+};
 // Where a child sits across a row or column.
 enum class Cross : std::uint8_t { Start, Center, End, Stretch };
 enum class Look : std::uint8_t { Normal, Hover, Pressed, Disabled };

@@ -20,7 +20,8 @@ bool RichText::Tag(std::string_view tag) {
     if (!colors_.empty()) colors_.pop_back();
   } else if (tag.starts_with("color=")) {
     std::string_view value = tag.substr(6);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
     if (!value.starts_with('#')) return false;
     const auto color = engine::Color::Parse(value);
     if (!color) return false;

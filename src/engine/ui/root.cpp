@@ -27,7 +27,10 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 Root::Root(TextMeasurer& measurer)
-    : measurer_(measurer), main_(MakeLayer()), popups_(MakeLayer()), drag_(MakeLayer()),
+    : measurer_(measurer),
+      main_(MakeLayer()),
+      popups_(MakeLayer()),
+      drag_(MakeLayer()),
       tooltip_(MakeLayer()) {
   for (Node* layer : {main_.get(), popups_.get(), drag_.get(), tooltip_.get()}) layer->root_ = this;
 }
@@ -131,7 +134,8 @@ void Root::UpdateHover(Vec2 point) {
   const auto inChain = [&](Node* node) { return std::find(chain.begin(), chain.end(), node) != chain.end(); };
   // Leaves first, innermost first; each handler may change the tree, so read the chain afresh.
   for (;;) {
-    const auto it = std::find_if(hoverChain_.begin(), hoverChain_.end(), [&](Node* n) { return !inChain(n); });
+    const auto it =
+        std::find_if(hoverChain_.begin(), hoverChain_.end(), [&](Node* n) { return !inChain(n); });
     if (it == hoverChain_.end()) break;
     Node* left = *it;
     hoverChain_.erase(it);
@@ -254,7 +258,8 @@ void Root::PointerMove(const engine::PointerEvent& event) {
     return;
   }
   const float threshold = pressTouch_ ? kTouchDragThreshold : kDragThreshold;
-  if (pressTarget_ && pressButton_ == PointerButton::Primary && Distance(event.position, downAt_) > threshold) {
+  if (pressTarget_ && pressButton_ == PointerButton::Primary &&
+      Distance(event.position, downAt_) > threshold) {
     Node* source = Nearest(pressTarget_, [](Node& n) { return n.Draggable() && n.IsEnabled(); });
     if (source) {
       dragging_ = true;

@@ -50,7 +50,8 @@ class Toggle : public Node {
   bool IsOn() const { return on_; }
 
   std::function<void(bool)> onChange;
-  Color boxColor = Color::Hex("#16150f"), borderColor = Color::Hex("#4a5049"), checkColor = Color::Hex("#f2b632");
+  Color boxColor = Color::Hex("#16150f"), borderColor = Color::Hex("#4a5049"),
+        checkColor = Color::Hex("#f2b632");
 
   bool Clickable() const override { return true; }
   void Clicked(PointerButton button) override;

@@ -142,10 +142,12 @@ void TextField::DrawContent(Painter& painter) {
     painter.Text({{placeholder_, std::nullopt, false}}, content, style);
   } else {
     float caretX = 0;
-    if (measurer_ && caret_ > 0) caretX = measurer_->Measure({{text_.substr(0, caret_), std::nullopt, false}}, style_).width;
+    if (measurer_ && caret_ > 0)
+      caretX = measurer_->Measure({{text_.substr(0, caret_), std::nullopt, false}}, style_).width;
     // Keep the caret in view when the text is wider than the box.
     const float shift = std::max(0.0f, caretX - content.w + 4);
-    painter.Text({{text_, std::nullopt, false}}, {content.x - shift, content.y, content.w + shift, content.h}, style);
+    painter.Text({{text_, std::nullopt, false}}, {content.x - shift, content.y, content.w + shift, content.h},
+                 style);
     if (editing_) {
       const float x = content.x + caretX - shift;
       painter.Line({x, content.y + 4}, {x, content.y + content.h - 4}, caretColor, 2);

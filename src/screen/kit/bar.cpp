@@ -1,7 +1,7 @@
 #include "screen/kit/bar.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/ui/label.h"
 #include "screen/kit/palette.h"

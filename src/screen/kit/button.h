@@ -16,7 +16,8 @@ ui::ButtonStyle ButtonStyleFor(ButtonKind kind);
 class Button : public ui::Button {
  public:
   Button(std::string_view label, ButtonKind kind, std::function<void()> action);
-  Button(std::string_view label, std::function<void()> action) : Button(label, ButtonKind::Normal, std::move(action)) {}
+  Button(std::string_view label, std::function<void()> action)
+      : Button(label, ButtonKind::Normal, std::move(action)) {}
 
   // A quiet second line under the label, as "Turn: 163" under the next-turn button.
   Button& SetSubtitle(std::string_view markup);

@@ -42,8 +42,8 @@ void Slot::Restyle() {
   const engine::Color edge = selected_ ? colour::kAccent : colour::kBorder;
   const float width = selected_ ? 3 : kBorderWidth;
   SetSkin({.normal = {ground, edge, width, kRadius},
-           .hover = {empty_ ? colour::kInk : colour::kRaisedHover, selected_ ? colour::kAccent : colour::kQuietText,
-                     width, kRadius},
+           .hover = {empty_ ? colour::kInk : colour::kRaisedHover,
+                     selected_ ? colour::kAccent : colour::kQuietText, width, kRadius},
            .pressed = {colour::kPanel, colour::kAccent, width, kRadius},
            .disabled = {colour::kDisabled, colour::kRaisedHover, kBorderWidth, kRadius}});
 }

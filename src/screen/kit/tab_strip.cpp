@@ -23,7 +23,8 @@ ui::ButtonStyle TabStyle(bool chosen) {
 
 }  // namespace
 
-TabStrip::TabStrip(std::function<void(int)> select) : ui::Row(kGap, ui::Cross::Stretch), onSelect(std::move(select)) {}
+TabStrip::TabStrip(std::function<void(int)> select)
+    : ui::Row(kGap, ui::Cross::Stretch), onSelect(std::move(select)) {}
 
 ui::Button& TabStrip::AddTab(std::string_view name, std::string_view label) {
   const int index = static_cast<int>(tabs_.size());
@@ -45,7 +46,8 @@ TabStrip& TabStrip::Select(int index) {
 }
 
 void TabStrip::Restyle() {
-  for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->SetStyle(TabStyle(static_cast<int>(i) == selected_));
+  for (std::size_t i = 0; i < tabs_.size(); ++i)
+    tabs_[i]->SetStyle(TabStyle(static_cast<int>(i) == selected_));
 }
 
 }  // namespace kit

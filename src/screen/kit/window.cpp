@@ -20,8 +20,8 @@ Window::Window(std::string_view title, std::function<void()> onClose) : ui::Colu
   close_ = &header.Add<ui::Button>("close");
   ui::ButtonStyle closeStyle;
   const ui::BoxStyle none{std::nullopt, std::nullopt, 0, 0};
-  closeStyle.skin = {none, {colour::kRaisedHover, std::nullopt, 0, kRadius}, {colour::kInk, std::nullopt, 0, kRadius},
-                     none};
+  closeStyle.skin = {
+      none, {colour::kRaisedHover, std::nullopt, 0, kRadius}, {colour::kInk, std::nullopt, 0, kRadius}, none};
   close_->SetStyle(closeStyle);
   close_->SetIcon("interface/close", {32, 32});
   close_->SetPadding(ui::Insets::All(kGap));

@@ -24,8 +24,8 @@ class Window : public ui::Column {
   // With no handler, the window has no close button.
   Window& SetOnClose(std::function<void()> onClose);
 
-  ui::Label& Title() { return *title_; }  // "header/title"
-  ui::Label& Counter() { return *counter_; }  // "header/counter"
+  ui::Label& Title() { return *title_; }         // "header/title"
+  ui::Label& Counter() { return *counter_; }     // "header/counter"
   ui::Button& CloseButton() { return *close_; }  // "header/close"
 
  private:
