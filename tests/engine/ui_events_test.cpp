@@ -166,6 +166,20 @@ TEST_F(Events, ADragFromAWidgetCapturesThePointerUntilReleasedOverTheMap) {
   EXPECT_FALSE(Move({410, 410}));
 }
 
+TEST_F(Events, TheDraggedPictureFollowsThePointerAndGoesAtTheEnd) {
+  auto& source = Box("card", {0, 0, 50, 50});
+  source.onDragBegin = [&] { root.DragLayer().Add<ui::Node>("ghost").SetMinSize({40, 40}); };
+  Move({25, 25});
+  Send(PointerEvent::Kind::Down, {25, 25});
+  Move({200, 100});
+  Move({300, 150});
+  ASSERT_EQ(root.DragLayer().Children().size(), 1u);
+  EXPECT_EQ(root.DragLayer().Children().front()->Bounds(), (engine::Rect{280, 130, 40, 40}));
+  EXPECT_EQ(root.Hovered(), nullptr);  // the picture takes no hits
+  Send(PointerEvent::Kind::Up, {300, 150});
+  EXPECT_TRUE(root.DragLayer().Children().empty());
+}
+
 TEST_F(Events, HidingTheDragSourceEndsTheDrag) {
   auto& source = Box("card", {0, 0, 50, 50});
   source.onDragBegin = [&] { log.push_back("begin"); };
