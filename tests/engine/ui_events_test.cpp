@@ -253,6 +253,22 @@ TEST_F(Events, ScrollViewClipsDrawingAndHitsAndScrollsByWheelAndDrag) {
   EXPECT_EQ(painter.ClipDepth(), 0);
 }
 
+TEST_F(Events, AStickyLogFollowsNewLinesUntilScrolledBack) {
+  auto& log = root.Top().Add<ui::ScrollView>("log", ui::Size{200, 100});
+  const auto addLine = [&] { log.Content().Add<ui::Node>("").SetMinSize({200, 42}); };
+  for (int i = 0; i < 3; ++i) addLine();
+  log.ScrollToEnd(true);
+  root.Layout();
+  EXPECT_EQ(log.Offset(), 42);  // 3 x 42 + 2 x 8 - 100
+  addLine();
+  root.Layout();
+  EXPECT_EQ(log.Offset(), 92);
+  root.HandlePointer({.kind = PointerEvent::Kind::Wheel, .position = {100, 50}, .wheel = 1});
+  addLine();
+  root.Layout();
+  EXPECT_EQ(log.Offset(), 92 - ui::ScrollView::kWheelStep);  // the player reads back: it stays
+}
+
 TEST_F(Events, SliderFollowsThePointerInsteadOfScrollingItsList) {
   auto& scroll = root.Top().Add<ui::ScrollView>("list", ui::Size{300, 100});
   float heard = -1;

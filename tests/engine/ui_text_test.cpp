@@ -97,6 +97,18 @@ TEST_F(Field, BackspaceRemovesWholeCodePointsAndTheCaretMovesByThem) {
   EXPECT_EQ(field.Caret(), 0u);
 }
 
+TEST_F(Field, APressPutsTheCaretBetweenTheNearestCharacters) {
+  field.SetText("ñandú");
+  root.Layout();
+  const engine::Rect text = field.ContentBounds();  // 10 units a character
+  ClickAt({text.x + 24, text.y + 4});
+  EXPECT_EQ(field.Caret(), std::string("ña").size());
+  Key("Backspace");
+  EXPECT_EQ(field.Text(), "ñndú");
+  ClickAt({text.x + text.w - 2, text.y + 4});
+  EXPECT_EQ(field.Caret(), field.Text().size());
+}
+
 TEST_F(Field, FilterMaxLengthAndControlCharactersDecideWhatIsKept) {
   field.SetFilter([](char32_t c) { return c != ',' && c != ';' && c != ':'; });
   field.SetMaxLength(6);

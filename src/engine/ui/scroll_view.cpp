@@ -16,8 +16,15 @@ float ScrollView::MaxOffset() const { return std::max(0.0f, contentHeight_ - vie
 
 void ScrollView::SetOffset(float offset) {
   const float clamped = std::clamp(offset, 0.0f, MaxOffset());
+  if (stick_) toEnd_ = clamped >= MaxOffset();  // scrolling back to the end sticks again
   if (clamped == offset_) return;
   offset_ = clamped;
+  Invalidate();
+}
+
+void ScrollView::ScrollToEnd(bool stick) {
+  toEnd_ = true;
+  stick_ = stick;
   Invalidate();
 }
 
@@ -37,6 +44,8 @@ Size ScrollView::MeasureContent(TextMeasurer& measurer, float availableWidth) {
 void ScrollView::ArrangeContent(TextMeasurer& measurer, Rect content) {
   contentHeight_ = content_->Measured().h;
   viewportHeight_ = content.h;
+  if (toEnd_) offset_ = MaxOffset();
+  toEnd_ = stick_ && offset_ >= MaxOffset();
   offset_ = std::clamp(offset_, 0.0f, MaxOffset());
   content_->Arrange(measurer, {content.x, content.y - offset_, content.w, contentHeight_});
 }

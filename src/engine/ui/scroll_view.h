@@ -16,6 +16,9 @@ class ScrollView : public Node {
   void SetOffset(float offset);
   float Offset() const { return offset_; }
   float MaxOffset() const;
+  // Scrolls to the end at the next layout; with stick set, it stays there as content is added,
+  // as a message log does, until the player scrolls away.
+  void ScrollToEnd(bool stick = false);
 
   static constexpr float kWheelStep = 48;
 
@@ -33,6 +36,7 @@ class ScrollView : public Node {
  private:
   Node* content_;
   float offset_ = 0;
+  bool toEnd_ = false, stick_ = false;
   float contentHeight_ = 0, viewportHeight_ = 0;
 };
 

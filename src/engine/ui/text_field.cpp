@@ -119,7 +119,24 @@ bool TextField::Key(const engine::KeyEvent& key) {
   return true;  // while typing, no key reaches the game's shortcuts
 }
 
-void TextField::PointerDown(Vec2, PointerButton) { BeginEdit(); }
+void TextField::PointerDown(Vec2 at, PointerButton) {
+  BeginEdit();
+  if (!editing_ || !measurer_) return;
+  // The caret goes to the code point boundary nearest the press.
+  const float x = at.x - ContentBounds().x;
+  float before = 0;
+  for (std::size_t i = 0; i < text_.size();) {
+    const std::size_t next = utf8::Next(text_, i);
+    const float width = measurer_->Measure({{text_.substr(0, next), std::nullopt, false}}, style_).width;
+    if (x < (before + width) / 2) {
+      caret_ = i;
+      return;
+    }
+    before = width;
+    i = next;
+  }
+  caret_ = text_.size();
+}
 
 Size TextField::MeasureContent(TextMeasurer& measurer, float) {
   measurer_ = &measurer;
