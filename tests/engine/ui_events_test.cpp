@@ -180,6 +180,20 @@ TEST_F(Events, TheDraggedPictureFollowsThePointerAndGoesAtTheEnd) {
   EXPECT_TRUE(root.DragLayer().Children().empty());
 }
 
+TEST_F(Events, ALostReleaseDoesNotKeepThePointerCapturedForever) {
+  auto& source = Box("card", {0, 0, 50, 50});
+  source.onDragBegin = [&] { log.push_back("begin"); };
+  source.onDragEnd = [&](bool dropped) { log.push_back(dropped ? "dropped" : "end"); };
+  auto& button = Box("button", {100, 0, 50, 50});
+  button.onClick = [&](engine::PointerButton) { log.push_back("click"); };
+  Move({25, 25});
+  Send(PointerEvent::Kind::Down, {25, 25});
+  Move({200, 200});  // the release never comes
+  Click({125, 25});
+  EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "click"}));
+  EXPECT_FALSE(root.IsPointerCaptured());
+}
+
 TEST_F(Events, HidingTheDragSourceEndsTheDrag) {
   auto& source = Box("card", {0, 0, 50, 50});
   source.onDragBegin = [&] { log.push_back("begin"); };

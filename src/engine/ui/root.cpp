@@ -211,7 +211,17 @@ bool Root::HandlePointer(const engine::PointerEvent& event) {
   return taken;
 }
 
+void Root::CancelPress() {
+  if (!pressed_) return;
+  Node* source = dragging_ && !scrolling_ ? dragSource_ : nullptr;
+  ResetPress();
+  drag_->Clear();
+  if (source && source->onDragEnd) source->onDragEnd(false);
+}
+
 void Root::PointerDown(const engine::PointerEvent& event) {
+  // The same button down again: its release was lost (the window lost the pointer).
+  if (pressed_ && event.button == pressButton_) CancelPress();
   UpdateHover(event.position);
   HideTooltip();
   Node* hit = HitTest(event.position);
@@ -295,7 +305,13 @@ void Root::PointerUp(const engine::PointerEvent& event) {
     if (hit && hit->IsWithin(*handler) && handler->IsEnabled()) handler->Clicked(event.button);
   }
   ResetPress();
-  UpdateHover(event.position);
+  if (event.touch) {
+    // A lifted finger hovers over nothing.
+    UpdateHover({-kUnbounded, -kUnbounded});
+    pointerKnown_ = false;
+  } else {
+    UpdateHover(event.position);
+  }
 }
 
 void Root::EndDrag(Vec2 point) {
@@ -377,13 +393,7 @@ void Root::Withdraw(Node& subtree) {
   if (inside(hit_)) hit_ = nullptr;
   if (inside(tooltipOwner_)) HideTooltip();
   if (inside(focus_)) focus_->EndEdit();
-  if (dragSource_ && inside(dragSource_)) {
-    Node* source = dragSource_;
-    const bool scrolled = scrolling_;
-    ResetPress();
-    drag_->Clear();
-    if (!scrolled && source->onDragEnd) source->onDragEnd(false);
-  }
+  if (dragSource_ && inside(dragSource_)) CancelPress();
   if (inside(pressTarget_) || inside(pressHandler_)) {
     if (pressHandler_) pressHandler_->pressed_ = false;
     pressTarget_ = pressHandler_ = nullptr;  // the press stays captured until the pointer goes up

@@ -40,6 +40,10 @@ class Root {
   bool HandleKey(const engine::KeyEvent& event);
   bool HandleText(const engine::TextInputEvent& event);
 
+  // Lets go of a press or drag as if it never happened (the window lost the pointer); a drag
+  // ends on its source without a drop.
+  void CancelPress();
+
   bool IsPointerOverInterface() const;
   // A press or a drag began on a widget and has not ended: the map must not pan.
   bool IsPointerCaptured() const { return pressed_; }
