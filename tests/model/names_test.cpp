@@ -57,7 +57,7 @@ TEST(Names, ADogKeepsItsNameOrIsCalledAfterItsRace) {
   dog.SetDogByRace(Language::English);
   EXPECT_EQ(dog.characterName, "Rex");
   EXPECT_TRUE(dog.isFemale);
-  EXPECT_EQ(dog.perks, std::vector<int>{ToInt(DogRace::Bloodhound)});
+  EXPECT_EQ(dog.perks, std::vector<int>{ToInt(DogRace::GermanShepherd)});
 
   CharacterStats stray;
   stray.characterID = 41;
