@@ -59,6 +59,7 @@ struct MapGenerator {
 
   Weather weather;
   int currentSuppliesActive = 0;  // 0..kMaxSuppliesActive
+  std::vector<int> uncoveredCellsToSave;  // cell numbers first seen and not yet written, oldest first
   int timerForZombieAmbush = 0;
   int timerForZombieSpot = 0;
   bool alreadyShowedZombieNotification = false;
