@@ -59,11 +59,13 @@ float Depth(WorldPoint centre, WorldPoint p) {
 Crossing Cross(const Segment& ray, WorldPoint centre) {
   float enter = 0;
   float exit = 1;
+  const float length = std::hypot(ray.delta.x, ray.delta.y);
   const WorldPoint offset{ray.start.x - centre.x, ray.start.y - centre.y};
   for (const WorldPoint& n : SideNormals()) {
     const float along = Dot(n, ray.delta);
     const float room = kInradius - Dot(n, offset);  // inside while along * t <= room
-    if (std::fabs(along) < 1e-9f) {
+    // Parallel to this side, within the rounding of the layout.
+    if (std::fabs(along) <= 1e-5f * length) {
       if (room < -kEpsilon) return {};
       continue;
     }
@@ -74,7 +76,6 @@ Crossing Cross(const Segment& ray, WorldPoint centre) {
       enter = std::max(enter, t);
     }
   }
-  const float length = std::hypot(ray.delta.x, ray.delta.y);
   if ((exit - enter) * length <= kEpsilon) return {};  // missed, or only a corner touched
   const bool alongSide = Depth(centre, ray.At((enter + exit) / 2)) <= kEpsilon;
   return {true, alongSide, enter, exit};
