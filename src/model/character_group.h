@@ -49,8 +49,8 @@ struct CharacterGroup {
   bool hasMadeNoise = false;
   engine::HexPoint currentHomePoint;
   bool facingLeft = false;
-  bool isSeen = false;         // in the player's line of sight, so the token is shown
-  bool isInsidePlace = false;  // faded into the camp or place it stands on
+  bool isSeen = false;           // in the player's line of sight, so the token is shown
+  bool isInsidePlace = false;    // faded into the camp or place it stands on
   bool isZombieAlarmed = false;  // a seen horde or gang shows its alert mark
 
   // Gang relations.

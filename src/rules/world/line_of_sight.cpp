@@ -21,7 +21,9 @@ constexpr int kRefreshesBetweenZombieNotices = 5;
 constexpr auto kDelayBeforeSavingTiles = 1s;
 constexpr const char* kSaveTilesRoutine = "SaveTilesOfFogWithTime";
 
-bool IsHordeOrGang(const CharacterGroup& g) { return !g.isControllable && g.supportFaction != Faction::Survivor; }
+bool IsHordeOrGang(const CharacterGroup& g) {
+  return !g.isControllable && g.supportFaction != Faction::Survivor;
+}
 
 bool IsViewer(const CharacterGroup& g) { return g.isControllable && g.supportFaction == Faction::Survivor; }
 
@@ -114,7 +116,8 @@ SightReport SetLineOfSightForPlayerGroups(GameManager& game) {
   }
 
   game.routines.Start(&world, kSaveTilesRoutine, SaveTilesOfFogWithTime(game, report.uncoveredCells));
-  world.timerForZombieAmbush = nothingSeen ? world.timerForZombieAmbush + 1 : std::max(world.timerForZombieAmbush - 1, 0);
+  world.timerForZombieAmbush =
+      nothingSeen ? world.timerForZombieAmbush + 1 : std::max(world.timerForZombieAmbush - 1, 0);
   return report;
 }
 
@@ -124,7 +127,8 @@ engine::Routine SaveTilesOfFogWithTime(GameManager& game, std::vector<int> listO
     if (i > 0) co_await engine::WaitFrames{1};
     const int index = listOfPointsToSave[i];
     auto& waiting = game.world.uncoveredCellsToSave;
-    if (const auto it = std::find(waiting.begin(), waiting.end(), index); it != waiting.end()) waiting.erase(it);
+    if (const auto it = std::find(waiting.begin(), waiting.end(), index); it != waiting.end())
+      waiting.erase(it);
     // TODO: SaveTileObject
   }
 }

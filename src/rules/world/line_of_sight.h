@@ -18,8 +18,8 @@ int GetPlayerLineOfSight(GameManager& game, const CharacterGroup& group);
 
 // What one refresh found for the first time.
 struct SightReport {
-  std::vector<int> uncoveredCells;           // cell numbers, in the order they were seen
-  std::vector<const Location*> newLocations;  // places whose cell was still under fog
+  std::vector<int> uncoveredCells;                  // cell numbers, in the order they were seen
+  std::vector<const Location*> newLocations;        // places whose cell was still under fog
   const CharacterGroup* zombieInRangeOf = nullptr;  // the camp's group that the motion sensors warned
 };
 

@@ -27,7 +27,9 @@ bool IsSurvivorOrGang(const CharacterGroup& g) {
   return g.supportFaction == Faction::Survivor || g.supportFaction == Faction::NpcSurvivor;
 }
 
-bool IsPlayersOwn(const CharacterGroup& g) { return g.supportFaction == Faction::Survivor && g.isControllable; }
+bool IsPlayersOwn(const CharacterGroup& g) {
+  return g.supportFaction == Faction::Survivor && g.isControllable;
+}
 
 template <class Pool, class Test>
 auto FirstGroup(Pool& pool, Test test) -> decltype(&pool[0]) {
@@ -80,7 +82,9 @@ int CountWorkers(const MapGenerator& world, HexPoint p, Job job) {
   return total;
 }
 
-const CharacterGroup* SelectedGroup(const GameManager& game) { return game.world.Group(game.ui.selectedGroup); }
+const CharacterGroup* SelectedGroup(const GameManager& game) {
+  return game.world.Group(game.ui.selectedGroup);
+}
 
 }  // namespace
 
@@ -107,8 +111,9 @@ bool HasSurvivorInThisPoint(MapGenerator& world, HexPoint p, CharacterGroup*& su
 }
 
 bool HasSurvivorInThisPoint(const MapGenerator& world, HexPoint p) {
-  return AnyGroup(world,
-                  [p](const CharacterGroup& g) { return IsSurvivorOrGang(g) && g.isControllable && StandsOn(g, p); });
+  return AnyGroup(world, [p](const CharacterGroup& g) {
+    return IsSurvivorOrGang(g) && g.isControllable && StandsOn(g, p);
+  });
 }
 
 bool HasSurvivorPlayerInThisPoint(MapGenerator& world, HexPoint p, CharacterGroup*& survivorInThePoint) {
@@ -176,19 +181,22 @@ CarScript* GetCarPlaceWithThePoint(MapGenerator& world, HexPoint p) {
 
 int GetIndexOfCarAt(const MapGenerator& world, HexPoint p) {
   const auto& cars = world.listOfUsableCars;
-  const auto it = std::find_if(cars.begin(), cars.end(), [p](const CarScript& car) { return car.myHexPoint == p; });
+  const auto it =
+      std::find_if(cars.begin(), cars.end(), [p](const CarScript& car) { return car.myHexPoint == p; });
   return it == cars.end() ? -1 : static_cast<int>(it - cars.begin());
 }
 
 bool HasMoreThanOneCarPlace(const MapGenerator& world, HexPoint p) {
   const auto& cars = world.listOfUsableCars;
-  return std::count_if(cars.begin(), cars.end(), [p](const CarScript& car) { return car.myHexPoint == p; }) >= 2;
+  return std::count_if(cars.begin(), cars.end(), [p](const CarScript& car) { return car.myHexPoint == p; }) >=
+         2;
 }
 
 bool HasAnyTempLocationButTinyTown(const MapGenerator& world, HexPoint p) {
   for (const TempLocation& place : world.listOfTempLocations) {
     if (place.myHexPoint != p) continue;
-    if (place.typeOfTempLocation != TempLocationKind::TinyTown && place.typeOfTempLocation != TempLocationKind::Farm) {
+    if (place.typeOfTempLocation != TempLocationKind::TinyTown &&
+        place.typeOfTempLocation != TempLocationKind::Farm) {
       return true;
     }
   }
@@ -275,8 +283,9 @@ Location* GetPlayerEncampment(MapGenerator& world) {
 }
 
 int GetNumberOfNPCCamps(const MapGenerator& world) {
-  return static_cast<int>(std::count_if(world.listOfLocations.begin(), world.listOfLocations.end(),
-                                        [](const Location& l) { return l.typeOfLocation == LocationKind::GangCamp; }));
+  return static_cast<int>(
+      std::count_if(world.listOfLocations.begin(), world.listOfLocations.end(),
+                    [](const Location& l) { return l.typeOfLocation == LocationKind::GangCamp; }));
 }
 
 HexPoint GetAirportPoint(const GameManager& game) {
@@ -388,7 +397,8 @@ std::vector<HexPoint> CellsWithinSteps(const MapGenerator& world, HexPoint p, in
       p, [](HexPoint) { return true; }, [](HexPoint, HexPoint) { return 1.0f; }, static_cast<float>(steps));
 }
 
-bool HasAnyZombieOrNPCSurvivorGroupOnSight(const MapGenerator& world, int range, const CharacterGroup& group) {
+bool HasAnyZombieOrNPCSurvivorGroupOnSight(const MapGenerator& world, int range,
+                                           const CharacterGroup& group) {
   for (const HexPoint c : CellsWithinSteps(world, group.currentPositionCell, range)) {
     if (HasZombieCharacter(world, c) || HasNPCSurvivorGroup(world, c)) return true;
   }
@@ -422,19 +432,23 @@ int GetNumberOfFarmsWorkingHere(MapGenerator& world, const TempLocation& farm) {
   if (!camp || !HasPlayerSurvivorGroup(world, camp->myHexPoint)) return 0;
   const CharacterGroup* group = ReturnCharacterGroupIn(world, camp->myHexPoint);
   if (!group) return 0;
-  return static_cast<int>(std::count_if(group->listOfCharacters.begin(), group->listOfCharacters.end(),
-                                        [](const CharacterStats& m) { return m.HasProfession(Profession::Farmer); }));
+  return static_cast<int>(
+      std::count_if(group->listOfCharacters.begin(), group->listOfCharacters.end(),
+                    [](const CharacterStats& m) { return m.HasProfession(Profession::Farmer); }));
 }
 
-std::vector<CharacterGroup*> GetPlayerCharacterGroups(MapGenerator& world) { return GroupsWhere(world, IsPlayersOwn); }
+std::vector<CharacterGroup*> GetPlayerCharacterGroups(MapGenerator& world) {
+  return GroupsWhere(world, IsPlayersOwn);
+}
 
 std::vector<CharacterGroup*> GetListOfPlayerGroups(MapGenerator& world) {
-  return GroupsWhere(world, [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.isCharacterGroupActive; });
+  return GroupsWhere(world,
+                     [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.isCharacterGroupActive; });
 }
 
 std::vector<CharacterGroup*> ReturnListOfPlayerCharacterGroups(MapGenerator& world) {
-  return GroupsWhere(world,
-                     [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.GetNumberOfAliveCharacters() > 0; });
+  return GroupsWhere(
+      world, [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.GetNumberOfAliveCharacters() > 0; });
 }
 
 CharacterGroup* ReturnFirstCharacterGroup(MapGenerator& world) {
@@ -463,7 +477,9 @@ int GetTotalNumberOfPlayerGroups(const MapGenerator& world) {
       [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.GetNumberOfAliveCharacters() > 0; }));
 }
 
-int GetTotalCraftersWorkingHere(const MapGenerator& world, HexPoint p) { return CountWorkers(world, p, Job::Crafting); }
+int GetTotalCraftersWorkingHere(const MapGenerator& world, HexPoint p) {
+  return CountWorkers(world, p, Job::Crafting);
+}
 
 int GetTotalCraftersMedWorkingHere(const MapGenerator& world, HexPoint p) {
   return CountWorkers(world, p, Job::Producing);
@@ -481,7 +497,8 @@ bool ThisCharacterGroupHasExploringChars(const CharacterGroup& group) {
 }
 
 bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group) {
-  if (group.supportFaction != Faction::NpcSurvivor || group.currentReputation >= kHostileReputationBelow) return false;
+  if (group.supportFaction != Faction::NpcSurvivor || group.currentReputation >= kHostileReputationBelow)
+    return false;
   const int stance = static_cast<int>(group.currentBehaviourNPC);
   switch (group.characterGroupBehavior) {
     case GroupBehavior::Scavenge: return stance == 2 || stance == 3;

@@ -28,7 +28,8 @@ bool HasPlayerSurvivorGroup(const MapGenerator& world, engine::HexPoint p);
 bool HasSurvivorInThisPoint(MapGenerator& world, engine::HexPoint p, CharacterGroup*& survivorInThePoint);
 // A controllable group, active or not: even one that has just lost its last member.
 bool HasSurvivorInThisPoint(const MapGenerator& world, engine::HexPoint p);
-bool HasSurvivorPlayerInThisPoint(MapGenerator& world, engine::HexPoint p, CharacterGroup*& survivorInThePoint);
+bool HasSurvivorPlayerInThisPoint(MapGenerator& world, engine::HexPoint p,
+                                  CharacterGroup*& survivorInThePoint);
 bool HasZombieCharacter(const MapGenerator& world, engine::HexPoint p);
 CharacterGroup* GetZombieCharacter(MapGenerator& world, engine::HexPoint p);
 bool HasZombieBruteCharacter(const MapGenerator& world, engine::HexPoint p);

@@ -172,8 +172,10 @@ TEST_F(MapQueries, FarmersAreThoseOfTheGroupInTheNearCamp) {
   EXPECT_EQ(GetNumberOfFarmsWorkingHere(world, farm), 0) << "nobody in the camp";
 
   CharacterGroup& group = sw::Player(game, {1, 0});
-  group.listOfCharacters.push_back(CharacterStats::NewGameSurvivor(1, "Bo", Profession::Farmer, 2, 2, 2, 2, 2));
-  group.listOfCharacters.push_back(CharacterStats::NewGameSurvivor(2, "Cy", Profession::Farmer, 2, 2, 2, 2, 2));
+  group.listOfCharacters.push_back(
+      CharacterStats::NewGameSurvivor(1, "Bo", Profession::Farmer, 2, 2, 2, 2, 2));
+  group.listOfCharacters.push_back(
+      CharacterStats::NewGameSurvivor(2, "Cy", Profession::Farmer, 2, 2, 2, 2, 2));
   EXPECT_EQ(GetNumberOfFarmsWorkingHere(world, farm), 2);
   farm.myHexPoint = {-2, 0};
   EXPECT_EQ(GetNumberOfFarmsWorkingHere(world, farm), 0) << "three steps from the camp";
@@ -224,10 +226,10 @@ TEST(MapQueriesOnAGang, HostileByReputationAndStance) {
     bool hostile;
   };
   const Case cases[] = {
-      {GroupBehavior::Raider, 39, 1, true},    {GroupBehavior::Raider, 39, 2, false},
-      {GroupBehavior::Raider, 40, 1, false},   {GroupBehavior::Raider, 0, 4, true},
-      {GroupBehavior::Scavenge, 10, 3, true},  {GroupBehavior::Scavenge, 10, 1, false},
-      {GroupBehavior::Defender, 10, 1, true},  {GroupBehavior::Defender, 10, 3, false},
+      {GroupBehavior::Raider, 39, 1, true},   {GroupBehavior::Raider, 39, 2, false},
+      {GroupBehavior::Raider, 40, 1, false},  {GroupBehavior::Raider, 0, 4, true},
+      {GroupBehavior::Scavenge, 10, 3, true}, {GroupBehavior::Scavenge, 10, 1, false},
+      {GroupBehavior::Defender, 10, 1, true}, {GroupBehavior::Defender, 10, 3, false},
       {GroupBehavior::Guard, 0, 1, false},
   };
   for (const Case& c : cases) {

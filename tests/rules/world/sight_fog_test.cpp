@@ -50,9 +50,9 @@ TEST_F(Sight, MountainHidesTheCellBehindItButIsItselfSeen) {
 TEST_F(Sight, RayAlongAnEdgeIsBlockedOnlyWhenBothCellsBlock) {
   // From (0, 0) to (1, 1) the line runs exactly along the side shared by (1, 0) and (0, 1); the
   // other five diagonals are the same case turned.
-  const HexPoint diagonals[][3] = {{{1, 1}, {1, 0}, {0, 1}},     {{-1, 2}, {0, 1}, {-1, 1}},
-                                   {{-2, 1}, {-1, 1}, {-1, 0}},  {{-1, -1}, {-1, 0}, {0, -1}},
-                                   {{1, -2}, {0, -1}, {1, -1}},  {{2, -1}, {1, -1}, {1, 0}}};
+  const HexPoint diagonals[][3] = {{{1, 1}, {1, 0}, {0, 1}},    {{-1, 2}, {0, 1}, {-1, 1}},
+                                   {{-2, 1}, {-1, 1}, {-1, 0}}, {{-1, -1}, {-1, 0}, {0, -1}},
+                                   {{1, -2}, {0, -1}, {1, -1}}, {{2, -1}, {1, -1}, {1, 0}}};
   for (const auto& [target, left, right] : diagonals) {
     sw::At(game, left).isForest = true;
     EXPECT_TRUE(CheckIfCellCanBeTargetUsingRaycast(world, {0, 0}, target)) << target.x << "," << target.y;
