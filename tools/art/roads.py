@@ -160,7 +160,7 @@ def place_pad():
         d.append(f"{'M' if i == 0 else 'L'}{pt(a)}Q{pt(c)} {pt(b)}")
     outline = "".join(d) + "Z"
     body = [
-        f'<path d="{outline}" fill="#5a5b56" stroke="{INK}" stroke-width="{fmt(OUTLINE * 2)}"/>',
+        f'<path d="{outline}" fill="#6e6c63" stroke="{INK}" stroke-width="{fmt(OUTLINE)}"/>',
         f'<mask id="m"><path d="{outline}" fill="#fff"/></mask>',
         f'<g mask="url(#m)">{texture(23)}',
         '<path d="M-30-8H30M-30 8H30M-18-8V-24M-6-8V-24M6-8V-24M18-8V-24M-18 8V24M-6 8V24M6 8V24M18 8V24" '
