@@ -22,6 +22,7 @@ ROAD_WIDTH = 20.0
 OUTLINE = 1.6
 APOTHEM = 40.0  # centre to the middle of an edge
 BLEED = 2.0  # arms run on past the edge so neighbours overlap
+INK_BLEED = 0.8  # the outline stops short of that, so no soft edge of it shows across the next piece
 DASH_PERIOD = 16.0  # half a period of gap sits on the edge, so dashes continue across it
 VIEWBOX = "-42 -48 84 96"
 
@@ -62,16 +63,16 @@ def pt(p):
     return f"{fmt(p[0])} {fmt(p[1])}"
 
 
-def arm_line(direction):
+def arm_line(direction, bleed):
     """A straight arm from past the edge to the centre."""
-    return f"M{pt(edge_point(direction, APOTHEM + BLEED))}L{pt(edge_point(direction))}L0 0"
+    return f"M{pt(edge_point(direction, APOTHEM + bleed))}L{pt(edge_point(direction))}L0 0"
 
 
-def curve(a, b):
+def curve(a, b, bleed):
     """A smooth run from edge a to edge b, square to both edges, passing close to the centre."""
     pa, pb = edge_point(a), edge_point(b)
-    return (f"M{pt(edge_point(a, APOTHEM + BLEED))}L{pt(pa)}C{pt((pa[0] * 0.12, pa[1] * 0.12))} "
-            f"{pt((pb[0] * 0.12, pb[1] * 0.12))} {pt(pb)}L{pt(edge_point(b, APOTHEM + BLEED))}")
+    return (f"M{pt(edge_point(a, APOTHEM + bleed))}L{pt(pa)}C{pt((pa[0] * 0.12, pa[1] * 0.12))} "
+            f"{pt((pb[0] * 0.12, pb[1] * 0.12))} {pt(pb)}L{pt(edge_point(b, APOTHEM + bleed))}")
 
 
 def bezier_length(a, b, steps=200):
@@ -111,39 +112,47 @@ def texture(seed):
     return "".join(parts)
 
 
-def road_piece(number, arms):
-    arms = sorted(arms, key=ORDER.index)
-    shapes, dashes = [], []
-    centre = False
+def road_shapes(arms, bleed):
+    """The centre lines that the road is stroked along."""
     if len(arms) == 2 and gap_between(*arms) == 180:
-        shapes.append(f"M{pt(edge_point(arms[0], APOTHEM + BLEED))}L{pt(edge_point(arms[1], APOTHEM + BLEED))}")
-        dashes.append((f"M{pt(edge_point(arms[0]))}L{pt(edge_point(arms[1]))}", DASH_PERIOD))
-    elif len(arms) == 2:
-        shapes.append(curve(*arms))
-        length = bezier_length(*arms)
+        return [f"M{pt(edge_point(arms[0], APOTHEM + bleed))}L{pt(edge_point(arms[1], APOTHEM + bleed))}"]
+    if len(arms) == 2:
+        return [curve(*arms, bleed)]
+    # Straight arms into a junction, with the corners between neighbouring arms filled smoothly.
+    shapes = [arm_line(arm, bleed) for arm in arms]
+    by_angle = sorted(arms, key=lambda d: ANGLE[d] % 360)
+    for a, b in zip(by_angle, by_angle[1:] + by_angle[:1]):
+        if (ANGLE[b] - ANGLE[a]) % 360 <= 120:
+            shapes.append(curve(a, b, bleed))
+    return shapes
+
+
+def centre_dashes(arms):
+    """Dash runs with their periods; each starts half a gap inside an edge."""
+    if len(arms) == 2 and gap_between(*arms) == 180:
+        return [(f"M{pt(edge_point(arms[0]))}L{pt(edge_point(arms[1]))}", DASH_PERIOD)]
+    if len(arms) == 2:
         pa, pb = edge_point(arms[0]), edge_point(arms[1])
         core = f"M{pt(pa)}C{pt((pa[0] * 0.12, pa[1] * 0.12))} {pt((pb[0] * 0.12, pb[1] * 0.12))} {pt(pb)}"
-        dashes.append((core, length / round(length / DASH_PERIOD)))
-    else:
-        # Straight arms into a junction, with the corners between neighbouring arms filled smoothly.
-        for arm in arms:
-            shapes.append(arm_line(arm))
-            stop = APOTHEM - DASH_PERIOD * 1.75
-            dashes.append((f"M{pt(edge_point(arm))}L{pt(edge_point(arm, stop))}", DASH_PERIOD))
-        by_angle = sorted(arms, key=lambda d: ANGLE[d] % 360)
-        for a, b in zip(by_angle, by_angle[1:] + by_angle[:1]):
-            if (ANGLE[b] - ANGLE[a]) % 360 <= 120:
-                shapes.append(curve(a, b))
-        centre = True
-    road = "".join(f'<path d="{d}"/>' for d in shapes)
-    hub_ink = f'<circle r="{fmt(ROAD_WIDTH / 2 + OUTLINE)}" fill="{INK}"/>' if centre else ""
-    hub = f'<circle r="{fmt(ROAD_WIDTH / 2)}" fill="#fff"/>' if centre else ""
+        length = bezier_length(*arms)
+        return [(core, length / round(length / DASH_PERIOD))]
+    stop = APOTHEM - DASH_PERIOD * 1.75
+    return [(f"M{pt(edge_point(arm))}L{pt(edge_point(arm, stop))}", DASH_PERIOD) for arm in arms]
+
+
+def road_piece(number, arms):
+    arms = sorted(arms, key=ORDER.index)
+    junction = len(arms) > 2
+    ink = "".join(f'<path d="{d}"/>' for d in road_shapes(arms, INK_BLEED))
+    road = "".join(f'<path d="{d}"/>' for d in road_shapes(arms, BLEED))
+    hub_ink = f'<circle r="{fmt(ROAD_WIDTH / 2 + OUTLINE)}" fill="{INK}"/>' if junction else ""
+    hub = f'<circle r="{fmt(ROAD_WIDTH / 2)}" fill="#fff"/>' if junction else ""
     body = [
-        f'<g fill="none" stroke="{INK}" stroke-width="{fmt(ROAD_WIDTH + 2 * OUTLINE)}">{road}</g>{hub_ink}',
+        f'<g fill="none" stroke="{INK}" stroke-width="{fmt(ROAD_WIDTH + 2 * OUTLINE)}">{ink}</g>{hub_ink}',
         f'<mask id="m"><g fill="none" stroke="#fff" stroke-width="{fmt(ROAD_WIDTH)}">{road}</g>{hub}</mask>',
         f'<g mask="url(#m)"><rect x="-50" y="-50" width="100" height="100" fill="{ASPHALT}"/>{texture(number)}</g>',
     ]
-    body += [f'<path d="{d}" {dash_attrs(p)}/>' for d, p in dashes]
+    body += [f'<path d="{d}" {dash_attrs(p)}/>' for d, p in centre_dashes(arms)]
     return svg("".join(body))
 
 
