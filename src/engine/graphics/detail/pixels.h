@@ -1,0 +1,12 @@
+// Moving Cairo's pixels into SDL textures: Cairo keeps premultiplied alpha, SDL blends straight.
+#pragma once
+
+#include <SDL.h>
+#include <cairo.h>
+
+namespace engine::detail {
+
+// A texture with the surface's pixels, or null when SDL cannot make one.
+SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface);
+
+}  // namespace engine::detail
