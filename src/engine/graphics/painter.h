@@ -2,6 +2,7 @@
 // units with y down. The renderer behind it rasterises and batches; nothing here knows SDL.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
