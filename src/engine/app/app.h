@@ -40,15 +40,15 @@ struct AppOptions {
   // No window and no display: frames are drawn into memory by SDL's software renderer, at the
   // window size, and time passes only through Step.
   bool headless = false;
-  std::filesystem::path assets;  // empty: FindAssetsFolder()
+  std::filesystem::path assets{};  // empty: FindAssetsFolder()
 };
 
 // What others attach to the frame: the clocks and the scheduler live above the platform.
 struct AppHooks {
   // Once a frame while not paused, before the screen's Update, with the frame's real duration.
-  std::function<void(double seconds)> frame;
+  std::function<void(double seconds)> frame{};
   // A screen is leaving: end the routines and tweens it owns. Called after its Leave.
-  std::function<void(Screen& screen)> screenEnded;
+  std::function<void(Screen& screen)> screenEnded{};
 };
 
 class App {

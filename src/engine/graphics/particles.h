@@ -13,7 +13,7 @@
 namespace engine {
 
 struct ParticleSettings {
-  std::string picture;
+  std::string picture{};
   float perSecond = 10;        // particles emitted while the emitter runs
   Vec2 spawnSize{0, 0};        // particles start anywhere in this box around the emitter
   Vec2 velocityMin{-20, -20};  // units per second

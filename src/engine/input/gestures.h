@@ -14,11 +14,11 @@
 namespace engine {
 
 struct GestureHandlers {
-  std::function<void(Vec2 movement)> drag;
-  std::function<void()> dragEnd;
-  std::function<void(Vec2 movement)> swipe;
-  std::function<void()> swipeEnd;
-  std::function<void(float change)> pinch;  // positive when the fingers part: zoom in
+  std::function<void(Vec2 movement)> drag{};
+  std::function<void()> dragEnd{};
+  std::function<void(Vec2 movement)> swipe{};
+  std::function<void()> swipeEnd{};
+  std::function<void(float change)> pinch{};  // positive when the fingers part: zoom in
 };
 
 class GestureRecognizer {
