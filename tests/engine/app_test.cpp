@@ -35,7 +35,8 @@ class AppTest : public testing::PlatformTest {
     options.assets = assets_;
     app_ = std::make_unique<App>(options);
     for (const char* name : {"menu", "gameplay"}) {
-      app_->RegisterScreen(name, [this, name](App&) { return std::make_unique<Journaled>(name, journal_, takes_); });
+      app_->RegisterScreen(
+          name, [this, name](App&) { return std::make_unique<Journaled>(name, journal_, takes_); });
     }
   }
   void TearDown() override {
@@ -60,7 +61,8 @@ TEST_F(AppTest, ScreensChangeAtTheEndOfTheFrameAndTheOldOnesEnd) {
   journal_.clear();
   app_->LoadScreen("gameplay");
   app_->Step(0.1);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"clock", "menu update", "menu draw", "menu leave", "gameplay enter"}));
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"clock", "menu update", "menu draw", "menu leave", "gameplay enter"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"menu"}));
   app_->LoadScreen("credits");  // unknown: logged, nothing changes
   EXPECT_FALSE(app_->IsLoadingScreen());
@@ -114,9 +116,10 @@ TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
     float preferred, scale;
   };
   for (const auto& c : {Case{{1920, 1080}, 1, 1}, Case{{1740, 980}, 1, 1}, Case{{1280, 720}, 1, 720.0f / 980},
-                        Case{{3840, 2160}, 1, 2}, Case{{1920, 1080}, 1.5f, 1080.0f / 980}, Case{{1920, 1080}, 0.8f, 0.8f},
-                        Case{{2560, 1080}, 1, 1}}) {
-    EXPECT_FLOAT_EQ(App::ScaleFor(c.window, c.preferred), c.scale) << c.window.width << "x" << c.window.height;
+                        Case{{3840, 2160}, 1, 2}, Case{{1920, 1080}, 1.5f, 1080.0f / 980},
+                        Case{{1920, 1080}, 0.8f, 0.8f}, Case{{2560, 1080}, 1, 1}}) {
+    EXPECT_FLOAT_EQ(App::ScaleFor(c.window, c.preferred), c.scale)
+        << c.window.width << "x" << c.window.height;
   }
   app_->SetWindowSize({1280, 720});
   EXPECT_EQ(app_->WindowPixels(), (PixelSize{1280, 720}));

@@ -16,9 +16,9 @@ class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    assets_ = std::filesystem::temp_directory_path() /
-              (std::string("stragglers-") + info->test_suite_name() + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
+    assets_ =
+        std::filesystem::temp_directory_path() / (std::string("stragglers-") + info->test_suite_name() + "-" +
+                                                  info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(assets_);
     std::filesystem::create_directories(assets_ / "art");
     std::filesystem::create_directories(assets_ / "sound");
@@ -35,8 +35,9 @@ class PlatformTest : public ::testing::Test {
   }
   void WriteSvg(const std::string& name, const std::string& body, int size = 16) {
     const std::string side = std::to_string(size);
-    WriteFile("art/" + name + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" +
-                                          side + "\" viewBox=\"0 0 " + side + " " + side + "\">" + body + "</svg>");
+    WriteFile("art/" + name + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side +
+                                          "\" height=\"" + side + "\" viewBox=\"0 0 " + side + " " + side +
+                                          "\">" + body + "</svg>");
   }
   int LogLinesWith(const std::string& word) const {
     int count = 0;

@@ -13,11 +13,13 @@ namespace {
 constexpr float kTolerance = 0.02f;
 
 ::testing::AssertionResult Near(Color actual, Color expected) {
-  const bool close = std::abs(actual.r - expected.r) < kTolerance && std::abs(actual.g - expected.g) < kTolerance &&
+  const bool close = std::abs(actual.r - expected.r) < kTolerance &&
+                     std::abs(actual.g - expected.g) < kTolerance &&
                      std::abs(actual.b - expected.b) < kTolerance;
   if (close) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << "), wanted ("
-                                       << expected.r << ", " << expected.g << ", " << expected.b << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << actual.r << ", " << actual.g << ", " << actual.b << "), wanted (" << expected.r << ", "
+         << expected.g << ", " << expected.b << ")";
 }
 
 const Color kBackground = Color::Hex("#000000");
@@ -38,7 +40,9 @@ class RendererTest : public testing::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     WriteSvg("flat/red", "<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/>");
-    WriteSvg("flat/halves", "<rect width=\"8\" height=\"16\" fill=\"#ff0000\"/><rect x=\"8\" width=\"8\" height=\"16\" fill=\"#0000ff\"/>");
+    WriteSvg("flat/halves",
+             "<rect width=\"8\" height=\"16\" fill=\"#ff0000\"/><rect x=\"8\" width=\"8\" height=\"16\" "
+             "fill=\"#0000ff\"/>");
     WriteSvg("flat/white", "<rect width=\"16\" height=\"16\" fill=\"#ffffff\"/>");
   }
 
@@ -205,7 +209,8 @@ TEST_F(RendererTest, MeasuredTextWrapsWithinItsWidth) {
   EXPECT_NEAR(wrapped.height, line.height * wrapped.lines, line.height * 0.5f);
   // Titles and bigger sizes take more room; markup-like text is measured as the letters it is.
   EXPECT_GT(r.Measure(words, {.size = 40}).width, line.width * 1.8f);
-  EXPECT_GT(r.Measure({{.text = "<b>x</b>"}}, {.size = 20}).width, r.Measure({{.text = "x"}}, {.size = 20}).width * 3);
+  EXPECT_GT(r.Measure({{.text = "<b>x</b>"}}, {.size = 20}).width,
+            r.Measure({{.text = "x"}}, {.size = 20}).width * 3);
 }
 
 TEST_F(RendererTest, AScreenshotIsWrittenAsPng) {

@@ -27,7 +27,9 @@ PointerButton ButtonOf(Uint8 button) {
 }
 
 // Fingers are told apart from the mouse (pointer 0) by a number of their own.
-int PointerOf(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000003); }
+int PointerOf(SDL_FingerID finger) {
+  return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000003);
+}
 
 }  // namespace
 
@@ -101,7 +103,8 @@ void App::RegisterScreen(std::string name, ScreenFactory factory) {
 }
 
 void App::LoadScreen(std::string_view name) {
-  const bool known = std::any_of(factories_.begin(), factories_.end(), [name](const auto& r) { return r.name == name; });
+  const bool known =
+      std::any_of(factories_.begin(), factories_.end(), [name](const auto& r) { return r.name == name; });
   if (!known) {
     LogPlatform("No screen is called \"" + std::string(name) + "\"");
     return;
@@ -143,7 +146,8 @@ int App::Run() {
     last = start;
     Step(seconds, !drawOnDemand_ || redraw_);
     const double budget = paused_ ? kPausedFrameSeconds : kFrameSeconds;
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget)));
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget)));
   }
   return 0;
 }
@@ -189,11 +193,10 @@ bool App::DispatchPointer(const PointerEvent& event, int pointer) {
   auto& gestures = input_->Gestures();
   switch (event.kind) {
     case PointerEvent::Kind::Down:
-      if (event.button == PointerButton::Primary || event.touch) gestures.Down(pointer, event.position, event.touch, taken);
+      if (event.button == PointerButton::Primary || event.touch)
+        gestures.Down(pointer, event.position, event.touch, taken);
       break;
-    case PointerEvent::Kind::Move:
-      gestures.Move(pointer, event.position);
-      break;
+    case PointerEvent::Kind::Move: gestures.Move(pointer, event.position); break;
     case PointerEvent::Kind::Up:
       if (event.button == PointerButton::Primary || event.touch) gestures.Up(pointer);
       break;
@@ -244,9 +247,7 @@ void App::ProcessEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        quitting_ = true;
-        break;
+      case SDL_QUIT: quitting_ = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SendFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SendFocus(true);
@@ -257,15 +258,16 @@ void App::ProcessEvents() {
         const char* name = SDL_GetKeyName(e.key.keysym.sym);
         if (!name || !*name) break;
         const Uint16 mod = e.key.keysym.mod;
-        SendKey({name, e.type == SDL_KEYDOWN, e.key.repeat != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0});
+        SendKey({name, e.type == SDL_KEYDOWN, e.key.repeat != 0, (mod & KMOD_SHIFT) != 0,
+                 (mod & KMOD_CTRL) != 0});
         break;
       }
-      case SDL_TEXTINPUT:
-        SendText({e.text.text});
-        break;
+      case SDL_TEXTINPUT: SendText({e.text.text}); break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        DispatchPointer({PointerEvent::Kind::Move, fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))}, 0);
+        DispatchPointer({PointerEvent::Kind::Move,
+                         fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))},
+                        0);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -301,7 +303,8 @@ void App::ProcessEvents() {
         event.touch = true;
         if (e.type == SDL_FINGERDOWN) {
           // The finger first hovers where it lands, so a finger held still shows what a mouse would.
-          if (primary) DispatchPointer({PointerEvent::Kind::Move, at, PointerButton::Primary, 0, true}, pointer);
+          if (primary)
+            DispatchPointer({PointerEvent::Kind::Move, at, PointerButton::Primary, 0, true}, pointer);
           event.kind = PointerEvent::Kind::Down;
         } else if (e.type == SDL_FINGERMOTION) {
           event.kind = PointerEvent::Kind::Move;
@@ -320,8 +323,7 @@ void App::ProcessEvents() {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

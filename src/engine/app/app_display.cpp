@@ -11,8 +11,8 @@ namespace engine {
 
 bool App::Platform::MakeRenderer(bool vsync) {
   if (headless) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, windowSize.width), std::max(1, windowSize.height), 32,
-                                             SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, windowSize.width), std::max(1, windowSize.height),
+                                             32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     renderer = SDL_CreateSoftwareRenderer(surface);
     return renderer != nullptr;
@@ -98,7 +98,8 @@ void App::SetVsync(bool on) {
 PixelSize App::DisplaySize() const {
   const auto& p = *platform_;
   SDL_DisplayMode mode;
-  if (p.headless || SDL_GetDesktopDisplayMode(p.window ? std::max(0, SDL_GetWindowDisplayIndex(p.window)) : 0, &mode) != 0) {
+  if (p.headless || SDL_GetDesktopDisplayMode(p.window ? std::max(0, SDL_GetWindowDisplayIndex(p.window)) : 0,
+                                              &mode) != 0) {
     return p.windowSize;
   }
   return {mode.w, mode.h};
@@ -158,7 +159,8 @@ std::string App::SystemLanguage() const {
 
 bool App::OpenUrl(std::string_view url) {
   const bool web = url.starts_with("https://") || url.starts_with("http://");
-  const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
+  const bool clean =
+      std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
   if (!web || !clean) {
     LogPlatform("Refused to open a page that is not a web address");
     return false;

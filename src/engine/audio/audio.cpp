@@ -35,7 +35,9 @@ namespace {
 constexpr int kMusicChannels = 6;
 constexpr int kChannels = 40;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 bool SafeName(std::string_view name) {
   return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
@@ -54,7 +56,7 @@ SoundSource::~SoundSource() {
 }
 
 void SoundSource::Play() {
-  if (!audio_.HasDevice()) return;
+  // A missing sound is reported also in silence, so that a run with no device still finds it.
   auto& d = *data_;
   if (!d.loaded) {
     d.loaded = true;
@@ -64,11 +66,14 @@ void SoundSource::Play() {
       LogPlatformOnce("sound:" + name_, "Sound \"" + name_ + "\" is missing (" + path.string() + ")");
       return;
     }
+    if (!audio_.HasDevice()) return;
     d.chunk = Mix_LoadWAV(path.c_str());
-    if (!d.chunk) LogPlatformOnce("sound:" + name_, "Sound \"" + name_ + "\" cannot be read: " + Mix_GetError());
+    if (!d.chunk)
+      LogPlatformOnce("sound:" + name_, "Sound \"" + name_ + "\" cannot be read: " + Mix_GetError());
   }
   if (!d.chunk) return;
-  std::erase_if(d.voices, [&d](int channel) { return !Mix_Playing(channel) || Mix_GetChunk(channel) != d.chunk; });
+  std::erase_if(d.voices,
+                [&d](int channel) { return !Mix_Playing(channel) || Mix_GetChunk(channel) != d.chunk; });
   while (static_cast<int>(d.voices.size()) >= maxVoices_) {
     Mix_HaltChannel(d.voices.front());
     d.voices.erase(d.voices.begin());
@@ -86,11 +91,12 @@ void SoundSource::Stop() {
   d.voices.clear();
 }
 
-bool SoundSource::IsPlaying() const {
+int SoundSource::PlayingVoices() const {
   const auto& d = *data_;
-  return d.chunk && std::any_of(d.voices.begin(), d.voices.end(), [&d](int channel) {
-           return Mix_Playing(channel) && Mix_GetChunk(channel) == d.chunk;
-         });
+  if (!d.chunk) return 0;
+  return static_cast<int>(std::count_if(d.voices.begin(), d.voices.end(), [&d](int channel) {
+    return Mix_Playing(channel) && Mix_GetChunk(channel) == d.chunk;
+  }));
 }
 
 void SoundSource::SetVolume(float volume) {
@@ -111,7 +117,7 @@ MusicTrack::~MusicTrack() {
 }
 
 void MusicTrack::Play() {
-  if (playing_ || !audio_.HasDevice()) return;
+  if (playing_) return;
   auto& d = *data_;
   const auto path = audio_.PathOf(name_);
   std::error_code error;
@@ -119,10 +125,12 @@ void MusicTrack::Play() {
     LogPlatformOnce("sound:" + name_, "Music \"" + name_ + "\" is missing (" + path.string() + ")");
     return;
   }
+  if (!audio_.HasDevice()) return;
   playing_ = true;
   if (d.decoding.valid()) return;  // still decoding from an earlier Play: it starts when done
   if (!audio_.streamTaken_) {
-    d.stream = Mix_LoadMUS(path.c_str());
+    // Read by what the file holds, as the effects are.
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) d.stream = Mix_LoadMUS_RW(file, 1);
     if (d.stream) {
       audio_.streamTaken_ = true;
       Mix_VolumeMusic(MixVolume(volume_));
@@ -136,7 +144,8 @@ void MusicTrack::Play() {
 
 void MusicTrack::Poll() {
   auto& d = *data_;
-  if (!d.decoding.valid() || d.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (!d.decoding.valid() || d.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
   Mix_Chunk* chunk = d.decoding.get();
   if (!chunk) {
     LogPlatformOnce("sound:" + name_, "Music \"" + name_ + "\" cannot be read: " + Mix_GetError());
@@ -212,12 +221,15 @@ Audio::~Audio() {
   }
 }
 
-std::filesystem::path Audio::PathOf(std::string_view name) const { return folder_ / (std::string(name) + ".ogg"); }
+std::filesystem::path Audio::PathOf(std::string_view name) const {
+  return folder_ / (std::string(name) + ".ogg");
+}
 
 SoundSource& Audio::Source(std::string_view name) {
   auto found = sources_.find(name);
   if (found == sources_.end()) {
-    found = sources_.emplace(std::string(name), std::make_unique<SoundSource>(*this, std::string(name))).first;
+    found =
+        sources_.emplace(std::string(name), std::make_unique<SoundSource>(*this, std::string(name))).first;
   }
   return *found->second;
 }

@@ -29,7 +29,8 @@ class SoundSource {
   // Plays it once more on a free voice; past the cap the oldest voice of this sound stops.
   void Play();
   void Stop();
-  bool IsPlaying() const;
+  bool IsPlaying() const { return PlayingVoices() > 0; }
+  int PlayingVoices() const;
   void SetVolume(float volume);  // 0..1, also for the voices already playing
   float Volume() const { return volume_; }
   void SetLoop(bool loop) { loop_ = loop; }

@@ -10,8 +10,8 @@
 namespace engine {
 
 struct Camera {
-  Vec2 position{};       // the world point at the middle of the viewport
-  float zoom = 540;      // half the viewport's height in world units
+  Vec2 position{};                  // the world point at the middle of the viewport
+  float zoom = 540;                 // half the viewport's height in world units
   Rect viewport{0, 0, 1920, 1080};  // where on the canvas the world is seen
 
   // Canvas units per world unit.

@@ -46,7 +46,8 @@ std::vector<Vec2> RoundedOutline(Rect where, float radius, int points) {
     for (int i = 0; i < perCorner; ++i) {
       const float t = perCorner == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(perCorner - 1);
       const float angle = start + t * kPi / 2;
-      outline.push_back({centres[corner].x + std::cos(angle) * radius, centres[corner].y + std::sin(angle) * radius});
+      outline.push_back(
+          {centres[corner].x + std::cos(angle) * radius, centres[corner].y + std::sin(angle) * radius});
     }
   }
   return outline;
@@ -89,7 +90,8 @@ std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
     }
     if (!clipped) {
       // Not a simple polygon: cover the rest with a fan rather than draw nothing.
-      for (std::size_t i = 1; i + 1 < left.size(); ++i) result.insert(result.end(), {left[0], left[i], left[i + 1]});
+      for (std::size_t i = 1; i + 1 < left.size(); ++i)
+        result.insert(result.end(), {left[0], left[i], left[i + 1]});
       return result;
     }
   }
@@ -112,7 +114,9 @@ ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
         shown.h *= amount;
         shown.y = where.y + where.h - shown.h;  // a vertical bar fills from the bottom
       }
-      mesh.points = {{shown.x, shown.y}, {shown.x + shown.w, shown.y}, {shown.x + shown.w, shown.y + shown.h},
+      mesh.points = {{shown.x, shown.y},
+                     {shown.x + shown.w, shown.y},
+                     {shown.x + shown.w, shown.y + shown.h},
                      {shown.x, shown.y + shown.h}};
       mesh.indices = {0, 1, 2, 0, 2, 3};
       break;
@@ -123,7 +127,8 @@ ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
       std::vector<float> angles{start, start + sweep};
       for (float a = start; a < start + sweep; a += kPi / 12) angles.push_back(a);
       const float corner = std::atan2(where.h / 2, where.w / 2);
-      for (const float base : {-corner, corner, kPi - corner, kPi + corner, -kPi + corner, 2 * kPi - corner}) {
+      for (const float base :
+           {-corner, corner, kPi - corner, kPi + corner, -kPi + corner, 2 * kPi - corner}) {
         for (float turn = -2 * kPi; turn <= 2 * kPi; turn += 2 * kPi) {
           const float a = base + turn;
           if (a > start && a < start + sweep) angles.push_back(a);
@@ -134,7 +139,8 @@ ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
                    angles.end());
       mesh.points.push_back(where.Center());
       for (const float a : angles) mesh.points.push_back(OnBoundary(where, a));
-      for (int i = 1; i + 1 < static_cast<int>(mesh.points.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+      for (int i = 1; i + 1 < static_cast<int>(mesh.points.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
       break;
     }
   }

@@ -28,7 +28,8 @@ SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface) 
       straight[static_cast<std::size_t>(y) * w + x] = out;
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, straight.data(), w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -102,7 +102,8 @@ void Renderer::EndFrame() {
   if (s.filmGrain) {
     constexpr int kGrainSize = 256;
     if (!s.grain) {
-      s.grain = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize, kGrainSize);
+      s.grain = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize,
+                                  kGrainSize);
       if (s.grain) {
         std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
         std::minstd_rand random(7);
@@ -146,7 +147,8 @@ std::optional<PixelImage> Renderer::ReadPixels() {
   if (SDL_GetRendererOutputSize(state_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
   PixelImage image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
   SDL_RenderSetClipRect(state_->sdl, nullptr);
-  const int failed = SDL_RenderReadPixels(state_->sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, image.argb.data(), w * 4);
+  const int failed =
+      SDL_RenderReadPixels(state_->sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, image.argb.data(), w * 4);
   state_->ApplyClip();
   if (failed != 0) return std::nullopt;
   return image;
@@ -192,8 +194,9 @@ void Renderer::StrokeRect(Rect where, Color color, float width, float cornerRadi
   if (where.w <= 0 || where.h <= 0 || width <= 0) return;
   width = std::min({width, where.w / 2, where.h / 2});
   const auto outer = RoundedOutline(where, cornerRadius);
-  const auto inner = RoundedOutline({where.x + width, where.y + width, where.w - 2 * width, where.h - 2 * width},
-                                    std::max(0.0f, cornerRadius - width), static_cast<int>(outer.size()));
+  const auto inner =
+      RoundedOutline({where.x + width, where.y + width, where.w - 2 * width, where.h - 2 * width},
+                     std::max(0.0f, cornerRadius - width), static_cast<int>(outer.size()));
   std::vector<Vec2> points = outer;
   points.insert(points.end(), inner.begin(), inner.end());
   const int n = static_cast<int>(outer.size());
@@ -223,12 +226,15 @@ void Renderer::Text(const std::vector<TextRun>& runs, Rect where, const TextStyl
   const float k = s.PixelScale();
   const auto drawn = s.texts->Get(runs, style, k, s.frame);
   if (!drawn.texture) return;
-  const auto share = [](Align align) { return align == Align::Center ? 0.5f : align == Align::End ? 1.0f : 0.0f; };
+  const auto share = [](Align align) {
+    return align == Align::Center ? 0.5f : align == Align::End ? 1.0f : 0.0f;
+  };
   const Vec2 corner = s.ToPixels({where.x, where.y});
   const float x = corner.x + (where.w * k - static_cast<float>(drawn.boxWidth)) * share(style.align);
   const float y = corner.y + (where.h * k - static_cast<float>(drawn.boxHeight)) * share(style.verticalAlign);
-  const SDL_FRect to{std::round(x) - static_cast<float>(drawn.left), std::round(y) - static_cast<float>(drawn.top),
-                     static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
+  const SDL_FRect to{std::round(x) - static_cast<float>(drawn.left),
+                     std::round(y) - static_cast<float>(drawn.top), static_cast<float>(drawn.width),
+                     static_cast<float>(drawn.height)};
   SDL_RenderCopyF(s.sdl, drawn.texture, nullptr, &to);
 }
 

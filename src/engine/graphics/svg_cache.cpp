@@ -54,8 +54,9 @@ SvgCache::Picture* SvgCache::Load(std::string_view name) {
     GError* gerror = nullptr;
     picture->handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
     if (!picture->handle) {
-      LogPlatformOnce("picture:" + key, "Picture \"" + key + "\" cannot be read: " +
-                                            (gerror ? std::string(gerror->message) : std::string("unknown error")));
+      LogPlatformOnce("picture:" + key,
+                      "Picture \"" + key + "\" cannot be read: " +
+                          (gerror ? std::string(gerror->message) : std::string("unknown error")));
     }
     if (gerror) g_error_free(gerror);
   } else {

@@ -15,23 +15,21 @@ guint16 Channel(float c) { return static_cast<guint16>(std::lround(std::clamp(c,
 
 PangoAlignment ToPango(Align align) {
   switch (align) {
-    case Align::Center:
-      return PANGO_ALIGN_CENTER;
-    case Align::End:
-      return PANGO_ALIGN_RIGHT;
-    default:
-      return PANGO_ALIGN_LEFT;
+    case Align::Center: return PANGO_ALIGN_CENTER;
+    case Align::End: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
   }
 }
 
 std::string Key(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale) {
   std::string key;
   const auto color = [&key](Color c) {
-    key += std::to_string(Channel(c.r)) + ',' + std::to_string(Channel(c.g)) + ',' + std::to_string(Channel(c.b)) +
-           ',' + std::to_string(Channel(c.a)) + ';';
+    key += std::to_string(Channel(c.r)) + ',' + std::to_string(Channel(c.g)) + ',' +
+           std::to_string(Channel(c.b)) + ',' + std::to_string(Channel(c.a)) + ';';
   };
-  key += std::to_string(static_cast<int>(style.font)) + '|' + std::to_string(std::lround(style.size * pixelScale * 64)) +
-         '|' + std::to_string(static_cast<int>(style.align)) + '|' +
+  key += std::to_string(static_cast<int>(style.font)) + '|' +
+         std::to_string(std::lround(style.size * pixelScale * 64)) + '|' +
+         std::to_string(static_cast<int>(style.align)) + '|' +
          std::to_string(std::lround(style.wrapWidth * pixelScale * 4)) + '|' +
          std::to_string(std::lround(style.lineSpacing * 100)) + '|';
   color(style.color);
@@ -87,8 +85,10 @@ PangoLayout* TextCache::Layout(const std::vector<TextRun>& runs, const TextStyle
 
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, Family(style.font));
-  pango_font_description_set_weight(font, style.font == Font::BodyBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, std::max(1.0, static_cast<double>(style.size * pixelScale)) * PANGO_SCALE);
+  pango_font_description_set_weight(font,
+                                    style.font == Font::BodyBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(
+      font, std::max(1.0, static_cast<double>(style.size * pixelScale)) * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
 
@@ -105,8 +105,8 @@ TextExtent TextCache::Measure(const std::vector<TextRun>& runs, const TextStyle&
   PangoLayout* layout = Layout(runs, style, 1);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
-  TextExtent extent{static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE,
-                    pango_layout_get_line_count(layout)};
+  TextExtent extent{static_cast<float>(logical.width) / PANGO_SCALE,
+                    static_cast<float>(logical.height) / PANGO_SCALE, pango_layout_get_line_count(layout)};
   g_object_unref(layout);
   return extent;
 }

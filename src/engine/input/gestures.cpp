@@ -62,7 +62,10 @@ void GestureRecognizer::Move(int pointer, Vec2 position) {
       const float distance = Distance(position, other->last);
       const float change = distance - pinchDistance_;
       pinchDistance_ = distance;
-      if (change != 0) Each([change](const GestureHandlers& h) { if (h.pinch) h.pinch(change); });
+      if (change != 0)
+        Each([change](const GestureHandlers& h) {
+          if (h.pinch) h.pinch(change);
+        });
       return;
     }
     case Mode::Waiting: {
@@ -77,10 +80,14 @@ void GestureRecognizer::Move(int pointer, Vec2 position) {
       return;
     }
     case Mode::Drag:
-      Each([movement](const GestureHandlers& h) { if (h.drag) h.drag(movement); });
+      Each([movement](const GestureHandlers& h) {
+        if (h.drag) h.drag(movement);
+      });
       return;
     case Mode::Swipe:
-      Each([movement](const GestureHandlers& h) { if (h.swipe) h.swipe(movement); });
+      Each([movement](const GestureHandlers& h) {
+        if (h.swipe) h.swipe(movement);
+      });
       return;
   }
 }
@@ -88,8 +95,14 @@ void GestureRecognizer::Move(int pointer, Vec2 position) {
 void GestureRecognizer::End(Contact& contact) {
   const Mode mode = contact.mode;
   contact.mode = Mode::Waiting;
-  if (mode == Mode::Drag) Each([](const GestureHandlers& h) { if (h.dragEnd) h.dragEnd(); });
-  if (mode == Mode::Swipe) Each([](const GestureHandlers& h) { if (h.swipeEnd) h.swipeEnd(); });
+  if (mode == Mode::Drag)
+    Each([](const GestureHandlers& h) {
+      if (h.dragEnd) h.dragEnd();
+    });
+  if (mode == Mode::Swipe)
+    Each([](const GestureHandlers& h) {
+      if (h.swipeEnd) h.swipeEnd();
+    });
 }
 
 void GestureRecognizer::Up(int pointer) {
@@ -113,7 +126,9 @@ void GestureRecognizer::Up(int pointer) {
 void GestureRecognizer::Wheel(float notches) {
   if (notches == 0) return;
   const float change = notches * kWheelPinch;
-  Each([change](const GestureHandlers& h) { if (h.pinch) h.pinch(change); });
+  Each([change](const GestureHandlers& h) {
+    if (h.pinch) h.pinch(change);
+  });
 }
 
 void GestureRecognizer::Update(float seconds) {
@@ -128,7 +143,8 @@ void GestureRecognizer::Cancel() {
 }
 
 bool GestureRecognizer::IsGesturing() const {
-  return std::any_of(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.mode != Mode::Waiting; });
+  return std::any_of(contacts_.begin(), contacts_.end(),
+                     [](const Contact& c) { return c.mode != Mode::Waiting; });
 }
 
 }  // namespace engine

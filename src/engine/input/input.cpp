@@ -78,7 +78,8 @@ void Input::OnPointer(const PointerEvent& event) {
 }
 
 void Input::Update(float seconds) {
-  horizontal_ = MoveTowards(horizontal_, Target("left", "a", "right", "d"), kAxisSensitivity, kAxisGravity, seconds);
+  horizontal_ =
+      MoveTowards(horizontal_, Target("left", "a", "right", "d"), kAxisSensitivity, kAxisGravity, seconds);
   vertical_ = MoveTowards(vertical_, Target("down", "s", "up", "w"), kAxisSensitivity, kAxisGravity, seconds);
   gestures_.Update(seconds);
 }

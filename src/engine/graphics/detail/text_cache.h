@@ -27,8 +27,8 @@ class TextCache {
 
   struct Drawn {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;      // the texture, in pixels
-    int left = 0, top = 0;          // where the logical box starts inside the texture
+    int width = 0, height = 0;        // the texture, in pixels
+    int left = 0, top = 0;            // where the logical box starts inside the texture
     int boxWidth = 0, boxHeight = 0;  // the logical box: what alignment places
   };
   // The text rasterised with every size in the style multiplied by `pixelScale`.
