@@ -13,7 +13,6 @@ class FirstScreen final : public engine::Screen {
   explicit FirstScreen(engine::App& app) : app_(app) {}
   void Draw(engine::Painter& painter) override {
     const engine::Vec2 canvas = app_.CanvasSize();
-    painter.FillRect({0, 0, canvas.x, canvas.y}, engine::Color::Hex("#1c1f1d"));
     if (painter.HasImage("logo")) {
       constexpr float kSide = 480;
       painter.Image("logo", {(canvas.x - kSide) / 2, (canvas.y - kSide) / 2, kSide, kSide});
@@ -37,6 +36,7 @@ int main() {
     std::fprintf(stderr, "Stragglers cannot open a window.\n");
     return 1;
   }
+  app.SetBackground(engine::Color::Hex("#1c1f1d"));
   app.RegisterScreen("loading", [](engine::App& a) { return std::make_unique<FirstScreen>(a); });
   app.LoadScreen("loading");
   return app.Run();

@@ -55,13 +55,13 @@ class RendererTest : public testing::PlatformTest {
   }
 
   // Draws one frame on a surface in memory, one pixel a canvas unit, and reads it back.
-  PixelImage Draw(const std::function<void(Painter&)>& draw) {
+  PixelImage Draw(const std::function<void(Painter&)>& draw, PixelSize size = {200, 100}) {
     if (!renderer_) {
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
       sdl_ = SDL_CreateSoftwareRenderer(surface_);
       renderer_ = detail::MakeRenderer(sdl_, assets_ / "art");
     }
-    renderer_->BeginFrame({200, 100}, 1, kBackground);
+    renderer_->BeginFrame({static_cast<float>(surface_->w), static_cast<float>(surface_->h)}, 1, kBackground);
     draw(*renderer_);
     renderer_->EndFrame();
     auto image = renderer_->ReadPixels();
@@ -101,6 +101,21 @@ TEST_F(RendererTest, DrawsAnSvgPictureWhereItIsPlaced) {
   EXPECT_TRUE(Near(image.At(52, 22), kRed));
   EXPECT_TRUE(Near(image.At(45, 40), kBackground));
   EXPECT_TRUE(Near(image.At(95, 40), kBackground));
+}
+
+TEST_F(RendererTest, SmallPicturesShareAnAtlasAndLargeOnesStandAlone) {
+  const auto image = Draw(
+      [](Painter& p) {
+        p.Image("flat/red", {0, 0, 40, 40});
+        p.Image("flat/halves", {40, 0, 40, 40});  // its neighbour on the page does not bleed in
+        p.Image("flat/halves", {100, 0, 400, 300});
+      },
+      {500, 300});
+  EXPECT_TRUE(Near(image.At(78, 20), kBlue));
+  EXPECT_TRUE(Near(image.At(41, 20), kRed));
+  EXPECT_TRUE(Near(image.At(39, 39), kRed));
+  EXPECT_TRUE(Near(image.At(120, 150), kRed));
+  EXPECT_TRUE(Near(image.At(480, 150), kBlue));
 }
 
 TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {

@@ -5,13 +5,13 @@
 
 namespace engine::detail {
 
-SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface) {
+std::vector<std::uint32_t> StraightPixels(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface);
   const int h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  if (w <= 0 || h <= 0 || !data) return nullptr;
+  if (w <= 0 || h <= 0 || !data) return {};
   std::vector<std::uint32_t> straight(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -28,6 +28,14 @@ SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface) 
       straight[static_cast<std::size_t>(y) * w + x] = out;
     }
   }
+  return straight;
+}
+
+SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface) {
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  const auto straight = StraightPixels(surface);
+  if (straight.empty()) return nullptr;
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;

@@ -37,7 +37,28 @@ Vec2 RendererState::ToPixels(Vec2 p) const {
   return {(p.x * t.scale + t.offset.x) * pixelsPerUnit, (p.y * t.scale + t.offset.y) * pixelsPerUnit};
 }
 
+void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                         const std::vector<int>& indices) {
+  constexpr std::size_t kMaxBatch = 1 << 16;
+  if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
+  batchTexture = texture;
+  const int base = static_cast<int>(batchVertices.size());
+  batchVertices.insert(batchVertices.end(), vertices.begin(), vertices.end());
+  for (const int i : indices) batchIndices.push_back(base + i);
+}
+
+void RendererState::Flush() {
+  if (!batchIndices.empty()) {
+    SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                       batchIndices.data(), static_cast<int>(batchIndices.size()));
+  }
+  batchVertices.clear();
+  batchIndices.clear();
+  batchTexture = nullptr;
+}
+
 void RendererState::ApplyClip() {
+  Flush();
   if (clips.empty()) {
     SDL_RenderSetClipRect(sdl, nullptr);
   } else {
@@ -71,8 +92,7 @@ void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, co
     const Vec2 px = s.ToPixels(p);
     vertices.push_back({{px.x, px.y}, c, {0, 0}});
   }
-  SDL_RenderGeometry(s.sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  s.Draw(nullptr, vertices, indices);
 }
 
 }  // namespace
@@ -85,6 +105,7 @@ void Renderer::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, Color background
   ++s.frame;
   s.canvasSize = canvasSize;
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  s.Flush();
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
@@ -146,6 +167,7 @@ std::optional<PixelImage> Renderer::ReadPixels() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(state_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
   PixelImage image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+  state_->Flush();
   SDL_RenderSetClipRect(state_->sdl, nullptr);
   const int failed =
       SDL_RenderReadPixels(state_->sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, image.argb.data(), w * 4);
@@ -164,8 +186,8 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   auto& s = *state_;
   if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
   const float k = s.PixelScale();
-  SDL_Texture* texture = s.pictures->Get(name, where.w * k, where.h * k, s.frame);
-  if (!texture) return;
+  const auto sprite = s.pictures->Get(name, where.w * k, where.h * k, s.frame);
+  if (!sprite.texture) return;
   const ImageMesh mesh = BuildImageMesh(where, style);
   if (mesh.indices.empty()) return;
   std::vector<SDL_Vertex> vertices;
@@ -173,10 +195,13 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   const SDL_Color c = ToSdl(style.tint);
   for (std::size_t i = 0; i < mesh.points.size(); ++i) {
     const Vec2 px = s.ToPixels(mesh.points[i]);
-    vertices.push_back({{px.x, px.y}, c, {mesh.uvs[i].x, mesh.uvs[i].y}});
+    const Vec2 uv = mesh.uvs[i];
+    vertices.push_back(
+        {{px.x, px.y},
+         c,
+         {sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)}});
   }
-  SDL_RenderGeometry(s.sdl, texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
-                     static_cast<int>(mesh.indices.size()));
+  s.Draw(sprite.texture, vertices, mesh.indices);
 }
 
 void Renderer::FillRect(Rect where, Color color, float cornerRadius) {

@@ -14,13 +14,16 @@ namespace engine::detail {
 struct SvgCache::Picture {
   RsvgHandle* handle = nullptr;  // null: the picture is missing or unreadable
   struct Raster {
-    SDL_Texture* texture = nullptr;
+    Sprite sprite;
+    bool own = false;  // a texture of its own rather than a place on an atlas page
     std::uint64_t lastUsed = 0;
   };
   std::map<std::pair<int, int>, Raster> rasters;
 
   void Drop() {
-    for (auto& [size, raster] : rasters) SDL_DestroyTexture(raster.texture);
+    for (auto& [size, raster] : rasters) {
+      if (raster.own) SDL_DestroyTexture(raster.sprite.texture);
+    }
     rasters.clear();
   }
   ~Picture() {
@@ -32,7 +35,61 @@ struct SvgCache::Picture {
 SvgCache::SvgCache(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)) {}
 
-SvgCache::~SvgCache() = default;
+SvgCache::~SvgCache() {
+  pictures_.clear();
+  ClearAtlas();
+}
+
+void SvgCache::ClearAtlas() {
+  for (auto& page : pages_) SDL_DestroyTexture(page.texture);
+  pages_.clear();
+  atlasFull_ = false;
+}
+
+std::optional<Sprite> SvgCache::Place(const std::vector<std::uint32_t>& pixels, int w, int h) {
+  // Each raster keeps a clear pixel all round, so that smooth scaling takes nothing from its
+  // neighbours.
+  const int pw = w + 2, ph = h + 2;
+  if (atlasFull_ || pw > kAtlasLargest + 2 || ph > kAtlasLargest + 2) return std::nullopt;
+  const auto fits = [&](Page& page) {
+    if (page.x + pw > kAtlasSide) {
+      page.shelfY += page.shelfHeight;
+      page.x = 0;
+      page.shelfHeight = 0;
+    }
+    return page.shelfY + ph <= kAtlasSide;
+  };
+  Page* page = pages_.empty() ? nullptr : &pages_.back();
+  if (!page || !fits(*page)) {
+    if (static_cast<int>(pages_.size()) >= kAtlasPages) {
+      atlasFull_ = true;
+      return std::nullopt;
+    }
+    Page fresh;
+    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      kAtlasSide, kAtlasSide);
+    if (!fresh.texture) {
+      atlasFull_ = true;
+      return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
+    pages_.push_back(fresh);
+    page = &pages_.back();
+  }
+  std::vector<std::uint32_t> padded(static_cast<std::size_t>(pw) * ph, 0);
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                padded.begin() + static_cast<std::ptrdiff_t>(y + 1) * pw + 1);
+  }
+  const SDL_Rect at{page->x, page->shelfY, pw, ph};
+  SDL_UpdateTexture(page->texture, &at, padded.data(), pw * 4);
+  page->x += pw;
+  page->shelfHeight = std::max(page->shelfHeight, ph);
+  const float side = kAtlasSide;
+  return Sprite{page->texture, (at.x + 1) / side, (at.y + 1) / side, (at.x + 1 + w) / side,
+                (at.y + 1 + h) / side};
+}
 
 int SvgCache::Bucket(float pixels) {
   if (!(pixels > 8)) return 8;
@@ -67,13 +124,13 @@ SvgCache::Picture* SvgCache::Load(std::string_view name) {
 
 bool SvgCache::Has(std::string_view name) { return Load(name)->handle != nullptr; }
 
-SDL_Texture* SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame) {
+Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame) {
   Picture* picture = Load(name);
-  if (!picture->handle) return nullptr;
+  if (!picture->handle) return {};
   const std::pair size{Bucket(pixelWidth), Bucket(pixelHeight)};
   auto& raster = picture->rasters[size];
   raster.lastUsed = frame;
-  if (raster.texture) return raster.texture;
+  if (raster.sprite.texture) return raster.sprite;
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.first, size.second);
   cairo_t* cr = cairo_create(surface);
@@ -89,23 +146,37 @@ SDL_Texture* SvgCache::Get(std::string_view name, float pixelWidth, float pixelH
     rsvg_handle_render_document(picture->handle, cr, &viewport, nullptr);
   }
   cairo_destroy(cr);
-  raster.texture = TextureFromCairo(renderer_, surface);
+  if (auto placed = Place(StraightPixels(surface), size.first, size.second)) {
+    raster.sprite = *placed;
+  } else {
+    raster.sprite = {TextureFromCairo(renderer_, surface)};
+    raster.own = true;
+  }
   cairo_surface_destroy(surface);
-  return raster.texture;
+  return raster.sprite;
 }
 
 void SvgCache::Trim(std::uint64_t frame) {
   for (auto& [name, picture] : pictures_) {
     std::erase_if(picture->rasters, [frame](auto& entry) {
-      if (entry.second.lastUsed >= frame) return false;
-      SDL_DestroyTexture(entry.second.texture);
+      // A place on an atlas page is not given back one by one: the pages go all at once below.
+      if (entry.second.lastUsed >= frame || !entry.second.own) return false;
+      SDL_DestroyTexture(entry.second.sprite.texture);
       return true;
     });
+  }
+  // With the atlas full, start it afresh; what is still shown is rasterised again on its way.
+  if (atlasFull_) {
+    for (auto& [name, picture] : pictures_) {
+      std::erase_if(picture->rasters, [](auto& entry) { return !entry.second.own; });
+    }
+    ClearAtlas();
   }
 }
 
 void SvgCache::Clear() {
   for (auto& [name, picture] : pictures_) picture->Drop();
+  ClearAtlas();
 }
 
 }  // namespace engine::detail

@@ -9,7 +9,9 @@
 namespace engine::detail {
 namespace {
 
-const char* Family(Font font) { return font == Font::Title ? "Bebas Neue" : "Roboto Condensed"; }
+// Debian's Bebas Neue comes in five weights that all call themselves regular; this name picks
+// the one the titles are drawn in.
+const char* Family(Font font) { return font == Font::Title ? "Bebas Neue Regular" : "Roboto Condensed"; }
 
 guint16 Channel(float c) { return static_cast<guint16>(std::lround(std::clamp(c, 0.0f, 1.0f) * 65535)); }
 
@@ -102,12 +104,18 @@ PangoLayout* TextCache::Layout(const std::vector<TextRun>& runs, const TextStyle
 }
 
 TextExtent TextCache::Measure(const std::vector<TextRun>& runs, const TextStyle& style) {
+  // Layout asks again and again for the same texts: keep the answers, within reason.
+  constexpr std::size_t kMaxMeasures = 8192;
+  std::string key = Key(runs, style, 1);
+  if (auto found = measures_.find(key); found != measures_.end()) return found->second;
+  if (measures_.size() >= kMaxMeasures) measures_.clear();
   PangoLayout* layout = Layout(runs, style, 1);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   TextExtent extent{static_cast<float>(logical.width) / PANGO_SCALE,
                     static_cast<float>(logical.height) / PANGO_SCALE, pango_layout_get_line_count(layout)};
   g_object_unref(layout);
+  measures_.emplace(std::move(key), extent);
   return extent;
 }
 

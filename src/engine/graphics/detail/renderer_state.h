@@ -33,6 +33,9 @@ struct RendererState {
   Vec2 ToPixels(Vec2 p) const;
   float PixelScale() const { return transforms.back().scale * pixelsPerUnit; }
   void ApplyClip();
+  // Queues triangles; consecutive ones on one texture go to SDL as one call.
+  void Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  void Flush();
 
   SDL_Renderer* sdl;
   std::filesystem::path artFolder;
@@ -42,6 +45,9 @@ struct RendererState {
   float pixelsPerUnit = 1;
   std::vector<Transform> transforms{Transform{}};
   std::vector<SDL_Rect> clips;
+  SDL_Texture* batchTexture = nullptr;
+  std::vector<SDL_Vertex> batchVertices;
+  std::vector<int> batchIndices;
   bool filmGrain = false;
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;

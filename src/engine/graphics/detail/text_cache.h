@@ -46,6 +46,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   PangoContext* context_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, TextExtent> measures_;
 };
 
 }  // namespace engine::detail
