@@ -120,6 +120,7 @@ TEST_F(AudioTest, MissingSoundsAreLoggedOnceAndStaySilent) {
   EXPECT_EQ(LogLinesWith("nowhere/bang"), 1);
   EXPECT_EQ(LogLinesWith("nowhere/tune"), 1);
   EXPECT_EQ(LogLinesWith("../escape"), 1);
+  EXPECT_EQ(faults_, 3);
 }
 
 TEST_F(AudioTest, WithoutASoundDeviceEverythingIsHarmless) {
@@ -146,6 +147,7 @@ TEST_F(AudioTest, WithoutASoundDeviceEverythingIsHarmless) {
   }
   EXPECT_GE(LogLinesWith("No sound"), 1);
   EXPECT_EQ(LogLinesWith("ui/unheard"), 1);
+  EXPECT_EQ(faults_, 1);  // no device is no fault; a missing sound is
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ class PlatformTest : public ::testing::Test {
     std::filesystem::remove_all(assets_);
     std::filesystem::create_directories(assets_ / "art");
     std::filesystem::create_directories(assets_ / "sound");
-    SetPlatformLogSink([this](std::string_view line) { log_.emplace_back(line); });
+    SetPlatformLogSink([this](bool fault, std::string_view line) {
+      log_.emplace_back(line);
+      faults_ += fault;
+    });
   }
   void TearDown() override {
     SetPlatformLogSink(nullptr);
@@ -47,6 +50,7 @@ class PlatformTest : public ::testing::Test {
 
   std::filesystem::path assets_;
   std::vector<std::string> log_;
+  int faults_ = 0;
 };
 
 }  // namespace engine::testing

@@ -195,6 +195,7 @@ TEST_F(RendererTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
   EXPECT_TRUE(Near(image.At(155, 5), kRed));  // drawing went on
   EXPECT_EQ(LogLinesWith("nowhere/ghost"), 1);
   EXPECT_EQ(LogLinesWith("../outside"), 1);
+  EXPECT_EQ(faults_, 2);  // faults, so that a test or the gallery fails on them
 }
 
 TEST_F(RendererTest, TextIsDrawnInTheColoursOfItsRuns) {

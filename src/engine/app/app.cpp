@@ -47,11 +47,11 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    LogPlatform(std::string("SDL cannot start: ") + SDL_GetError());
+    LogPlatformFault(std::string("SDL cannot start: ") + SDL_GetError());
   }
   if (!p.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      LogPlatform(std::string("No display: ") + SDL_GetError());
+      LogPlatformFault(std::string("No display: ") + SDL_GetError());
     } else {
       p.videoStarted = true;
       SDL_Rect bounds{0, 0, p.windowSize.width, p.windowSize.height};
@@ -66,14 +66,14 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
         w = bounds.w, h = bounds.h, x = bounds.x, y = bounds.y;
       }
       p.window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
-      if (!p.window) LogPlatform(std::string("No window: ") + SDL_GetError());
+      if (!p.window) LogPlatformFault(std::string("No window: ") + SDL_GetError());
       if (p.window && p.fullScreen) p.FillDisplay();
     }
   }
   if ((p.headless || p.window) && p.MakeRenderer(vsync_)) {
     renderer_ = detail::MakeRenderer(p.renderer, assets_ / "art");
   } else if (p.headless || p.window) {
-    LogPlatform(std::string("No renderer: ") + SDL_GetError());
+    LogPlatformFault(std::string("No renderer: ") + SDL_GetError());
   }
   audio_ = std::make_unique<Audio>(assets_ / "sound");
 }
@@ -106,7 +106,7 @@ void App::LoadScreen(std::string_view name) {
   const bool known =
       std::any_of(factories_.begin(), factories_.end(), [name](const auto& r) { return r.name == name; });
   if (!known) {
-    LogPlatform("No screen is called \"" + std::string(name) + "\"");
+    LogPlatformFault("No screen is called \"" + std::string(name) + "\"");
     return;
   }
   pending_ = std::string(name);

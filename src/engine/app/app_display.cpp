@@ -21,7 +21,7 @@ bool App::Platform::MakeRenderer(bool vsync) {
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
   if (!renderer) {
     // No GPU: SDL draws in software onto the window.
-    LogPlatform(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    LogPlatformNote(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   return renderer != nullptr;
@@ -162,7 +162,7 @@ bool App::OpenUrl(std::string_view url) {
   const bool clean =
       std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
   if (!web || !clean) {
-    LogPlatform("Refused to open a page that is not a web address");
+    LogPlatformNote("Refused to open a page that is not a web address");
     return false;
   }
   if (platform_->headless) return false;

@@ -10,7 +10,7 @@ namespace {
 
 struct LogState {
   std::mutex mutex;
-  std::function<void(std::string_view)> sink;
+  std::function<void(bool, std::string_view)> sink;
   std::set<std::string, std::less<>> seen;
 };
 
@@ -19,28 +19,32 @@ LogState& State() {
   return state;
 }
 
-}  // namespace
-
-void LogPlatform(std::string_view message) {
+void Write(bool fault, std::string_view message) {
   auto& state = State();
   const std::lock_guard lock(state.mutex);
   if (state.sink) {
-    state.sink(message);
+    state.sink(fault, message);
   } else {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "%s%.*s\n", fault ? "error: " : "", static_cast<int>(message.size()),
+                 message.data());
   }
 }
 
-void LogPlatformOnce(std::string_view key, std::string_view message) {
+}  // namespace
+
+void LogPlatformNote(std::string_view message) { Write(false, message); }
+void LogPlatformFault(std::string_view message) { Write(true, message); }
+
+void LogPlatformFaultOnce(std::string_view key, std::string_view message) {
   {
     auto& state = State();
     const std::lock_guard lock(state.mutex);
     if (!state.seen.emplace(key).second) return;
   }
-  LogPlatform(message);
+  Write(true, message);
 }
 
-void SetPlatformLogSink(std::function<void(std::string_view)> sink) {
+void SetPlatformLogSink(std::function<void(bool fault, std::string_view message)> sink) {
   auto& state = State();
   const std::lock_guard lock(state.mutex);
   state.sink = std::move(sink);

@@ -63,13 +63,13 @@ void SoundSource::Play() {
     const auto path = audio_.PathOf(name_);
     std::error_code error;
     if (!SafeName(name_) || !std::filesystem::is_regular_file(path, error)) {
-      LogPlatformOnce("sound:" + name_, "Sound \"" + name_ + "\" is missing (" + path.string() + ")");
+      LogPlatformFaultOnce("sound:" + name_, "Sound \"" + name_ + "\" is missing (" + path.string() + ")");
       return;
     }
     if (!audio_.HasDevice()) return;
     d.chunk = Mix_LoadWAV(path.c_str());
     if (!d.chunk)
-      LogPlatformOnce("sound:" + name_, "Sound \"" + name_ + "\" cannot be read: " + Mix_GetError());
+      LogPlatformFaultOnce("sound:" + name_, "Sound \"" + name_ + "\" cannot be read: " + Mix_GetError());
   }
   if (!d.chunk) return;
   std::erase_if(d.voices,
@@ -122,7 +122,7 @@ void MusicTrack::Play() {
   const auto path = audio_.PathOf(name_);
   std::error_code error;
   if (!SafeName(name_) || !std::filesystem::is_regular_file(path, error)) {
-    LogPlatformOnce("sound:" + name_, "Music \"" + name_ + "\" is missing (" + path.string() + ")");
+    LogPlatformFaultOnce("sound:" + name_, "Music \"" + name_ + "\" is missing (" + path.string() + ")");
     return;
   }
   if (!audio_.HasDevice()) return;
@@ -148,7 +148,7 @@ void MusicTrack::Poll() {
     return;
   Mix_Chunk* chunk = d.decoding.get();
   if (!chunk) {
-    LogPlatformOnce("sound:" + name_, "Music \"" + name_ + "\" cannot be read: " + Mix_GetError());
+    LogPlatformFaultOnce("sound:" + name_, "Music \"" + name_ + "\" cannot be read: " + Mix_GetError());
     playing_ = false;
     return;
   }
@@ -164,7 +164,7 @@ void MusicTrack::Poll() {
     d.channel = channel;
     return;
   }
-  LogPlatformOnce("music-channels", "Too many music tracks at once; \"" + name_ + "\" stays silent");
+  LogPlatformFaultOnce("music-channels", "Too many music tracks at once; \"" + name_ + "\" stays silent");
   Mix_FreeChunk(chunk);
 }
 
@@ -195,12 +195,12 @@ void MusicTrack::SetVolume(float volume) {
 
 Audio::Audio(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogPlatform(std::string("No sound: ") + SDL_GetError());
+    LogPlatformNote(std::string("No sound: ") + SDL_GetError());
     return;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    LogPlatform(std::string("No sound device: ") + Mix_GetError());
+    LogPlatformNote(std::string("No sound device: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;

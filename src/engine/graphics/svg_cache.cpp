@@ -111,13 +111,13 @@ SvgCache::Picture* SvgCache::Load(std::string_view name) {
     GError* gerror = nullptr;
     picture->handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
     if (!picture->handle) {
-      LogPlatformOnce("picture:" + key,
-                      "Picture \"" + key + "\" cannot be read: " +
-                          (gerror ? std::string(gerror->message) : std::string("unknown error")));
+      LogPlatformFaultOnce("picture:" + key,
+                           "Picture \"" + key + "\" cannot be read: " +
+                               (gerror ? std::string(gerror->message) : std::string("unknown error")));
     }
     if (gerror) g_error_free(gerror);
   } else {
-    LogPlatformOnce("picture:" + key, "Picture \"" + key + "\" is missing (" + path.string() + ")");
+    LogPlatformFaultOnce("picture:" + key, "Picture \"" + key + "\" is missing (" + path.string() + ")");
   }
   return pictures_.emplace(key, std::move(picture)).first->second.get();
 }
