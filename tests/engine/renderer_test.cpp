@@ -212,6 +212,25 @@ TEST_F(RendererTest, TextIsDrawnInTheColoursOfItsRuns) {
   EXPECT_GT(blue, 10);
 }
 
+TEST_F(RendererTest, TextIsAlignedInItsRectangle) {
+  const auto columns = [this](Align align) {
+    const auto image = Draw([align](Painter& p) {
+      p.Text({{.text = "W", .color = kRed}}, {0, 0, 200, 100}, {.size = 40, .align = align});
+    });
+    int first = image.width, last = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.At(x, y).r > 0.5f) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    return std::pair{first, last};
+  };
+  EXPECT_LT(columns(Align::Start).second, 50);
+  const auto [left, right] = columns(Align::Center);
+  EXPECT_NEAR((left + right) / 2.0, 100, 4);
+  EXPECT_GT(columns(Align::End).first, 150);
+}
+
 TEST_F(RendererTest, MeasuredTextWrapsWithinItsWidth) {
   Draw([](Painter&) {});
   Renderer& r = *renderer_;
