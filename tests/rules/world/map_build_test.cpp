@@ -20,8 +20,9 @@ int CountKind(const MapGenerator& world, LocationKind kind) {
 }
 
 int CountKind(const MapGenerator& world, TempLocationKind kind) {
-  return static_cast<int>(std::count_if(world.listOfTempLocations.begin(), world.listOfTempLocations.end(),
-                                        [kind](const TempLocation& l) { return l.typeOfTempLocation == kind; }));
+  return static_cast<int>(
+      std::count_if(world.listOfTempLocations.begin(), world.listOfTempLocations.end(),
+                    [kind](const TempLocation& l) { return l.typeOfTempLocation == kind; }));
 }
 
 std::vector<int> Levels(const MapGenerator& world, LocationKind kind) {
@@ -34,7 +35,8 @@ std::vector<int> Levels(const MapGenerator& world, LocationKind kind) {
 
 int NearestLocation(const MapGenerator& world, HexPoint p) {
   int nearest = 1 << 20;
-  for (const Location& l : world.listOfLocations) nearest = std::min(nearest, engine::HexDistance(p, l.myHexPoint));
+  for (const Location& l : world.listOfLocations)
+    nearest = std::min(nearest, engine::HexDistance(p, l.myHexPoint));
   return nearest;
 }
 
@@ -61,8 +63,8 @@ void ExpectSoundMap(const GameManager& game, int mapSize, std::uint64_t seed) {
   EXPECT_EQ(CountKind(world, TempLocationKind::SatelliteArray), 3);
   EXPECT_EQ(CountKind(world, TempLocationKind::MilitaryVehicle), 3);
   EXPECT_LE(CountKind(world, TempLocationKind::TinyTown), counts.tinyTownTries);
-  EXPECT_EQ(world.listOfTempLocations.size(), static_cast<std::size_t>(counts.shacks + 6) +
-                                                  CountKind(world, TempLocationKind::TinyTown));
+  EXPECT_EQ(world.listOfTempLocations.size(),
+            static_cast<std::size_t>(counts.shacks + 6) + CountKind(world, TempLocationKind::TinyTown));
   EXPECT_LE(world.listOfUsableCars.size(), static_cast<std::size_t>(counts.carTries));
 
   // No two places share a cell, and each cell knows what stands on it.
@@ -106,8 +108,9 @@ void ExpectSoundMap(const GameManager& game, int mapSize, std::uint64_t seed) {
   for (const int e : world.listOfRoadsEnds) {
     EXPECT_TRUE(world.cells[static_cast<std::size_t>(e)].isRoadEnd);
     EXPECT_NE(std::find(world.listOfRoads.begin(), world.listOfRoads.end(), e), world.listOfRoads.end());
-    EXPECT_NE(std::find(world.allEndPointsLocationNumbers.begin(), world.allEndPointsLocationNumbers.end(), e),
-              world.allEndPointsLocationNumbers.end());
+    EXPECT_NE(
+        std::find(world.allEndPointsLocationNumbers.begin(), world.allEndPointsLocationNumbers.end(), e),
+        world.allEndPointsLocationNumbers.end());
   }
 
   // The first group on the middle cell, which is never a mountain.

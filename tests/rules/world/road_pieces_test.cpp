@@ -33,17 +33,40 @@ struct CellCase {
 
 TEST(RoadPieces, RoadCellTakesThePieceOfItsArms) {
   const CellCase cases[] = {
-      {"E NE NW W SW SE", 45}, {"E NE W SW SE", 39}, {"NE NW W SW SE", 41}, {"E NE NW W SW", 42},
-      {"NE NW SW SE", 24},     {"E NE SW SE", 50},   {"NE NW W", 46},       {"E NE NW", 47},
-      {"W SW SE", 48},         {"NE W SE", 9},       {"E NW SW", 10},       {"NW W SW", 37},
-      {"E NE SE", 38},         {"NW SE", 0},         {"NE SW", 1},          {"E W", 2},
-      {"W SE", 3},             {"W NE", 4},          {"SW E", 5},           {"NW E", 6},
-      {"NE SE", 7},            {"NW SW", 8},
+      {"E NE NW W SW SE", 45},
+      {"E NE W SW SE", 39},
+      {"NE NW W SW SE", 41},
+      {"E NE NW W SW", 42},
+      {"NE NW SW SE", 24},
+      {"E NE SW SE", 50},
+      {"NE NW W", 46},
+      {"E NE NW", 47},
+      {"W SW SE", 48},
+      {"NE W SE", 9},
+      {"E NW SW", 10},
+      {"NW W SW", 37},
+      {"E NE SE", 38},
+      {"NW SE", 0},
+      {"NE SW", 1},
+      {"E W", 2},
+      {"W SE", 3},
+      {"W NE", 4},
+      {"SW E", 5},
+      {"NW E", 6},
+      {"NE SE", 7},
+      {"NW SW", 8},
       // The one set of four without a piece of its own takes the first three-armed piece inside it.
       {"E NE NW SE", 47},
       // No arm, one arm or a sharp bend: nothing fits.
-      {"", -1}, {"E", -1}, {"SW", -1}, {"E NE", -1}, {"NE NW", -1}, {"NW W", -1}, {"W SW", -1},
-      {"SW SE", -1}, {"SE E", -1},
+      {"", -1},
+      {"E", -1},
+      {"SW", -1},
+      {"E NE", -1},
+      {"NE NW", -1},
+      {"NW W", -1},
+      {"W SW", -1},
+      {"SW SE", -1},
+      {"SE E", -1},
   };
   for (const CellCase& c : cases) {
     const auto piece = RoadCellPiece(ArmsOf(c.road));
