@@ -7,6 +7,7 @@
 #include "model/game_manager.h"
 #include "rules/world/map_build.h"
 #include "rules/world/sites.h"
+#include "texts/hud/camp_countdown.h"
 
 namespace {
 
@@ -113,6 +114,11 @@ void ExpectSoundMap(const GameManager& game, int mapSize, std::uint64_t seed) {
         world.allEndPointsLocationNumbers.end());
   }
 
+  // Stones never stand on the border.
+  for (const int b : world.allEndPointsLocationNumbers) {
+    EXPECT_FALSE(world.cells[static_cast<std::size_t>(b)].isMountain) << "cell " << b;
+  }
+
   // The first group on the middle cell, which is never a mountain.
   const WalkableNodeCell& middle = world.cells[static_cast<std::size_t>(world.MiddleCellIndex())];
   EXPECT_FALSE(middle.isMountain);
@@ -173,6 +179,8 @@ TEST(NewMap, ShowsTheCampCountdownOnlyWhenTheCampIsForced) {
     game.settings.forcePlayerSetEncampment = forced;
     BuildGrid(game);
     EXPECT_EQ(game.ui.isCampCountdownShown, forced);
+    EXPECT_EQ(CampCountdownLine(game.language(), 11 - game.world.turnCounter),
+              "The encampment will be built in: 10 Turns");
   }
 }
 

@@ -66,6 +66,16 @@ TEST(Roads, RoadStopsWhereItTouchesAnotherRoad) {
   EXPECT_EQ(GasStations(world).size(), 1u);  // the whole path was long enough
 }
 
+TEST(Roads, GasStationTakesThePathCellWhenEveryNeighbourIsRoad) {
+  auto game = BareMap(18);
+  MapGenerator& world = game->world;
+  const HexPoint p{4, 4};
+  for (const HexPoint n : world.grid.Neighbours(p)) world.Cell(n)->isRoad = true;
+  EXPECT_EQ(GetPointNeighbourPointNotRoad(world, game->random, p), p);
+  world.Cell({5, 4})->isRoad = false;
+  EXPECT_EQ(GetPointNeighbourPointNotRoad(world, game->random, p), (HexPoint{5, 4}));
+}
+
 TEST(Roads, RoadWithNoPathIsSkipped) {
   auto game = BareMap(18);
   MapGenerator& world = game->world;
