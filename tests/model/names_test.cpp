@@ -62,7 +62,7 @@ TEST(Names, ADogKeepsItsNameOrIsCalledAfterItsRace) {
   CharacterStats stray;
   stray.characterID = 41;
   stray.SetDogByRace(Language::Spanish);
-  EXPECT_EQ(stray.characterName, "Sabueso");
+  EXPECT_EQ(stray.characterName, "Pastor Alemán");
 }
 
 TEST(Portraits, EveryPortraitIdHasATokenPicture) {
