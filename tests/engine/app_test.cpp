@@ -92,7 +92,7 @@ TEST_F(AppTest, APressTheScreenTakesNeverPansTheMap) {
   app_->LoadScreen("menu");
   app_->Step(0.1, false);
   int swipes = 0;
-  app_->Keys().Gestures().Add({.swipe = [&swipes](Vec2) { ++swipes; }});
+  app_->Inputs().Gestures().Add({.swipe = [&swipes](Vec2) { ++swipes; }});
   const auto drag = [this] {
     app_->SendPointer({.kind = PointerEvent::Kind::Down, .position = {10, 10}});
     app_->SendPointer({.kind = PointerEvent::Kind::Move, .position = {100, 10}});
@@ -107,7 +107,7 @@ TEST_F(AppTest, APressTheScreenTakesNeverPansTheMap) {
   EXPECT_EQ(swipes, 1);
   app_->SendKey({.key = "Escape"});
   EXPECT_EQ(journal_.back(), "gameplay key Escape");
-  EXPECT_TRUE(app_->Keys().IsHeld("Escape"));
+  EXPECT_TRUE(app_->Inputs().IsHeld("Escape"));
 }
 
 TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {

@@ -95,7 +95,7 @@ App::~App() {
 bool App::IsOpen() const { return renderer_ != nullptr; }
 Renderer& App::Graphics() { return *renderer_; }
 Audio& App::Sound() { return *audio_; }
-Input& App::Keys() { return *input_; }
+Input& App::Inputs() { return *input_; }
 
 void App::RegisterScreen(std::string name, ScreenFactory factory) {
   std::erase_if(factories_, [&name](const Registered& r) { return r.name == name; });

@@ -115,7 +115,7 @@ class App {
   void SetBackground(Color color) { background_ = color; }
   Renderer& Graphics();
   Audio& Sound();
-  Input& Keys();
+  Input& Inputs();
   const std::filesystem::path& AssetsFolder() const { return assets_; }
 
   // The system's language as a two-letter code ("en", "es", "pt"); "en" when unknown.
