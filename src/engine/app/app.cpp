@@ -31,6 +31,15 @@ int PointerOf(SDL_FingerID finger) {
   return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000003);
 }
 
+// With no display SDL quietly draws into memory; the game would then run unseen. Only a test
+// that asks for such a driver by name gets one.
+bool HasRealDisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && driver == asked;
+}
+
 }  // namespace
 
 App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
@@ -52,6 +61,9 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
   if (!p.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       LogPlatformFault(std::string("No display: ") + SDL_GetError());
+    } else if (!HasRealDisplay()) {
+      LogPlatformFault("No display: SDL found only a display in memory");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
     } else {
       p.videoStarted = true;
       SDL_Rect bounds{0, 0, p.windowSize.width, p.windowSize.height};
