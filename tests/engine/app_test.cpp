@@ -110,6 +110,20 @@ TEST_F(AppTest, APressTheScreenTakesNeverPansTheMap) {
   EXPECT_TRUE(app_->Inputs().IsHeld("Escape"));
 }
 
+TEST_F(AppTest, AKeySentBetweenFramesIsPressedInTheNext) {
+  bool pressed = false;
+  app_->SetHooks({.frame = [&](double) { pressed = app_->Inputs().WasPressed("Space"); }});
+  app_->LoadScreen("menu");
+  app_->Step(0.1, false);
+  app_->SendKey({.key = "Space"});
+  app_->Step(0.1, false);
+  EXPECT_TRUE(pressed);
+  app_->Step(0.1, false);
+  EXPECT_FALSE(pressed);
+  EXPECT_TRUE(app_->Inputs().IsHeld("Space"));
+  app_->SetHooks({});
+}
+
 TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
   struct Case {
     PixelSize window;

@@ -166,7 +166,6 @@ int App::Run() {
 
 void App::Step(double seconds, bool draw) {
   if (!screen_) SwitchScreen();
-  input_->BeginFrame();
   ProcessEvents();
   seconds = std::max(0.0, seconds);
   if (!paused_) {
@@ -181,6 +180,7 @@ void App::Step(double seconds, bool draw) {
     if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
     redraw_ = false;
   }
+  input_->EndFrame();
   ++frame_;
   SwitchScreen();
 }
