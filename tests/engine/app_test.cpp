@@ -135,7 +135,7 @@ TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
     EXPECT_FLOAT_EQ(App::ScaleFor(c.window, c.preferred), c.scale)
         << c.window.width << "x" << c.window.height;
   }
-  app_->SetWindowSize({1280, 720});
+  app_->SetResolution({1280, 720});
   EXPECT_EQ(app_->WindowPixels(), (PixelSize{1280, 720}));
   EXPECT_NEAR(app_->CanvasSize().y, 980, 1e-3);
 }

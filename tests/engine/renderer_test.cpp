@@ -186,7 +186,7 @@ TEST_F(RendererTest, TheCanvasIsScaledToASmallWindow) {
   EXPECT_TRUE(Near(image.At(760, 50), kBackground));
   EXPECT_FLOAT_EQ(app_->CanvasScale(), 0.5f);
   // A larger window: a new surface, and the pictures are made again for it.
-  app_->SetWindowSize({1740, 980});
+  app_->SetResolution({1740, 980});
   const auto larger = app_->Screenshot().value();
   EXPECT_EQ(larger.width, 1740);
   EXPECT_TRUE(Near(larger.At(1700, 100), kRed));
@@ -210,6 +210,7 @@ TEST_F(RendererTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 
 TEST_F(RendererTest, TextIsDrawnInTheColoursOfItsRuns) {
   const auto image = Draw([](Painter& p) {
+    p.FillRect({0, 0, 200, 100}, Color::Hex("#00ff00"));  // text lands over what is under it
     p.Text({{"IIIIIIII", kRed}, {"IIIIIIII", kBlue}}, {0, 0, 200, 100}, {.size = 60, .align = Align::Start});
   });
   int red = 0, blue = 0;

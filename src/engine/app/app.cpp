@@ -98,6 +98,7 @@ App::~App() {
   }
   audio_.reset();
   renderer_.reset();
+  if (platform_->target) SDL_DestroyTexture(platform_->target);
   platform_->DestroyRenderer();
   if (platform_->window) SDL_DestroyWindow(platform_->window);
   if (platform_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -186,9 +187,19 @@ void App::Step(double seconds, bool draw) {
 }
 
 void App::DrawFrame() {
+  auto& p = *platform_;
+  p.UpdateTarget();
+  if (p.target) SDL_SetRenderTarget(p.renderer, p.target);
   renderer_->BeginFrame(CanvasSize(), CanvasScale(), background_);
   if (screen_) screen_->Draw(*renderer_);
   renderer_->EndFrame();
+  if (p.target) {
+    SDL_SetRenderTarget(p.renderer, nullptr);
+    SDL_RenderSetClipRect(p.renderer, nullptr);
+    SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(p.renderer);
+    SDL_RenderCopy(p.renderer, p.target, nullptr, &p.shown);
+  }
 }
 
 std::optional<PixelImage> App::Screenshot() {
@@ -250,11 +261,17 @@ void App::SetRunInBackground(bool on) {
 void App::ProcessEvents() {
   auto& p = *platform_;
   const float scale = CanvasScale();
-  const float perPoint = p.PixelsPerPoint();
-  const auto fromWindow = [&](float x, float y) { return Vec2{x * perPoint / scale, y * perPoint / scale}; };
-  const PixelSize pixels = WindowPixels();
+  const auto fromWindow = [&](float x, float y) {
+    const Vec2 pixel = p.WindowToPixels(x, y);
+    return Vec2{pixel.x / scale, pixel.y / scale};
+  };
+  const PixelSize window = p.WindowOutput();
   const auto fromFinger = [&](float x, float y) {
-    return Vec2{x * static_cast<float>(pixels.width) / scale, y * static_cast<float>(pixels.height) / scale};
+    // Fingers come as shares of the window; through points, so the stretched case is one path.
+    int w = 0, h = 0;
+    if (p.window) SDL_GetWindowSize(p.window, &w, &h);
+    if (w <= 0 || h <= 0) w = window.width, h = window.height;
+    return fromWindow(x * static_cast<float>(w), y * static_cast<float>(h));
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
