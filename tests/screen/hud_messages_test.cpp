@@ -66,7 +66,7 @@ TEST_F(HudMessages, TheConsoleShowsColouredLinesWithTypedNamesAsTypedAndFoldsAwa
   EXPECT_EQ(root.FindAs<ui::Label>("hud/console/lines/text/line2")->Text(), "No ammo");
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 
-  Press("hud/console/header/minimize");
+  Press("hud/console/minimize");
   SetMessageGrabbedSupplies(game);  // written while folded away
   console.Refresh();
   EXPECT_FALSE(root.Find("hud/console")->IsShown());

@@ -26,20 +26,18 @@ ui::Button& SmallIconButton(ui::Node& parent, std::string_view name, std::string
 }  // namespace
 
 MessageConsole::MessageConsole(GameManager& game, ui::Node& parent) : game_(game) {
-  auto& window = parent.Add<ui::Column>("console", kit::kGap);
+  // The lines and, beside their top, the control that folds the console away.
+  auto& window = parent.Add<ui::Row>("console", kit::kGap, ui::Cross::Start);
   window.SetBackground(
-      {kit::colour::kInk.WithAlpha(0.85f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+      {kit::colour::kPanel.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   window.SetPadding(ui::Insets::Symmetric(kit::kGap, kit::kGap));
-  window.SetMinSize({kWidth, kHeight});
+  window.SetMaxWidth(kWidth);
   window_ = &window;
 
-  auto& header = window.Add<ui::Row>("header", kit::kGap);
-  header.Add<ui::Node>("").SetGrow(1);
-  SmallIconButton(header, "minimize", "buttons/arrow_down", [this] { OnClick_MinimizeConsole(game_); });
-
-  scroll_ = &window.Add<ui::ScrollView>("lines", ui::Size{kWidth, kHeight - kit::kTouch - kit::kGap});
+  scroll_ = &window.Add<ui::ScrollView>("lines", ui::Size{kWidth - kit::kTouch - 3 * kit::kGap, kHeight});
   scroll_->SetGrow(1);
   lines_ = &scroll_->Content().Add<ui::Column>("text", 2);
+  SmallIconButton(window, "minimize", "buttons/arrow_down", [this] { OnClick_MinimizeConsole(game_); });
 
   maximize_ = &SmallIconButton(parent, "console_open", "buttons/arrow_up",
                                [this] { OnClick_MaximizeConsole(game_); });
@@ -54,8 +52,7 @@ void MessageConsole::Refresh() {
   shownRequests_ = console.scrollRequests;
 
   while (labels_.size() < console.parts.size()) {
-    auto& label = lines_->Add<ui::Label>("line" + std::to_string(labels_.size()), "",
-                                         kit::Body(kit::colour::kText, kit::kSmallText));
+    auto& label = lines_->Add<ui::Label>("line" + std::to_string(labels_.size()), "", kit::Body());
     label.SetWrap(true);
     labels_.push_back(&label);
   }

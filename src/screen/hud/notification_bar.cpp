@@ -67,6 +67,31 @@ int PictureIndexOf(NotificationKind kind) {
   }
 }
 
+// The ring says what kind of news it is: danger, a gain, or a place to look at.
+engine::Color RingOf(NotificationKind kind) {
+  switch (kind) {
+    case NotificationKind::Bitten:
+    case NotificationKind::CampRaided:
+    case NotificationKind::CarWrecked:
+    case NotificationKind::Addicted:
+    case NotificationKind::ZombieAmbush:
+    case NotificationKind::ZombieInRange: return kit::colour::kDanger;
+    case NotificationKind::NewLocation:
+    case NotificationKind::SearchSurvivor:
+    case NotificationKind::Crash: return kit::colour::kAccent;
+    default: return kit::colour::kGood;
+  }
+}
+
+ui::Skin RoundSkin(engine::Color ring) {
+  constexpr float kRound = NotificationBar::kIconSide / 2;
+  constexpr float kRing = 3;
+  return {.normal = {kit::colour::kPanel, ring, kRing, kRound},
+          .hover = {kit::colour::kRaisedHover, ring, kRing, kRound},
+          .pressed = {kit::colour::kInk, ring, kRing, kRound},
+          .disabled = {kit::colour::kDisabled, kit::colour::kBorder, kRing, kRound}};
+}
+
 }  // namespace
 
 NotificationBar::NotificationBar(GameManager& game, ui::Node& parent,
@@ -85,8 +110,8 @@ void NotificationBar::AddIcon() {
        .pressed = {kit::colour::kInk, kit::colour::kAccentPressed, kit::kBorderWidth, kit::kRadius},
        .disabled = {kit::colour::kDisabled, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius}});
   Icon icon{.button = &button,
-            .picture = &button.Add<ui::Image>("picture", "", ui::Size{kIconSide - 8, kIconSide - 8}),
-            .portrait = &button.Add<ui::Image>("portrait", "", ui::Size{kIconSide - 8, kIconSide - 8}),
+            .picture = &button.Add<ui::Image>("picture", "", ui::Size{kIconSide - 16, kIconSide - 16}),
+            .portrait = &button.Add<ui::Image>("portrait", "", ui::Size{kIconSide - 12, kIconSide - 12}),
             .warning = &button.Add<ui::Image>("warning", "notifications/warning_sign", ui::Size{24, 24}),
             .highlight = &button.Add<ui::Node>("highlight")};
   icon.picture->SetAnchor(ui::Anchor::Center);
@@ -94,7 +119,7 @@ void NotificationBar::AddIcon() {
   icon.warning->SetAnchor(ui::Anchor::BottomRight);
   icon.highlight->SetAnchor(ui::Anchor::Center);
   icon.highlight->SetMinSize({kIconSide, kIconSide});
-  icon.highlight->SetBackground({std::nullopt, kit::colour::kAccent, kit::kBorderWidth, kit::kRadius});
+  icon.highlight->SetBackground({std::nullopt, kit::colour::kText, kit::kBorderWidth, kIconSide / 2});
   button.onEnter = [this, index] { game_.notifications.ShowTooltipInfo(index); };
   button.onLeave = [this, index] { game_.notifications.HideTooltipInfo(index); };
   button.onClick = [this, index](ui::PointerButton pressed) {
@@ -138,6 +163,7 @@ void NotificationBar::Refresh() {
     if (!shown) continue;
     const Notification& n = all[i];
     const bool bitten = n.notificationNumber == NotificationKind::Bitten;
+    icon.button->SetSkin(RoundSkin(RingOf(n.notificationNumber)));
     icon.portrait->SetVisible(bitten);
     icon.warning->SetVisible(bitten);
     icon.picture->SetVisible(!bitten);

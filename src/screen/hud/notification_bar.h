@@ -1,6 +1,7 @@
-// The notification icons as the player sees them: a row of small icons that wraps onto more rows
-// when many are raised in one turn. Resting the pointer on one shows its text; the primary button
-// takes the map to what it is about and dismisses it, any other button only dismisses it.
+// The notification icons as the player sees them: round icons in a narrow block under the top
+// right corner, which grows by rows when many are raised in one turn. Resting the pointer on one shows its
+// text; the primary button takes the map to what it is about and dismisses it, any other button only
+// dismisses it.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,7 @@ class Node;
 
 class NotificationBar {
  public:
-  static constexpr int kIconsPerRow = 10;
+  static constexpr int kIconsPerRow = 3;
   static constexpr float kIconSide = 56;
 
   // `moveCamera` centres the map on a cell.
