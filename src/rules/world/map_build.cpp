@@ -5,6 +5,8 @@
 
 #include "engine/log/log.h"
 #include "model/game_manager.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/road_pieces.h"
 #include "rules/world/roads.h"
 #include "rules/world/sites.h"
@@ -56,10 +58,7 @@ void PlaceRoadside(GameManager& game, const MapCounts& counts) {
 }
 
 void ShowCampCountdown(GameManager& game) {
-  // TODO: HasPlayerBuiltAnEncampment
-  const bool hasCamp =
-      std::any_of(game.world.listOfLocations.begin(), game.world.listOfLocations.end(),
-                  [](const Location& place) { return place.typeOfLocation == LocationKind::PlayerCamp; });
+  const bool hasCamp = HasPlayerBuiltAnEncampment(game.world);
   if (!hasCamp && game.world.turnCounter <= kLastTurnBeforeForcedCamp &&
       game.settings.forcePlayerSetEncampment) {
     game.ui.isCampCountdownShown = true;
@@ -105,6 +104,6 @@ void BuildGrid(GameManager& game) {
   // TODO: SpawnZombieExplorerHordeNew
   // TODO: SpawnZombiePatrolHordeNew
   // TODO: SetInitialBlackFade
-  // TODO: SetLineOfSightForPlayerGroups
+  SetLineOfSightForPlayerGroups(game);
   ShowCampCountdown(game);
 }

@@ -6,6 +6,7 @@
 #include "engine/hex/random.h"
 #include "engine/log/log.h"
 #include "model/game_manager.h"
+#include "rules/world/line_of_sight.h"
 #include "rules/world/road_pieces.h"
 #include "rules/world/roads.h"
 
@@ -272,7 +273,7 @@ void InsertFirstPlayerCharacterGroup(GameManager& game, int position) {
   group.facingLeft = false;
   group.currentPositionCell = world.grid.PointAt(position);
   // TODO: SetFirstSurvivorPlayerGroup
-  // TODO: SetLineOfSightForPlayerGroups
+  SetLineOfSightForPlayerGroups(game);
   group.actionPoints = kFirstGroupActionPoints;
   world.cells[static_cast<std::size_t>(position)].isOccupied = true;
 }
