@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/hex/random.h"
+
 int CharacterGroup::GetNumberOfAliveCharacters() const {
   return static_cast<int>(std::count_if(listOfCharacters.begin(), listOfCharacters.end(),
                                         [](const CharacterStats& c) { return c.IsAlive(); }));
+}
+
+int CharacterGroup::ReturnRandomAliveCharIndex(engine::Random& random) const {
+  std::vector<int> alive;
+  for (int i = 0; i < static_cast<int>(listOfCharacters.size()); ++i) {
+    if (listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) alive.push_back(i);
+  }
+  return alive.empty() ? -1
+                       : alive[static_cast<std::size_t>(random.Range(0, static_cast<int>(alive.size())))];
 }
 
 int CharacterGroup::GetMaxCarryValue() const {

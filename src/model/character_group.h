@@ -78,6 +78,8 @@ struct CharacterGroup {
   bool IsFree() const { return !isCharacterGroupActive && !hasSpawned; }
 
   int GetNumberOfAliveCharacters() const;
+  // The position of a uniformly chosen living member; -1 when none lives.
+  int ReturnRandomAliveCharIndex(engine::Random& random) const;
   // Slots: every member adds its carry value, the dead until they are removed.
   int GetMaxCarryValue() const;
   int GetCurrentMaxCarryValue() const { return static_cast<int>(itemsInInventory.size()); }

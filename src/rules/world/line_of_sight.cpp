@@ -7,6 +7,7 @@
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_ray.h"
 #include "rules/world/time_of_day.h"
+#include "texts/notifications/notification_setters.h"
 
 using engine::HexPoint;
 using namespace std::chrono_literals;
@@ -28,7 +29,8 @@ bool IsHordeOrGang(const CharacterGroup& g) {
 bool IsViewer(const CharacterGroup& g) { return g.isControllable && g.supportFaction == Faction::Survivor; }
 
 // A camp with motion sensors warns once of the first horde that its group sees.
-bool CampWatch(MapGenerator& world, const CharacterGroup& viewer, const CharacterGroup& seen) {
+bool CampWatch(GameManager& game, const CharacterGroup& viewer, const CharacterGroup& seen) {
+  MapGenerator& world = game.world;
   const HexPoint camp = viewer.currentPositionCell;
   if (!seen.IsZombieGroup() || world.alreadyShowedZombieNotification) return false;
   if (!IsCurrentPositionPlayerEncampment(world, camp)) return false;
@@ -38,18 +40,19 @@ bool CampWatch(MapGenerator& world, const CharacterGroup& viewer, const Characte
     --world.timerForZombieSpot;
     return false;
   }
-  // TODO: SetNotificationZombieInRange
+  SetNotificationZombieInRange(game, viewer);
   world.timerForZombieSpot = kRefreshesBetweenZombieNotices;
   world.alreadyShowedZombieNotification = true;
   return true;
 }
 
 // Lights one cell that the viewer sees; the fog leaves it the first time.
-void SeeCell(MapGenerator& world, WalkableNodeCell& cell, SightReport& report) {
+void SeeCell(GameManager& game, WalkableNodeCell& cell, SightReport& report) {
+  MapGenerator& world = game.world;
   if (!cell.isUncovered) {
     if (const Location* location = GetLocationWithThePoint(world, cell.myHexPoint)) {
       report.newLocations.push_back(location);
-      // TODO: SetNotificationNewLocationFound
+      SetNotificationNewLocationFound(game, *location);
     }
     cell.isUncovered = true;
     report.uncoveredCells.push_back(cell.numberInGrid);
@@ -59,11 +62,12 @@ void SeeCell(MapGenerator& world, WalkableNodeCell& cell, SightReport& report) {
 }
 
 // Returns whether a horde or gang was seen on the cell.
-bool SeeTokenOn(MapGenerator& world, const CharacterGroup& viewer, HexPoint c, SightReport& report) {
+bool SeeTokenOn(GameManager& game, const CharacterGroup& viewer, HexPoint c, SightReport& report) {
+  MapGenerator& world = game.world;
   CharacterGroup* seen = ReturnCharacterGroupIn(world, c);
   if (!seen || !IsHordeOrGang(*seen)) return false;
   seen->isSeen = true;
-  if (CampWatch(world, viewer, *seen)) report.zombieInRangeOf = &viewer;
+  if (CampWatch(game, viewer, *seen)) report.zombieInRangeOf = &viewer;
   seen->isZombieAlarmed = IsInLineOfSight(world, viewer, *seen) || PointIsNeighbour(world, viewer, c);
   return true;
 }
@@ -108,8 +112,8 @@ SightReport SetLineOfSightForPlayerGroups(GameManager& game) {
       if (!cell) continue;
       // Cells next to the group are always seen, forests and mountains among them.
       if (engine::HexDistance(c, g) > 1 && !CheckIfCellCanBeTargetUsingRaycast(world, g, c)) continue;
-      SeeCell(world, *cell, report);
-      if (SeeTokenOn(world, viewer, c, report)) nothingSeen = false;
+      SeeCell(game, *cell, report);
+      if (SeeTokenOn(game, viewer, c, report)) nothingSeen = false;
     }
     // A horde on the group's own cell stands behind the group in the pool's order.
     if (CharacterGroup* horde = GetZombieCharacter(world, g)) horde->isSeen = true;

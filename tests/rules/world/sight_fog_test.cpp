@@ -122,12 +122,16 @@ TEST_F(Sight, CellIsUncoveredOnceAndItsPlaceAnnouncedOnce) {
 
   const SightReport first = SetLineOfSightForPlayerGroups(game);
   EXPECT_EQ(first.newLocations, std::vector<const Location*>{&town});
+  ASSERT_EQ(game.notifications.ActiveCount(), 1);  // one icon, pointing at the town
+  EXPECT_EQ(game.notifications.icons[0].notificationNumber, NotificationKind::NewLocation);
+  EXPECT_EQ(game.notifications.icons[0].involvedCharacter.location, world.listOfLocations.HandleOf(town));
   const int townCell = world.grid.IndexOf({2, 0});
   EXPECT_EQ(std::count(first.uncoveredCells.begin(), first.uncoveredCells.end(), townCell), 1);
   EXPECT_EQ(world.uncoveredCellsToSave, first.uncoveredCells);
 
   const SightReport second = SetLineOfSightForPlayerGroups(game);  // a step later, within the fade
   EXPECT_TRUE(second.newLocations.empty());
+  EXPECT_EQ(game.notifications.ActiveCount(), 1);
   EXPECT_TRUE(second.uncoveredCells.empty());
   EXPECT_TRUE(sw::At(game, {2, 0}).isUncovered) << "the record would store it as uncovered now";
 
@@ -198,6 +202,14 @@ TEST_F(Sight, CampMotionSensorsWarnOnceOfAHorde) {
   EXPECT_EQ(SetLineOfSightForPlayerGroups(game).zombieInRangeOf, &group);
   EXPECT_EQ(world.timerForZombieSpot, 5);
   EXPECT_EQ(SetLineOfSightForPlayerGroups(game).zombieInRangeOf, nullptr);
+  int warnings = 0;
+  for (const Notification& icon : game.notifications.icons) {
+    if (icon.isActivated && icon.notificationNumber == NotificationKind::ZombieInRange) {
+      ++warnings;
+      EXPECT_EQ(icon.involvedCharacter.group, group.Handle());
+    }
+  }
+  EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(Sight, CampInRangeMustBeInSight) {
