@@ -23,7 +23,7 @@ struct ApplicationOptions {
   // only through the app's Step.
   bool headless = false;
   engine::PixelSize window{1920, 1080};
-  std::filesystem::path dataFolder{};  // empty: the user's data folder
+  std::filesystem::path dataFolder{};   // empty: the user's data folder
   std::optional<std::uint64_t> seed{};  // none: a new one each run
   std::string systemLanguage{};         // empty: the system's
 };

@@ -60,7 +60,9 @@ void Loading::PrepareTheRun() {
   ApplyDisplaySettings(app, application_.settings);
 }
 
-void Loading::SetOptionsSettingsVideoAudio() { application_.app.SetInterfaceScale(application_.settings.uiScale); }
+void Loading::SetOptionsSettingsVideoAudio() {
+  application_.app.SetInterfaceScale(application_.settings.uiScale);
+}
 
 void Loading::Enter() { application_.routines.Start(this, "StartLoading", StartLoading()); }
 

@@ -31,7 +31,8 @@ TEST(LoadingScreen, AFirstRunChoosesTheScaleFromTheScreenWidth) {
 }
 
 TEST(LoadingScreen, AStoredScaleIsAppliedAndNotRewritten) {
-  Driver game({.window = {1500, 1080}, .storedSettings = [](SettingsStore& s) { s.WriteFloat(tag::uiScale, 0.5f); }});
+  Driver game(
+      {.window = {1500, 1080}, .storedSettings = [](SettingsStore& s) { s.WriteFloat(tag::uiScale, 0.5f); }});
   EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 0.5f);
   EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.5f);
 }

@@ -86,7 +86,8 @@ ui::Node* Driver::Find(std::string_view path) {
 
 ui::Node& Driver::Get(std::string_view path) {
   ui::Node* node = Find(path);
-  if (!node) throw DriverError("no widget \"" + std::string(path) + "\" on the screen \"" + ScreenName() + "\"");
+  if (!node)
+    throw DriverError("no widget \"" + std::string(path) + "\" on the screen \"" + ScreenName() + "\"");
   return *node;
 }
 
@@ -97,7 +98,8 @@ engine::Vec2 Driver::CentreOf(std::string_view path) {
   Pointer(engine::PointerEvent::Kind::Move, centre);
   ui::Node* hit = Screen().Interface().Hovered();
   if (!hit || !(hit == &node || hit->IsWithin(node) || node.IsWithin(*hit))) {
-    throw DriverError("\"" + std::string(path) + "\" is covered by \"" + (hit ? hit->Path() : "nothing") + "\"");
+    throw DriverError("\"" + std::string(path) + "\" is covered by \"" + (hit ? hit->Path() : "nothing") +
+                      "\"");
   }
   return centre;
 }
