@@ -168,6 +168,23 @@ inline void Fill(GameManager& game, int mapSize) {
     site.hasAutoFarm = j % 2 == 1;
     world.listOfTempLocations.Add(site);
   }
+  // The cells under the places, as the map puts them down.
+  for (const Location& place : world.listOfLocations) {
+    WalkableNodeCell& c = world.cells[static_cast<std::size_t>(place.locationPosition)];
+    if (place.typeOfLocation == LocationKind::Town) {
+      c = WalkableNodeCell{.myHexPoint = c.myHexPoint, .numberInGrid = c.numberInGrid, .isUncovered = c.isUncovered};
+      c.isRoad = true;
+    }
+    c.isLocation = true;
+  }
+  for (const TempLocation& site : world.listOfTempLocations) {
+    WalkableNodeCell& c = world.cells[static_cast<std::size_t>(site.locationPosition)];
+    if (IsAbandonedCar(site.typeOfTempLocation)) {
+      c = WalkableNodeCell{.myHexPoint = c.myHexPoint, .numberInGrid = c.numberInGrid, .isUncovered = c.isUncovered};
+      c.isRoad = true;
+    }
+    c.isTempLocation = true;
+  }
   for (int i = 0; i < 4 * scale; ++i) {
     CarScript car;
     car.carID = i % kCarModelCount;
