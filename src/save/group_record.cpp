@@ -127,13 +127,15 @@ std::string GetGroupInventoryInfoSaveFormat(const CharacterGroup& group) {
 
 std::string GetGroupListOfCharsSaveFormat(const CharacterGroup& group) {
   std::vector<std::string> records;
-  for (const CharacterStats& member : group.listOfCharacters) records.push_back(GetCharInfoInSaveFormat(member));
+  for (const CharacterStats& member : group.listOfCharacters)
+    records.push_back(GetCharInfoInSaveFormat(member));
   return Join(records, ':');
 }
 
 std::string GetGroupZombieCharSaveFormat(const CharacterGroup& group) {
   std::vector<std::string> records;
-  for (const CharacterStats& member : group.listOfCharacters) records.push_back(GetCharZombieInSaveFormat(member));
+  for (const CharacterStats& member : group.listOfCharacters)
+    records.push_back(GetCharZombieInSaveFormat(member));
   return Join(records, ':');
 }
 
@@ -151,7 +153,8 @@ void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) 
     const bool hasMembers = !group.listOfCharacters.empty();
     if (group.IsPlayerGroup() && group.isControllable) {
       batch.SaveString(Key("characterGroupInventory", n), GetGroupInventoryInfoSaveFormat(group));
-      if (hasMembers) batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
+      if (hasMembers)
+        batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
     }
     if (group.IsGang() && hasMembers) {
       batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
@@ -163,7 +166,8 @@ void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) 
   }
 }
 
-std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTexts& texts, std::string& reason) {
+std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTexts& texts,
+                                        std::string& reason) {
   const auto f = Split(texts.record, ';');
   const std::size_t n = f.size();
   if (n < 7) {
@@ -184,7 +188,8 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
   ReadInt(f[3], group.actionPoints);
   group.isChoppingWood = ParseBool(f[4]);
   const auto toGo = CellPoint(world, ParseInt(f[6]).value_or(cell));
-  const std::optional<engine::HexPoint> home = n > 9 && ParseInt(f[9]) ? CellPoint(world, *ParseInt(f[9])) : position;
+  const std::optional<engine::HexPoint> home =
+      n > 9 && ParseInt(f[9]) ? CellPoint(world, *ParseInt(f[9])) : position;
   if (!toGo || !home) {
     reason = "a group walks to or lives on a cell outside the map";
     return std::nullopt;
@@ -194,7 +199,8 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
 
   auto readEnum = [&](std::size_t i, auto& field) {
     if (n <= i) return;
-    if (const auto value = ParseInt(f[i])) field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
+    if (const auto value = ParseInt(f[i]))
+      field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
   };
   if (n > 7) ReadInt(f[7], group.currentIndexOfFrontCharacter);
   readEnum(8, group.currentBehaviourNPC);

@@ -42,6 +42,7 @@ struct GroupTexts {
 // A group read and checked against the world it will stand in (its cells, the cars), ready to be
 // put on a token: active, with its members, its stats recomputed. None, with the reason, when a
 // record is short or malformed or names a cell or a car that is not there.
-std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTexts& texts, std::string& reason);
+std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTexts& texts,
+                                        std::string& reason);
 
 }  // namespace record

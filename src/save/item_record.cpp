@@ -22,8 +22,8 @@ std::string FirearmForm(const Item& item) {
 
 std::string ItemInSaveFormat(const Item& item, AmmoUses ammoUses) {
   const TypeOfItem type = item.GetTypeOfItem();
-  const bool withUses = type == TypeOfItem::Ammo && (ammoUses == AmmoUses::EveryAmmo ||
-                                                     item.itemID == ItemId::FirearmAmmunition);
+  const bool withUses = type == TypeOfItem::Ammo &&
+                        (ammoUses == AmmoUses::EveryAmmo || item.itemID == ItemId::FirearmAmmunition);
   if (withUses) return fmt::format("{},{}", ToInt(item.itemID), item.uses);
   if (type == TypeOfItem::Firearm) return FirearmForm(item);
   return fmt::format("{}", ToInt(item.itemID));

@@ -112,7 +112,8 @@ bool ReadTempPlaces(MapGenerator& world, SaveReader& save, std::string& reason) 
     WalkableNodeCell& cell = world.cells[static_cast<std::size_t>(place->locationPosition)];
     if (IsAbandonedCar(place->typeOfTempLocation)) {
       cell.isWalkable = true;
-      cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround = false;
+      cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround =
+          false;
       cell.isRoad = true;
     }
     // Every site marks its cell, so that no farm or camp is put down on top of it.

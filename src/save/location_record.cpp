@@ -18,8 +18,12 @@ inline constexpr std::size_t kIsBuildingEntries = kBuildingCount + 1;
 inline constexpr int kWorkshopValues = 6;
 
 constexpr std::string_view kCampKeys[] = {
-    "locationHasThisBuilding",       "locationBuildingCurrentCondition", "locationIsBuildingThisBuilding",
-    "locationCurrentTimesBuildings", "locationInventory",                "locationWorkshop",
+    "locationHasThisBuilding",
+    "locationBuildingCurrentCondition",
+    "locationIsBuildingThisBuilding",
+    "locationCurrentTimesBuildings",
+    "locationInventory",
+    "locationWorkshop",
 };
 
 template <class T>
@@ -77,15 +81,19 @@ void ResetCellValues(WalkableNodeCell& cell) {
 
 bool ReadCampRecords(Location& place, const LocationTexts& t, std::string& reason) {
   bool fits = true;
-  if (t.hasThisBuilding) fits &= CopyList(place.hasThisBuilding, GetBoolListFromString(*t.hasThisBuilding), kBuildingCount);
+  if (t.hasThisBuilding)
+    fits &= CopyList(place.hasThisBuilding, GetBoolListFromString(*t.hasThisBuilding), kBuildingCount);
   if (t.buildingCurrentCondition) {
-    fits &= CopyList(place.buildingCurrentCondition, GetIntListFromString(*t.buildingCurrentCondition), kBuildingCount);
+    fits &= CopyList(place.buildingCurrentCondition, GetIntListFromString(*t.buildingCurrentCondition),
+                     kBuildingCount);
   }
   if (t.isBuildingThisBuilding) {
-    fits &= CopyList(place.isBuildingThisBuilding, GetIntListFromString(*t.isBuildingThisBuilding), kIsBuildingEntries);
+    fits &= CopyList(place.isBuildingThisBuilding, GetIntListFromString(*t.isBuildingThisBuilding),
+                     kIsBuildingEntries);
   }
   if (t.currentTimesBuildings) {
-    fits &= CopyList(place.currentTimesBuildings, GetIntListFromString(*t.currentTimesBuildings), kBuildingCount);
+    fits &=
+        CopyList(place.currentTimesBuildings, GetIntListFromString(*t.currentTimesBuildings), kBuildingCount);
   }
   if (!fits) {
     reason = "a building list of the camp is too long";
@@ -163,7 +171,8 @@ std::string GetLocationCurrentTimesBuildingsSaveInfo(const Location& place) {
 
 std::string GetLocationInventorySaveInfo(const Location& place) {
   std::vector<std::string> entries;
-  for (const Item& item : place.itemsInInventory) entries.push_back(ItemInSaveFormat(item, AmmoUses::EveryAmmo));
+  for (const Item& item : place.itemsInInventory)
+    entries.push_back(ItemInSaveFormat(item, AmmoUses::EveryAmmo));
   return Join(entries, ';');
 }
 
@@ -183,9 +192,12 @@ void SaveLocationsAndTempObjectsObjects(const MapGenerator& world, engine::Store
     batch.SaveString(fmt::format("location{}", k), GetObjectInSaveFormat(place));
     if (place.typeOfLocation == LocationKind::PlayerCamp) {
       const std::string records[] = {
-          GetLocationHasThisBuildingSaveInfo(place),       GetLocationBuildingCurrentConditionSaveInfo(place),
-          GetLocationIsBuildingThisBuildingSaveInfo(place), GetLocationCurrentTimesBuildingsSaveInfo(place),
-          GetLocationInventorySaveInfo(place),              GetLocationWorkshopInfo(place),
+          GetLocationHasThisBuildingSaveInfo(place),
+          GetLocationBuildingCurrentConditionSaveInfo(place),
+          GetLocationIsBuildingThisBuildingSaveInfo(place),
+          GetLocationCurrentTimesBuildingsSaveInfo(place),
+          GetLocationInventorySaveInfo(place),
+          GetLocationWorkshopInfo(place),
       };
       for (std::size_t r = 0; r < std::size(kCampKeys); ++r) {
         batch.SaveString(fmt::format("{}{}", kCampKeys[r], k), records[r]);

@@ -44,7 +44,8 @@ struct LocationTexts {
 
 // A place read and checked against the map, not yet on it; none with the reason when a record is
 // short, names a cell outside the map or a kind that does not exist, or a list is too long.
-std::optional<Location> ReadLocation(const MapGenerator& world, const LocationTexts& texts, std::string& reason);
+std::optional<Location> ReadLocation(const MapGenerator& world, const LocationTexts& texts,
+                                     std::string& reason);
 // Puts a place read from the save on its cell, as the kind wants the cell, and in the list.
 void PlaceLocation(MapGenerator& world, Location place);
 

@@ -57,8 +57,8 @@ CharacterGroup* GangNear(MapGenerator& world, const CharacterGroup& group) {
 std::string PendingEventInSaveFormat(const MapGenerator& world) {
   const PendingEvent& pending = world.pendingEvent;
   if (pending.IsNone()) return {};
-  return fmt::format("{};{};{}", ToInt(pending.eventNumber), GetIndexOfCharacterGroupForSaving(world, pending.group),
-                     pending.memberIndex);
+  return fmt::format("{};{};{}", ToInt(pending.eventNumber),
+                     GetIndexOfCharacterGroupForSaving(world, pending.group), pending.memberIndex);
 }
 
 void CheckForLoadGameCurrentEvent(GameManager& game, const std::optional<std::string>& text) {

@@ -192,9 +192,9 @@ std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_vie
   if (n > 46) ReadBool(f[46], m.hasAutoFeed);
   if (n > 47) m.equipmentHelmetItem = ItemById(f[47]);
   if (n > 48 && !ReadWeaponSlot(f[48], m.equipmentWeaponSecondaryItem)) return std::nullopt;
-  int* const counters[] = {&m.totalZombieKills, &m.totalDmgToBrute, &m.totalDmgTaken,
-                           &m.pillsUsed,        &m.medkitUsed,      &m.cansEaten,
-                           &m.farmedEaten,      &m.totalSurvivorsKilled, &m.wellRestedTimer,
+  int* const counters[] = {&m.totalZombieKills,    &m.totalDmgToBrute,      &m.totalDmgTaken,
+                           &m.pillsUsed,           &m.medkitUsed,           &m.cansEaten,
+                           &m.farmedEaten,         &m.totalSurvivorsKilled, &m.wellRestedTimer,
                            &m.addictionPillsTimer, &m.tempBlinded};
   for (std::size_t i = 0; i < std::size(counters); ++i) {
     if (n > 49 + i) ReadInt(f[49 + i], *counters[i]);

@@ -90,8 +90,9 @@ std::optional<TempLocation> ReadTempLocation(std::string_view text) {
 }
 
 std::string GetCarInSaveFormat(const CarScript& car) {
-  return fmt::format("{};{};{};{};{};{};{}", car.carID, car.condition, car.fuelRemaining, car.locationPosition,
-                     car.readyToBeLooted, Bool(car.hasArmoredPlates), Bool(car.hasBumperSpikes));
+  return fmt::format("{};{};{};{};{};{};{}", car.carID, car.condition, car.fuelRemaining,
+                     car.locationPosition, car.readyToBeLooted, Bool(car.hasArmoredPlates),
+                     Bool(car.hasBumperSpikes));
 }
 
 std::optional<CarScript> ReadCar(std::string_view text, engine::Random& random) {

@@ -54,7 +54,8 @@ inline void AddPlayerGroup(MapGenerator& world, int cell, int members) {
   g.currentPositionToGo = world.grid.PointAt(cell + 1);
   g.currentHomePoint = g.currentPositionCell;
   g.actionPoints = 3;
-  for (int i = 0; i < members; ++i) g.listOfCharacters.push_back(Survivor(i % 30, "Ana; \"la\":, Rosa\t" + std::to_string(i)));
+  for (int i = 0; i < members; ++i)
+    g.listOfCharacters.push_back(Survivor(i % 30, "Ana; \"la\":, Rosa\t" + std::to_string(i)));
   g.itemsInInventory = {Item(ItemId::FirearmAmmunition), Item(ItemId::Shotgun), Item(ItemId::CannedFood),
                         Item(ItemId::Grenade)};
   g.itemsInInventory[0].uses = 35;
@@ -137,11 +138,21 @@ inline void Fill(GameManager& game, int mapSize) {
     c.myHexPoint = world.grid.PointAt(i);
     c.isUncovered = i % 2 == 0;
     switch (i % 7) {
-      case 1: c.isForest = true; c.usefullValue = i % 90; break;
-      case 2: c.isMountain = true; c.isWalkable = false; c.usefullValue = i % 3; break;
+      case 1:
+        c.isForest = true;
+        c.usefullValue = i % 90;
+        break;
+      case 2:
+        c.isMountain = true;
+        c.isWalkable = false;
+        c.usefullValue = i % 3;
+        break;
       case 3: c.isWater = true; break;
       case 4: c.wasForest = true; break;
-      case 5: c.isRoad = true; c.isRoadEnd = i % 5 == 0; break;
+      case 5:
+        c.isRoad = true;
+        c.isRoadEnd = i % 5 == 0;
+        break;
       default: break;
     }
     c.hasProxMine = i % 50 == 6;
@@ -172,7 +183,8 @@ inline void Fill(GameManager& game, int mapSize) {
   for (const Location& place : world.listOfLocations) {
     WalkableNodeCell& c = world.cells[static_cast<std::size_t>(place.locationPosition)];
     if (place.typeOfLocation == LocationKind::Town) {
-      c = WalkableNodeCell{.myHexPoint = c.myHexPoint, .numberInGrid = c.numberInGrid, .isUncovered = c.isUncovered};
+      c = WalkableNodeCell{
+          .myHexPoint = c.myHexPoint, .numberInGrid = c.numberInGrid, .isUncovered = c.isUncovered};
       c.isRoad = true;
     }
     c.isLocation = true;
@@ -180,7 +192,8 @@ inline void Fill(GameManager& game, int mapSize) {
   for (const TempLocation& site : world.listOfTempLocations) {
     WalkableNodeCell& c = world.cells[static_cast<std::size_t>(site.locationPosition)];
     if (IsAbandonedCar(site.typeOfTempLocation)) {
-      c = WalkableNodeCell{.myHexPoint = c.myHexPoint, .numberInGrid = c.numberInGrid, .isUncovered = c.isUncovered};
+      c = WalkableNodeCell{
+          .myHexPoint = c.myHexPoint, .numberInGrid = c.numberInGrid, .isUncovered = c.isUncovered};
       c.isRoad = true;
     }
     c.isTempLocation = true;
@@ -209,7 +222,8 @@ inline void Fill(GameManager& game, int mapSize) {
   world.listOfCharacterGroups.Release(freed);
   world.turnCounter = 57;
   world.currentSuppliesActive = 3;
-  world.weather = Weather{.currentRainLevel = RainLevel::Medium, .turnsUntilRain = 4, .rainTurnsLeft = 6, .willRain = true};
+  world.weather = Weather{
+      .currentRainLevel = RainLevel::Medium, .turnsUntilRain = 4, .rainTurnsLeft = 6, .willRain = true};
   game.quests.questList = {2, 3, 100, 4, 0, 0, 5, 0, 1};
   game.ui.cameraTarget = {123.456f, -0.1f};
 }

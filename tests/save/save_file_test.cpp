@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SaveFile : testing::Test {
-  fs::path folder = fs::temp_directory_path() / ("save_test_" + std::to_string(::getpid()) + "_" +
-                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder =
+      fs::temp_directory_path() / ("save_test_" + std::to_string(::getpid()) + "_" +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name());
   GameManager game;
 
   void SetUp() override {
@@ -39,7 +40,9 @@ struct SaveFile : testing::Test {
     return text.str();
   }
   // A store that reads the files as a new run of the game finds them.
-  std::unique_ptr<engine::Store> Reopen(const fs::path& dir) const { return std::make_unique<engine::Store>(dir); }
+  std::unique_ptr<engine::Store> Reopen(const fs::path& dir) const {
+    return std::make_unique<engine::Store>(dir);
+  }
   int CountKeys(engine::Store& store, std::string_view name) const {
     int n = 0;
     while (store.Exists(kSaveFile, fmt::format("{}{}", name, n))) ++n;
@@ -56,9 +59,10 @@ int ActiveGroups(const MapGenerator& world) {
 }  // namespace
 
 TEST_F(SaveFile, AFullSaveLoadsBackIntoTheSameGame) {
-  game.world.pendingEvent = {.eventNumber = EventId::SurvivorFound,
-                             .group = game.world.listOfCharacterGroups[game.world.listOfCharacterGroups.size() - 1].Handle(),
-                             .memberIndex = 5};
+  game.world.pendingEvent = {
+      .eventNumber = EventId::SurvivorFound,
+      .group = game.world.listOfCharacterGroups[game.world.listOfCharacterGroups.size() - 1].Handle(),
+      .memberIndex = 5};
   game.world.alreadyPlaneEmergencyRadio = true;
   game.world.planePlaneCrashTimer = 2;
   {
@@ -79,7 +83,8 @@ TEST_F(SaveFile, AFullSaveLoadsBackIntoTheSameGame) {
   EXPECT_EQ(loaded.world.weather.currentRainLevel, RainLevel::Medium);
   EXPECT_EQ(loaded.ui.cameraTarget, game.ui.cameraTarget);
   // The event waits on the last group again, on its last member, and would be saved once more.
-  const CharacterGroup& last = loaded.world.listOfCharacterGroups[loaded.world.listOfCharacterGroups.size() - 1];
+  const CharacterGroup& last =
+      loaded.world.listOfCharacterGroups[loaded.world.listOfCharacterGroups.size() - 1];
   EXPECT_EQ(loaded.world.pendingEvent.group, last.Handle());
   EXPECT_EQ(loaded.world.pendingEvent.memberIndex, 1);
   EXPECT_EQ(loaded.ui.selectedGroup, last.Handle());
@@ -216,11 +221,13 @@ TEST_F(SaveFile, ADamagedSaveLoadsNothingAndIsLeftAlone) {
       {"short member", replace("characterGroupListOfChars0", "1;Bob")},
       {"car out of range", replace("characterGroup0", "0;0;0;3;False;7;7;0;0;7;0;0;0;0;0;0;;True;77")},
       {"place off the map", replace("location2", "2;-3;False;False;0;0;0;0;0;0;1;2;3;4")},
-      {"long building list", replace("locationCurrentTimesBuildings0", "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18")},
+      {"long building list",
+       replace("locationCurrentTimesBuildings0", "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18")},
       {"short workshop", replace("locationWorkshop0", "1;2;3")},
       {"site off the map", replace("tempLocation0", "5;99999;40")},
       {"short car", replace("carPlace1", "2;50;10")},
-      {"no player group", [&](engine::Store& s) {
+      {"no player group",
+       [&](engine::Store& s) {
          for (int n = 0; s.Exists(kSaveFile, fmt::format("characterGroup{}", n)); ++n) {
            if (s.LoadString(kSaveFile, fmt::format("characterGroup{}", n))->starts_with("0;")) {
              s.SaveString(kSaveFile, fmt::format("characterGroup{}", n), "3;5;0;0;False;7;7");
@@ -296,7 +303,8 @@ TEST_F(SaveFile, PlacesWrittenWithADecimalCommaLoad) {
   auto store = Reopen(folder);
   const LoadResult result = LoadGame(loaded, *store);
   ASSERT_TRUE(result.ok) << result.reason;
-  EXPECT_EQ(loaded.world.listOfLocations[0].locationAreaExplored, game.world.listOfLocations[0].locationAreaExplored);
+  EXPECT_EQ(loaded.world.listOfLocations[0].locationAreaExplored,
+            game.world.listOfLocations[0].locationAreaExplored);
   EXPECT_EQ(loaded.world.listOfLocations[0].locationActionPercentage, 12.5f);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "save/filled_world.h"
 #include "save/record_fields.h"
 #include "save/survivor_record.h"
-#include "save/filled_world.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ std::optional<CharacterStats> Read(const std::string& text) {
 
 // The example record of a woman with an upgraded firearm, on watch, with two perks.
 constexpr std::string_view kRosa =
-    "7;Rosa;14;3001,1,0,0;4003;5000,0;3;2;4;5;1;True;True;True;True;False;False;False;False;False;False;False;0;"
+    "7;Rosa;14;3001,1,0,0;4003;5000,0;3;2;4;5;1;True;True;True;True;False;False;False;False;False;False;"
+    "False;0;"
     "320;12;3;-1;-1;-1;8;-1;380;250;500;720;200;False;0;15;40;2;0;51,21;0;25;True;False;0;0;12;0;5;0;1;3;0;0;"
     "0;0;0;False;False";
 
@@ -59,7 +60,8 @@ TEST(SurvivorRecord, AnEmptyMemberWritesZeroSlotsAndNoPerks) {
   EXPECT_EQ(f[48], "0");
   const auto back = Read(text);
   ASSERT_TRUE(back);
-  EXPECT_FALSE(back->equipmentWeaponItem || back->equipmentUtilityItem1 || back->equipmentWeaponSecondaryItem);
+  EXPECT_FALSE(back->equipmentWeaponItem || back->equipmentUtilityItem1 ||
+               back->equipmentWeaponSecondaryItem);
   EXPECT_TRUE(back->perks.empty());
 }
 

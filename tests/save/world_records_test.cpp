@@ -41,7 +41,8 @@ TEST(RecordFields, RealsReadBackBitForBitWithAPointOrAComma) {
     if (const auto dot = comma.find('.'); dot != std::string::npos) comma[dot] = ',';
     EXPECT_EQ(Bits(*record::ParseReal(comma)), Bits(value)) << comma;
   }
-  for (const char* bad : {"", "1.2.3", "1,2,3", "nan", "inf", "12x", "1e99"}) EXPECT_FALSE(record::ParseReal(bad)) << bad;
+  for (const char* bad : {"", "1.2.3", "1,2,3", "nan", "inf", "12x", "1e99"})
+    EXPECT_FALSE(record::ParseReal(bad)) << bad;
 }
 
 TEST(RecordFields, IntegersParseWholeOrNotAtAll) {
@@ -142,7 +143,8 @@ TEST_F(SmallWorld, FactionAndTypeCodesFollowTheirTables) {
 
 TEST_F(SmallWorld, AShortGroupRecordTakesTheDefaultsAndAHordeRebuildsItsMembers) {
   std::string reason;
-  const auto horde = record::ReadGroup(world(), {.record = "3;25;0;0;False;5;6", .inventory = {}, .members = {}}, reason);
+  const auto horde =
+      record::ReadGroup(world(), {.record = "3;25;0;0;False;5;6", .inventory = {}, .members = {}}, reason);
   ASSERT_TRUE(horde) << reason;
   EXPECT_EQ(horde->listOfCharacters.size(), 25u);
   EXPECT_EQ(horde->currentIndexOfCarDriving, -1);
@@ -181,17 +183,23 @@ TEST_F(SmallWorld, ALumberingGroupGetsItsJobBackFromTheAxe) {
 TEST_F(SmallWorld, DamagedGroupRecordsAreRefused) {
   const std::string member = record::GetGroupListOfCharsSaveFormat(world().listOfCharacterGroups[0]);
   const record::GroupTexts cases[] = {
-      {.record = "0;0;0;3;False;7", .inventory = "", .members = member},              // short
-      {.record = "0;0;0;3;False;99999;7", .inventory = "", .members = member},        // cell off the map
-      {.record = "0;0;0;3;False;7;-4", .inventory = "", .members = member},           // target off the map
-      {.record = "0;0;0;3;False;7;7", .inventory = "", .members = std::nullopt},      // player without members
-      {.record = "0;0;0;3;False;7;7", .inventory = "", .members = "1;Bob;3"},         // short member
-      {.record = "0;0;0;3;False;7;7;0;0;7;0;0;0;0;0;0;;True;-1", .inventory = "", .members = member},  // no car
-      {.record = "0;0;0;3;False;7;7;0;0;7;0;0;0;0;0;0;;False;40", .inventory = "", .members = member},  // car 40
-      {.record = "2;3;6;0;False;7;7;0;0;7;0;0;0;0;0;0;5:99;False;-1", .inventory = {}, .members = {}},  // deal 99
-      {.record = "3;-5;0;0;False;7;7", .inventory = {}, .members = {}},                // negative horde
-      {.record = "3;2000000000;0;0;False;7;7", .inventory = {}, .members = {}},        // absurd horde
-      {.record = "3;1;10;0;False;7;7", .inventory = {}, .members = std::nullopt},      // puker without its member
+      {.record = "0;0;0;3;False;7", .inventory = "", .members = member},          // short
+      {.record = "0;0;0;3;False;99999;7", .inventory = "", .members = member},    // cell off the map
+      {.record = "0;0;0;3;False;7;-4", .inventory = "", .members = member},       // target off the map
+      {.record = "0;0;0;3;False;7;7", .inventory = "", .members = std::nullopt},  // player without members
+      {.record = "0;0;0;3;False;7;7", .inventory = "", .members = "1;Bob;3"},     // short member
+      {.record = "0;0;0;3;False;7;7;0;0;7;0;0;0;0;0;0;;True;-1",
+       .inventory = "",
+       .members = member},  // no car
+      {.record = "0;0;0;3;False;7;7;0;0;7;0;0;0;0;0;0;;False;40",
+       .inventory = "",
+       .members = member},  // car 40
+      {.record = "2;3;6;0;False;7;7;0;0;7;0;0;0;0;0;0;5:99;False;-1",
+       .inventory = {},
+       .members = {}},                                                             // deal 99
+      {.record = "3;-5;0;0;False;7;7", .inventory = {}, .members = {}},            // negative horde
+      {.record = "3;2000000000;0;0;False;7;7", .inventory = {}, .members = {}},    // absurd horde
+      {.record = "3;1;10;0;False;7;7", .inventory = {}, .members = std::nullopt},  // puker without its member
   };
   for (const auto& texts : cases) {
     std::string reason;
@@ -205,9 +213,10 @@ TEST(ItemRecord, InventoryEntriesFollowTheirShapes) {
     const char* entry;
     std::optional<ItemId> id;
   };
-  for (const Case c : {Case{"1001", ItemId::Wood}, Case{"0", std::nullopt}, Case{"", std::nullopt},
-                       Case{"100,word", std::nullopt}, Case{"3002,1,1", std::nullopt}, Case{"3002,1,x,0", ItemId::Shotgun},
-                       Case{"424242", std::nullopt}, Case{"1,2,3,4,5", std::nullopt}}) {
+  for (const Case c :
+       {Case{"1001", ItemId::Wood}, Case{"0", std::nullopt}, Case{"", std::nullopt},
+        Case{"100,word", std::nullopt}, Case{"3002,1,1", std::nullopt}, Case{"3002,1,x,0", ItemId::Shotgun},
+        Case{"424242", std::nullopt}, Case{"1,2,3,4,5", std::nullopt}}) {
     const auto item = record::ReadItemEntry(c.entry);
     EXPECT_EQ(item ? std::optional(item->itemID) : std::nullopt, c.id) << c.entry;
   }
@@ -258,9 +267,10 @@ TEST_F(SmallWorld, APlaceRecordWrittenWithCommasStillReads) {
 
 TEST_F(SmallWorld, DamagedPlaceRecordsAreRefused) {
   const std::string camp = record::GetObjectInSaveFormat(world().listOfLocations[0]);
-  const std::string eighteen = "True;True;True;True;True;True;True;True;True;True;True;True;True;True;True;True;True;True";
+  const std::string eighteen =
+      "True;True;True;True;True;True;True;True;True;True;True;True;True;True;True;True;True;True";
   std::vector<record::LocationTexts> cases{
-      Place("2;40;False;False;0;0;0;0;0;0;1;2;3"),     // 13 fields
+      Place("2;40;False;False;0;0;0;0;0;0;1;2;3"),      // 13 fields
       Place("2;9999;False;False;0;0;0;0;0;0;1;2;3;4"),  // cell off the map
       Place("11;40;False;False;0;0;0;0;0;0;1;2;3;4"),   // no such kind
       Place(camp),
