@@ -1,9 +1,14 @@
 #include "save/group_record.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
+#include "model/gang_state.h"
 #include "model/map_generator.h"
+#include "model/names.h"
+#include "model/perk.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
 #include "save/survivor_record.h"
@@ -18,6 +23,11 @@ inline constexpr int kStartLineOfSight = 2;
 
 bool IsSpecialZombieType(int type) {
   return type == static_cast<int>(GroupType::Screamer) || type == static_cast<int>(GroupType::Brute) ||
+         type == static_cast<int>(GroupType::Puker);
+}
+
+bool IsZombieType(int type) {
+  return (type >= static_cast<int>(GroupType::Horde) && type <= static_cast<int>(GroupType::Brute)) ||
          type == static_cast<int>(GroupType::Puker);
 }
 
@@ -38,11 +48,24 @@ std::optional<engine::HexPoint> CellPoint(const MapGenerator& world, int index) 
   return world.grid.PointAt(index);
 }
 
-bool ReadMembers(const std::string& text, bool zombies, std::vector<CharacterStats>& members) {
+bool IsPerkId(int id) { return (id >= 0 && id < kPerkCount) || IsProfessionId(id) || IsDogRaceId(id); }
+
+// What the rest of the game looks up by a member's numbers: its portrait, its perks, the place
+// it explores and the building it works on.
+bool RefersToWhatExists(const MapGenerator& world, const CharacterStats& m) {
+  const int places = static_cast<int>(world.listOfLocations.size());
+  return m.characterID >= 0 && m.characterID < kPortraitCount &&
+         std::all_of(m.perks.begin(), m.perks.end(), IsPerkId) && m.indexOfCurrentLocation >= -1 &&
+         m.indexOfCurrentLocation < places && m.currentBuildingWorking >= -1 &&
+         m.currentBuildingWorking < static_cast<int>(kBuildingCount);
+}
+
+bool ReadMembers(const MapGenerator& world, const std::string& text, bool zombies,
+                 std::vector<CharacterStats>& members) {
   for (const std::string_view part : Split(text, ':')) {
     const auto fields = Split(part, ';');
     auto member = zombies ? ReadZombieMemberRecord(fields) : ReadSurvivorRecord(fields);
-    if (!member) return false;
+    if (!member || (!zombies && !RefersToWhatExists(world, *member))) return false;
     if (!zombies) member->RefreshStats();  // the equipment bonuses and the maximum health
     members.push_back(std::move(*member));
   }
@@ -230,13 +253,26 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
     return std::nullopt;
   }
 
+  if (group.currentIndexOfFrontCharacter < 0) {
+    reason = "a group shows a member before its first";
+    return std::nullopt;
+  }
+  if (group.IsGang() && (group.numberOfZombies < 0 || group.numberOfZombies >= static_cast<int>(kGangNames.size()))) {
+    reason = "a gang has no name";
+    return std::nullopt;
+  }
+  if (group.IsZombieGroup() && !IsZombieType(group.typeOfZombieGroupValue)) {
+    reason = "a zombie group is of a kind that does not exist";
+    return std::nullopt;
+  }
+
   if (group.IsPlayerGroup() || group.IsGang()) {
     if (group.IsPlayerGroup() && texts.inventory) {
       for (const std::string_view entry : Split(*texts.inventory, ';')) {
         if (auto item = ReadItemEntry(entry)) group.itemsInInventory.push_back(*item);
       }
     }
-    if (texts.members && !ReadMembers(*texts.members, false, group.listOfCharacters)) {
+    if (texts.members && !ReadMembers(world, *texts.members, false, group.listOfCharacters)) {
       reason = "a member record cannot be read";
       return std::nullopt;
     }
@@ -253,7 +289,7 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
   }
   // A player group may carry the type code of its token's last use; only zombies have these members.
   if (group.IsZombieGroup() && IsSpecialZombieType(group.typeOfZombieGroupValue)) {
-    if (!texts.members || !ReadMembers(*texts.members, true, group.listOfCharacters)) {
+    if (!texts.members || !ReadMembers(world, *texts.members, true, group.listOfCharacters)) {
       reason = "a special zombie has no readable member";
       return std::nullopt;
     }

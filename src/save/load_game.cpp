@@ -15,6 +15,7 @@
 
 namespace {
 
+inline constexpr int kStonePictures = 3;
 inline constexpr float kRoadCrackChance = 1.0f / 6;
 inline constexpr int kPlaneLanded = 1;
 inline constexpr int kPlaneWaitsForRefuelling = 2;
@@ -69,6 +70,10 @@ bool ReadCells(MapGenerator& world, SaveReader& save, engine::Random& random, st
       reason = fmt::format("the map cell {} is cut short", cell.numberInGrid);
       return false;
     }
+    if (cell.isMountain && (cell.usefullValue < 0 || cell.usefullValue >= kStonePictures)) {
+      reason = fmt::format("the map cell {} shows a stone that does not exist", cell.numberInGrid);
+      return false;
+    }
     if (cell.isRoad) {
       world.listOfRoads.push_back(cell.numberInGrid);
       cell.hasRoadCrack = random.Chance(kRoadCrackChance);
@@ -104,8 +109,10 @@ bool ReadPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
 bool ReadTempPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
   for (const std::string& text : save.List("tempLocation")) {
     auto place = record::ReadTempLocation(text);
-    if (!place || place->locationPosition < 0 || place->locationPosition >= world.CellCount()) {
-      reason = "a temporary place is cut short or outside the map";
+    const int kind = place ? static_cast<int>(place->typeOfTempLocation) : -1;
+    if (!place || place->locationPosition < 0 || place->locationPosition >= world.CellCount() || kind < 0 ||
+        kind > static_cast<int>(TempLocationKind::TinyTown)) {
+      reason = "a temporary place is cut short, outside the map or of no known kind";
       return false;
     }
     place->myHexPoint = world.grid.PointAt(place->locationPosition);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
+#include "model/gang_state.h"
 #include "model/map_generator.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
@@ -77,6 +78,20 @@ void ResetCellValues(WalkableNodeCell& cell) {
   cell.isWalkable = true;
   cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround = false;
   cell.roadPiece = -1;
+}
+
+// A town and a factory take their names by level from their tables, a gang camp its owner's.
+bool NamesExist(const Location& p) {
+  const int level = p.encampmentLevel;
+  const int owner = p.groupNameAndFlagAssociatedWithEncampment;
+  if (p.typeOfLocation == LocationKind::Town && (level < 0 || level >= static_cast<int>(kTownNames.size()))) {
+    return false;
+  }
+  if (p.typeOfLocation == LocationKind::IndustrialFactory &&
+      (level < 0 || level >= static_cast<int>(kFactoryNames.size()))) {
+    return false;
+  }
+  return owner >= -1 && owner < static_cast<int>(kGangNames.size());
 }
 
 bool ReadCampRecords(Location& place, const LocationTexts& t, std::string& reason) {
@@ -258,6 +273,10 @@ std::optional<Location> ReadLocation(const MapGenerator& world, const LocationTe
   if (n > 23) ReadInt(f[23], p.electricFenceKills);
   if (n > 24) ReadInt(f[24], p.trapsKills);
   if (n > 25) p.hasAdvancedWaterTower = ParseBool(f[25]);
+  if (!NamesExist(p)) {
+    reason = "a place has a name or an owner that does not exist";
+    return std::nullopt;
+  }
   if (p.typeOfLocation == LocationKind::PlayerCamp && !ReadCampRecords(p, t, reason)) return std::nullopt;
   return p;
 }

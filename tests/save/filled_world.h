@@ -167,7 +167,7 @@ inline void Fill(GameManager& game, int mapSize) {
     place.locationPosition = (31 * k + 40) % cells;
     place.myHexPoint = world.grid.PointAt(place.locationPosition);
     place.locationAreaExplored = {12.75f, 3.3f, 0, 66.6f};
-    place.groupNameAndFlagAssociatedWithEncampment = k % 3 == 0 ? k : -1;
+    place.groupNameAndFlagAssociatedWithEncampment = k % 3 == 0 ? k % 16 : -1;
     world.listOfLocations.Add(std::move(place));
   }
   for (int j = 0; j < 5 * scale; ++j) {

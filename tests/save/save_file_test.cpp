@@ -329,3 +329,54 @@ TEST_F(SaveFile, TheLoadMendsWhatAnOlderSaveLeftOut) {
   EXPECT_TRUE(loaded.world.pendingEvent.IsNone());
   EXPECT_TRUE(loaded.ui.selectedGroup.IsNone());
 }
+
+TEST_F(SaveFile, RandomlyDamagedRecordsEitherLoadOrGiveAReason) {
+  engine::Store store(folder);
+  ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+  std::vector<std::string> keys{"currentEventInfo", "turnCounter", "quest3", "currentRainLevel"};
+  for (const char* name : {"tile", "characterGroup", "characterGroupInventory", "characterGroupListOfChars",
+                           "location", "locationHasThisBuilding", "locationIsBuildingThisBuilding",
+                           "locationInventory", "locationWorkshop", "tempLocation", "carPlace"}) {
+    for (int i = 0; store.Exists(kSaveFile, fmt::format("{}{}", name, i)) && i < 40; ++i) {
+      keys.push_back(fmt::format("{}{}", name, i));
+    }
+  }
+  const char* values[] = {"-1", "99999999", "-2147483648", "", "x", "True", "1e9", "3001,1"};
+  engine::Random random;
+  for (int round = 0; round < 600; ++round) {
+    const std::string& key = keys[static_cast<std::size_t>(random.Range(0, static_cast<int>(keys.size())))];
+    const auto original = store.LoadString(kSaveFile, key);
+    if (original) {
+      std::string text = *original;
+      auto fields = record::Split(text, random.Chance(0.5f) ? ';' : ':');
+      std::vector<std::string> pieces(fields.begin(), fields.end());
+      switch (random.Range(0, 3)) {
+        case 0:
+          text.resize(static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size()) + 1)));
+          break;
+        case 1:
+          pieces.erase(pieces.begin() + random.Range(0, static_cast<int>(pieces.size())));
+          text = record::Join(pieces, ';');
+          break;
+        default:
+          pieces[static_cast<std::size_t>(random.Range(0, static_cast<int>(pieces.size())))] =
+              values[random.Range(0, static_cast<int>(std::size(values)))];
+          text = record::Join(pieces, ';');
+          break;
+      }
+      store.SaveString(kSaveFile, key, text);
+    }
+    GameManager fresh;
+    fresh.settings.mapSize = 0;
+    const LoadResult result = LoadGame(fresh, store);
+    if (result.ok) {
+      for (const CharacterGroup& group : fresh.world.listOfCharacterGroups) {
+        EXPECT_TRUE(fresh.world.Cell(group.currentPositionCell)) << key;
+      }
+    } else {
+      EXPECT_FALSE(result.reason.empty()) << key;
+      EXPECT_TRUE(fresh.world.cells.empty()) << key;
+    }
+    if (original) store.SaveString(kSaveFile, key, *original);
+  }
+}
