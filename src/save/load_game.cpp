@@ -194,6 +194,29 @@ void ReadWorldValues(GameManager& game, MapGenerator& world, QuestState& quests,
   world.weather.turnsUntilRain = store.LoadInt(kSaveFile, "turnsUntilRain").value_or(0);
 }
 
+// Takes what the save rebuilt; whatever else the game screen set up when it was made stays.
+void Adopt(MapGenerator& target, MapGenerator&& loaded) {
+  target.turnCounter = loaded.turnCounter;
+  target.width = loaded.width;
+  target.grid = std::move(loaded.grid);
+  target.cells = std::move(loaded.cells);
+  target.listOfCharacterGroups = std::move(loaded.listOfCharacterGroups);
+  target.listOfLocations = std::move(loaded.listOfLocations);
+  target.listOfTempLocations = std::move(loaded.listOfTempLocations);
+  target.listOfUsableCars = std::move(loaded.listOfUsableCars);
+  target.listOfRoads = std::move(loaded.listOfRoads);
+  target.listOfRoadsEnds = std::move(loaded.listOfRoadsEnds);
+  target.minDistanceFromLocationsOnSpawn = loaded.minDistanceFromLocationsOnSpawn;
+  target.minDistanceFromTempLocationsOnSpawn = loaded.minDistanceFromTempLocationsOnSpawn;
+  target.weather = loaded.weather;
+  target.currentSuppliesActive = loaded.currentSuppliesActive;
+  target.alreadyPlaneEmergencyRadio = loaded.alreadyPlaneEmergencyRadio;
+  target.planePlaneCrashTimer = loaded.planePlaneCrashTimer;
+  target.alreadyPlaneCrashEvent = loaded.alreadyPlaneCrashEvent;
+  target.pendingEvent = {};
+  target.heldTileWrites.clear();
+}
+
 }  // namespace
 
 LoadResult LoadGame(GameManager& game, engine::Store& store) {
@@ -221,7 +244,7 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   const bool suppliesSaved = store.Exists(kSaveFile, "currentSuppliesActive");
 
   // Everything has been read: from here on nothing can fail.
-  game.world = std::move(world);
+  Adopt(game.world, std::move(world));
   game.quests = quests;
   game.ui.cameraTarget = {store.LoadFloat(kSaveFile, "cameraPositionX").value_or(0),
                           store.LoadFloat(kSaveFile, "cameraPositionY").value_or(0)};

@@ -97,6 +97,13 @@ SaveResult FullSave(GameManager& game, engine::Store& store) {
   return Finish(batch, store, world);
 }
 
+void DeleteSavedGame(engine::Store& store) {
+  store.DeleteFile(kSaveFile);
+  SettingsStore settings(store);
+  settings.WriteBool(settings_tag::hasSavedGame, false);
+  settings.Commit();
+}
+
 void SaveTileObject(MapGenerator& world, int tileNumber) {
   if (tileNumber < 0 || tileNumber >= world.CellCount()) return;
   world.heldTileWrites.push_back(tileNumber);

@@ -23,6 +23,9 @@ SaveResult SaveEndOfTurn(GameManager& game, engine::Store& store);
 // The whole game, every cell included, in place of what the file held.
 SaveResult FullSave(GameManager& game, engine::Store& store);
 
+// The game is over or begins anew: the file goes, and the menu no longer offers to continue.
+void DeleteSavedGame(engine::Store& store);
+
 // A cell whose saved fields changed: it reaches the file with the next save, together with the
 // groups and places that changed with it.
 void SaveTileObject(MapGenerator& world, int tileNumber);

@@ -97,6 +97,11 @@ TEST_F(SaveFile, AFullSaveLoadsBackIntoTheSameGame) {
     ASSERT_EQ(FullSave(loaded, second), SaveResult::Saved);
   }
   EXPECT_EQ(FileText(again), saved);
+
+  DeleteSavedGame(*store);
+  store->WaitForWrites();
+  EXPECT_FALSE(fs::exists(folder / kSaveFile));
+  EXPECT_EQ(SettingsStore(*store).LoadBool(settings_tag::hasSavedGame), false);
 }
 
 TEST_F(SaveFile, EveryMapSizeRoundTrips) {
@@ -138,7 +143,8 @@ TEST_F(SaveFile, TheEndOfTheFirstTurnWritesTheCellsAndLaterTurnsOnlyTheChangedOn
   game.world.cells[22].isUncovered = true;  // uncovered: at once, with nothing else of the cell
   game.world.cells[22].hasProxMine = !game.world.cells[22].hasProxMine;
   ASSERT_TRUE(SaveFogTile(game.world, store, 22));
-  const auto fog = record::Split(*store.LoadString(kSaveFile, "tile22"), ';');
+  const std::string fogText = *store.LoadString(kSaveFile, "tile22");
+  const auto fog = record::Split(fogText, ';');
   EXPECT_EQ(fog[5], "True");
   EXPECT_EQ(record::ParseBool(fog[8]), !game.world.cells[22].hasProxMine);
 
