@@ -257,7 +257,8 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
     reason = "a group shows a member before its first";
     return std::nullopt;
   }
-  if (group.IsGang() && (group.numberOfZombies < 0 || group.numberOfZombies >= static_cast<int>(kGangNames.size()))) {
+  if (group.IsGang() &&
+      (group.numberOfZombies < 0 || group.numberOfZombies >= static_cast<int>(kGangNames.size()))) {
     reason = "a gang has no name";
     return std::nullopt;
   }
