@@ -194,6 +194,10 @@ void ReadWorldValues(GameManager& game, MapGenerator& world, QuestState& quests,
   world.weather.turnsUntilRain = store.LoadInt(kSaveFile, "turnsUntilRain").value_or(0);
 }
 
+LoadResult Failure(std::string reason) {
+  return {.ok = false, .reason = std::move(reason), .reopenedEvent = {}};
+}
+
 // Takes what the save rebuilt; whatever else the game screen set up when it was made stays.
 void Adopt(MapGenerator& target, MapGenerator&& loaded) {
   target.turnCounter = loaded.turnCounter;
@@ -221,13 +225,13 @@ void Adopt(MapGenerator& target, MapGenerator&& loaded) {
 
 LoadResult LoadGame(GameManager& game, engine::Store& store) {
   const int mapSize = game.settings.mapSize;
-  if (!store.HasFile(kSaveFile)) return {.reason = "there is no saved game"};
+  if (!store.HasFile(kSaveFile)) return Failure("there is no saved game");
   if (mapSize < 0 || mapSize >= static_cast<int>(engine::kMapSides.size())) {
-    return {.reason = "the map size of the settings is unknown"};
+    return Failure("the map size of the settings is unknown");
   }
   // Every save writes these; without them the file was cut short or never finished.
   if (!store.LoadInt(kSaveFile, "turnCounter") || !store.LoadBool(kSaveFile, "willRain")) {
-    return {.reason = "the saved game is incomplete"};
+    return Failure("the saved game is incomplete");
   }
 
   SaveReader save(store);
@@ -238,7 +242,7 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   if (!ReadCells(world, save, game.random, reason) || !ReadPlaces(world, save, reason) ||
       !ReadTempPlaces(world, save, reason) || !ReadCars(world, save, game.random, reason) ||
       !ReadGroups(world, save, reason)) {
-    return {.reason = reason};
+    return Failure(reason);
   }
   ReadWorldValues(game, world, quests, store);
   const bool suppliesSaved = store.Exists(kSaveFile, "currentSuppliesActive");
@@ -256,9 +260,13 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   if (game.quests[QuestSlot::RescuePlane] == kPlaneLanded && !pendingEvent) {
     game.quests[QuestSlot::RescuePlane] = kPlaneWaitsForRefuelling;
   }
-  record::CheckForLoadGameCurrentEvent(game, pendingEvent);
+  const auto reopened = record::CheckForLoadGameCurrentEvent(game, pendingEvent);
+  // The rules that finish a load sit above this layer; the game screen's start calls them after
+  // a successful load, in this order:
+  // TODO: SetPossibleEvents (when the exploring pool is empty), then SetGameEvent and
+  //       ShowAndRefreshCharacterGroupInfo with `reopenedEvent`
   // TODO: SetLineOfSightForPlayerGroups
   // TODO: StartRainLight, StartRainMedium, StartRainHeavy (restart a running rain)
   // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)
-  return {.ok = true, .reason = {}};
+  return {.ok = true, .reason = {}, .reopenedEvent = reopened};
 }

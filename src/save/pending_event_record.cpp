@@ -61,38 +61,37 @@ std::string PendingEventInSaveFormat(const MapGenerator& world) {
                      GetIndexOfCharacterGroupForSaving(world, pending.group), pending.memberIndex);
 }
 
-void CheckForLoadGameCurrentEvent(GameManager& game, const std::optional<std::string>& text) {
-  if (!text) return;
+std::optional<PendingEvent> CheckForLoadGameCurrentEvent(GameManager& game,
+                                                         const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
   const auto fields = Split(*text, ';');
-  if (fields.size() != 3) return;
+  if (fields.size() != 3) return std::nullopt;
   const auto eventNumber = ParseInt(fields[0]);
   const auto groupNumber = ParseInt(fields[1]);
   auto memberIndex = ParseInt(fields[2]);
-  if (!eventNumber || !groupNumber || !memberIndex) return;
-  if (*eventNumber == -1 || *groupNumber == -1 || *memberIndex == -1) return;
-  if (*eventNumber <= 0) return;
+  if (!eventNumber || !groupNumber || !memberIndex) return std::nullopt;
+  if (*eventNumber == -1 || *groupNumber == -1 || *memberIndex == -1) return std::nullopt;
+  if (*eventNumber <= 0) return std::nullopt;
 
   MapGenerator& world = game.world;
-  // TODO: SetPossibleEvents (refill the exploring pool when it is empty)
   CharacterGroup* group = ChooseGroup(world, *groupNumber);
-  if (!group || !group->isCharacterGroupActive) return;
+  if (!group || !group->isCharacterGroupActive) return std::nullopt;
   const int members = static_cast<int>(group->listOfCharacters.size());
-  if (members == 0) return;
+  if (members == 0) return std::nullopt;
   const int member = std::clamp(*memberIndex, 0, members - 1);
 
   const auto event = static_cast<EventId>(*eventNumber);
   if (event == EventId::GangBegsForPeace) {
     CharacterGroup* gang = GangNear(world, *group);
-    if (!gang) return;
+    if (!gang) return std::nullopt;
     game.event.auxNpcGroupInEvent = gang->Handle();
   }
-  if (!group->IsPlayerGroup()) return;
+  if (!group->IsPlayerGroup()) return std::nullopt;
 
-  // TODO: SetGameEvent (open the event panel on the group and member)
   world.pendingEvent = PendingEvent{.eventNumber = event, .group = group->Handle(), .memberIndex = member};
   game.ui.selectedGroup = group->Handle();
   game.ui.currentSelectedCharacterIndex = 0;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  return world.pendingEvent;
 }
 
 }  // namespace record

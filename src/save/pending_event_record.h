@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "model/event_state.h"
+
 struct GameManager;
 struct MapGenerator;
 
@@ -14,7 +16,9 @@ std::string PendingEventInSaveFormat(const MapGenerator& world);
 
 // Reopens the saved event on its group, once every group has been read: the group becomes the
 // selected one and the event is pending again, so a save before the answer still carries it.
-// A record that does not parse, a -1, or no player group to take it opens nothing.
-void CheckForLoadGameCurrentEvent(GameManager& game, const std::optional<std::string>& record);
+// A record that does not parse, a -1, or no player group to take it opens nothing. Returns the
+// event to open on the event panel, if any.
+std::optional<PendingEvent> CheckForLoadGameCurrentEvent(GameManager& game,
+                                                         const std::optional<std::string>& record);
 
 }  // namespace record

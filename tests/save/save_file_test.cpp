@@ -12,6 +12,7 @@
 #include "engine/store/store.h"
 #include "save/filled_world.h"
 #include "save/load_game.h"
+#include "save/pending_event_record.h"
 #include "save/record_fields.h"
 #include "save/save_file.h"
 #include "save/settings_store.h"
@@ -88,6 +89,8 @@ TEST_F(SaveFile, AFullSaveLoadsBackIntoTheSameGame) {
   EXPECT_EQ(loaded.world.pendingEvent.group, last.Handle());
   EXPECT_EQ(loaded.world.pendingEvent.memberIndex, 1);
   EXPECT_EQ(loaded.ui.selectedGroup, last.Handle());
+  ASSERT_TRUE(result.reopenedEvent);
+  EXPECT_EQ(result.reopenedEvent->eventNumber, EventId::SurvivorFound);
 
   // Saved again, the loaded game is the very same file.
   loaded.world.pendingEvent.memberIndex = 5;
@@ -385,4 +388,25 @@ TEST_F(SaveFile, RandomlyDamagedRecordsEitherLoadOrGiveAReason) {
     }
     if (original) store.SaveString(kSaveFile, key, *original);
   }
+}
+
+TEST_F(SaveFile, APendingEventOpensOnlyOnAPlayerGroupThatCanTakeIt) {
+  for (const char* text : {"-1;0;0", "4;-1;0", "4;0;-1", "4;0", "x;0;0", "4;1;0", "203;0;0"}) {
+    game.world.pendingEvent = {};
+    EXPECT_FALSE(record::CheckForLoadGameCurrentEvent(game, std::string(text)))
+        << text;  // token 1 is out of play
+    EXPECT_TRUE(game.world.pendingEvent.IsNone()) << text;
+  }
+  EXPECT_FALSE(record::CheckForLoadGameCurrentEvent(game, std::nullopt));
+
+  // A gang two cells away is the one that begs for peace.
+  CharacterGroup& gang = game.world.listOfCharacterGroups[2];
+  ASSERT_TRUE(gang.IsGang());
+  const engine::HexPoint next =
+      game.world.grid.Neighbours(game.world.listOfCharacterGroups[0].currentPositionCell).points[0];
+  gang.currentPositionCell = game.world.grid.Neighbours(next).points[0];
+  const auto opened = record::CheckForLoadGameCurrentEvent(game, std::string("203;0;9"));
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->memberIndex, 5);
+  EXPECT_EQ(game.event.auxNpcGroupInEvent, gang.Handle());
 }
