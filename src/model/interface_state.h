@@ -2,6 +2,7 @@
 // map modes, the selection, the running turn and the tutorial.
 #pragma once
 
+#include "engine/hex/hex_layout.h"
 #include "engine/hex/hex_point.h"
 #include "model/group_handle.h"
 
@@ -60,6 +61,7 @@ struct InterfaceState {
   bool isScrapMode = false;
   bool isDisposeModeOn = false;
   bool isFollowCamera = false;
+  engine::WorldPoint cameraTarget;  // the point the map view follows; saved with the game
   bool isNameEditing = false;
 
   GroupHandle selectedGroup;  // the selected token, player group or not
