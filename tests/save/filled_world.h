@@ -222,8 +222,10 @@ inline void Fill(GameManager& game, int mapSize) {
   world.listOfCharacterGroups.Release(freed);
   world.turnCounter = 57;
   world.currentSuppliesActive = 3;
-  world.weather = Weather{
-      .currentRainLevel = RainLevel::Medium, .turnsUntilRain = 4, .rainTurnsLeft = 6, .willRain = true};
+  world.weather.currentRainLevel = RainLevel::Medium;
+  world.weather.turnsUntilRain = 4;
+  world.weather.rainTurnsLeft = 6;
+  world.weather.willRain = true;
   game.quests.questList = {2, 3, 100, 4, 0, 0, 5, 0, 1};
   game.ui.cameraTarget = {123.456f, -0.1f};
 }

@@ -58,4 +58,3 @@ void Load(benchmark::State& state) {
 
 BENCHMARK(FullSave)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
