@@ -32,6 +32,7 @@ struct OpenPanels {
   bool quitConfirmation = false;
   bool cheats = false;
   bool ending = false;
+  bool injectZVirus = false;  // the choice of the body part for a Z virus injection
 
   // A panel that keeps the map from taking presses.
   bool AnyBlocking() const {
