@@ -1,0 +1,159 @@
+#include "rules/survivors/cars.h"
+
+#include <algorithm>
+
+#include "engine/hex/hex_layout.h"
+#include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/inventory.h"
+
+namespace {
+
+constexpr int kDrivableOneIn = 4;
+
+// The index of the car on a cell among the world's cars, or -1.
+int GetIndexOfCarAt(const MapGenerator& world, engine::HexPoint cell) {
+  for (std::size_t i = 0; i < world.listOfUsableCars.size(); ++i) {
+    if (world.listOfUsableCars[i].myHexPoint == cell) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+CharacterGroup* SelectedPlayerGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  return group && group->IsPlayerGroup() && group->isCharacterGroupActive ? group : nullptr;
+}
+
+void Click(GameManager& game) { game.cues.Push(cue::Sound{"ui_click"}); }
+
+void NotEnoughActionPoints(GameManager& /*game*/) {
+  // TODO: SetMessageNotEnoughActionPoints
+}
+
+void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
+  car.facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);
+  car.myHexPoint = target;
+  car.locationPosition = game.world.grid.IndexOf(target);
+}
+
+}  // namespace
+
+void SetCarNumber(GameManager& game, CarScript& car, int carNumber, bool isNew) {
+  car.carID = carNumber;
+  if (isNew) {
+    const bool drivable = carNumber >= 0 && carNumber < kCarModelCount && game.random.Range(0, kDrivableOneIn) == 1;
+    if (drivable) {
+      car.condition = game.random.Range(10, 60);
+      car.fuelRemaining = game.random.Range(0, 4) == 0 ? game.random.Range(0, 10) : 0;
+    } else {
+      car.condition = 0;
+      car.fuelRemaining = 0;
+      car.readyToBeLooted = kCarLootReady;
+    }
+  }
+  car.maxFuel = car.Model().maxFuel;
+  car.maxCarryCapacity = car.Model().seats;
+  car.actionPoints = car.Model().movePoints;
+  car.facingLeft = game.random.Range(0, 2) == 0;
+}
+
+void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition, int currentReadyToBeLooted,
+                       bool isArmoured, bool isSpikedBumper) {
+  car.fuelRemaining = carCurrentFuel;
+  car.condition = carCurrentCondition;
+  car.readyToBeLooted = currentReadyToBeLooted;
+  car.hasArmoredPlates = isArmoured;
+  car.hasBumperSpikes = isSpikedBumper;
+}
+
+bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to) {
+  const engine::HexPoint d = to - from;
+  // North-west, west and south-west turn the car left; north-east, east and south-east right.
+  if (d == engine::HexPoint{-1, 1} || d == engine::HexPoint{-1, 0} || d == engine::HexPoint{0, -1}) return true;
+  if (d == engine::HexPoint{0, 1} || d == engine::HexPoint{1, 0} || d == engine::HexPoint{1, -1}) return false;
+  return engine::HexToWorld(from).x > engine::HexToWorld(to).x;
+}
+
+void MoveCarTo(GameManager& game, CarScript& car, engine::HexPoint target) {
+  const WalkableNodeCell* cell = game.world.Cell(target);
+  const bool facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);
+  car.MoveCarTo(target, game.world.grid.IndexOf(target), cell && cell->isRoad);
+  car.facingLeft = facingLeft;
+  if (car.fuelRemaining <= 0) {
+    // TODO: SetMessageNoFuel (carID)
+    game.cues.Push(cue::Sound{"ui_refuse"});
+  }
+  game.cues.Push(cue::Sound{car.IsElectric() ? "car_engine_electric" : "car_engine"});
+}
+
+void MoveCarToByPush(GameManager& game, CarScript& car, engine::HexPoint target) { PlaceCar(game, car, target); }
+
+void RefreshCar(CarScript& car) { car.condition = std::max(car.condition, 0); }
+
+void SetDrivingThisCar(GameManager& /*game*/, CharacterGroup& group, int carIndex, bool willBeInsideCar) {
+  group.currentIndexOfCarDriving = willBeInsideCar ? carIndex : -1;
+  group.isInsideCar = willBeInsideCar;
+  // TODO: ShowAndRefreshCharacterGroupInfo
+}
+
+void EnterCarButton(GameManager& game) {
+  Click(game);
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    NotEnoughActionPoints(game);
+    return;
+  }
+  if (group->isInsideCar) return;
+  const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
+  if (index < 0) return;
+  CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
+  if (car.IsCarWreck()) return;
+  if (car.maxCarryCapacity < group->GetNumberOfAliveCharacters()) {
+    game.cues.Push(cue::Sound{"ui_refuse"});
+    // TODO: SetMessageCarSeatsOutOfLimit
+    return;
+  }
+  game.cues.Push(cue::Sound{"car_engine_start"});
+  SetDrivingThisCar(game, *group, index, true);
+  game.ui.panels.car = true;
+  --group->actionPoints;
+  // TODO: HideGroupInsideIn (the place the group stands in)
+  if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !game.ui.tutorial.alreadyShowTutorialCar2) {
+    // TODO: show the car tutorial tooltip (TooltipTutorialCar2)
+  }
+}
+
+void ExitCarButton(GameManager& game) {
+  Click(game);
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    NotEnoughActionPoints(game);
+    return;
+  }
+  if (!group->isInsideCar) return;
+  SetDrivingThisCar(game, *group, -1, false);
+  game.ui.panels.car = false;
+  --group->actionPoints;
+  // TODO: HideGroupInsideIn (the place the group stands in)
+}
+
+void PressRefuelCar(GameManager& game) {
+  Click(game);
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    NotEnoughActionPoints(game);
+    return;
+  }
+  if (!group->isInsideCar || !HasItemWithId(*group, ItemId::JerryCan)) return;
+  const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
+  if (index < 0) return;
+  CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
+  if (car.IsCarWreck() || car.IsElectric()) return;
+  game.cues.Push(cue::Sound{"car_fill_gas"});
+  RemoveFirstItemWithId(*group, ItemId::JerryCan);
+  car.ConsumeJerryCan();
+  --group->actionPoints;
+}
