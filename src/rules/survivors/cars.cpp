@@ -41,7 +41,8 @@ void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
 void SetCarNumber(GameManager& game, CarScript& car, int carNumber, bool isNew) {
   car.carID = carNumber;
   if (isNew) {
-    const bool drivable = carNumber >= 0 && carNumber < kCarModelCount && game.random.Range(0, kDrivableOneIn) == 1;
+    const bool drivable =
+        carNumber >= 0 && carNumber < kCarModelCount && game.random.Range(0, kDrivableOneIn) == 1;
     if (drivable) {
       car.condition = game.random.Range(10, 60);
       car.fuelRemaining = game.random.Range(0, 4) == 0 ? game.random.Range(0, 10) : 0;
@@ -57,8 +58,8 @@ void SetCarNumber(GameManager& game, CarScript& car, int carNumber, bool isNew) 
   car.facingLeft = game.random.Range(0, 2) == 0;
 }
 
-void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition, int currentReadyToBeLooted,
-                       bool isArmoured, bool isSpikedBumper) {
+void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
+                       int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper) {
   car.fuelRemaining = carCurrentFuel;
   car.condition = carCurrentCondition;
   car.readyToBeLooted = currentReadyToBeLooted;
@@ -69,8 +70,10 @@ void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentConditi
 bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to) {
   const engine::HexPoint d = to - from;
   // North-west, west and south-west turn the car left; north-east, east and south-east right.
-  if (d == engine::HexPoint{-1, 1} || d == engine::HexPoint{-1, 0} || d == engine::HexPoint{0, -1}) return true;
-  if (d == engine::HexPoint{0, 1} || d == engine::HexPoint{1, 0} || d == engine::HexPoint{1, -1}) return false;
+  if (d == engine::HexPoint{-1, 1} || d == engine::HexPoint{-1, 0} || d == engine::HexPoint{0, -1})
+    return true;
+  if (d == engine::HexPoint{0, 1} || d == engine::HexPoint{1, 0} || d == engine::HexPoint{1, -1})
+    return false;
   return engine::HexToWorld(from).x > engine::HexToWorld(to).x;
 }
 
@@ -86,7 +89,9 @@ void MoveCarTo(GameManager& game, CarScript& car, engine::HexPoint target) {
   game.cues.Push(cue::Sound{car.IsElectric() ? "car_engine_electric" : "car_engine"});
 }
 
-void MoveCarToByPush(GameManager& game, CarScript& car, engine::HexPoint target) { PlaceCar(game, car, target); }
+void MoveCarToByPush(GameManager& game, CarScript& car, engine::HexPoint target) {
+  PlaceCar(game, car, target);
+}
 
 void RefreshCar(CarScript& car) { car.condition = std::max(car.condition, 0); }
 
@@ -119,7 +124,8 @@ void EnterCarButton(GameManager& game) {
   game.ui.panels.car = true;
   --group->actionPoints;
   // TODO: HideGroupInsideIn (the place the group stands in)
-  if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !game.ui.tutorial.alreadyShowTutorialCar2) {
+  if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 &&
+      !game.ui.tutorial.alreadyShowTutorialCar2) {
     // TODO: show the car tutorial tooltip (TooltipTutorialCar2)
   }
 }

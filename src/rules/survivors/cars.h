@@ -11,8 +11,8 @@ struct GameManager;
 // A car of the map: one in four of the models 0..6 drives, the rest and every other id are
 // wrecks. A restored car takes its model's values and keeps what the save set.
 void SetCarNumber(GameManager& game, CarScript& car, int carNumber, bool isNew);
-void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition, int currentReadyToBeLooted,
-                       bool isArmoured, bool isSpikedBumper);
+void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
+                       int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper);
 // True when the step from `from` to `to` turns the car to the left.
 bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to);
 // One driving step, paid with the car's points and fuel.

@@ -31,7 +31,8 @@ GroupBehavior BehaviourOfCode(int code) {
 
 bool IsCommonHordeCode(int code) { return code >= 0 && code <= 3; }
 bool IsSpecialZombieCode(int code) {
-  return code == ToInt(GroupType::Screamer) || code == ToInt(GroupType::Brute) || code == ToInt(GroupType::Puker);
+  return code == ToInt(GroupType::Screamer) || code == ToInt(GroupType::Brute) ||
+         code == ToInt(GroupType::Puker);
 }
 
 bool IsKnownDifficulty(int difficulty) { return difficulty >= 0 && difficulty <= 2; }
@@ -56,7 +57,8 @@ void ResetLook(CharacterGroup& group) {
 
 }  // namespace
 
-void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGroup, int numberOfZombiesToSet) {
+void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGroup,
+                          int numberOfZombiesToSet) {
   ResetLook(group);
   group.isCharacterGroupActive = true;
   group.typeOfZombieGroupValue = typeOfGroup;
@@ -99,7 +101,8 @@ void SetTypeOfSurvivorGroup(GameManager& game, CharacterGroup& group, int typeOf
     group.currentBehaviourNPC = GangMood::Calm;
     group.willRewardItems = true;
     group.currentGroupState = GangState::Normal;
-    group.currentReputation = game.random.Range(0, 7) != 0 ? game.random.Range(5, 15) : game.random.Range(37, 60);
+    group.currentReputation =
+        game.random.Range(0, 7) != 0 ? game.random.Range(5, 15) : game.random.Range(37, 60);
   }
   group.isCharacterGroupActive = true;
   group.actionPoints = kGangActionPoints;
@@ -111,7 +114,9 @@ void GenerateSurvivorsForNPCSurvivorGroup(GameManager& game, CharacterGroup& gro
   for (int i = 0; i < n; ++i) AddNewNPCSurvivor(game, group);
 }
 
-void AddCommonZombieGroup(CharacterGroup& group, int zombiesToAdd) { GenerateCommonZombieGroup(group, zombiesToAdd); }
+void AddCommonZombieGroup(CharacterGroup& group, int zombiesToAdd) {
+  GenerateCommonZombieGroup(group, zombiesToAdd);
+}
 
 void AddNewNPCSurvivor(GameManager& game, CharacterGroup& group) {
   group.listOfCharacters.push_back(CharacterStats::GangMember(game.settings.GetDifficulty(), game.random));
@@ -158,9 +163,10 @@ void SetFactionSettings(GameManager& game, CharacterGroup& group) {
 int GeneratePossibleNPCGroupNamesAndFlagID(GameManager& game) {
   std::vector<int> free;
   for (int id = 0; id < kGangCount; ++id) {
-    const bool used = std::any_of(
-        game.world.listOfCharacterGroups.begin(), game.world.listOfCharacterGroups.end(),
-        [id](const CharacterGroup& g) { return g.isCharacterGroupActive && g.IsGang() && g.numberOfZombies == id; });
+    const bool used = std::any_of(game.world.listOfCharacterGroups.begin(),
+                                  game.world.listOfCharacterGroups.end(), [id](const CharacterGroup& g) {
+                                    return g.isCharacterGroupActive && g.IsGang() && g.numberOfZombies == id;
+                                  });
     if (!used) free.push_back(id);
   }
   return free.empty() ? -1 : game.random.Pick(free);

@@ -7,7 +7,8 @@
 struct GameManager;
 
 // A zombie group of a type code; size 0 draws the horde's size from the difficulty.
-void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGroup, int numberOfZombiesToSet);
+void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGroup,
+                          int numberOfZombiesToSet);
 // Type 0 makes a gang: a free gang id unless one is given, members, a portrait and a standing.
 void SetTypeOfSurvivorGroup(GameManager& game, CharacterGroup& group, int typeOfGroup, int difficultyOfGroup,
                             bool alreadyGotID, int idToSet);

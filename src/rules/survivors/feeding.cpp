@@ -110,7 +110,8 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
     // TODO: RefreshActionPointsUI
     return;
   }
-  const bool buffed = group.HasAliveProfession(Profession::Nurse) || group.HasAliveProfession(Profession::Chef);
+  const bool buffed =
+      group.HasAliveProfession(Profession::Nurse) || group.HasAliveProfession(Profession::Chef);
   member->Consume(id, buffed);
   const bool selected = game.ui.IsSelected(group.Handle());
   if (selected) game.cues.Push(cue::Flash{group.Handle(), characterConsuming});

@@ -92,8 +92,8 @@ void GenerateRandomListOfCharactersForFirstPlayerGroup(GameManager& /*game*/, Ch
   MakePlayerGroup(group);
   for (const CustomSurvivor& s : ParseCustomSurvivors(customSurvivorSetting)) {
     CharacterStats c = CharacterStats::NewGameSurvivor(
-        s.portraitId, s.name, static_cast<Profession>(kFirstProfession + s.professionIndex), s.strength, s.speed,
-        s.focus, s.endurance, s.intelligence);
+        s.portraitId, s.name, static_cast<Profession>(kFirstProfession + s.professionIndex), s.strength,
+        s.speed, s.focus, s.endurance, s.intelligence);
     c.isVIP = s.isVIP;
     c.RefreshStats();
     group.listOfCharacters.push_back(std::move(c));
@@ -167,7 +167,8 @@ void SetPossiblePlayerIDsAfterInit(GameManager& game) {
   }
   game.possiblePlayerCharactersListOfIDs.clear();
   for (int id = 0; id < kPeoplePortraitCount; ++id) {
-    if (std::find(used.begin(), used.end(), id) == used.end()) game.possiblePlayerCharactersListOfIDs.push_back(id);
+    if (std::find(used.begin(), used.end(), id) == used.end())
+      game.possiblePlayerCharactersListOfIDs.push_back(id);
   }
 }
 

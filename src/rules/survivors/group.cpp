@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kHuskyRace = ToInt(DogRace::Greyhound);
 
-bool HoldsFirearm(const CharacterStats& c) { return c.equipmentWeaponItem && c.equipmentWeaponItem->IsFirearm(); }
+bool HoldsFirearm(const CharacterStats& c) {
+  return c.equipmentWeaponItem && c.equipmentWeaponItem->IsFirearm();
+}
 
 template <class Test>
 bool AnyAlive(const CharacterGroup& group, Test test) {
@@ -137,7 +139,9 @@ int GetProfessionPos(const CharacterGroup& group, Profession profession) {
   return std::max(group.GetPositionOfProfession(profession), 0);
 }
 
-int GetPhilosopherPos(const CharacterGroup& group) { return GetProfessionPos(group, Profession::Philosopher); }
+int GetPhilosopherPos(const CharacterGroup& group) {
+  return GetProfessionPos(group, Profession::Philosopher);
+}
 int GetPriestPos(const CharacterGroup& group) { return GetProfessionPos(group, Profession::Priest); }
 int GetPoliticianPos(const CharacterGroup& group) { return GetProfessionPos(group, Profession::Politician); }
 
@@ -251,9 +255,8 @@ void RemoveRandomCharacter(CharacterGroup& group, engine::Random& random) {
 
 void ResetActionPoints(CharacterGroup& group) {
   const bool limping =
-      std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(), [](const CharacterStats& c) {
-        return c.HasALegAmputated() && !c.HasLegProsthetic();
-      });
+      std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
+                  [](const CharacterStats& c) { return c.HasALegAmputated() && !c.HasLegProsthetic(); });
   group.actionPoints = limping ? 1 : 2;
   if (GroupOnlyHasDogs(group)) group.actionPoints = HasDogHusky(group) ? 4 : 3;
 }

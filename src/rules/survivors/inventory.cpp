@@ -45,7 +45,9 @@ void InsertAmmo(CharacterGroup& group, int shots) {
 
 void GiveAmmo(CharacterGroup& group) { InsertAmmo(group, kAmmoStackSize); }
 
-void GiveItemToGroupAccordingToID(CharacterGroup& group, ItemId id) { group.itemsInInventory.emplace_back(id); }
+void GiveItemToGroupAccordingToID(CharacterGroup& group, ItemId id) {
+  group.itemsInInventory.emplace_back(id);
+}
 
 void SortInventoryBy(CharacterGroup& group, int typeOfOrder) {
   if (typeOfOrder < 0 || typeOfOrder >= kSortOrderCount) return;
@@ -74,7 +76,8 @@ void RemoveItemsWithId(CharacterGroup& group, ItemId id) {
 
 bool RemoveFirstItemWithId(CharacterGroup& group, ItemId id) {
   auto& items = group.itemsInInventory;
-  const auto it = std::find_if(items.begin(), items.end(), [id](const Item& item) { return item.itemID == id; });
+  const auto it =
+      std::find_if(items.begin(), items.end(), [id](const Item& item) { return item.itemID == id; });
   if (it == items.end()) return false;
   items.erase(it);
   return true;

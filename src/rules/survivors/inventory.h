@@ -40,4 +40,3 @@ bool HasAtLeastMaterials(const CharacterGroup& group, int numberOf);
 bool HasAtLeastCircuits(const CharacterGroup& group, int numberOf);
 // True when every entry at these positions is Wood, and for no position.
 bool IndexAreJustWood(const CharacterGroup& group, const std::vector<int>& positions);
-

@@ -38,11 +38,15 @@ void GiveCountedPicks(CharacterGroup& group, engine::Random& random, std::span<c
 int GiveRandomMeleeWeapon(CharacterGroup& group, engine::Random& random) {
   return GivePick(group, random, loot::kMeleeWeapons);
 }
-void GiveRandomCloth(CharacterGroup& group, engine::Random& random) { GivePick(group, random, loot::kClothes); }
+void GiveRandomCloth(CharacterGroup& group, engine::Random& random) {
+  GivePick(group, random, loot::kClothes);
+}
 void GiveRandomAccessory(CharacterGroup& group, engine::Random& random) {
   GivePick(group, random, loot::kAccessories);
 }
-void GiveRandomMedical(CharacterGroup& group, engine::Random& random) { GivePick(group, random, loot::kMedical); }
+void GiveRandomMedical(CharacterGroup& group, engine::Random& random) {
+  GivePick(group, random, loot::kMedical);
+}
 void GiveRandomLimitedResources(CharacterGroup& group, engine::Random& random) {
   GivePick(group, random, loot::kLimitedResources);
 }
@@ -110,7 +114,8 @@ void GiveRandomMedFood(CharacterGroup& group, engine::Random& random, int number
 void GiveRandomSuppliesFromPlane(CharacterGroup& group, engine::Random& random, int numberOfTimes) {
   GiveCountedPicks(group, random, loot::kPlaneSupplies, numberOfTimes);
 }
-void GiveRandomResources(CharacterGroup& group, engine::Random& random, int numberOfTimes, int encampmentLevel) {
+void GiveRandomResources(CharacterGroup& group, engine::Random& random, int numberOfTimes,
+                         int encampmentLevel) {
   GiveCountedPicks(group, random, loot::CampResources(encampmentLevel), numberOfTimes);
 }
 
@@ -142,7 +147,8 @@ void SpendRaidPoint(CharacterGroup& group) {
 void GiveRaidResources(GameManager& game, CharacterGroup& group, int encampmentLevelToRaid) {
   SpendRaidPoint(group);
   if (IsRaidLevel(encampmentLevelToRaid)) {
-    GiveRandomResources(group, game.random, kRaidResourcePicks[static_cast<std::size_t>(encampmentLevelToRaid)],
+    GiveRandomResources(group, game.random,
+                        kRaidResourcePicks[static_cast<std::size_t>(encampmentLevelToRaid)],
                         encampmentLevelToRaid);
   }
   // TODO: ShowAndRefreshCharacterGroupInfo

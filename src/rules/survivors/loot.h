@@ -46,7 +46,8 @@ void GiveRandomAccessories(CharacterGroup& group, engine::Random& random, int nu
 void GiveRandomWeapons(CharacterGroup& group, engine::Random& random, int numberOfTimes);
 void GiveRandomMedFood(CharacterGroup& group, engine::Random& random, int numberOfTimes);
 void GiveRandomSuppliesFromPlane(CharacterGroup& group, engine::Random& random, int numberOfTimes);
-void GiveRandomResources(CharacterGroup& group, engine::Random& random, int numberOfTimes, int encampmentLevel);
+void GiveRandomResources(CharacterGroup& group, engine::Random& random, int numberOfTimes,
+                         int encampmentLevel);
 
 // A gang camp raided: one action point, then the haul of the camp's level 0..5.
 void GiveRaidResources(GameManager& game, CharacterGroup& group, int encampmentLevelToRaid);
@@ -64,7 +65,8 @@ void GiveSatelliteDish(GameManager& game, CharacterGroup& group);
 void GiveGroupXP(CharacterGroup& group, int xpToGive);
 
 // The find of the member whose loot roll succeeded in the place it explores.
-void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group, int indexOfCharacterThatGotTheLoot);
+void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group,
+                                        int indexOfCharacterThatGotTheLoot);
 // The zone's table alone: one item appended, its found-item kind returned; -1 for a zone with
 // no table (the runway).
 int GiveItemOfZone(CharacterGroup& group, engine::Random& random, LootZone zone);

@@ -26,7 +26,8 @@ int Pick(CharacterGroup& group, engine::Random& random, const Outcome& o) {
   return o.returned ? kind : static_cast<int>(o.kind);
 }
 
-int Roll(CharacterGroup& group, engine::Random& random, int rollEnd, std::initializer_list<Outcome> outcomes) {
+int Roll(CharacterGroup& group, engine::Random& random, int rollEnd,
+         std::initializer_list<Outcome> outcomes) {
   const int r = random.Range(0, rollEnd);
   for (const Outcome& o : outcomes) {
     if (r < o.below) return Pick(group, random, o);
@@ -44,12 +45,14 @@ int GiveItemOfZone(CharacterGroup& group, engine::Random& random, LootZone zone)
   using namespace loot;
   switch (zone) {
     case Z::CityHomes:
-      return Roll(group, random, 9,
-                  {{3, kApartmentClothes, K::Cloth}, {6, kApartmentAccessories, K::Accessory}, {9, kFood, K::Food}});
+      return Roll(
+          group, random, 9,
+          {{3, kApartmentClothes, K::Cloth}, {6, kApartmentAccessories, K::Accessory}, {9, kFood, K::Food}});
     case Z::CityMedical: return Pick(group, random, {0, kMedicalFacilities, K::Consumable});
     case Z::CityStores:
-      return Roll(group, random, 9,
-                  {{3, kApartmentClothes, K::Cloth}, {6, kLimitedResources, K::Resource}, {9, kFood, K::Food}});
+      return Roll(
+          group, random, 9,
+          {{3, kApartmentClothes, K::Cloth}, {6, kLimitedResources, K::Resource}, {9, kFood, K::Food}});
     case Z::UtilityServices: {
       const int r = random.Range(0, 9);
       if (r < 3) return Pick(group, random, {0, kApartmentAccessories, K::Accessory});
@@ -58,10 +61,13 @@ int GiveItemOfZone(CharacterGroup& group, engine::Random& random, LootZone zone)
     }
     case Z::GasStation:
       return Roll(group, random, 10,
-                  {{2, kApartmentAccessories, K::Accessory}, {6, kLimitedResources, K::Resource}, {10, kFood, K::Food}});
+                  {{2, kApartmentAccessories, K::Accessory},
+                   {6, kLimitedResources, K::Resource},
+                   {10, kFood, K::Food}});
     case Z::TownHouses:
-      return Roll(group, random, 10,
-                  {{2, kApartmentAccessories, K::Accessory}, {6, kApartmentClothes, K::Cloth}, {10, kFood, K::Food}});
+      return Roll(
+          group, random, 10,
+          {{2, kApartmentAccessories, K::Accessory}, {6, kApartmentClothes, K::Cloth}, {10, kFood, K::Food}});
     case Z::TownStores:
       return Roll(group, random, 10,
                   {{1, kMeleeWeapons, K::MeleeWeapon, true},
@@ -79,7 +85,8 @@ int GiveItemOfZone(CharacterGroup& group, engine::Random& random, LootZone zone)
     case Z::ResearchMedicalWing: return Pick(group, random, {0, kMedical, K::Consumable});
     case Z::PowerPlantWorkArea: return Pick(group, random, {0, kPowerPlantResources, K::Resource});
     case Z::PowerPlantControlRoom:
-      return Roll(group, random, 2, {{1, kPowerPlantClothes, K::Cloth}, {2, kPowerPlantAccessories, K::Accessory}});
+      return Roll(group, random, 2,
+                  {{1, kPowerPlantClothes, K::Cloth}, {2, kPowerPlantAccessories, K::Accessory}});
     case Z::PrisonCells:
       return Roll(group, random, 2, {{1, kPrisonClothes, K::Cloth}, {2, kPrisonConsumables, K::Consumable}});
     case Z::PrisonOffices: return Pick(group, random, {0, kPrisonAccessories, K::Accessory});
@@ -87,8 +94,9 @@ int GiveItemOfZone(CharacterGroup& group, engine::Random& random, LootZone zone)
       return Roll(group, random, 2, {{1, kFactoryClothes, K::Cloth}, {2, kFactoryResources, K::Resource}});
     case Z::FactoryOffices: return Pick(group, random, {0, kFactoryAccessories, K::Accessory});
     case Z::AirportTerminals:
-      return Roll(group, random, 10,
-                  {{4, kApartmentClothes, K::Cloth}, {7, kApartmentAccessories, K::Accessory}, {10, kFood, K::Food}});
+      return Roll(
+          group, random, 10,
+          {{4, kApartmentClothes, K::Cloth}, {7, kApartmentAccessories, K::Accessory}, {10, kFood, K::Food}});
     case Z::AirportAdministration:
       if (random.Range(0, 2) == 0) return WeaponsOfUtilityBuildings(group, random);
       return Pick(group, random, {0, kPowerPlantResources, K::Resource});
@@ -97,7 +105,8 @@ int GiveItemOfZone(CharacterGroup& group, engine::Random& random, LootZone zone)
   return -1;
 }
 
-void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group, int indexOfCharacterThatGotTheLoot) {
+void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group,
+                                        int indexOfCharacterThatGotTheLoot) {
   if (indexOfCharacterThatGotTheLoot < 0 ||
       indexOfCharacterThatGotTheLoot >= static_cast<int>(group.listOfCharacters.size()))
     return;

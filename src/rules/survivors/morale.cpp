@@ -19,7 +19,8 @@ int WithPsychologist(GameManager& /*game*/, const CharacterGroup& group, int mor
   return moraleValue + kPsychologistRelief;
 }
 
-void ShowMoraleMark(GameManager& /*game*/, const CharacterGroup& /*group*/, int /*position*/, bool /*rising*/) {
+void ShowMoraleMark(GameManager& /*game*/, const CharacterGroup& /*group*/, int /*position*/,
+                    bool /*rising*/) {
   // TODO: SetMoraleLevelOnThisChar (position, rising)
 }
 

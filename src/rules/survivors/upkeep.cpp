@@ -57,7 +57,8 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
 }
 
 void MakeDoctorBag(GameManager& /*game*/, CharacterGroup& group, CharacterStats& doctor) {
-  if (!doctor.IsAlive() || doctor.doctorTimer <= kDoctorBagTimer || HasItemWithId(group, ItemId::MedicBag)) return;
+  if (!doctor.IsAlive() || doctor.doctorTimer <= kDoctorBagTimer || HasItemWithId(group, ItemId::MedicBag))
+    return;
   if (group.InventoryIsFull()) {
     // TODO: SetMessageDoctorCouldNotCreateBag (doctor)
     return;
@@ -122,7 +123,7 @@ void SendEquipedItemsToInventory(CharacterGroup& group, CharacterStats& member) 
 void InfectCharacter(GameManager& game, CharacterGroup& group, int charNumber, int charPart) {
   if (charNumber < 0 || charNumber >= static_cast<int>(group.listOfCharacters.size())) return;
   CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(charNumber)];
-  bool* const parts[] = {&c.infectedInTheHead,    &c.infectedInTheTorso,    &c.infectedInTheLeftArm,
+  bool* const parts[] = {&c.infectedInTheHead,     &c.infectedInTheTorso,   &c.infectedInTheLeftArm,
                          &c.infectedInTheRightArm, &c.infectedInTheLeftLeg, &c.infectedInTheRightLeg};
   if (charPart < 0 || charPart >= static_cast<int>(std::size(parts))) return;
   *parts[charPart] = true;
@@ -141,14 +142,15 @@ void GetHitAfterPlaneCrash(GameManager& game, CharacterGroup& group) {
 void CharactersTakeRandomDamage(GameManager& game, CharacterGroup& group) {
   const int damage = game.random.Range(1, 3);
   if (group.listOfCharacters.empty()) return;
-  CharacterStats& c =
-      group.listOfCharacters[static_cast<std::size_t>(game.random.Range(0, static_cast<int>(group.listOfCharacters.size())))];
+  CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(
+      game.random.Range(0, static_cast<int>(group.listOfCharacters.size())))];
   if (c.currentHealth > damage) c.GetHit(damage);
 }
 
 bool CheckForRockstar(const CharacterGroup& group) {
-  const auto guitars = std::count_if(group.listOfCharacters.begin(), group.listOfCharacters.end(),
-                                     [](const CharacterStats& c) { return c.IsEquippedWith(ItemId::RockGuitar); });
+  const auto guitars =
+      std::count_if(group.listOfCharacters.begin(), group.listOfCharacters.end(),
+                    [](const CharacterStats& c) { return c.IsEquippedWith(ItemId::RockGuitar); });
   // The achievement service does nothing on this platform; the test stays for the day it does.
   return guitars >= kRockstarGuitars;
 }
@@ -164,7 +166,8 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEven
   }
   const bool zombieNear = HasZombieGroupNextTo(game.world, group.currentPositionCell);
   for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
-    if (group.listOfCharacters[static_cast<std::size_t>(i)].hasAutoFeed) CheckIfPersonNeedsToBeFeed(game, group, i);
+    if (group.listOfCharacters[static_cast<std::size_t>(i)].hasAutoFeed)
+      CheckIfPersonNeedsToBeFeed(game, group, i);
     CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
     c.UpdateCharactersXPofWork();
     if (c.IsAlive()) {
@@ -182,6 +185,7 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEven
       }
     }
   }
-  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, 23) == 7) SetRandomExploringMessageEvent(game, group);
+  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, 23) == 7)
+    SetRandomExploringMessageEvent(game, group);
   RestInHouses(game, group);
 }

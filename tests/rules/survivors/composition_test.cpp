@@ -72,9 +72,12 @@ TEST_F(Composition, RestoringGivesTheKindAgainAndTheRewardByCode) {
     GroupBehavior behaviour;
   };
   const Case cases[] = {
-      {3, 0, Faction::Zombie, GroupBehavior::Migration}, {1, 2, Faction::Zombie, GroupBehavior::Patrol},
-      {2, 8, Faction::NpcSurvivor, GroupBehavior::Guard}, {2, 9, Faction::NpcSurvivor, GroupBehavior::Scavenge},
-      {0, 0, Faction::Survivor, GroupBehavior::Migration}, {7, 42, Faction::Zombie, GroupBehavior::Migration},
+      {3, 0, Faction::Zombie, GroupBehavior::Migration},
+      {1, 2, Faction::Zombie, GroupBehavior::Patrol},
+      {2, 8, Faction::NpcSurvivor, GroupBehavior::Guard},
+      {2, 9, Faction::NpcSurvivor, GroupBehavior::Scavenge},
+      {0, 0, Faction::Survivor, GroupBehavior::Migration},
+      {7, 42, Faction::Zombie, GroupBehavior::Migration},
   };
   for (const Case& c : cases) {
     CharacterGroup& g = Token();

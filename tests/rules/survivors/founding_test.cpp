@@ -30,6 +30,8 @@ struct MalformedCase {
   CustomSurvivor expected;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << '"' << c.record << '"'; }
+
 class MalformedRecords : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedRecords, OutOfRangeOrMissingFieldsTakeTheDefaults) {
@@ -68,7 +70,8 @@ class Founding : public test::World {};
 
 TEST_F(Founding, TheFirstGroupGetsTheKitAndABagPerDoctor) {
   CharacterGroup& g = game.world.listOfCharacterGroups.HandOut();
-  GenerateRandomListOfCharactersForFirstPlayerGroup(game, g, SixOf("3,Ann,x,2,2,2,2,2,1", "4,Al,5,1,1,1,1,1,0"));
+  GenerateRandomListOfCharactersForFirstPlayerGroup(game, g,
+                                                    SixOf("3,Ann,x,2,2,2,2,2,1", "4,Al,5,1,1,1,1,1,0"));
   EXPECT_TRUE(g.isControllable);
   EXPECT_TRUE(g.isCharacterGroupActive);
   EXPECT_TRUE(g.canAction);
@@ -84,7 +87,8 @@ TEST_F(Founding, TheFirstGroupGetsTheKitAndABagPerDoctor) {
   EXPECT_EQ(g.itemsInInventory[13].itemID, MedicBag);
 
   CharacterGroup& doctors = game.world.listOfCharacterGroups.HandOut();
-  GenerateRandomListOfCharactersForFirstPlayerGroup(game, doctors, SixOf("1,Bo,1,1,1,1,1,1,0", "1,Bo,1,1,1,1,1,1,0"));
+  GenerateRandomListOfCharactersForFirstPlayerGroup(game, doctors,
+                                                    SixOf("1,Bo,1,1,1,1,1,1,0", "1,Bo,1,1,1,1,1,1,0"));
   EXPECT_EQ(doctors.itemsInInventory.size(), 19u);  // whatever they can carry
 }
 

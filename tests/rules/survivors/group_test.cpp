@@ -16,8 +16,12 @@ TEST(GroupQueries, CorpsesMeetNoRequirementFireNoShotAndSayNothing) {
   CharacterStats genius = Survivor();
   genius.baseIntelligence = 9;
   CharacterGroup g;
-  g.listOfCharacters = {Survivor(), Dead(Armed(ItemId::Handgun)), Dead(genius), Dead(Survivor(Profession::Priest)),
-                        Dead(Survivor(Profession::Philosopher)), Dead(Survivor(Profession::Politician))};
+  g.listOfCharacters = {Survivor(),
+                        Dead(Armed(ItemId::Handgun)),
+                        Dead(genius),
+                        Dead(Survivor(Profession::Priest)),
+                        Dead(Survivor(Profession::Philosopher)),
+                        Dead(Survivor(Profession::Politician))};
   EXPECT_FALSE(HasCharactersWithFirearms(g));
   EXPECT_FALSE(HasAtLeast1FireArmCharacterEnable(g));
   EXPECT_FALSE(HasAtLeastOneCharWithIntelligence(g, 9));

@@ -28,7 +28,8 @@ std::vector<int> Shots(const CharacterGroup& g) {
 }
 
 TEST(Inventory, TheDeadKeepTheirCarryValueUntilTheyLeaveTheList) {
-  CharacterGroup g = GroupOf({Survivor(Profession::Student, 2), test::Dead(Survivor(Profession::Student, 1))});
+  CharacterGroup g =
+      GroupOf({Survivor(Profession::Student, 2), test::Dead(Survivor(Profession::Student, 1))});
   EXPECT_EQ(g.GetMaxCarryValue(), 5 + 4);
   g.listOfCharacters.pop_back();
   EXPECT_EQ(g.GetMaxCarryValue(), 5);
@@ -65,18 +66,14 @@ TEST_P(InsertAmmoCases, TopsUpStacksInOrderAndAppendsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stacks, InsertAmmoCases,
-                         ::testing::Values(AmmoCase{{60, 95}, 50, {100, 100, 5}},
-                                           AmmoCase{{60}, 40, {100}},
-                                           AmmoCase{{100, 80}, 30, {100, 100, 10}},
-                                           AmmoCase{{70}, 30, {100}},
-                                           AmmoCase{{60}, 0, {60}},
-                                           AmmoCase{{}, 0, {}},
-                                           AmmoCase{{-1, 90}, 20, {-1, 100, 10}},
-                                           AmmoCase{{}, 100, {100}}));
+                         ::testing::Values(AmmoCase{{60, 95}, 50, {100, 100, 5}}, AmmoCase{{60}, 40, {100}},
+                                           AmmoCase{{100, 80}, 30, {100, 100, 10}}, AmmoCase{{70}, 30, {100}},
+                                           AmmoCase{{60}, 0, {60}}, AmmoCase{{}, 0, {}},
+                                           AmmoCase{{-1, 90}, 20, {-1, 100, 10}}, AmmoCase{{}, 100, {100}}));
 
 TEST(Inventory, SortKeepsEveryEntryAndTheOrderWithinAType) {
   CharacterGroup g;
-  g.itemsInInventory = {Item{Wood}, Item{Knife}, Item{Grenade}, Item{Handgun}, Item{ProximityMine},
+  g.itemsInInventory = {Item{Wood}, Item{Knife}, Item{Grenade},    Item{Handgun},      Item{ProximityMine},
                         Ammo(30),   Item{Axe},   Item{CannedFood}, Item{LeatherJacket}};
   SortInventoryBy(g, 0);
   EXPECT_EQ(Ids(g), (std::vector<ItemId>{Knife, Axe, Handgun, Grenade, ProximityMine, FirearmAmmunition,

@@ -20,21 +20,36 @@ std::map<ItemId, int> Weights(std::span<const ItemId> table) {
 }
 
 TEST(LootTables, WeightsAreTheNumberOfEntries) {
-  EXPECT_EQ(Weights(loot::kMeleeWeapons),
-            (std::map<ItemId, int>{{Knife, 3}, {BaseballBat, 2}, {Crowbar, 1}, {Axe, 1}, {SpikedBat, 1},
-                                   {Katana, 1}, {RockGuitar, 1}}));
-  EXPECT_EQ(Weights(loot::kFirearms), (std::map<ItemId, int>{{Handgun, 10}, {SubmachineGun, 8}, {Shotgun, 6},
-                                                             {AssaultRifle, 4}, {Ak47AssaultRifle, 3},
+  EXPECT_EQ(Weights(loot::kMeleeWeapons), (std::map<ItemId, int>{{Knife, 3},
+                                                                 {BaseballBat, 2},
+                                                                 {Crowbar, 1},
+                                                                 {Axe, 1},
+                                                                 {SpikedBat, 1},
+                                                                 {Katana, 1},
+                                                                 {RockGuitar, 1}}));
+  EXPECT_EQ(Weights(loot::kFirearms), (std::map<ItemId, int>{{Handgun, 10},
+                                                             {SubmachineGun, 8},
+                                                             {Shotgun, 6},
+                                                             {AssaultRifle, 4},
+                                                             {Ak47AssaultRifle, 3},
                                                              {SniperRifle, 1}}));
   EXPECT_EQ(Weights(loot::kMedicalFacilities),
-            (std::map<ItemId, int>{{FirstAidKit, 4}, {Adrenaline, 4}, {Painkiller, 5}, {ProstheticArm, 1},
-                                   {ProstheticLeg, 1}}));
+            (std::map<ItemId, int>{
+                {FirstAidKit, 4}, {Adrenaline, 4}, {Painkiller, 5}, {ProstheticArm, 1}, {ProstheticLeg, 1}}));
   // Sizes of the tables whose entries weigh one each, or as the table lists them.
   const std::pair<std::span<const ItemId>, std::size_t> sizes[] = {
-      {loot::kAccessories, 12},         {loot::kAnyItem, 39},           {loot::kResources, 21},
-      {loot::kApartmentAccessories, 21}, {loot::kPowerPlantResources, 17}, {loot::kFactoryResources, 25},
-      {loot::kFactoryAccessories, 16},   {loot::kWeaponsToGroup, 14},     {loot::kUtilityBuildingsWeapons, 12},
-      {loot::kRaidAccessories, 15},      {loot::kRaidWeapons, 13},        {loot::kLimitedResources, 12},
+      {loot::kAccessories, 12},
+      {loot::kAnyItem, 39},
+      {loot::kResources, 21},
+      {loot::kApartmentAccessories, 21},
+      {loot::kPowerPlantResources, 17},
+      {loot::kFactoryResources, 25},
+      {loot::kFactoryAccessories, 16},
+      {loot::kWeaponsToGroup, 14},
+      {loot::kUtilityBuildingsWeapons, 12},
+      {loot::kRaidAccessories, 15},
+      {loot::kRaidWeapons, 13},
+      {loot::kLimitedResources, 12},
   };
   for (const auto& [table, size] : sizes) EXPECT_EQ(table.size(), size);
   EXPECT_EQ(Weights(loot::kAccessories).count(MilitaryHelmet), 0u);
@@ -47,6 +62,8 @@ struct ZoneCase {
   std::set<ItemId> ids;
   std::set<int> kinds;
 };
+
+void PrintTo(const ZoneCase& z, std::ostream* os) { *os << "zone " << static_cast<int>(z.zone); }
 
 std::set<ItemId> Union(std::initializer_list<std::span<const ItemId>> tables) {
   std::set<ItemId> ids;
@@ -88,20 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 1, 2, 6}},
         ZoneCase{LootZone::GasStation, Union({kApartmentAccessories, kLimitedResources, kFood}), {2, 4, 5}},
         ZoneCase{LootZone::TownHouses, Union({kApartmentAccessories, kApartmentClothes, kFood}), {1, 2, 5}},
-        ZoneCase{LootZone::TownStores, Union({kMeleeWeapons, kApartmentClothes, kApartmentAccessories, kFood}),
+        ZoneCase{LootZone::TownStores,
+                 Union({kMeleeWeapons, kApartmentClothes, kApartmentAccessories, kFood}),
                  {0, 1, 2, 5}},
         ZoneCase{LootZone::MilitaryWeaponsDepot, Union({kWeaponsToGroup}), {0, 6}},
         ZoneCase{LootZone::MilitaryCommonArea, Union({kMilitaryClothes, kMilitaryAccessories}), {1, 2}},
         ZoneCase{LootZone::ResearchDiseasesWing, Union({kMedicalFacilities, kResearchResources}), {3, 4}},
         ZoneCase{LootZone::ResearchMedicalWing, Union({kMedical}), {3}},
         ZoneCase{LootZone::PowerPlantWorkArea, Union({kPowerPlantResources}), {4}},
-        ZoneCase{LootZone::PowerPlantControlRoom, Union({kPowerPlantClothes, kPowerPlantAccessories}), {1, 2}},
+        ZoneCase{
+            LootZone::PowerPlantControlRoom, Union({kPowerPlantClothes, kPowerPlantAccessories}), {1, 2}},
         ZoneCase{LootZone::PrisonCells, Union({kPrisonClothes, kPrisonConsumables}), {1, 3}},
         ZoneCase{LootZone::PrisonOffices, Union({kPrisonAccessories}), {2}},
         ZoneCase{LootZone::FactoryProduction, Union({kFactoryClothes, kFactoryResources}), {1, 4}},
         ZoneCase{LootZone::FactoryOffices, Union({kFactoryAccessories}), {2}},
-        ZoneCase{LootZone::AirportTerminals, Union({kApartmentClothes, kApartmentAccessories, kFood}), {1, 2, 5}},
-        ZoneCase{LootZone::AirportAdministration, Union({kUtilityBuildingsWeapons, kPowerPlantResources}),
+        ZoneCase{
+            LootZone::AirportTerminals, Union({kApartmentClothes, kApartmentAccessories, kFood}), {1, 2, 5}},
+        ZoneCase{LootZone::AirportAdministration,
+                 Union({kUtilityBuildingsWeapons, kPowerPlantResources}),
                  {0, 4, 6}}));
 
 class Loot : public test::World {};
@@ -111,7 +132,6 @@ TEST_F(Loot, TheRunwayFindsNothing) {
   EXPECT_EQ(GiveItemOfZone(g, game.random, LootZone::Runway), -1);
   EXPECT_TRUE(g.itemsInInventory.empty());
 }
-
 
 TEST_F(Loot, TheLooterGainsExperienceAndAJunkieMayOverfill) {
   CharacterStats junkie = Survivor(Profession::Student, 1);  // carries 4

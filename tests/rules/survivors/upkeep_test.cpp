@@ -12,7 +12,9 @@ using enum ItemId;
 
 class Upkeep : public test::World {
  protected:
-  CharacterGroup& Group(std::vector<CharacterStats> members) { return test::PlayerGroup(game, std::move(members)); }
+  CharacterGroup& Group(std::vector<CharacterStats> members) {
+    return test::PlayerGroup(game, std::move(members));
+  }
 
   Location& PlaceUnder(CharacterGroup& group, LocationKind kind) {
     Location& place = game.world.listOfLocations.Add();
@@ -90,7 +92,7 @@ TEST_F(Upkeep, AnInfectedMemberTurnsOnTheFourthUpkeep) {
   RefreshCharacterStatsAfterNextTurn(game, g);
   EXPECT_FALSE(g.listOfCharacters[0].IsAlive());
   EXPECT_EQ(g.listOfCharacters[1].morale, -10);
-  EXPECT_EQ(g.listOfCharacters[0].morale, 0);  // the group's change reaches the living only
+  EXPECT_EQ(g.listOfCharacters[0].morale, 0);     // the group's change reaches the living only
   EXPECT_EQ(Ids(g), std::vector<ItemId>{Knife});  // unequipped with the option on
 }
 
