@@ -98,7 +98,6 @@ void RefreshCar(CarScript& car) { car.condition = std::max(car.condition, 0); }
 void SetDrivingThisCar(GameManager& /*game*/, CharacterGroup& group, int carIndex, bool willBeInsideCar) {
   group.currentIndexOfCarDriving = willBeInsideCar ? carIndex : -1;
   group.isInsideCar = willBeInsideCar;
-  // TODO: ShowAndRefreshCharacterGroupInfo
 }
 
 void EnterCarButton(GameManager& game) {
@@ -123,10 +122,9 @@ void EnterCarButton(GameManager& game) {
   SetDrivingThisCar(game, *group, index, true);
   game.ui.panels.car = true;
   --group->actionPoints;
-  // TODO: HideGroupInsideIn (the place the group stands in)
   if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 &&
       !game.ui.tutorial.alreadyShowTutorialCar2) {
-    // TODO: show the car tutorial tooltip (TooltipTutorialCar2)
+    // TODO: ShowTooltipTutorialCar2 (the car panel's hint, once per game)
   }
 }
 
@@ -142,7 +140,6 @@ void ExitCarButton(GameManager& game) {
   SetDrivingThisCar(game, *group, -1, false);
   game.ui.panels.car = false;
   --group->actionPoints;
-  // TODO: HideGroupInsideIn (the place the group stands in)
 }
 
 void PressRefuelCar(GameManager& game) {

@@ -50,10 +50,7 @@ void AddSpecialZombie(GameManager& game, CharacterGroup& group, GroupType type) 
       CharacterStats::Zombie(SpecialZombieType(type, game.settings.GetDifficulty())));
 }
 
-void ResetLook(CharacterGroup& group) {
-  group.isChoppingWood = false;
-  // TODO: SetSoundVolume
-}
+void ResetLook(CharacterGroup& group) { group.isChoppingWood = false; }
 
 }  // namespace
 
@@ -139,7 +136,6 @@ void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int value) {
 }
 
 void SetFactionSettings(GameManager& game, CharacterGroup& group) {
-  // TODO: SetSoundVolume
   group.isCharacterGroupActive = true;
   group.canAction = true;
   group.lineOfSight = kRestoredLineOfSight;

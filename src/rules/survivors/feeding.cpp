@@ -41,19 +41,25 @@ bool Eat(GameManager& game, CharacterGroup& group, int charNumber) {
   return true;
 }
 
+// The lifetime counts; the save layer stores each as soon as it grows.
 void CountConsumed(GameManager& game, ItemId id) {
   switch (id) {
     case ItemId::CannedFood:
     case ItemId::CannedFood2:
-    case ItemId::CannedFood3: ++game.totals.totalCannedFoodConsumed; break;
-    case ItemId::Adrenaline: ++game.totals.totalAdrenalieConsumed; break;
+    case ItemId::CannedFood3:
+      ++game.totals.totalCannedFoodConsumed;  // TODO: IncreaseTotalCannedFoodConsumed
+      break;
+    case ItemId::Adrenaline:
+      ++game.totals.totalAdrenalieConsumed;  // TODO: IncreaseTotalAdrenalieConsumed
+      break;
     case ItemId::Broccoli:
     case ItemId::Carrot:
     case ItemId::Potato:
-    case ItemId::Tomato: ++game.totals.totalFarmedFoodConsumed; break;
-    default: return;
+    case ItemId::Tomato:
+      ++game.totals.totalFarmedFoodConsumed;  // TODO: IncreaseTotalFarmedFoodConsumed
+      break;
+    default: break;
   }
-  // TODO: SaveLifetimeTotals (each count is stored as soon as it grows)
 }
 
 }  // namespace
@@ -107,7 +113,6 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
   }
   if (id == ItemId::Adrenaline) {
     ++group.actionPoints;
-    // TODO: RefreshActionPointsUI
     return;
   }
   const bool buffed =

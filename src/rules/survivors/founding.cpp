@@ -88,7 +88,6 @@ std::vector<CustomSurvivor> ParseCustomSurvivors(std::string_view setting) {
 
 void GenerateRandomListOfCharactersForFirstPlayerGroup(GameManager& /*game*/, CharacterGroup& group,
                                                        std::string_view customSurvivorSetting) {
-  // TODO: SetSoundVolume
   MakePlayerGroup(group);
   for (const CustomSurvivor& s : ParseCustomSurvivors(customSurvivorSetting)) {
     CharacterStats c = CharacterStats::NewGameSurvivor(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/hex/random.h"
+#include "model/map_generator.h"
 
 namespace {
 
@@ -200,6 +201,33 @@ bool HasAtLeastOneCharWithIntelligence(const CharacterGroup& group, int atLeastT
   return AnyAlive(group, [=](const CharacterStats& c) { return c.GetIntelligence() >= atLeastThisValue; });
 }
 
+bool IsCharacterExploring(const CharacterGroup& group, int indexOfCharacter, LocationKind kind) {
+  if (indexOfCharacter < 0 || indexOfCharacter >= static_cast<int>(group.listOfCharacters.size()))
+    return false;
+  return group.listOfCharacters[static_cast<std::size_t>(indexOfCharacter)].typeOfLocationExploring ==
+         static_cast<int>(kind);
+}
+
+bool IsCharacterInPossibleEventLocations(const CharacterGroup& group, int indexOfCharacter) {
+  using enum LocationKind;
+  for (const LocationKind kind : {City, Town, ResearchCenter, PowerPlant, Prison, IndustrialFactory}) {
+    if (IsCharacterExploring(group, indexOfCharacter, kind)) return true;
+  }
+  return false;
+}
+
+bool HasSniperOnAWatchTower(const MapGenerator& world, const CharacterGroup& group) {
+  const bool onCamp =
+      std::any_of(world.listOfLocations.begin(), world.listOfLocations.end(), [&](const Location& l) {
+        return l.typeOfLocation == LocationKind::PlayerCamp && l.myHexPoint == group.currentPositionCell;
+      });
+  return onCamp && std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
+                               [](const CharacterStats& c) {
+                                 return c.currentJob == Job::Watching &&
+                                        c.IsEquippedWith(ItemId::SniperRifle);
+                               });
+}
+
 int GetIDOfFrontCharacter(const CharacterGroup& group) {
   if (group.listOfCharacters.empty()) return 0;
   const auto front = static_cast<std::size_t>(std::max(group.currentIndexOfFrontCharacter, 0));
@@ -267,5 +295,4 @@ int ReputationBand(int reputation) { return reputation < 40 ? 0 : reputation < 8
 
 void SetReputation(CharacterGroup& group, int valueToAddTake) {
   group.currentReputation = std::clamp(group.currentReputation + valueToAddTake, 0, 100);
-  // TODO: UpdateReputationOfGroupOwner (the camp's name and flag take the band's colour)
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "model/character_group.h"
+#include "model/location_kind.h"
+
+struct MapGenerator;
 
 namespace engine {
 class Random;
@@ -52,6 +55,14 @@ int GetRandomCharacterWithHunger(const CharacterGroup& group, engine::Random& ra
 // The whole-number mean intelligence of every member; 0 for an empty group.
 int GetGroupIntelligence(const CharacterGroup& group);
 bool HasAtLeastOneCharWithIntelligence(const CharacterGroup& group, int atLeastThisValue);
+
+// The member explores a place of this kind.
+bool IsCharacterExploring(const CharacterGroup& group, int indexOfCharacter, LocationKind kind);
+// The member explores a city, town, research center, power plant, prison or factory, where the
+// exploring events happen.
+bool IsCharacterInPossibleEventLocations(const CharacterGroup& group, int indexOfCharacter);
+// The group stands on the player's camp and a member on watch holds the Sniper Rifle.
+bool HasSniperOnAWatchTower(const MapGenerator& world, const CharacterGroup& group);
 
 // The portrait id of the front member, or of member 0 past the end of the list.
 int GetIDOfFrontCharacter(const CharacterGroup& group);

@@ -137,10 +137,7 @@ constexpr std::array<RaidItems, 6> kRaidItems{{
 
 bool IsRaidLevel(int level) { return level >= 0 && level < static_cast<int>(kRaidResourcePicks.size()); }
 
-void SpendRaidPoint(CharacterGroup& group) {
-  --group.actionPoints;
-  // TODO: RefreshActionPointsUI
-}
+void SpendRaidPoint(CharacterGroup& group) { --group.actionPoints; }
 
 }  // namespace
 
@@ -151,7 +148,6 @@ void GiveRaidResources(GameManager& game, CharacterGroup& group, int encampmentL
                         kRaidResourcePicks[static_cast<std::size_t>(encampmentLevelToRaid)],
                         encampmentLevelToRaid);
   }
-  // TODO: ShowAndRefreshCharacterGroupInfo
 }
 
 void GiveRaidItems(GameManager& game, CharacterGroup& group, int encampmentLevelToRaid) {
@@ -163,7 +159,6 @@ void GiveRaidItems(GameManager& game, CharacterGroup& group, int encampmentLevel
     GiveRandomWeapons(group, game.random, haul.weapons);
     GiveRandomMedFood(group, game.random, haul.medFood);
   }
-  // TODO: ShowAndRefreshCharacterGroupInfo
 }
 
 void GetRandomResourcesFromRob(GameManager& game, CharacterGroup& group) {

@@ -34,6 +34,14 @@ bool HasZombieGroupNextTo(const MapGenerator& world, engine::HexPoint cell) {
                      });
 }
 
+bool HasEnemyWithin(const MapGenerator& world, engine::HexPoint cell, int cells) {
+  return std::any_of(world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(),
+                     [cell, cells](const CharacterGroup& g) {
+                       return g.isCharacterGroupActive && (g.IsZombieGroup() || g.IsGang()) &&
+                              engine::HexDistance(g.currentPositionCell, cell) <= cells;
+                     });
+}
+
 bool HasAtLeastOneClearPointNearby(const MapGenerator& world, engine::HexPoint cell) {
   for (const engine::HexPoint p : world.grid.Neighbours(cell)) {
     const WalkableNodeCell* n = world.Cell(p);
@@ -188,4 +196,19 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEven
   if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, 23) == 7)
     SetRandomExploringMessageEvent(game, group);
   RestInHouses(game, group);
+}
+
+void SpeakAfterTurn(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  if (!group || !group->IsPlayerGroup() || HasEnemyWithin(game.world, group->currentPositionCell, 2)) return;
+  const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
+  if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
+    // TODO: SetCharacterCardSpeech (GetPriestPos, a priest's line)
+    RestoreHP(game, *group, 1);
+  } else if (group->HasAliveProfession(Profession::Philosopher) && oneInAHundred()) {
+    // TODO: SetCharacterCardSpeech (GetPhilosopherPos, a philosopher's line)
+    SetMorale(game, *group, 1);
+  } else if (group->HasAliveProfession(Profession::Politician) && oneInAHundred()) {
+    // TODO: SetCharacterCardSpeech (GetPoliticianPos, a politician's line)
+  }
 }

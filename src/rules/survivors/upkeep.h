@@ -62,3 +62,8 @@ void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group);
 // feeding, the work experience, the hunger and the politician, then an exploring incident and
 // the rest in the camp's houses. `findOrEventThisTurn` is set by the exploring of the turn.
 void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEventThisTurn);
+
+// The end of a turn for the selected player group with no enemy within 2 cells: one time in a
+// hundred its priest speaks and heals the living by 1, else its philosopher speaks and lifts
+// morale by 1, else its politician speaks.
+void SpeakAfterTurn(GameManager& game);

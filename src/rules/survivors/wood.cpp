@@ -17,7 +17,6 @@ void GiveLumbererJobs(CharacterGroup& group) {
 void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
   GiveLumbererJobs(group);
   --group.actionPoints;
-  // TODO: RefreshActionPointsUI
 }
 
 void SetCollectWoodFromLoad(CharacterGroup& group) { GiveLumbererJobs(group); }
@@ -30,8 +29,7 @@ void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup&
       ++count;
     }
   }
-  game.totals.totalWoodCollected += count;
-  // TODO: AddCountToTotalWoodCollected (stores the lifetime count at once)
+  game.totals.totalWoodCollected += count;  // TODO: AddCountToTotalWoodCollected (also stores it)
   // TODO: SetMessageCollectNumberOfWood (count)
   WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
   if (!cell) return;

@@ -1,5 +1,6 @@
 #include "rules/survivors/group.h"
 
+#include "model/map_generator.h"
 #include "rules/survivors/fixture.h"
 
 namespace {
@@ -141,6 +142,31 @@ TEST(GroupMembers, RemovalAndJobs) {
   RemoveAllCraftingJob(g);
   EXPECT_EQ(g.listOfCharacters[0].currentJob, Job::None);
   EXPECT_EQ(g.listOfCharacters[1].currentJob, Job::Repairing);
+}
+
+TEST(GroupQueries, WhereMembersExplore) {
+  CharacterGroup g;
+  g.listOfCharacters = {Survivor(), Survivor()};
+  g.listOfCharacters[0].typeOfLocationExploring = static_cast<int>(LocationKind::Prison);
+  g.listOfCharacters[1].typeOfLocationExploring = static_cast<int>(LocationKind::MilitaryBase);
+  EXPECT_TRUE(IsCharacterInPossibleEventLocations(g, 0));
+  EXPECT_FALSE(IsCharacterInPossibleEventLocations(g, 1));
+  EXPECT_TRUE(IsCharacterExploring(g, 1, LocationKind::MilitaryBase));
+  EXPECT_FALSE(IsCharacterInPossibleEventLocations(g, 5));
+}
+
+TEST(GroupQueries, ASniperWatchesOnlyFromThePlayersCamp) {
+  MapGenerator world;
+  Location& camp = world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::GangCamp;
+  CharacterGroup g;
+  g.listOfCharacters = {Armed(ItemId::SniperRifle)};
+  g.listOfCharacters[0].currentJob = Job::Watching;
+  EXPECT_FALSE(HasSniperOnAWatchTower(world, g));
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  EXPECT_TRUE(HasSniperOnAWatchTower(world, g));
+  g.listOfCharacters[0].currentJob = Job::Resting;
+  EXPECT_FALSE(HasSniperOnAWatchTower(world, g));
 }
 
 }  // namespace

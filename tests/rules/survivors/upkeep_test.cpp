@@ -223,3 +223,24 @@ TEST_F(Upkeep, UnequippingStopsAtTheFirstSlotThatDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Upkeep, ThePriestHealsOnlyWithNoEnemyNear) {
+  CharacterStats priest = Survivor(Profession::Priest);
+  priest.currentHealth = 1;
+  CharacterGroup& g = Group({priest});
+  game.ui.selectedGroup = g.Handle();
+  CharacterGroup& horde = game.world.listOfCharacterGroups.HandOut();
+  horde.supportFaction = Faction::Zombie;
+  horde.isCharacterGroupActive = true;
+  horde.currentPositionCell = {2, 0};
+  for (int i = 0; i < 1000; ++i) SpeakAfterTurn(game);
+  EXPECT_EQ(g.listOfCharacters[0].currentHealth, 1);
+
+  horde.currentPositionCell = {3, 0};
+  for (int i = 0; i < 1000; ++i) SpeakAfterTurn(game);
+  EXPECT_GT(g.listOfCharacters[0].currentHealth, 1);
+}
+
+}  // namespace
