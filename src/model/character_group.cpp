@@ -38,3 +38,19 @@ void CharacterGroup::RecordDamageTaken(int memberIndex, int value) {
   if (index >= damageToTakeEachChar.size()) damageToTakeEachChar.resize(index + 1);
   damageToTakeEachChar[index] += value;
 }
+
+bool CharacterGroup::HasBinoculars() const {
+  return std::any_of(listOfCharacters.begin(), listOfCharacters.end(),
+                     [](const CharacterStats& c) { return c.HasBinoculars(); });
+}
+
+bool CharacterGroup::HasNightVisionGoggles() const {
+  return std::any_of(listOfCharacters.begin(), listOfCharacters.end(),
+                     [](const CharacterStats& c) { return c.HasNightVisionGoggles(); });
+}
+
+bool CharacterGroup::HasDogGermanShepherd() const {
+  return std::any_of(listOfCharacters.begin(), listOfCharacters.end(), [](const CharacterStats& c) {
+    return c.isDog && c.HasDogRace(DogRace::GermanShepherd);
+  });
+}

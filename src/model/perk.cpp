@@ -78,9 +78,9 @@ constexpr std::array<NamedEntry, kProfessionCount> kProfessions{{
 constexpr std::array<NamedEntry, kDogRaceCount> kDogRaces{{
     {{"Rottweiler", "Rottweiler", "Rottweiler"},
      {"+5 Min/Max Damage", "+5 de Daño Mínimo/Máximo", "+5 de Dano Mínimo/Máximo"}},
-    {{"Bloodhound", "Sabueso", "Sabujo"},
+    {{"German Shepherd", "Pastor Alemán", "Pastor Alemão"},
      {"Widens the group's line of sight", "Amplía la línea de visión del grupo", "Amplia a linha de visão do grupo"}},
-    {{"Greyhound", "Galgo", "Galgo"},
+    {{"Husky", "Husky", "Husky"},
      {"More action points for the group", "Más puntos de acción para el grupo", "Mais pontos de ação para o grupo"}},
 }};
 // clang-format on

@@ -69,8 +69,8 @@ enum class Profession : std::int32_t {
 
 enum class DogRace : std::int32_t {
   Rottweiler = 67,
-  Bloodhound = 68,
-  Greyhound = 69,
+  GermanShepherd = 68,
+  Husky = 69,
 };
 
 inline constexpr int kPerkCount = 34;

@@ -57,12 +57,12 @@ TEST(Names, ADogKeepsItsNameOrIsCalledAfterItsRace) {
   dog.SetDogByRace(Language::English);
   EXPECT_EQ(dog.characterName, "Rex");
   EXPECT_TRUE(dog.isFemale);
-  EXPECT_EQ(dog.perks, std::vector<int>{ToInt(DogRace::Bloodhound)});
+  EXPECT_EQ(dog.perks, std::vector<int>{ToInt(DogRace::GermanShepherd)});
 
   CharacterStats stray;
   stray.characterID = 41;
   stray.SetDogByRace(Language::Spanish);
-  EXPECT_EQ(stray.characterName, "Sabueso");
+  EXPECT_EQ(stray.characterName, "Pastor Alemán");
 }
 
 TEST(Portraits, EveryPortraitIdHasATokenPicture) {

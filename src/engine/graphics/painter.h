@@ -2,6 +2,7 @@
 // units with y down. The renderer behind it rasterises and batches; nothing here knows SDL.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ enum class Align : unsigned char { Start, Center, End };
 // One stretch of text in one colour. Text is always literal: nothing in it is markup.
 struct TextRun {
   std::string text;
-  std::optional<Color> color;  // none: the style's colour
+  std::optional<Color> color{};  // none: the style's colour
   bool bold = false;
 };
 

@@ -12,7 +12,7 @@ enum class PointerButton : std::uint8_t { Primary = 0, Secondary = 1, Middle = 2
 
 struct PointerEvent {
   enum class Kind : std::uint8_t { Move, Down, Up, Wheel } kind = Kind::Move;
-  Vec2 position;
+  Vec2 position{};
   PointerButton button = PointerButton::Primary;
   float wheel = 0;     // positive away from the player
   bool touch = false;  // from a finger rather than a mouse

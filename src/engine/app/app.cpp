@@ -1,0 +1,331 @@
+#include "engine/app/app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/app/assets.h"
+#include "engine/app/detail/platform.h"
+#include "engine/app/platform_log.h"
+#include "engine/audio/audio.h"
+#include "engine/graphics/detail/renderer_state.h"
+#include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kPausedFrameSeconds = 0.1;
+// A frame longer than this (a stall, a debugger) counts as this long.
+constexpr double kLongestFrame = 0.25;
+
+PointerButton ButtonOf(Uint8 button) {
+  if (button == SDL_BUTTON_RIGHT) return PointerButton::Secondary;
+  if (button == SDL_BUTTON_MIDDLE) return PointerButton::Middle;
+  return PointerButton::Primary;
+}
+
+// Fingers are told apart from the mouse (pointer 0) by a number of their own.
+int PointerOf(SDL_FingerID finger) {
+  return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000003);
+}
+
+}  // namespace
+
+App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
+  auto& p = *platform_;
+  p.headless = options.headless;
+  p.windowSize = options.window;
+  p.fullScreen = options.fullScreen;
+  vsync_ = options.vsync;
+  assets_ = options.assets.empty() ? FindAssetsFolder() : options.assets;
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    LogPlatformFault(std::string("SDL cannot start: ") + SDL_GetError());
+  }
+  if (!p.headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      LogPlatformFault(std::string("No display: ") + SDL_GetError());
+    } else {
+      p.videoStarted = true;
+      SDL_Rect bounds{0, 0, p.windowSize.width, p.windowSize.height};
+      SDL_Rect usable = bounds;
+      SDL_GetDisplayBounds(0, &bounds);
+      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
+      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+      int w = std::min(p.windowSize.width, usable.w), h = std::min(p.windowSize.height, usable.h);
+      int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+      if (p.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        w = bounds.w, h = bounds.h, x = bounds.x, y = bounds.y;
+      }
+      p.window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
+      if (!p.window) LogPlatformFault(std::string("No window: ") + SDL_GetError());
+      if (p.window && p.fullScreen) p.FillDisplay();
+    }
+  }
+  if ((p.headless || p.window) && p.MakeRenderer(vsync_)) {
+    renderer_ = detail::MakeRenderer(p.renderer, assets_ / "art");
+  } else if (p.headless || p.window) {
+    LogPlatformFault(std::string("No renderer: ") + SDL_GetError());
+  }
+  audio_ = std::make_unique<Audio>(assets_ / "sound");
+}
+
+App::~App() {
+  if (screen_) {
+    screen_->Leave();
+    if (hooks_.screenEnded) hooks_.screenEnded(*screen_);
+    screen_.reset();
+  }
+  audio_.reset();
+  renderer_.reset();
+  platform_->DestroyRenderer();
+  if (platform_->window) SDL_DestroyWindow(platform_->window);
+  if (platform_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+bool App::IsOpen() const { return renderer_ != nullptr; }
+Renderer& App::Graphics() { return *renderer_; }
+Audio& App::Sound() { return *audio_; }
+Input& App::Keys() { return *input_; }
+
+void App::RegisterScreen(std::string name, ScreenFactory factory) {
+  std::erase_if(factories_, [&name](const Registered& r) { return r.name == name; });
+  factories_.push_back({std::move(name), std::move(factory)});
+}
+
+void App::LoadScreen(std::string_view name) {
+  const bool known =
+      std::any_of(factories_.begin(), factories_.end(), [name](const auto& r) { return r.name == name; });
+  if (!known) {
+    LogPlatformFault("No screen is called \"" + std::string(name) + "\"");
+    return;
+  }
+  pending_ = std::string(name);
+}
+
+bool App::IsLoadingScreen() const { return pending_.has_value(); }
+Screen* App::CurrentScreen() const { return screen_.get(); }
+const std::string& App::CurrentScreenName() const { return screenName_; }
+
+void App::SwitchScreen() {
+  if (!pending_) return;
+  const std::string name = std::move(*pending_);
+  pending_.reset();
+  if (screen_) {
+    screen_->Leave();
+    if (hooks_.screenEnded) hooks_.screenEnded(*screen_);
+    screen_.reset();
+  }
+  for (const auto& r : factories_) {
+    if (r.name == name) {
+      screenName_ = name;
+      screen_ = r.factory(*this);
+      break;
+    }
+  }
+  redraw_ = true;
+  if (screen_) screen_->Enter();
+}
+
+int App::Run() {
+  if (!IsOpen()) return 1;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!quitting_) {
+    const auto start = Clock::now();
+    const double seconds = std::min(kLongestFrame, std::chrono::duration<double>(start - last).count());
+    last = start;
+    Step(seconds, !drawOnDemand_ || redraw_);
+    const double budget = paused_ ? kPausedFrameSeconds : kFrameSeconds;
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget)));
+  }
+  return 0;
+}
+
+void App::Step(double seconds, bool draw) {
+  if (!screen_) SwitchScreen();
+  input_->BeginFrame();
+  ProcessEvents();
+  seconds = std::max(0.0, seconds);
+  if (!paused_) {
+    input_->Update(static_cast<float>(seconds));
+    if (hooks_.frame) hooks_.frame(seconds);
+    if (screen_) screen_->Update(seconds);
+    time_ += seconds;
+  }
+  audio_->Update();
+  if (draw && renderer_) {
+    DrawFrame();
+    if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
+    redraw_ = false;
+  }
+  ++frame_;
+  SwitchScreen();
+}
+
+void App::DrawFrame() {
+  renderer_->BeginFrame(CanvasSize(), CanvasScale(), background_);
+  if (screen_) screen_->Draw(*renderer_);
+  renderer_->EndFrame();
+}
+
+std::optional<PixelImage> App::Screenshot() {
+  if (!renderer_) return std::nullopt;
+  if (!screen_) SwitchScreen();
+  DrawFrame();
+  return renderer_->ReadPixels();
+}
+
+bool App::DispatchPointer(const PointerEvent& event, int pointer) {
+  redraw_ = true;
+  input_->OnPointer(event);
+  const bool taken = screen_ && screen_->OnPointer(event);
+  auto& gestures = input_->Gestures();
+  switch (event.kind) {
+    case PointerEvent::Kind::Down:
+      if (event.button == PointerButton::Primary || event.touch)
+        gestures.Down(pointer, event.position, event.touch, taken);
+      break;
+    case PointerEvent::Kind::Move: gestures.Move(pointer, event.position); break;
+    case PointerEvent::Kind::Up:
+      if (event.button == PointerButton::Primary || event.touch) gestures.Up(pointer);
+      break;
+    case PointerEvent::Kind::Wheel:
+      if (!taken) gestures.Wheel(event.wheel);
+      break;
+  }
+  return taken;
+}
+
+void App::SendPointer(const PointerEvent& event, int pointer) { DispatchPointer(event, pointer); }
+
+void App::SendKey(const KeyEvent& event) {
+  redraw_ = true;
+  input_->OnKey(event);
+  if (screen_) screen_->OnKey(event);
+}
+
+void App::SendText(const TextInputEvent& event) {
+  redraw_ = true;
+  if (screen_) screen_->OnText(event);
+}
+
+void App::SendFocus(bool focused) {
+  redraw_ = true;
+  if (focused) {
+    paused_ = false;
+    return;
+  }
+  input_->ReleaseAll();
+  if (!runInBackground_) paused_ = true;
+}
+
+void App::SetRunInBackground(bool on) {
+  runInBackground_ = on;
+  if (on) paused_ = false;
+}
+
+void App::ProcessEvents() {
+  auto& p = *platform_;
+  const float scale = CanvasScale();
+  const float perPoint = p.PixelsPerPoint();
+  const auto fromWindow = [&](float x, float y) { return Vec2{x * perPoint / scale, y * perPoint / scale}; };
+  const PixelSize pixels = WindowPixels();
+  const auto fromFinger = [&](float x, float y) {
+    return Vec2{x * static_cast<float>(pixels.width) / scale, y * static_cast<float>(pixels.height) / scale};
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quitting_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SendFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SendFocus(true);
+        redraw_ = true;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const char* name = SDL_GetKeyName(e.key.keysym.sym);
+        if (!name || !*name) break;
+        const Uint16 mod = e.key.keysym.mod;
+        SendKey({name, e.type == SDL_KEYDOWN, e.key.repeat != 0, (mod & KMOD_SHIFT) != 0,
+                 (mod & KMOD_CTRL) != 0});
+        break;
+      }
+      case SDL_TEXTINPUT: SendText({e.text.text}); break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        DispatchPointer({PointerEvent::Kind::Move,
+                         fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))},
+                        0);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        PointerEvent event;
+        event.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+        event.position = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        event.button = ButtonOf(e.button.button);
+        DispatchPointer(event, 0);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        PointerEvent event;
+        event.kind = PointerEvent::Kind::Wheel;
+        event.position = input_->PointerPosition();
+        event.wheel = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        DispatchPointer(event, 0);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const Vec2 at = fromFinger(e.tfinger.x, e.tfinger.y);
+        const int pointer = PointerOf(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN && !p.hasPrimaryFinger) {
+          p.hasPrimaryFinger = true;
+          p.primaryFinger = e.tfinger.fingerId;
+        }
+        const bool primary = p.hasPrimaryFinger && p.primaryFinger == e.tfinger.fingerId;
+        PointerEvent event;
+        event.position = at;
+        event.touch = true;
+        if (e.type == SDL_FINGERDOWN) {
+          // The finger first hovers where it lands, so a finger held still shows what a mouse would.
+          if (primary)
+            DispatchPointer({PointerEvent::Kind::Move, at, PointerButton::Primary, 0, true}, pointer);
+          event.kind = PointerEvent::Kind::Down;
+        } else if (e.type == SDL_FINGERMOTION) {
+          event.kind = PointerEvent::Kind::Move;
+        } else {
+          event.kind = PointerEvent::Kind::Up;
+          if (primary) p.hasPrimaryFinger = false;
+        }
+        if (primary) {
+          DispatchPointer(event, pointer);
+        } else if (event.kind == PointerEvent::Kind::Down) {
+          input_->Gestures().Down(pointer, at, true, false);
+        } else if (event.kind == PointerEvent::Kind::Move) {
+          input_->Gestures().Move(pointer, at);
+        } else {
+          input_->Gestures().Up(pointer);
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// The window and the display: full screen, sizes, vertical sync, language and the browser.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/app/app.h"
+#include "engine/app/detail/platform.h"
+#include "engine/app/platform_log.h"
+#include "engine/graphics/detail/renderer_state.h"
+
+namespace engine {
+
+bool App::Platform::MakeRenderer(bool vsync) {
+  if (headless) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, windowSize.width), std::max(1, windowSize.height),
+                                             32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    return renderer != nullptr;
+  }
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+  if (!renderer) {
+    // No GPU: SDL draws in software onto the window.
+    LogPlatformNote(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return renderer != nullptr;
+}
+
+void App::Platform::DestroyRenderer() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  renderer = nullptr;
+  surface = nullptr;
+}
+
+void App::Platform::FillDisplay() {
+  if (!window) return;
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+  // Full screen on the desktop asks the window manager; with none, the window places itself.
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
+}
+
+PixelSize App::Platform::OutputPixels() const {
+  int w = 0, h = 0;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (w <= 0 || h <= 0) return windowSize;
+  return {w, h};
+}
+
+float App::Platform::PixelsPerPoint() const {
+  if (!window) return 1;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const PixelSize pixels = OutputPixels();
+  return w > 0 ? static_cast<float>(pixels.width) / static_cast<float>(w) : 1;
+}
+
+void App::SetFullScreen(bool on) {
+  auto& p = *platform_;
+  p.fullScreen = on;
+  if (!p.window) return;
+  SDL_SetWindowFullscreen(p.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on) {
+    p.FillDisplay();
+  } else {
+    SDL_SetWindowSize(p.window, p.windowSize.width, p.windowSize.height);
+    SDL_SetWindowPosition(p.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  redraw_ = true;
+}
+
+bool App::IsFullScreen() const { return platform_->fullScreen; }
+
+void App::SetWindowSize(PixelSize size) {
+  auto& p = *platform_;
+  if (size.width <= 0 || size.height <= 0) return;
+  p.windowSize = size;
+  redraw_ = true;
+  if (p.headless) {
+    // A surface cannot grow: make a new one and point the renderer at it.
+    p.DestroyRenderer();
+    if (p.MakeRenderer(vsync_) && renderer_) renderer_->State().Rebind(p.renderer);
+    return;
+  }
+  if (p.window && !p.fullScreen) SDL_SetWindowSize(p.window, size.width, size.height);
+}
+
+PixelSize App::WindowPixels() const { return platform_->OutputPixels(); }
+
+void App::SetVsync(bool on) {
+  vsync_ = on;
+  if (platform_->renderer && !platform_->headless) SDL_RenderSetVSync(platform_->renderer, on ? 1 : 0);
+}
+
+PixelSize App::DisplaySize() const {
+  const auto& p = *platform_;
+  SDL_DisplayMode mode;
+  if (p.headless || SDL_GetDesktopDisplayMode(p.window ? std::max(0, SDL_GetWindowDisplayIndex(p.window)) : 0,
+                                              &mode) != 0) {
+    return p.windowSize;
+  }
+  return {mode.w, mode.h};
+}
+
+std::vector<PixelSize> App::DisplayModes() const {
+  std::vector<PixelSize> modes;
+  const auto& p = *platform_;
+  if (!p.headless) {
+    const int display = p.window ? std::max(0, SDL_GetWindowDisplayIndex(p.window)) : 0;
+    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+      SDL_DisplayMode mode;
+      if (SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back({mode.w, mode.h});
+    }
+  }
+  if (modes.empty()) modes.push_back(DisplaySize());
+  std::sort(modes.begin(), modes.end(), [](PixelSize a, PixelSize b) {
+    return a.width != b.width ? a.width > b.width : a.height > b.height;
+  });
+  modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
+  return modes;
+}
+
+void App::SetScreenSaverAllowed(bool allowed) {
+  if (platform_->headless) return;
+  allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+float App::ScaleFor(PixelSize pixels, float preferred) {
+  if (pixels.width <= 0 || pixels.height <= 0) return 1;
+  const float w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
+  // A large (or dense) window grows the interface; any window keeps at least 1740 x 980 units.
+  const float wanted = preferred * std::max(1.0f, std::min(w / 1920, h / 1080));
+  const float fits = std::min(w / 1740, h / 980);
+  return std::min(wanted, fits);
+}
+
+float App::CanvasScale() const { return ScaleFor(WindowPixels(), preferredScale_); }
+
+Vec2 App::CanvasSize() const {
+  const PixelSize pixels = WindowPixels();
+  const float scale = CanvasScale();
+  return {static_cast<float>(pixels.width) / scale, static_cast<float>(pixels.height) / scale};
+}
+
+std::string App::SystemLanguage() const {
+  std::string language;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) language = locales[0].language;
+    SDL_free(locales);
+  }
+  std::transform(language.begin(), language.end(), language.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (language.size() < 2 || language == "c" || language == "posix") return "en";
+  return language.substr(0, 2);
+}
+
+bool App::OpenUrl(std::string_view url) {
+  const bool web = url.starts_with("https://") || url.starts_with("http://");
+  const bool clean =
+      std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
+  if (!web || !clean) {
+    LogPlatformNote("Refused to open a page that is not a web address");
+    return false;
+  }
+  if (platform_->headless) return false;
+  return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+}  // namespace engine

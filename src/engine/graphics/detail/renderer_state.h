@@ -1,0 +1,59 @@
+// What lies behind the Renderer: the SDL renderer, the caches of pictures and text, and the
+// stacks of clips and transforms. Only the app and the graphics sources see it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/renderer.h"
+
+namespace engine::detail {
+
+class SvgCache;
+class TextCache;
+
+struct Transform {
+  Vec2 offset{0, 0};
+  float scale = 1;
+};
+
+struct RendererState {
+  RendererState(SDL_Renderer* renderer, std::filesystem::path artFolder);
+  ~RendererState();
+
+  // Points the renderer at another SDL renderer (the window was rebuilt); every texture goes.
+  void Rebind(SDL_Renderer* renderer);
+
+  // Canvas units to pixels, through the transform stack.
+  Vec2 ToPixels(Vec2 p) const;
+  float PixelScale() const { return transforms.back().scale * pixelsPerUnit; }
+  void ApplyClip();
+  // Queues triangles; consecutive ones on one texture go to SDL as one call.
+  void Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  void Flush();
+
+  SDL_Renderer* sdl;
+  std::filesystem::path artFolder;
+  std::unique_ptr<SvgCache> pictures;
+  std::unique_ptr<TextCache> texts;
+  Vec2 canvasSize{1920, 1080};
+  float pixelsPerUnit = 1;
+  std::vector<Transform> transforms{Transform{}};
+  std::vector<SDL_Rect> clips;
+  SDL_Texture* batchTexture = nullptr;
+  std::vector<SDL_Vertex> batchVertices;
+  std::vector<int> batchIndices;
+  bool filmGrain = false;
+  SDL_Texture* grain = nullptr;
+  std::uint32_t grainSeed = 1;
+  std::uint64_t frame = 0;
+};
+
+std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
+
+}  // namespace engine::detail

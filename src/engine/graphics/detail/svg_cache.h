@@ -1,0 +1,64 @@
+// Pictures by name: each SVG is read once and rasterised at the sizes it is shown at, rounded up
+// to a few steps so that a zoom does not rasterise it again every frame. Small rasters share
+// atlas pages, so that a map of many pictures goes to the GPU in few calls.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine::detail {
+
+// A raster: its texture and where on it the picture lies (0..1).
+struct Sprite {
+  SDL_Texture* texture = nullptr;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+class SvgCache {
+ public:
+  SvgCache(SDL_Renderer* renderer, std::filesystem::path folder);
+  ~SvgCache();
+  SvgCache(const SvgCache&) = delete;
+  SvgCache& operator=(const SvgCache&) = delete;
+
+  bool Has(std::string_view name);
+  // The picture rasterised for at least this many pixels; null for a missing picture, which is
+  // logged the first time.
+  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame);
+  // Lets go of rasters not used since `frame`; between frames only, as it may empty the atlas.
+  void Trim(std::uint64_t frame);
+  void Clear();
+
+  // The size a raster is made at for a wanted size.
+  static int Bucket(float pixels);
+  static constexpr int kAtlasSide = 2048, kAtlasLargest = 256, kAtlasPages = 4;
+  int AtlasPages() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  struct Picture;
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    int shelfY = 0, shelfHeight = 0, x = 0;  // shelf packing: rows of rasters
+  };
+  Picture* Load(std::string_view name);
+  // Places pixels (straight alpha) on an atlas page; none when every page is full.
+  std::optional<Sprite> Place(const std::vector<std::uint32_t>& pixels, int w, int h);
+  void ClearAtlas();
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
+  std::vector<Page> pages_;
+  bool atlasFull_ = false;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,164 @@
+#include "engine/graphics/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+  const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+  const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+  return !(negative && positive);
+}
+
+// Where a ray from the rectangle's centre at `angle` (radians, y down) leaves it.
+Vec2 OnBoundary(Rect r, float angle) {
+  const float hw = r.w / 2, hh = r.h / 2;
+  const float c = std::cos(angle), s = std::sin(angle);
+  const float tx = std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f;
+  const float ty = std::abs(s) > 1e-6f ? hh / std::abs(s) : 1e9f;
+  const float t = std::min(tx, ty);
+  const Vec2 centre = r.Center();
+  return {centre.x + c * t, centre.y + s * t};
+}
+
+}  // namespace
+
+std::vector<Vec2> RoundedOutline(Rect where, float radius, int points) {
+  radius = std::clamp(radius, 0.0f, std::min(where.w, where.h) / 2);
+  int perCorner = points > 0 ? std::max(1, points / 4)
+                             : (radius <= 0 ? 1 : std::clamp(static_cast<int>(radius / 3) + 2, 2, 12));
+  const Vec2 centres[4] = {{where.x + radius, where.y + radius},
+                           {where.x + where.w - radius, where.y + radius},
+                           {where.x + where.w - radius, where.y + where.h - radius},
+                           {where.x + radius, where.y + where.h - radius}};
+  std::vector<Vec2> outline;
+  outline.reserve(static_cast<std::size_t>(perCorner) * 4);
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = kPi + corner * kPi / 2;
+    for (int i = 0; i < perCorner; ++i) {
+      const float t = perCorner == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(perCorner - 1);
+      const float angle = start + t * kPi / 2;
+      outline.push_back(
+          {centres[corner].x + std::cos(angle) * radius, centres[corner].y + std::sin(angle) * radius});
+    }
+  }
+  return outline;
+}
+
+std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
+  const int n = static_cast<int>(polygon.size());
+  std::vector<int> result;
+  if (n < 3) return result;
+  float area = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  const float sign = area >= 0 ? 1.0f : -1.0f;
+  std::vector<int> left(n);
+  for (int i = 0; i < n; ++i) left[i] = i;
+  int guard = 0;
+  while (left.size() > 3 && guard < n * n) {
+    ++guard;
+    const int count = static_cast<int>(left.size());
+    bool clipped = false;
+    for (int i = 0; i < count; ++i) {
+      const int ia = left[(i + count - 1) % count], ib = left[i], ic = left[(i + 1) % count];
+      const Vec2 a = polygon[ia], b = polygon[ib], c = polygon[ic];
+      if (Cross(a, b, c) * sign <= 0) continue;  // a reflex or flat corner is no ear
+      bool empty = true;
+      for (const int other : left) {
+        if (other == ia || other == ib || other == ic) continue;
+        if (InTriangle(polygon[other], a, b, c)) {
+          empty = false;
+          break;
+        }
+      }
+      if (!empty) continue;
+      result.insert(result.end(), {ia, ib, ic});
+      left.erase(left.begin() + i);
+      clipped = true;
+      break;
+    }
+    if (!clipped) {
+      // Not a simple polygon: cover the rest with a fan rather than draw nothing.
+      for (std::size_t i = 1; i + 1 < left.size(); ++i)
+        result.insert(result.end(), {left[0], left[i], left[i + 1]});
+      return result;
+    }
+  }
+  if (left.size() == 3) result.insert(result.end(), {left[0], left[1], left[2]});
+  return result;
+}
+
+ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
+  ImageMesh mesh;
+  const float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
+  if (style.fill != ImageStyle::Fill::Whole && amount <= 0) return mesh;
+  const auto uvOf = [&where](Vec2 p) { return Vec2{(p.x - where.x) / where.w, (p.y - where.y) / where.h}; };
+  switch (style.fill) {
+    case ImageStyle::Fill::Whole:
+    case ImageStyle::Fill::Horizontal:
+    case ImageStyle::Fill::Vertical: {
+      Rect shown = where;
+      if (style.fill == ImageStyle::Fill::Horizontal) shown.w *= amount;
+      if (style.fill == ImageStyle::Fill::Vertical) {
+        shown.h *= amount;
+        shown.y = where.y + where.h - shown.h;  // a vertical bar fills from the bottom
+      }
+      mesh.points = {{shown.x, shown.y},
+                     {shown.x + shown.w, shown.y},
+                     {shown.x + shown.w, shown.y + shown.h},
+                     {shown.x, shown.y + shown.h}};
+      mesh.indices = {0, 1, 2, 0, 2, 3};
+      break;
+    }
+    case ImageStyle::Fill::Radial: {
+      // From twelve o'clock, clockwise, as a timer runs.
+      const float start = -kPi / 2, sweep = amount * 2 * kPi;
+      std::vector<float> angles{start, start + sweep};
+      for (float a = start; a < start + sweep; a += kPi / 12) angles.push_back(a);
+      const float corner = std::atan2(where.h / 2, where.w / 2);
+      for (const float base :
+           {-corner, corner, kPi - corner, kPi + corner, -kPi + corner, 2 * kPi - corner}) {
+        for (float turn = -2 * kPi; turn <= 2 * kPi; turn += 2 * kPi) {
+          const float a = base + turn;
+          if (a > start && a < start + sweep) angles.push_back(a);
+        }
+      }
+      std::sort(angles.begin(), angles.end());
+      angles.erase(std::unique(angles.begin(), angles.end(), [](float a, float b) { return b - a < 1e-5f; }),
+                   angles.end());
+      mesh.points.push_back(where.Center());
+      for (const float a : angles) mesh.points.push_back(OnBoundary(where, a));
+      for (int i = 1; i + 1 < static_cast<int>(mesh.points.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+      break;
+    }
+  }
+  for (const Vec2 p : mesh.points) {
+    Vec2 uv = uvOf(p);
+    if (style.mirrorX) uv.x = 1 - uv.x;
+    mesh.uvs.push_back(uv);
+  }
+  if (style.rotationDegrees != 0) {
+    const float r = style.rotationDegrees * kPi / 180;
+    const float c = std::cos(r), s = std::sin(r);
+    const Vec2 centre = where.Center();
+    for (Vec2& p : mesh.points) {
+      const Vec2 d = p - centre;
+      p = {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+    }
+  }
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/graphics/renderer.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "engine/graphics/detail/renderer_state.h"
+#include "engine/graphics/detail/svg_cache.h"
+#include "engine/graphics/detail/text_cache.h"
+#include "engine/graphics/geometry.h"
+
+namespace engine {
+namespace detail {
+
+RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
+    : sdl(renderer),
+      artFolder(std::move(art)),
+      pictures(std::make_unique<SvgCache>(renderer, artFolder)),
+      texts(std::make_unique<TextCache>(renderer)) {}
+
+RendererState::~RendererState() {
+  if (grain) SDL_DestroyTexture(grain);
+}
+
+void RendererState::Rebind(SDL_Renderer* renderer) {
+  pictures->Clear();
+  texts->Clear();
+  if (grain) SDL_DestroyTexture(grain);
+  grain = nullptr;
+  sdl = renderer;
+  pictures = std::make_unique<SvgCache>(renderer, artFolder);
+  texts = std::make_unique<TextCache>(renderer);
+}
+
+Vec2 RendererState::ToPixels(Vec2 p) const {
+  const auto& t = transforms.back();
+  return {(p.x * t.scale + t.offset.x) * pixelsPerUnit, (p.y * t.scale + t.offset.y) * pixelsPerUnit};
+}
+
+void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                         const std::vector<int>& indices) {
+  constexpr std::size_t kMaxBatch = 1 << 16;
+  if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
+  batchTexture = texture;
+  const int base = static_cast<int>(batchVertices.size());
+  batchVertices.insert(batchVertices.end(), vertices.begin(), vertices.end());
+  for (const int i : indices) batchIndices.push_back(base + i);
+}
+
+void RendererState::Flush() {
+  if (!batchIndices.empty()) {
+    SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                       batchIndices.data(), static_cast<int>(batchIndices.size()));
+  }
+  batchVertices.clear();
+  batchIndices.clear();
+  batchTexture = nullptr;
+}
+
+void RendererState::ApplyClip() {
+  Flush();
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(sdl, nullptr);
+  } else {
+    SDL_RenderSetClipRect(sdl, &clips.back());
+  }
+}
+
+std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder) {
+  return std::make_unique<Renderer>(std::make_unique<RendererState>(renderer, std::move(artFolder)));
+}
+
+}  // namespace detail
+
+namespace {
+
+// Rasters and texts not drawn for this many frames are let go.
+constexpr std::uint64_t kKeepFrames = 240;
+
+SDL_Color ToSdl(Color c) {
+  const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, const std::vector<int>& indices,
+                   Color color) {
+  if (indices.empty() || color.a <= 0) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(points.size());
+  const SDL_Color c = ToSdl(color);
+  for (const Vec2 p : points) {
+    const Vec2 px = s.ToPixels(p);
+    vertices.push_back({{px.x, px.y}, c, {0, 0}});
+  }
+  s.Draw(nullptr, vertices, indices);
+}
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, Color background) {
+  auto& s = *state_;
+  ++s.frame;
+  s.canvasSize = canvasSize;
+  s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  s.Flush();
+  s.transforms.assign(1, {});
+  s.clips.clear();
+  s.ApplyClip();
+  SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
+  const SDL_Color c = ToSdl(background);
+  SDL_SetRenderDrawColor(s.sdl, c.r, c.g, c.b, 255);
+  SDL_RenderClear(s.sdl);
+}
+
+void Renderer::EndFrame() {
+  auto& s = *state_;
+  s.transforms.assign(1, {});
+  s.clips.clear();
+  s.ApplyClip();
+  if (s.filmGrain) {
+    constexpr int kGrainSize = 256;
+    if (!s.grain) {
+      s.grain = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize,
+                                  kGrainSize);
+      if (s.grain) {
+        std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
+        std::minstd_rand random(7);
+        for (auto& p : noise) {
+          const std::uint32_t light = random() % 2 ? 255 : 0;
+          const std::uint32_t alpha = random() % 22;
+          p = (alpha << 24) | (light << 16) | (light << 8) | light;
+        }
+        SDL_UpdateTexture(s.grain, nullptr, noise.data(), kGrainSize * 4);
+        SDL_SetTextureBlendMode(s.grain, SDL_BLENDMODE_BLEND);
+      }
+    }
+    if (s.grain) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(s.sdl, &w, &h);
+      s.grainSeed = s.grainSeed * 1103515245u + 12345u;
+      const int ox = static_cast<int>((s.grainSeed >> 8) % kGrainSize);
+      const int oy = static_cast<int>((s.grainSeed >> 20) % kGrainSize);
+      for (int y = -oy; y < h; y += kGrainSize) {
+        for (int x = -ox; x < w; x += kGrainSize) {
+          const SDL_Rect to{x, y, kGrainSize, kGrainSize};
+          SDL_RenderCopy(s.sdl, s.grain, nullptr, &to);
+        }
+      }
+    }
+  }
+  if (s.frame > kKeepFrames) {
+    s.pictures->Trim(s.frame - kKeepFrames);
+    s.texts->Trim(s.frame - kKeepFrames);
+  }
+}
+
+Vec2 Renderer::CanvasSize() const { return state_->canvasSize; }
+float Renderer::PixelsPerUnit() const { return state_->pixelsPerUnit; }
+void Renderer::SetFilmGrain(bool on) { state_->filmGrain = on; }
+bool Renderer::FilmGrain() const { return state_->filmGrain; }
+std::filesystem::path Renderer::ArtFolder() const { return state_->artFolder; }
+
+std::optional<PixelImage> Renderer::ReadPixels() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(state_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+  PixelImage image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+  state_->Flush();
+  SDL_RenderSetClipRect(state_->sdl, nullptr);
+  const int failed =
+      SDL_RenderReadPixels(state_->sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, image.argb.data(), w * 4);
+  state_->ApplyClip();
+  if (failed != 0) return std::nullopt;
+  return image;
+}
+
+TextExtent Renderer::Measure(const std::vector<TextRun>& runs, const TextStyle& style) {
+  return state_->texts->Measure(runs, style);
+}
+
+bool Renderer::HasImage(std::string_view name) { return state_->pictures->Has(name); }
+
+void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style) {
+  auto& s = *state_;
+  if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
+  const float k = s.PixelScale();
+  const auto sprite = s.pictures->Get(name, where.w * k, where.h * k, s.frame);
+  if (!sprite.texture) return;
+  const ImageMesh mesh = BuildImageMesh(where, style);
+  if (mesh.indices.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.points.size());
+  const SDL_Color c = ToSdl(style.tint);
+  for (std::size_t i = 0; i < mesh.points.size(); ++i) {
+    const Vec2 px = s.ToPixels(mesh.points[i]);
+    const Vec2 uv = mesh.uvs[i];
+    vertices.push_back(
+        {{px.x, px.y},
+         c,
+         {sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)}});
+  }
+  s.Draw(sprite.texture, vertices, mesh.indices);
+}
+
+void Renderer::FillRect(Rect where, Color color, float cornerRadius) {
+  if (where.w <= 0 || where.h <= 0) return;
+  const auto outline = RoundedOutline(where, cornerRadius);
+  std::vector<Vec2> points{where.Center()};
+  points.insert(points.end(), outline.begin(), outline.end());
+  std::vector<int> indices;
+  const int n = static_cast<int>(outline.size());
+  for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+  DrawTriangles(*state_, points, indices, color);
+}
+
+void Renderer::StrokeRect(Rect where, Color color, float width, float cornerRadius) {
+  if (where.w <= 0 || where.h <= 0 || width <= 0) return;
+  width = std::min({width, where.w / 2, where.h / 2});
+  const auto outer = RoundedOutline(where, cornerRadius);
+  const auto inner =
+      RoundedOutline({where.x + width, where.y + width, where.w - 2 * width, where.h - 2 * width},
+                     std::max(0.0f, cornerRadius - width), static_cast<int>(outer.size()));
+  std::vector<Vec2> points = outer;
+  points.insert(points.end(), inner.begin(), inner.end());
+  const int n = static_cast<int>(outer.size());
+  std::vector<int> indices;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    indices.insert(indices.end(), {i, j, n + i, j, n + j, n + i});
+  }
+  DrawTriangles(*state_, points, indices, color);
+}
+
+void Renderer::FillPolygon(const std::vector<Vec2>& points, Color color) {
+  DrawTriangles(*state_, points, Triangulate(points), color);
+}
+
+void Renderer::Line(Vec2 from, Vec2 to, Color color, float width) {
+  const Vec2 d = to - from;
+  const float length = std::hypot(d.x, d.y);
+  if (length <= 0 || width <= 0) return;
+  const Vec2 n{-d.y / length * width / 2, d.x / length * width / 2};
+  DrawTriangles(*state_, {from + n, to + n, to - n, from - n}, {0, 1, 2, 0, 2, 3}, color);
+}
+
+void Renderer::Text(const std::vector<TextRun>& runs, Rect where, const TextStyle& style) {
+  auto& s = *state_;
+  if (runs.empty() || style.size <= 0) return;
+  const float k = s.PixelScale();
+  const auto drawn = s.texts->Get(runs, style, k, s.frame);
+  if (!drawn.texture) return;
+  const auto share = [](Align align) {
+    return align == Align::Center ? 0.5f : align == Align::End ? 1.0f : 0.0f;
+  };
+  const Vec2 corner = s.ToPixels({where.x, where.y});
+  const float x = corner.x + (where.w * k - static_cast<float>(drawn.boxWidth)) * share(style.align);
+  const float y = corner.y + (where.h * k - static_cast<float>(drawn.boxHeight)) * share(style.verticalAlign);
+  const SDL_FRect to{std::round(x) - static_cast<float>(drawn.left),
+                     std::round(y) - static_cast<float>(drawn.top), static_cast<float>(drawn.width),
+                     static_cast<float>(drawn.height)};
+  SDL_RenderCopyF(s.sdl, drawn.texture, nullptr, &to);
+}
+
+void Renderer::PushClip(Rect where) {
+  auto& s = *state_;
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  SDL_Rect rect{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
+  rect.w = std::max(0, static_cast<int>(std::ceil(b.x)) - rect.x);
+  rect.h = std::max(0, static_cast<int>(std::ceil(b.y)) - rect.y);
+  if (!s.clips.empty()) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&rect, &s.clips.back(), &both)) both = {rect.x, rect.y, 0, 0};
+    rect = both;
+  }
+  // SDL reads an empty clip as none at all; one pixel off the screen clips everything.
+  if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+  s.clips.push_back(rect);
+  s.ApplyClip();
+}
+
+void Renderer::PopClip() {
+  auto& s = *state_;
+  if (!s.clips.empty()) s.clips.pop_back();
+  s.ApplyClip();
+}
+
+void Renderer::PushTransform(Vec2 offset, float scale) {
+  auto& s = *state_;
+  const auto& last = s.transforms.back();
+  s.transforms.push_back({offset * last.scale + last.offset, last.scale * scale});
+}
+
+void Renderer::PopTransform() {
+  auto& s = *state_;
+  if (s.transforms.size() > 1) s.transforms.pop_back();
+}
+
+}  // namespace engine

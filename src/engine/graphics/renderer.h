@@ -1,0 +1,59 @@
+// The painter of the running game: it draws on the window (or, without a display, on a surface in
+// memory) in canvas units, which the app maps to pixels with the interface scale. Pictures are
+// rasterised from SVG at the size shown and kept; text is laid out by Pango and kept as well.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/painter.h"
+
+namespace engine {
+
+namespace detail {
+struct RendererState;
+}
+
+class Renderer final : public Painter {
+ public:
+  explicit Renderer(std::unique_ptr<detail::RendererState> state);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // A frame: the canvas is `canvasSize` units, each `pixelsPerUnit` pixels wide.
+  void BeginFrame(Vec2 canvasSize, float pixelsPerUnit, Color background);
+  // Lays the film grain over the frame when it is on, and lets go of what was not used lately.
+  void EndFrame();
+  Vec2 CanvasSize() const;
+  float PixelsPerUnit() const;
+
+  void SetFilmGrain(bool on);
+  bool FilmGrain() const;
+
+  // The frame drawn so far, in pixels.
+  std::optional<PixelImage> ReadPixels();
+  std::filesystem::path ArtFolder() const;
+
+  TextExtent Measure(const std::vector<TextRun>& runs, const TextStyle& style) override;
+  void Image(std::string_view name, Rect where, const ImageStyle& style = {}) override;
+  bool HasImage(std::string_view name) override;
+  void FillRect(Rect where, Color color, float cornerRadius = 0) override;
+  void StrokeRect(Rect where, Color color, float width, float cornerRadius = 0) override;
+  void FillPolygon(const std::vector<Vec2>& points, Color color) override;
+  void Line(Vec2 from, Vec2 to, Color color, float width) override;
+  void Text(const std::vector<TextRun>& runs, Rect where, const TextStyle& style) override;
+  void PushClip(Rect where) override;
+  void PopClip() override;
+  void PushTransform(Vec2 offset, float scale) override;
+  void PopTransform() override;
+
+  detail::RendererState& State() { return *state_; }
+
+ private:
+  std::unique_ptr<detail::RendererState> state_;
+};
+
+}  // namespace engine

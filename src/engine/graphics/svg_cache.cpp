@@ -1,0 +1,182 @@
+#include "engine/graphics/detail/svg_cache.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <system_error>
+
+#include "engine/app/platform_log.h"
+#include "engine/graphics/detail/pixels.h"
+
+namespace engine::detail {
+
+struct SvgCache::Picture {
+  RsvgHandle* handle = nullptr;  // null: the picture is missing or unreadable
+  struct Raster {
+    Sprite sprite;
+    bool own = false;  // a texture of its own rather than a place on an atlas page
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::pair<int, int>, Raster> rasters;
+
+  void Drop() {
+    for (auto& [size, raster] : rasters) {
+      if (raster.own) SDL_DestroyTexture(raster.sprite.texture);
+    }
+    rasters.clear();
+  }
+  ~Picture() {
+    Drop();
+    if (handle) g_object_unref(handle);
+  }
+};
+
+SvgCache::SvgCache(SDL_Renderer* renderer, std::filesystem::path folder)
+    : renderer_(renderer), folder_(std::move(folder)) {}
+
+SvgCache::~SvgCache() {
+  pictures_.clear();
+  ClearAtlas();
+}
+
+void SvgCache::ClearAtlas() {
+  for (auto& page : pages_) SDL_DestroyTexture(page.texture);
+  pages_.clear();
+  atlasFull_ = false;
+}
+
+std::optional<Sprite> SvgCache::Place(const std::vector<std::uint32_t>& pixels, int w, int h) {
+  // Each raster keeps a clear pixel all round, so that smooth scaling takes nothing from its
+  // neighbours.
+  const int pw = w + 2, ph = h + 2;
+  if (atlasFull_ || pw > kAtlasLargest + 2 || ph > kAtlasLargest + 2) return std::nullopt;
+  const auto fits = [&](Page& page) {
+    if (page.x + pw > kAtlasSide) {
+      page.shelfY += page.shelfHeight;
+      page.x = 0;
+      page.shelfHeight = 0;
+    }
+    return page.shelfY + ph <= kAtlasSide;
+  };
+  Page* page = pages_.empty() ? nullptr : &pages_.back();
+  if (!page || !fits(*page)) {
+    if (static_cast<int>(pages_.size()) >= kAtlasPages) {
+      atlasFull_ = true;
+      return std::nullopt;
+    }
+    Page fresh;
+    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      kAtlasSide, kAtlasSide);
+    if (!fresh.texture) {
+      atlasFull_ = true;
+      return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
+    pages_.push_back(fresh);
+    page = &pages_.back();
+  }
+  std::vector<std::uint32_t> padded(static_cast<std::size_t>(pw) * ph, 0);
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                padded.begin() + static_cast<std::ptrdiff_t>(y + 1) * pw + 1);
+  }
+  const SDL_Rect at{page->x, page->shelfY, pw, ph};
+  SDL_UpdateTexture(page->texture, &at, padded.data(), pw * 4);
+  page->x += pw;
+  page->shelfHeight = std::max(page->shelfHeight, ph);
+  const float side = kAtlasSide;
+  return Sprite{page->texture, (at.x + 1) / side, (at.y + 1) / side, (at.x + 1 + w) / side,
+                (at.y + 1 + h) / side};
+}
+
+int SvgCache::Bucket(float pixels) {
+  if (!(pixels > 8)) return 8;
+  if (pixels > 4096) return 4096;
+  // Four steps to each doubling: at most 19% more pixels than shown.
+  const double step = std::ceil(std::log2(pixels) * 4 - 1e-6) / 4;
+  return static_cast<int>(std::ceil(std::exp2(step) - 1e-3));
+}
+
+SvgCache::Picture* SvgCache::Load(std::string_view name) {
+  if (auto found = pictures_.find(name); found != pictures_.end()) return found->second.get();
+  auto picture = std::make_unique<Picture>();
+  const std::string key(name);
+  // A name is a path under the art folder; one that climbs out of it is no picture of ours.
+  const bool safe = !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/';
+  const auto path = folder_ / (key + ".svg");
+  std::error_code error;
+  if (safe && std::filesystem::is_regular_file(path, error)) {
+    GError* gerror = nullptr;
+    picture->handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
+    if (!picture->handle) {
+      LogPlatformFaultOnce("picture:" + key,
+                           "Picture \"" + key + "\" cannot be read: " +
+                               (gerror ? std::string(gerror->message) : std::string("unknown error")));
+    }
+    if (gerror) g_error_free(gerror);
+  } else {
+    LogPlatformFaultOnce("picture:" + key, "Picture \"" + key + "\" is missing (" + path.string() + ")");
+  }
+  return pictures_.emplace(key, std::move(picture)).first->second.get();
+}
+
+bool SvgCache::Has(std::string_view name) { return Load(name)->handle != nullptr; }
+
+Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame) {
+  Picture* picture = Load(name);
+  if (!picture->handle) return {};
+  const std::pair size{Bucket(pixelWidth), Bucket(pixelHeight)};
+  auto& raster = picture->rasters[size];
+  raster.lastUsed = frame;
+  if (raster.sprite.texture) return raster.sprite;
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.first, size.second);
+  cairo_t* cr = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(size.first), static_cast<double>(size.second)};
+  // The picture fills the rectangle it is drawn in, whatever its own proportions.
+  double svgWidth = 0, svgHeight = 0;
+  if (rsvg_handle_get_intrinsic_size_in_pixels(picture->handle, &svgWidth, &svgHeight) && svgWidth > 0 &&
+      svgHeight > 0) {
+    cairo_scale(cr, size.first / svgWidth, size.second / svgHeight);
+    const RsvgRectangle own{0, 0, svgWidth, svgHeight};
+    rsvg_handle_render_document(picture->handle, cr, &own, nullptr);
+  } else {
+    rsvg_handle_render_document(picture->handle, cr, &viewport, nullptr);
+  }
+  cairo_destroy(cr);
+  if (auto placed = Place(StraightPixels(surface), size.first, size.second)) {
+    raster.sprite = *placed;
+  } else {
+    raster.sprite = {TextureFromCairo(renderer_, surface)};
+    raster.own = true;
+  }
+  cairo_surface_destroy(surface);
+  return raster.sprite;
+}
+
+void SvgCache::Trim(std::uint64_t frame) {
+  for (auto& [name, picture] : pictures_) {
+    std::erase_if(picture->rasters, [frame](auto& entry) {
+      // A place on an atlas page is not given back one by one: the pages go all at once below.
+      if (entry.second.lastUsed >= frame || !entry.second.own) return false;
+      SDL_DestroyTexture(entry.second.sprite.texture);
+      return true;
+    });
+  }
+  // With the atlas full, start it afresh; what is still shown is rasterised again on its way.
+  if (atlasFull_) {
+    for (auto& [name, picture] : pictures_) {
+      std::erase_if(picture->rasters, [](auto& entry) { return !entry.second.own; });
+    }
+    ClearAtlas();
+  }
+}
+
+void SvgCache::Clear() {
+  for (auto& [name, picture] : pictures_) picture->Drop();
+  ClearAtlas();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,19 @@
+// Finds what a player would see as broken in a laid-out interface: text cut off or lying on
+// other text, something pressable smaller than a finger, a control off the canvas.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Root;
+
+struct LayoutFault {
+  std::string path;  // the node's name path, or its parent's when it has no name
+  std::string what;
+};
+
+std::vector<LayoutFault> FindLayoutFaults(Root& root);
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+#include "engine/app/app.h"
+
+#include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
+#include "platform_fixture.h"
+
+namespace engine {
+namespace {
+
+// A screen that writes what happens to it into a shared journal.
+class Journaled final : public Screen {
+ public:
+  Journaled(std::string name, std::vector<std::string>& journal, bool takesPresses = false)
+      : name_(std::move(name)), journal_(journal), takesPresses_(takesPresses) {}
+  void Enter() override { journal_.push_back(name_ + " enter"); }
+  void Update(double) override { journal_.push_back(name_ + " update"); }
+  void Draw(Painter&) override { journal_.push_back(name_ + " draw"); }
+  bool OnPointer(const PointerEvent&) override { return takesPresses_; }
+  void OnKey(const KeyEvent& event) override { journal_.push_back(name_ + " key " + event.key); }
+  void Leave() override { journal_.push_back(name_ + " leave"); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& journal_;
+  bool takesPresses_;
+};
+
+class AppTest : public testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    AppOptions options;
+    options.headless = true;
+    options.window = {640, 360};
+    options.assets = assets_;
+    app_ = std::make_unique<App>(options);
+    for (const char* name : {"menu", "gameplay"}) {
+      app_->RegisterScreen(
+          name, [this, name](App&) { return std::make_unique<Journaled>(name, journal_, takes_); });
+    }
+  }
+  void TearDown() override {
+    app_.reset();
+    PlatformTest::TearDown();
+  }
+
+  std::unique_ptr<App> app_;
+  std::vector<std::string> journal_;
+  bool takes_ = false;
+};
+
+TEST_F(AppTest, ScreensChangeAtTheEndOfTheFrameAndTheOldOnesEnd) {
+  std::vector<std::string> ended;
+  app_->SetHooks({.frame = [this](double) { journal_.push_back("clock"); },
+                  .screenEnded = [&](Screen&) { ended.push_back(app_->CurrentScreenName()); }});
+  app_->LoadScreen("menu");
+  EXPECT_TRUE(app_->IsLoadingScreen());
+  app_->Step(0.1);
+  EXPECT_FALSE(app_->IsLoadingScreen());
+  EXPECT_EQ(app_->CurrentScreenName(), "menu");
+  journal_.clear();
+  app_->LoadScreen("gameplay");
+  app_->Step(0.1);
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"clock", "menu update", "menu draw", "menu leave", "gameplay enter"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"menu"}));
+  app_->LoadScreen("credits");  // unknown: logged, nothing changes
+  EXPECT_FALSE(app_->IsLoadingScreen());
+  EXPECT_EQ(LogLinesWith("credits"), 1);
+  EXPECT_NEAR(app_->Time(), 0.2, 1e-9);
+  app_->SetHooks({});  // `ended` goes before the app
+}
+
+TEST_F(AppTest, LosingTheFocusPausesAndNothingWaitsForAFirstFocus) {
+  app_->LoadScreen("menu");
+  app_->Step(0.1, false);
+  EXPECT_FALSE(app_->IsPaused());
+  journal_.clear();
+  app_->SendFocus(false);
+  app_->Step(0.1, false);
+  EXPECT_TRUE(app_->IsPaused());
+  EXPECT_TRUE(journal_.empty());
+  app_->SendFocus(true);
+  app_->Step(0.1, false);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"menu update"}));
+  app_->SetRunInBackground(true);
+  app_->SendFocus(false);
+  EXPECT_FALSE(app_->IsPaused());
+}
+
+TEST_F(AppTest, APressTheScreenTakesNeverPansTheMap) {
+  app_->LoadScreen("menu");
+  app_->Step(0.1, false);
+  int swipes = 0;
+  app_->Keys().Gestures().Add({.swipe = [&swipes](Vec2) { ++swipes; }});
+  const auto drag = [this] {
+    app_->SendPointer({.kind = PointerEvent::Kind::Down, .position = {10, 10}});
+    app_->SendPointer({.kind = PointerEvent::Kind::Move, .position = {100, 10}});
+    app_->SendPointer({.kind = PointerEvent::Kind::Up, .position = {100, 10}});
+  };
+  drag();
+  EXPECT_EQ(swipes, 1);
+  takes_ = true;
+  app_->LoadScreen("gameplay");
+  app_->Step(0.1, false);
+  drag();
+  EXPECT_EQ(swipes, 1);
+  app_->SendKey({.key = "Escape"});
+  EXPECT_EQ(journal_.back(), "gameplay key Escape");
+  EXPECT_TRUE(app_->Keys().IsHeld("Escape"));
+}
+
+TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
+  struct Case {
+    PixelSize window;
+    float preferred, scale;
+  };
+  for (const auto& c : {Case{{1920, 1080}, 1, 1}, Case{{1740, 980}, 1, 1}, Case{{1280, 720}, 1, 720.0f / 980},
+                        Case{{3840, 2160}, 1, 2}, Case{{1920, 1080}, 1.5f, 1080.0f / 980},
+                        Case{{1920, 1080}, 0.8f, 0.8f}, Case{{2560, 1080}, 1, 1}}) {
+    EXPECT_FLOAT_EQ(App::ScaleFor(c.window, c.preferred), c.scale)
+        << c.window.width << "x" << c.window.height;
+  }
+  app_->SetWindowSize({1280, 720});
+  EXPECT_EQ(app_->WindowPixels(), (PixelSize{1280, 720}));
+  EXPECT_NEAR(app_->CanvasSize().y, 980, 1e-3);
+}
+
+TEST_F(AppTest, OnlyWebPagesAreOpened) {
+  EXPECT_FALSE(app_->OpenUrl("file:///etc/passwd"));
+  EXPECT_FALSE(app_->OpenUrl("https://example.org/a b"));
+  EXPECT_EQ(LogLinesWith("Refused"), 2);
+  EXPECT_FALSE(app_->OpenUrl("https://example.org/credits"));  // headless: nothing opens
+  EXPECT_EQ(LogLinesWith("Refused"), 2);
+  EXPECT_EQ(app_->SystemLanguage().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/graphics/renderer.h"
+
+#include <cmath>
+
+#include "engine/app/app.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/detail/renderer_state.h"
+#include "platform_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTolerance = 0.02f;
+
+::testing::AssertionResult Near(Color actual, Color expected) {
+  const bool close = std::abs(actual.r - expected.r) < kTolerance &&
+                     std::abs(actual.g - expected.g) < kTolerance &&
+                     std::abs(actual.b - expected.b) < kTolerance;
+  if (close) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "got (" << actual.r << ", " << actual.g << ", " << actual.b << "), wanted (" << expected.r << ", "
+         << expected.g << ", " << expected.b << ")";
+}
+
+const Color kBackground = Color::Hex("#000000");
+const Color kRed = Color::Hex("#ff0000");
+const Color kBlue = Color::Hex("#0000ff");
+
+// A screen that draws whatever the test hands it.
+class Canvas final : public Screen {
+ public:
+  std::function<void(Painter&)> draw;
+  void Draw(Painter& painter) override {
+    if (draw) draw(painter);
+  }
+};
+
+class RendererTest : public testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    WriteSvg("flat/red", "<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/>");
+    WriteSvg("flat/halves",
+             "<rect width=\"8\" height=\"16\" fill=\"#ff0000\"/><rect x=\"8\" width=\"8\" height=\"16\" "
+             "fill=\"#0000ff\"/>");
+    WriteSvg("flat/white", "<rect width=\"16\" height=\"16\" fill=\"#ffffff\"/>");
+  }
+
+  void TearDown() override {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    app_.reset();
+    PlatformTest::TearDown();
+  }
+
+  // Draws one frame on a surface in memory, one pixel a canvas unit, and reads it back.
+  PixelImage Draw(const std::function<void(Painter&)>& draw, PixelSize size = {200, 100}) {
+    if (!renderer_) {
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+      sdl_ = SDL_CreateSoftwareRenderer(surface_);
+      renderer_ = detail::MakeRenderer(sdl_, assets_ / "art");
+    }
+    renderer_->BeginFrame({static_cast<float>(surface_->w), static_cast<float>(surface_->h)}, 1, kBackground);
+    draw(*renderer_);
+    renderer_->EndFrame();
+    auto image = renderer_->ReadPixels();
+    EXPECT_TRUE(image.has_value());
+    return image.value_or(PixelImage{});
+  }
+
+  // The same through a headless app, whose canvas follows the interface scale.
+  PixelImage DrawOnApp(const std::function<void(Painter&)>& draw, PixelSize window) {
+    AppOptions options;
+    options.headless = true;
+    options.window = window;
+    options.assets = assets_;
+    app_ = std::make_unique<App>(options);
+    app_->SetBackground(kBackground);
+    app_->RegisterScreen("canvas", [&draw](App&) {
+      auto screen = std::make_unique<Canvas>();
+      screen->draw = draw;
+      return screen;
+    });
+    app_->LoadScreen("canvas");
+    auto image = app_->Screenshot();
+    EXPECT_TRUE(image.has_value());
+    return image.value_or(PixelImage{});
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<App> app_;
+};
+
+TEST_F(RendererTest, DrawsAnSvgPictureWhereItIsPlaced) {
+  const auto image = Draw([](Painter& p) { p.Image("flat/red", {50, 20, 40, 40}); });
+  ASSERT_EQ(image.width, 200);
+  EXPECT_TRUE(Near(image.At(70, 40), kRed));
+  EXPECT_TRUE(Near(image.At(52, 22), kRed));
+  EXPECT_TRUE(Near(image.At(45, 40), kBackground));
+  EXPECT_TRUE(Near(image.At(95, 40), kBackground));
+}
+
+TEST_F(RendererTest, SmallPicturesShareAnAtlasAndLargeOnesStandAlone) {
+  const auto image = Draw(
+      [](Painter& p) {
+        p.Image("flat/red", {0, 0, 40, 40});
+        p.Image("flat/halves", {40, 0, 40, 40});  // its neighbour on the page does not bleed in
+        p.Image("flat/halves", {100, 0, 400, 300});
+      },
+      {500, 300});
+  EXPECT_TRUE(Near(image.At(78, 20), kBlue));
+  EXPECT_TRUE(Near(image.At(41, 20), kRed));
+  EXPECT_TRUE(Near(image.At(39, 39), kRed));
+  EXPECT_TRUE(Near(image.At(120, 150), kRed));
+  EXPECT_TRUE(Near(image.At(480, 150), kBlue));
+}
+
+TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
+  const auto image = Draw([](Painter& p) {
+    p.Image("flat/white", {0, 0, 40, 40}, {.tint = Color::Hex("#00ff00")});
+    p.Image("flat/white", {50, 0, 40, 40}, {.tint = Color{1, 1, 1, 0.5f}});
+    p.Image("flat/halves", {100, 0, 40, 40}, {.mirrorX = true});
+    p.Image("flat/halves", {150, 0, 40, 40}, {.rotationDegrees = 90});
+  });
+  EXPECT_TRUE(Near(image.At(20, 20), Color::Hex("#00ff00")));
+  EXPECT_TRUE(Near(image.At(70, 20), Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(Near(image.At(105, 20), kBlue));  // mirrored: blue on the left
+  EXPECT_TRUE(Near(image.At(135, 20), kRed));
+  EXPECT_TRUE(Near(image.At(170, 5), kRed));  // turned clockwise: the left half is on top
+  EXPECT_TRUE(Near(image.At(170, 35), kBlue));
+}
+
+TEST_F(RendererTest, FillAmountsShowPartOfThePicture) {
+  const auto image = Draw([](Painter& p) {
+    p.Image("flat/red", {0, 0, 40, 40}, {.fill = ImageStyle::Fill::Horizontal, .fillAmount = 0.5f});
+    p.Image("flat/red", {50, 0, 40, 40}, {.fill = ImageStyle::Fill::Vertical, .fillAmount = 0.25f});
+    p.Image("flat/red", {100, 0, 40, 40}, {.fill = ImageStyle::Fill::Radial, .fillAmount = 0.25f});
+    p.Image("flat/red", {150, 0, 40, 40}, {.fill = ImageStyle::Fill::Radial, .fillAmount = 0});
+  });
+  EXPECT_TRUE(Near(image.At(10, 20), kRed));
+  EXPECT_TRUE(Near(image.At(30, 20), kBackground));
+  EXPECT_TRUE(Near(image.At(70, 36), kRed));  // from the bottom
+  EXPECT_TRUE(Near(image.At(70, 20), kBackground));
+  EXPECT_TRUE(Near(image.At(130, 10), kRed));  // a quarter from twelve o'clock: the top right
+  EXPECT_TRUE(Near(image.At(110, 10), kBackground));
+  EXPECT_TRUE(Near(image.At(130, 30), kBackground));
+  EXPECT_TRUE(Near(image.At(170, 20), kBackground));
+}
+
+TEST_F(RendererTest, ShapesClipsAndTransforms) {
+  const auto image = Draw([](Painter& p) {
+    p.FillRect({0, 0, 40, 40}, kRed, 12);
+    p.PushClip({50, 0, 20, 100});
+    p.FillRect({40, 0, 60, 40}, kBlue);
+    p.PopClip();
+    p.PushTransform({100, 50}, 2);
+    p.FillRect({0, 0, 10, 10}, kRed);
+    p.PopTransform();
+    p.FillPolygon({{150, 0}, {190, 0}, {190, 40}, {170, 10}, {150, 40}}, kBlue);  // concave
+    p.Line({0, 80}, {100, 80}, kRed, 4);
+  });
+  EXPECT_TRUE(Near(image.At(20, 20), kRed));
+  EXPECT_TRUE(Near(image.At(1, 1), kBackground));  // the rounded corner
+  EXPECT_TRUE(Near(image.At(60, 20), kBlue));
+  EXPECT_TRUE(Near(image.At(45, 20), kBackground));  // clipped away
+  EXPECT_TRUE(Near(image.At(80, 20), kBackground));
+  EXPECT_TRUE(Near(image.At(115, 65), kRed));  // 100 + 2 * 0..10
+  EXPECT_TRUE(Near(image.At(125, 75), kBackground));
+  EXPECT_TRUE(Near(image.At(185, 30), kBlue));
+  EXPECT_TRUE(Near(image.At(170, 35), kBackground));  // inside the notch
+  EXPECT_TRUE(Near(image.At(50, 80), kRed));
+  EXPECT_TRUE(Near(image.At(50, 86), kBackground));
+}
+
+TEST_F(RendererTest, TheCanvasIsScaledToASmallWindow) {
+  // 870 x 490 is half of the smallest canvas: every canvas unit is half a pixel.
+  const auto image = DrawOnApp([](Painter& p) { p.FillRect({1740 - 200, 0, 200, 200}, kRed); }, {870, 490});
+  EXPECT_TRUE(Near(image.At(860, 50), kRed));
+  EXPECT_TRUE(Near(image.At(760, 50), kBackground));
+  EXPECT_FLOAT_EQ(app_->CanvasScale(), 0.5f);
+}
+
+TEST_F(RendererTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+  const auto image = Draw([](Painter& p) {
+    EXPECT_FALSE(p.HasImage("nowhere/ghost"));
+    p.Image("nowhere/ghost", {0, 0, 100, 100});
+    p.Image("nowhere/ghost", {0, 0, 50, 50});
+    p.Image("../outside", {0, 0, 50, 50});
+    p.FillRect({150, 0, 10, 10}, kRed);
+  });
+  EXPECT_TRUE(Near(image.At(20, 20), kBackground));
+  EXPECT_TRUE(Near(image.At(155, 5), kRed));  // drawing went on
+  EXPECT_EQ(LogLinesWith("nowhere/ghost"), 1);
+  EXPECT_EQ(LogLinesWith("../outside"), 1);
+  EXPECT_EQ(faults_, 2);  // faults, so that a test or the gallery fails on them
+}
+
+TEST_F(RendererTest, TextIsDrawnInTheColoursOfItsRuns) {
+  const auto image = Draw([](Painter& p) {
+    p.Text({{"IIIIIIII", kRed}, {"IIIIIIII", kBlue}}, {0, 0, 200, 100}, {.size = 60, .align = Align::Start});
+  });
+  int red = 0, blue = 0;
+  for (int x = 0; x < image.width; ++x) {
+    const Color c = image.At(x, 40);
+    red += c.r > 0.8f && c.b < 0.2f;
+    blue += c.b > 0.8f && c.r < 0.2f;
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(blue, 10);
+}
+
+TEST_F(RendererTest, TextIsAlignedInItsRectangle) {
+  const auto columns = [this](Align align) {
+    const auto image = Draw([align](Painter& p) {
+      p.Text({{.text = "W", .color = kRed}}, {0, 0, 200, 100}, {.size = 40, .align = align});
+    });
+    int first = image.width, last = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.At(x, y).r > 0.5f) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    return std::pair{first, last};
+  };
+  EXPECT_LT(columns(Align::Start).second, 50);
+  const auto [left, right] = columns(Align::Center);
+  EXPECT_NEAR((left + right) / 2.0, 100, 4);
+  EXPECT_GT(columns(Align::End).first, 150);
+}
+
+TEST_F(RendererTest, MeasuredTextWrapsWithinItsWidth) {
+  Draw([](Painter&) {});
+  Renderer& r = *renderer_;
+  const std::vector<TextRun> words{{.text = "Seven survivors walk through the burnt town at dusk"}};
+  const TextExtent line = r.Measure(words, {.size = 20});
+  const TextExtent wrapped = r.Measure(words, {.size = 20, .wrapWidth = 150});
+  EXPECT_EQ(line.lines, 1);
+  EXPECT_GT(line.width, 150);
+  EXPECT_GT(wrapped.lines, 1);
+  EXPECT_LE(wrapped.width, 150);
+  EXPECT_NEAR(wrapped.height, line.height * wrapped.lines, line.height * 0.5f);
+  // Titles and bigger sizes take more room; markup-like text is measured as the letters it is.
+  EXPECT_GT(r.Measure(words, {.size = 40}).width, line.width * 1.8f);
+  EXPECT_GT(r.Measure({{.text = "<b>x</b>"}}, {.size = 20}).width,
+            r.Measure({{.text = "x"}}, {.size = 20}).width * 3);
+}
+
+TEST_F(RendererTest, AScreenshotIsWrittenAsPng) {
+  const auto image = Draw([](Painter& p) { p.FillRect({0, 0, 10, 10}, kRed); });
+  const auto file = assets_ / "shot.png";
+  ASSERT_TRUE(image.WritePng(file));
+  EXPECT_GT(std::filesystem::file_size(file), 50u);
+  EXPECT_FALSE(image.WritePng(assets_ / "no-such-folder" / "shot.png"));
+}
+
+TEST_F(RendererTest, FilmGrainLiesOverTheFrame) {
+  const auto plain = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
+  renderer_->SetFilmGrain(true);
+  const auto grained = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
+  int changed = 0;
+  for (int x = 0; x < 200; ++x) changed += grained.At(x, 50) != plain.At(x, 50);
+  EXPECT_GT(changed, 20);
+}
+
+TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
+  Camera camera{.position = {1000, 500}, .zoom = 50, .viewport = {0, 0, 200, 100}};
+  const auto image = Draw([&camera](Painter& p) {
+    DrawWorldImage(p, camera, "flat/red", {1000 + 50, 500 + 25}, {20, 20});  // right of and above the middle
+  });
+  EXPECT_TRUE(Near(image.At(150, 25), kRed));
+  EXPECT_TRUE(Near(image.At(150, 75), kBackground));
+}
+
+}  // namespace
+}  // namespace engine
