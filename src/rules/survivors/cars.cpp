@@ -6,18 +6,9 @@
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
+#include "rules/world/map_queries.h"
 
 namespace {
-
-constexpr int kDrivableOneIn = 4;
-
-// The index of the car on a cell among the world's cars, or -1.
-int GetIndexOfCarAt(const MapGenerator& world, engine::HexPoint cell) {
-  for (std::size_t i = 0; i < world.listOfUsableCars.size(); ++i) {
-    if (world.listOfUsableCars[i].myHexPoint == cell) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 CharacterGroup* SelectedPlayerGroup(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
@@ -37,26 +28,6 @@ void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
 }
 
 }  // namespace
-
-void SetCarNumber(GameManager& game, CarScript& car, int carNumber, bool isNew) {
-  car.carID = carNumber;
-  if (isNew) {
-    const bool drivable =
-        carNumber >= 0 && carNumber < kCarModelCount && game.random.Range(0, kDrivableOneIn) == 1;
-    if (drivable) {
-      car.condition = game.random.Range(10, 60);
-      car.fuelRemaining = game.random.Range(0, 4) == 0 ? game.random.Range(0, 10) : 0;
-    } else {
-      car.condition = 0;
-      car.fuelRemaining = 0;
-      car.readyToBeLooted = kCarLootReady;
-    }
-  }
-  car.maxFuel = car.Model().maxFuel;
-  car.maxCarryCapacity = car.Model().seats;
-  car.actionPoints = car.Model().movePoints;
-  car.facingLeft = game.random.Range(0, 2) == 0;
-}
 
 void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
                        int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper) {

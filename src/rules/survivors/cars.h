@@ -1,4 +1,4 @@
-// Cars and the groups in them: a new or restored car, its steps and pushes, getting in and out,
+// Cars and the groups in them: a restored car, its steps and pushes, getting in and out,
 // and refuelling.
 #pragma once
 
@@ -8,9 +8,7 @@
 
 struct GameManager;
 
-// A car of the map: one in four of the models 0..6 drives, the rest and every other id are
-// wrecks. A restored car takes its model's values and keeps what the save set.
-void SetCarNumber(GameManager& game, CarScript& car, int carNumber, bool isNew);
+// A restored car's saved state; SetCarNumber (isNew false) then gives it its model.
 void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
                        int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper);
 // True when the step from `from` to `to` turns the car to the left.

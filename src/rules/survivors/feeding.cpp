@@ -4,6 +4,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/world/map_queries.h"
 
 namespace {
 
@@ -14,16 +15,10 @@ CharacterStats* Member(CharacterGroup& group, int position) {
   return &group.listOfCharacters[static_cast<std::size_t>(position)];
 }
 
-Location* LocationAt(MapGenerator& world, engine::HexPoint cell) {
-  for (Location& place : world.listOfLocations) {
-    if (place.myHexPoint == cell) return &place;
-  }
-  return nullptr;
-}
-
 // The first food of the place the group stands on, else of its inventory; None without food.
 ItemId TakeFirstFood(GameManager& game, CharacterGroup& group) {
-  if (Location* place = LocationAt(game.world, group.currentPositionCell); place && place->HasAnyFood())
+  if (Location* place = GetLocationWithThePoint(game.world, group.currentPositionCell);
+      place && place->HasAnyFood())
     return place->ConsumeFirstFood();
   auto& items = group.itemsInInventory;
   const auto food = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.IsFood(); });

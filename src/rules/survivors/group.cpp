@@ -4,10 +4,11 @@
 
 #include "engine/hex/random.h"
 #include "model/map_generator.h"
+#include "rules/world/map_queries.h"
 
 namespace {
 
-constexpr int kHuskyRace = ToInt(DogRace::Greyhound);
+constexpr int kHuskyRace = ToInt(DogRace::Husky);
 
 bool HoldsFirearm(const CharacterStats& c) {
   return c.equipmentWeaponItem && c.equipmentWeaponItem->IsFirearm();
@@ -217,10 +218,7 @@ bool IsCharacterInPossibleEventLocations(const CharacterGroup& group, int indexO
 }
 
 bool HasSniperOnAWatchTower(const MapGenerator& world, const CharacterGroup& group) {
-  const bool onCamp =
-      std::any_of(world.listOfLocations.begin(), world.listOfLocations.end(), [&](const Location& l) {
-        return l.typeOfLocation == LocationKind::PlayerCamp && l.myHexPoint == group.currentPositionCell;
-      });
+  const bool onCamp = IsPointPlayerEncampment(world, group.currentPositionCell);
   return onCamp && std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
                                [](const CharacterStats& c) {
                                  return c.currentJob == Job::Watching &&

@@ -5,6 +5,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
+#include "rules/world/map_queries.h"
 
 namespace {
 
@@ -18,29 +19,6 @@ constexpr int kHouseMorale = 5;
 constexpr int kHouseMaxMorale = 20;
 constexpr int kConcreteHousesRecovery = 20;
 constexpr int kHousesRecovery = 25;
-
-const Location* LocationAt(const MapGenerator& world, engine::HexPoint cell) {
-  for (const Location& place : world.listOfLocations) {
-    if (place.myHexPoint == cell) return &place;
-  }
-  return nullptr;
-}
-
-bool HasZombieGroupNextTo(const MapGenerator& world, engine::HexPoint cell) {
-  return std::any_of(world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(),
-                     [cell](const CharacterGroup& g) {
-                       return g.isCharacterGroupActive && g.IsZombieGroup() &&
-                              engine::HexDistance(g.currentPositionCell, cell) == 1;
-                     });
-}
-
-bool HasEnemyWithin(const MapGenerator& world, engine::HexPoint cell, int cells) {
-  return std::any_of(world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(),
-                     [cell, cells](const CharacterGroup& g) {
-                       return g.isCharacterGroupActive && (g.IsZombieGroup() || g.IsGang()) &&
-                              engine::HexDistance(g.currentPositionCell, cell) <= cells;
-                     });
-}
 
 bool HasAtLeastOneClearPointNearby(const MapGenerator& world, engine::HexPoint cell) {
   for (const engine::HexPoint p : world.grid.Neighbours(cell)) {
@@ -77,7 +55,7 @@ void MakeDoctorBag(GameManager& /*game*/, CharacterGroup& group, CharacterStats&
 }
 
 void RestInHouses(GameManager& game, CharacterGroup& group) {
-  const Location* camp = LocationAt(game.world, group.currentPositionCell);
+  const Location* camp = GetLocationWithThePoint(game.world, group.currentPositionCell);
   if (!camp || camp->typeOfLocation != LocationKind::PlayerCamp || camp->isUnderAttack ||
       !camp->GetHasThisBuilding(Building::Houses))
     return;
@@ -172,7 +150,7 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEven
       CollectWoodAccordingToNumberOfCharacters(game, group);
     }
   }
-  const bool zombieNear = HasZombieGroupNextTo(game.world, group.currentPositionCell);
+  const bool zombieNear = HasAnyZombieCharacterNextTo(game.world, group.currentPositionCell);
   for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
     if (group.listOfCharacters[static_cast<std::size_t>(i)].hasAutoFeed)
       CheckIfPersonNeedsToBeFeed(game, group, i);
@@ -200,7 +178,8 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEven
 
 void SpeakAfterTurn(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  if (!group || !group->IsPlayerGroup() || HasEnemyWithin(game.world, group->currentPositionCell, 2)) return;
+  if (!group || !group->IsPlayerGroup() || HasAnyZombieOrNPCSurvivorGroupOnSight(game.world, 2, *group))
+    return;
   const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
   if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
     // TODO: SetCharacterCardSpeech (GetPriestPos, a priest's line)

@@ -14,7 +14,7 @@ class Cars : public test::World {
 
   CarScript& CarOfModel(int model, int fuel) {
     CarScript& car = game.world.listOfUsableCars.emplace_back();
-    SetCarNumber(game, car, model, false);
+    car.SetCarNumber(model, false, game.random);
     car.condition = 50;
     car.fuelRemaining = fuel;
     return car;
@@ -31,7 +31,7 @@ class Cars : public test::World {
 TEST_F(Cars, AWreckOnlyIdIsAlwaysAWreck) {
   for (int i = 0; i < 20; ++i) {
     CarScript car;
-    SetCarNumber(game, car, 8, true);
+    car.SetCarNumber(8, true, game.random);
     EXPECT_EQ(car.condition, 0);
     EXPECT_EQ(car.fuelRemaining, 0);
     EXPECT_EQ(car.readyToBeLooted, kCarLootReady);
@@ -41,7 +41,7 @@ TEST_F(Cars, AWreckOnlyIdIsAlwaysAWreck) {
   }
   CarScript restored;
   SetCarInformation(restored, 50, 40, 0, false, false);
-  SetCarNumber(game, restored, 1, false);
+  restored.SetCarNumber(1, false, game.random);
   EXPECT_EQ(restored.fuelRemaining, 50);
   EXPECT_EQ(restored.maxFuel, 160);
 }

@@ -157,6 +157,9 @@ TEST(GroupQueries, WhereMembersExplore) {
 
 TEST(GroupQueries, ASniperWatchesOnlyFromThePlayersCamp) {
   MapGenerator world;
+  world.grid = engine::HexGrid{2};
+  world.cells.resize(static_cast<std::size_t>(world.grid.Count()));
+  world.Cell({0, 0})->isLocation = true;
   Location& camp = world.listOfLocations.Add();
   camp.typeOfLocation = LocationKind::GangCamp;
   CharacterGroup g;

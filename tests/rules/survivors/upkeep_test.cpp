@@ -227,6 +227,8 @@ TEST_F(Upkeep, UnequippingStopsAtTheFirstSlotThatDoesNotFit) {
 namespace {
 
 TEST_F(Upkeep, ThePriestHealsOnlyWithNoEnemyNear) {
+  game.world.grid = engine::HexGrid{5};
+  game.world.cells.resize(static_cast<std::size_t>(game.world.grid.Count()));
   CharacterStats priest = Survivor(Profession::Priest);
   priest.currentHealth = 1;
   CharacterGroup& g = Group({priest});
