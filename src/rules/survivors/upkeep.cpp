@@ -141,11 +141,10 @@ bool CheckForRockstar(const CharacterGroup& group) {
   return guitars >= kRockstarGuitars;
 }
 
-void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEventThisTurn) {
+void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEventThisTurn) {
   if (group.isChoppingWood) {
     if (group.InventoryIsFull()) {
-      // TODO: SetMessageCantCollectWoodInventoryIsFull
-      game.cues.Push(cue::Sound{"ui_refuse"});
+      // TODO: SetMessageCantCollectWoodInventoryIsFull (the line plays the refusal sound)
     } else {
       CollectWoodAccordingToNumberOfCharacters(game, group);
     }

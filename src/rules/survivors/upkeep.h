@@ -60,8 +60,9 @@ void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group);
 
 // One turn of a player group's upkeep, in the turn's order: wood, then for each member the
 // feeding, the work experience, the hunger and the politician, then an exploring incident and
-// the rest in the camp's houses. `findOrEventThisTurn` is set by the exploring of the turn.
-void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool findOrEventThisTurn);
+// the rest in the camp's houses. `findOrEventThisTurn` is the turn's, over every group: the
+// exploring sets it, and while it is set no politician or exploring incident speaks up.
+void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEventThisTurn);
 
 // The end of a turn for the selected player group with no enemy within 2 cells: one time in a
 // hundred its priest speaks and heals the living by 1, else its philosopher speaks and lifts

@@ -71,7 +71,8 @@ TEST_F(Upkeep, TheTurnFeedsBeforeHungerAndStarvingCostsMorale) {
   corpse.hungryLevel = 50;
   CharacterGroup& g = Group({eater, starving, corpse});
   Fill(g, CannedFood, 1);
-  UpkeepPlayerGroup(game, g, true);
+  bool findOrEvent = true;
+  UpkeepPlayerGroup(game, g, findOrEvent);
   EXPECT_EQ(g.listOfCharacters[0].hungryLevel, 350 - 2);  // ate 250, then the turn's hunger
   EXPECT_EQ(g.listOfCharacters[1].hungryLevel, 0);
   EXPECT_EQ(g.listOfCharacters[1].morale, -2);
@@ -243,6 +244,70 @@ TEST_F(Upkeep, ThePriestHealsOnlyWithNoEnemyNear) {
   horde.currentPositionCell = {3, 0};
   for (int i = 0; i < 1000; ++i) SpeakAfterTurn(game);
   EXPECT_GT(g.listOfCharacters[0].currentHealth, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Upkeep, RestingInTheCampsHouses) {
+  CharacterStats tired = Survivor();
+  tired.currentJob = Job::Resting;
+  tired.recoveringLevel = 1;
+  tired.currentHealth = 5;
+  tired.morale = 10;
+  CharacterStats sad = tired;
+  sad.morale = -20;
+  CharacterGroup& g = Group({tired, sad});
+  Location& camp = PlaceUnder(g, LocationKind::PlayerCamp);
+  bool findOrEvent = true;
+
+  UpkeepPlayerGroup(game, g, findOrEvent);  // no houses yet
+  EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 1);
+
+  camp.hasThisBuilding[static_cast<std::size_t>(Building::Houses)] = true;
+  UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.listOfCharacters[0].currentHealth, 6);
+  EXPECT_EQ(g.listOfCharacters[0].morale, 10);  // plain houses cheer only the downcast
+  EXPECT_EQ(g.listOfCharacters[1].morale, -15);
+  EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 25);
+
+  camp.hasConcreteHouses = true;
+  g.listOfCharacters[0].recoveringLevel = 1;
+  UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.listOfCharacters[0].morale, 15);
+  EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 20);
+  EXPECT_TRUE(g.listOfCharacters[0].HasPerk(Perk::WellRested));
+
+  camp.isUnderAttack = true;
+  g.listOfCharacters[0].recoveringLevel = 1;
+  UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 1);
+}
+
+TEST_F(Upkeep, ThePoliticianEatsForFreeOnlyInTheSelectedGroupOnAQuietTurn) {
+  CharacterStats politician = Survivor(Profession::Politician);
+  politician.politicianAbility = 0;
+  politician.hungryLevel = 300;
+  CharacterGroup& g = Group({politician});
+  Fill(g, CannedFood, 2);
+  bool findOrEvent = false;
+  UpkeepPlayerGroup(game, g, findOrEvent);  // not selected
+  EXPECT_EQ(g.itemsInInventory.size(), 2u);
+
+  game.ui.selectedGroup = g.Handle();
+  findOrEvent = true;
+  UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.itemsInInventory.size(), 2u);
+
+  findOrEvent = false;
+  UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.itemsInInventory.size(), 1u);
+  EXPECT_GE(g.listOfCharacters[0].politicianAbility, 300);
+  EXPECT_LT(g.listOfCharacters[0].politicianAbility, 350);
+  const int countdown = g.listOfCharacters[0].politicianAbility;
+  UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.listOfCharacters[0].politicianAbility, countdown - 1);
 }
 
 }  // namespace
