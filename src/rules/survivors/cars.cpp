@@ -95,7 +95,7 @@ void EnterCarButton(GameManager& game) {
   --group->actionPoints;
   if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 &&
       !game.ui.tutorial.alreadyShowTutorialCar2) {
-    // TODO: ShowTooltipTutorialCar2 (the car panel's hint, once per game)
+    game.ui.panels.carTutorialTooltip = true;
   }
 }
 

@@ -154,6 +154,10 @@ void GenerateCommonZombieGroup(CharacterGroup& group, int zombiesToGenerate) {
   for (int i = 0; i < zombiesToGenerate; ++i) group.listOfCharacters.push_back(CharacterStats::Zombie(0));
 }
 
+void SetPossiblePlayerIDs(GameManager& game) {
+  for (int id = 0; id < kPeoplePortraitCount; ++id) game.possiblePlayerCharactersListOfIDs.push_back(id);
+}
+
 void SetPossiblePlayerIDsAfterInit(GameManager& game) {
   std::vector<int> used;
   for (const CharacterGroup& g : game.world.listOfCharacterGroups) {

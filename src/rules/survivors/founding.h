@@ -46,6 +46,8 @@ void AddNewAmputatedCharacterBasedWithID(GameManager& game, CharacterGroup& grou
 void AddNewRandomDogCharacter(GameManager& game, CharacterGroup& group, int randomDog);
 void GenerateCommonZombieGroup(CharacterGroup& group, int zombiesToGenerate);
 
+// Every portrait id 0..39, once when the game screen starts.
+void SetPossiblePlayerIDs(GameManager& game);
 // The portrait ids 0..39 that no active player group's member (the dead included) and no active
 // gang uses.
 void SetPossiblePlayerIDsAfterInit(GameManager& game);

@@ -155,6 +155,7 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEve
       CheckIfPersonNeedsToBeFeed(game, group, i);
     CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
     c.UpdateCharactersXPofWork();
+    c.RefreshStats();  // the work may have brought a level
     if (c.IsAlive()) {
       c.IncreaseHunger(game.settings.GetDifficulty());
       if (c.hungryLevel <= 0) SetMorale(game, group, kStarvingMorale, i);
