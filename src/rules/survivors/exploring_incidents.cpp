@@ -34,10 +34,11 @@ void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group) {
     case Incident::SneakPast:
       // TODO: SetMessageExploringEventSneakZombie (member)
       break;
-    case Incident::KillZombie:
-      SmallFight(game, member);
+    case Incident::KillZombie: {
+      [[maybe_unused]] const int damage = SmallFight(game, member);
       // TODO: SetMessageExploringEventKillZombie (damage, member)
       break;
+    }
     case Incident::CheapSoda:
       game.cues.Push(cue::Sound{"drink"});
       SetMorale(game, group, 1, who);
@@ -55,11 +56,12 @@ void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group) {
       SetMorale(game, group, 1, who);
       // TODO: SetMessageExploringEventsSipWine (member)
       break;
-    case Incident::Closet:
-      SmallFight(game, member);
+    case Incident::Closet: {
+      [[maybe_unused]] const int damage = SmallFight(game, member);
       SetMorale(game, group, -1, who);
       // TODO: SetMessageExploringEventsOpenCloset (damage, member)
       break;
+    }
     case Incident::ChocolateBar:
       PlayRandomEatSound(game);
       SetMorale(game, group, 3, who);

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"5,,4,3,3,3,3,3,2", {5, "", 4, 3, 3, 3, 3, 3, true}},
                       MalformedCase{"5,Zed,4,3,3,3,3,3,yes", {5, "Zed", 4, 3, 3, 3, 3, 3, false}},
                       MalformedCase{"5,Z;ed,4,3,3,3,3,3,0", {}},  // the ';' cut the record short
+                      MalformedCase{"5,Z:e\td,4,3,3,3,3,3,0", {5, "Zed", 4, 3, 3, 3, 3, 3, false}},
                       MalformedCase{"5,Zed,4 ,3,3,3,3,3,0", {5, "Zed", 1, 3, 3, 3, 3, 3, false}}));
 
 TEST(CustomSurvivors, AMissingSettingGivesSixDefaultSurvivors) {

@@ -311,3 +311,43 @@ TEST_F(Upkeep, ThePoliticianEatsForFreeOnlyInTheSelectedGroupOnAQuietTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Upkeep, ExploringIncidentsNeverKillAndNeedALivingExplorer) {
+  CharacterStats explorer = Survivor();
+  explorer.currentJob = Job::Exploring;
+  explorer.currentHealth = 2;
+  CharacterStats idle = Survivor();
+  CharacterGroup& g = Group({explorer, idle, test::Dead(explorer)});
+  for (int i = 0; i < 400; ++i) {
+    SetRandomExploringMessageEvent(game, g);
+    EXPECT_GE(g.listOfCharacters[0].currentHealth, 1);
+  }
+  EXPECT_NE(g.listOfCharacters[0].morale, 0);
+  EXPECT_EQ(g.listOfCharacters[1].morale, 0);  // only an explorer is touched
+  EXPECT_EQ(g.listOfCharacters[2].morale, 0);
+  EXPECT_EQ(g.listOfCharacters[2].currentHealth, 0);
+
+  g.listOfCharacters[0].currentHealth = 12;
+  for (int i = 0; i < 200; ++i) {
+    SetRandomExploringMessageEvent(game, g);
+    EXPECT_GE(g.listOfCharacters[0].currentHealth, 1);
+  }
+}
+
+TEST_F(Upkeep, AFullInventoryCutsNoWood) {
+  game.world.grid = engine::HexGrid{2};
+  game.world.cells.resize(static_cast<std::size_t>(game.world.grid.Count()));
+  CharacterGroup& g = Group({Survivor(Profession::Student, 0)});  // carries 3
+  Fill(g, Knife, 3);
+  g.actionPoints = 2;
+  SetCollectingWood(game, g);
+  EXPECT_EQ(g.actionPoints, 1);
+  bool findOrEvent = true;
+  for (int i = 0; i < 20; ++i) UpkeepPlayerGroup(game, g, findOrEvent);
+  EXPECT_EQ(g.itemsInInventory.size(), 3u);
+  EXPECT_TRUE(g.isChoppingWood);
+}
+
+}  // namespace
