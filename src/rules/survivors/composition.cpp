@@ -50,13 +50,13 @@ void AddSpecialZombie(GameManager& game, CharacterGroup& group, GroupType type) 
       CharacterStats::Zombie(SpecialZombieType(type, game.settings.GetDifficulty())));
 }
 
-void ResetLook(CharacterGroup& group) { group.isChoppingWood = false; }
+void StopWoodCutting(CharacterGroup& group) { group.isChoppingWood = false; }
 
 }  // namespace
 
 void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGroup,
                           int numberOfZombiesToSet) {
-  ResetLook(group);
+  StopWoodCutting(group);
   group.isCharacterGroupActive = true;
   group.typeOfZombieGroupValue = typeOfGroup;
   group.willRewardItems = false;
@@ -84,7 +84,7 @@ void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGr
 
 void SetTypeOfSurvivorGroup(GameManager& game, CharacterGroup& group, int typeOfGroup, int difficultyOfGroup,
                             bool alreadyGotID, int idToSet) {
-  ResetLook(group);
+  StopWoodCutting(group);
   group.typeOfZombieGroupValue = typeOfGroup;
   if (typeOfGroup == 0) {
     if (!alreadyGotID) idToSet = GeneratePossibleNPCGroupNamesAndFlagID(game);
