@@ -33,6 +33,8 @@ struct OpenPanels {
   bool quitConfirmation = false;
   bool cheats = false;
   bool ending = false;
+  bool injectZVirus = false;        // the choice of the body part for a Z virus injection
+  bool carTutorialTooltip = false;  // the hint shown the first time a group gets into a car
 
   // A panel that keeps the map from taking presses.
   bool AnyBlocking() const {
