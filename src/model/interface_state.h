@@ -66,9 +66,9 @@ struct InterfaceState {
   int currentSelectedCharacterIndex = 0;
   Throwable currentThrowableSelected = Throwable::Grenade;
 
-  bool isTurnRunning = false;  // from the next-turn press until its control is given back
+  bool isTurnRunning = false;         // from the next-turn press until its control is given back
   bool isNextTurnButtonShown = true;  // the next-turn control is on the screen and may be pressed
-  int walkingGroups = 0;       // player groups walking now; the turn waits for them
+  int walkingGroups = 0;              // player groups walking now; the turn waits for them
   bool canPassTurnByAutoTurn = true;
   bool isGameLost = false;
   bool isBossMusicPlaying = false;  // the brute's music has taken over from the map's

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kDefenceRoll = 10;            // Random(0, 10) for each zombie
+constexpr int kDefenceRoll = 10;              // Random(0, 10) for each zombie
 constexpr int kFenceRollWithElectrician = 5;  // an electrician among the defenders
 constexpr int kCommonZombieHealth = 6;
 
@@ -74,7 +74,8 @@ int KillCommonZombies(GameManager& game, CharacterGroup& horde, Defence d, int r
 }
 
 // One defence's rolls against a special zombie's one member. Returns the damage dealt.
-int HurtSpecialZombie(GameManager& game, CharacterGroup& horde, Defence d, int rollSize, const SpecialRow& row) {
+int HurtSpecialZombie(GameManager& game, CharacterGroup& horde, Defence d, int rollSize,
+                      const SpecialRow& row) {
   int total = 0;
   for (int rolls = 0; rolls < static_cast<int>(horde.listOfCharacters.size()); ++rolls) {
     if (!row.hits(game.random.Range(0, rollSize))) continue;

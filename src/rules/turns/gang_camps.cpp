@@ -55,7 +55,8 @@ bool IsHeldByGang(const MapGenerator& world, int id) {
 // A dead gang's camp keeps its id for the gang that it will bring back.
 bool IsHeldByCamp(const MapGenerator& world, int id) {
   for (const Location& place : world.listOfLocations) {
-    if (place.typeOfLocation == LocationKind::GangCamp && place.groupNameAndFlagAssociatedWithEncampment == id)
+    if (place.typeOfLocation == LocationKind::GangCamp &&
+        place.groupNameAndFlagAssociatedWithEncampment == id)
       return true;
   }
   return false;

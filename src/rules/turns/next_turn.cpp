@@ -79,7 +79,8 @@ void AdvanceQuestCounters(GameManager& game) {
   if (quests[QuestSlot::MilitaryRadioContact] == 2 && quests[QuestSlot::TurnsWaitedForCall] <= 59)
     ++quests.questList[static_cast<std::size_t>(QuestSlot::TurnsWaitedForCall)];
   AdvanceSiege(game, QuestSlot::RefuellingTurns, game.world.maxturnsEvacuationFinal1, GetAirportPoint(game));
-  AdvanceSiege(game, QuestSlot::ChopperWaitingTurns, game.world.maxturnsEvacuationFinal2, CityPoint(game.world));
+  AdvanceSiege(game, QuestSlot::ChopperWaitingTurns, game.world.maxturnsEvacuationFinal2,
+               CityPoint(game.world));
 }
 
 void AdvancePlaneTimer(GameManager& game) {

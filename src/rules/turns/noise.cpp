@@ -15,8 +15,8 @@ constexpr auto OneStep = [](engine::HexPoint, engine::HexPoint) { return 1.0f; }
 int NoiseRange(const GameManager& game) { return ToInt(game.settings.GetDifficulty()) + 3; }
 
 std::vector<engine::HexPoint> CellsReachedByNoise(const GameManager& game, engine::HexPoint thisPoint) {
-  const auto inRange = game.world.grid.PointsInRange(thisPoint, AnyCell, OneStep,
-                                                     static_cast<float>(NoiseRange(game)));
+  const auto inRange =
+      game.world.grid.PointsInRange(thisPoint, AnyCell, OneStep, static_cast<float>(NoiseRange(game)));
   std::vector<engine::HexPoint> reached;
   for (const engine::HexPoint p : inRange) {
     if (CheckIfCellCanBeTargetUsingRaycast(game.world, thisPoint, p)) reached.push_back(p);

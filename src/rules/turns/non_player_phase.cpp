@@ -25,7 +25,8 @@ void CloseAttack(GameManager& game, CharacterGroup& horde, CharacterGroup& targe
 }
 
 // What a migrating or exploring horde does after it has found nobody next to it.
-void SeekOrWander(GameManager& game, CharacterGroup& horde, bool mayVomit, void (*wander)(GameManager&, CharacterGroup&)) {
+void SeekOrWander(GameManager& game, CharacterGroup& horde, bool mayVomit,
+                  void (*wander)(GameManager&, CharacterGroup&)) {
   if (CharacterGroup* seen = IsPlayerInLineOfSightOfZombie(game.world, horde)) {
     if (mayVomit && horde.Type() == GroupType::Puker && seen->isControllable && game.random.Range(0, 5) < 4) {
       AttackCharacterSurvivorGroupWithPuke(game, horde, *seen);
@@ -56,7 +57,8 @@ void ExplorerTurn(GameManager& game, CharacterGroup& horde) {
 }
 
 bool IsNearOwnGoal(const CharacterGroup& horde) {
-  return engine::HexDistance(horde.currentPositionCell, horde.currentPositionToGo) + 1 <= kNearOwnGoalPathCount;
+  return engine::HexDistance(horde.currentPositionCell, horde.currentPositionToGo) + 1 <=
+         kNearOwnGoalPathCount;
 }
 
 void AttackerNextTo(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {

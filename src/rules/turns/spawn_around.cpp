@@ -50,7 +50,8 @@ void SpawnNumberOfZombies(GameManager& game, int number, HexPoint aroundThisPoin
 }
 
 void SpawnZombiesAmbush(GameManager& game, HexPoint aroundThisPoint) {
-  auto cells = OpenNeighbours(game.world, aroundThisPoint, [](const WalkableNodeCell& c) { return !c.isForest; });
+  auto cells =
+      OpenNeighbours(game.world, aroundThisPoint, [](const WalkableNodeCell& c) { return !c.isForest; });
   if (!cells.empty()) {
     game.cues.Push(cue::Sound{"zombieApperScary"});
     // Half the open cells, rounded up, get a horde.
@@ -66,8 +67,7 @@ void SpawnZombiesAmbush(GameManager& game, HexPoint aroundThisPoint) {
 
 void SpawnZombiesAroundAndPointToAttackAndDistance(GameManager& game, HexPoint thisPoint, int distance,
                                                    int spawnProbability) {
-  const auto ring =
-      game.world.grid.PointsInRange(thisPoint, AnyCell, OneStep, static_cast<float>(distance));
+  const auto ring = game.world.grid.PointsInRange(thisPoint, AnyCell, OneStep, static_cast<float>(distance));
   for (const HexPoint p : ring) {
     if (engine::HexDistance(thisPoint, p) + 1 < distance) continue;  // the path count, both ends
     if (!IsOpenToZombies(game.world, p)) continue;

@@ -62,7 +62,8 @@ struct Counts {
   int migration, attacker, explorer, patrol, screamer, puker;
 };
 
-void ApplyRule(GameManager& game, const HordeRule& rule, int count, int q, CharacterGroup* (*spawn)(GameManager&)) {
+void ApplyRule(GameManager& game, const HordeRule& rule, int count, int q,
+               CharacterGroup* (*spawn)(GameManager&)) {
   if (rule.count == 0) return;
   const int cap = q + rule.capOver;
   if (rule.capIncluded ? count > cap : count >= cap) return;
@@ -82,7 +83,8 @@ void SpawnHordesOfTheBand(GameManager& game, const Counts& counts, int q) {
   if (!band) return;
   ApplyRule(game, band->migration, counts.migration, q, SpawnZombieMigrationHorde);
   if (HasPlayerEncampment(game.world))
-    ApplyRule(game, band->attacker, counts.attacker, q, [](GameManager& g) { return SpawnZombieAttackerHorde(g); });
+    ApplyRule(game, band->attacker, counts.attacker, q,
+              [](GameManager& g) { return SpawnZombieAttackerHorde(g); });
   ApplyRule(game, band->explorer, counts.explorer, q, SpawnZombieExplorerHordeNew);
   ApplyRule(game, band->patrol, counts.patrol, q, SpawnZombiePatrolHordeNew);
   ApplyRule(game, band->screamer, counts.screamer, q, SpawnZombieCaller);
@@ -121,7 +123,8 @@ void CheckForZombieSpawn(GameManager& game) {
                       GetNumberOfZombieCalledGroups(world),    GetNumberOfZombiePukersGroups(world)};
   const int difficulty = game.settings.gameDifficulty;
   if (difficulty < 0 || difficulty > 2) return;
-  if (world.turnCounter % kGangCampEvery == 0 && GetNumberOfNPCCamps(world) < game.settings.npcSurvivorEncampments)
+  if (world.turnCounter % kGangCampEvery == 0 &&
+      GetNumberOfNPCCamps(world) < game.settings.npcSurvivorEncampments)
     GenerateHostileSurvivorCamp(game);
   SpawnHordesOfTheBand(game, counts, q);
   TestBruteInvasion(game);

@@ -30,7 +30,6 @@ bool IsOpenToZombies(const MapGenerator& world, HexPoint p) {
   return !camp || !EncampmentHasAnyWall(*camp);
 }
 
-
 GroupBehavior BehaviourOf(GroupType type) {
   switch (type) {
     case GroupType::ExplorerHorde: return GroupBehavior::Explorer;
@@ -79,7 +78,8 @@ void MakeGang(GameManager& game, CharacterGroup& group, int gangId) {
   const int members = game.random.Range(kGangSizeMin, GangSizeLimit(difficulty));
   for (int i = 0; i < members; ++i)
     group.listOfCharacters.push_back(CharacterStats::GangMember(difficulty, game.random));
-  group.currentReputation = game.random.Range(0, 7) != 0 ? game.random.Range(5, 15) : game.random.Range(37, 60);
+  group.currentReputation =
+      game.random.Range(0, 7) != 0 ? game.random.Range(5, 15) : game.random.Range(37, 60);
   group.actionPoints = 2;
 }
 
@@ -116,11 +116,10 @@ CharacterGroup* SpawnMarcher(GameManager& game, GroupType type, std::optional<He
 }
 
 int CountZombieGroups(const MapGenerator& world, auto matches) {
-  return static_cast<int>(std::count_if(world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(),
-                                        [&](const CharacterGroup& g) {
-                                          return g.isCharacterGroupActive && g.IsZombieGroup() &&
-                                                 g.numberOfZombies >= 1 && matches(g);
-                                        }));
+  return static_cast<int>(std::count_if(
+      world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(), [&](const CharacterGroup& g) {
+        return g.isCharacterGroupActive && g.IsZombieGroup() && g.numberOfZombies >= 1 && matches(g);
+      }));
 }
 
 bool IsHighScoreLocation(LocationKind kind) {
@@ -138,21 +137,20 @@ bool IsHighScoreLocation(LocationKind kind) {
 }  // namespace
 
 int GetNumberOfZombieMigrationGroups(const MapGenerator& world) {
-  return CountZombieGroups(world, [](const CharacterGroup& g) {
-    return g.characterGroupBehavior == GroupBehavior::Migration;
-  });
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Migration; });
 }
 int GetNumberOfZombieAttackerGroups(const MapGenerator& world) {
-  return CountZombieGroups(world,
-                           [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Attacker; });
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Attacker; });
 }
 int GetNumberOfZombieExplorerGroups(const MapGenerator& world) {
-  return CountZombieGroups(world,
-                           [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Explorer; });
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Explorer; });
 }
 int GetNumberOfZombiePatrolGroups(const MapGenerator& world) {
-  return CountZombieGroups(world,
-                           [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Patrol; });
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Patrol; });
 }
 int GetNumberOfZombieCalledGroups(const MapGenerator& world) {
   return CountZombieGroups(world, [](const CharacterGroup& g) { return g.Type() == GroupType::Screamer; });
@@ -178,7 +176,8 @@ HexPoint GetRandomRoadEndPointExcluding(GameManager& game, HexPoint pointToExclu
   for (const int index : world.listOfRoadsEnds) cells.push_back(world.grid.PointAt(index));
   for (const Location& place : world.listOfLocations) {
     const LocationKind kind = place.typeOfLocation;
-    if (kind == LocationKind::Town || kind == LocationKind::ResearchCenter || kind == LocationKind::MilitaryBase)
+    if (kind == LocationKind::Town || kind == LocationKind::ResearchCenter ||
+        kind == LocationKind::MilitaryBase)
       cells.push_back(place.myHexPoint);
   }
   std::erase(cells, pointToExclude);  // the same as drawing until another comes up

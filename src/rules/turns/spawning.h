@@ -63,8 +63,8 @@ std::optional<engine::HexPoint> GetRandomPointAwayFromPlayerEncampment(GameManag
 // Spawns around a point.
 void SpawnNumberOfZombies(GameManager& game, int number, engine::HexPoint aroundThisPoint);
 void SpawnZombiesAmbush(GameManager& game, engine::HexPoint aroundThisPoint);
-void SpawnZombiesAroundAndPointToAttackAndDistance(GameManager& game, engine::HexPoint thisPoint, int distance,
-                                                   int spawnProbability);
+void SpawnZombiesAroundAndPointToAttackAndDistance(GameManager& game, engine::HexPoint thisPoint,
+                                                   int distance, int spawnProbability);
 void CheckForZombieSpawnAfterCalllAbility(GameManager& game, engine::HexPoint thisPoint);
 // Every horde but the brutes marches on the point; the special zombies keep their kind.
 void TurnAllZombiesToAttackPlayerEncampment(GameManager& game, engine::HexPoint thisPoint);

@@ -12,7 +12,9 @@ bool IsFree(const MapGenerator& world, engine::HexPoint p) {
   return cell && cell->isWalkable && !cell->isOccupied;
 }
 
-CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) { return ReturnCharacterGroupIn(world, p); }
+CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) {
+  return ReturnCharacterGroupIn(world, p);
+}
 
 void FinishWorkshopItem(GameManager& game, Location& camp) {
   camp.itemsInInventory.push_back(*camp.currentItemBeingCrafted);  // TODO: AddToInventoryItemBeingCrafted
@@ -73,7 +75,8 @@ void AdvanceCampCrafting(GameManager& game, Location& camp) {
 
 void AdvancePlacesOneTurn(GameManager& game) {
   for (Location& place : game.world.listOfLocations) {
-    if (place.typeOfLocation == LocationKind::GangCamp && game.settings.npcRespawn) RespawnGangOfCamp(game, place);
+    if (place.typeOfLocation == LocationKind::GangCamp && game.settings.npcRespawn)
+      RespawnGangOfCamp(game, place);
     if (place.typeOfLocation == LocationKind::PlayerCamp) AdvanceCampCrafting(game, place);
   }
 }

@@ -69,18 +69,25 @@ int BiteHitOdds(const CharacterStats& m) {
 }
 
 void SetInfectedLimb(CharacterStats& m, int roll) {
-  if (roll <= 1) m.infectedInTheHead = true;
-  else if (roll <= 4) m.infectedInTheTorso = true;
-  else if (roll <= 32) m.infectedInTheLeftArm = true;
-  else if (roll <= 59) m.infectedInTheRightArm = true;
-  else if (roll <= 79) m.infectedInTheLeftLeg = true;
-  else m.infectedInTheRightLeg = true;
+  if (roll <= 1)
+    m.infectedInTheHead = true;
+  else if (roll <= 4)
+    m.infectedInTheTorso = true;
+  else if (roll <= 32)
+    m.infectedInTheLeftArm = true;
+  else if (roll <= 59)
+    m.infectedInTheRightArm = true;
+  else if (roll <= 79)
+    m.infectedInTheLeftLeg = true;
+  else
+    m.infectedInTheRightLeg = true;
   m.turnsInfected = 1;
 }
 
 bool BiteMayInfect(GameManager& game, const CharacterStats& victim) {
   const int roll = game.random.Range(0, 20 * victim.GetEndurance() + ByDifficulty(game, kInfectionSpread));
-  return game.settings.survivorsGetInfected && (roll == kInfectionRoll || game.world.alwaysInfectedSurvivor) &&
+  return game.settings.survivorsGetInfected &&
+         (roll == kInfectionRoll || game.world.alwaysInfectedSurvivor) &&
          game.world.turnCounter > ByDifficulty(game, kInfectionFromTurn) && victim.currentHealth >= 1;
 }
 
@@ -174,7 +181,8 @@ void AttackCharacterSurvivorGroupWithPuke(GameManager& game, CharacterGroup& hor
   StartAutoNextTurnIfDue(game);
 }
 
-void Functions_AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
+void Functions_AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& horde,
+                                            CharacterGroup& target) {
   FaceTarget(horde, target.currentPositionCell);
   DealStrike(game, horde, target);
   ShowStrike(game, horde, target);
@@ -208,7 +216,8 @@ int GetZombiesToAttackBasedOnDifficulty(GameManager& game, const CharacterGroup&
   }
 }
 
-void SetZombieAttackSurvivor(GameManager& game, CharacterGroup& horde, CharacterGroup& target, bool isPlayerTurn) {
+void SetZombieAttackSurvivor(GameManager& game, CharacterGroup& horde, CharacterGroup& target,
+                             bool isPlayerTurn) {
   horde.numberOfZombies = static_cast<int>(horde.listOfCharacters.size());
   if (horde.numberOfZombies == 0) return;
   const int bites = std::min(horde.numberOfZombies, GetZombiesToAttackBasedOnDifficulty(game, target));
@@ -264,7 +273,8 @@ void SetZombiePukeSurvivor(GameManager& game, CharacterGroup& target) {
   }
 }
 
-void ZombieGroupAttackEncampmentDefenses(GameManager& game, CharacterGroup& horde, Location& camp, HexPoint face) {
+void ZombieGroupAttackEncampmentDefenses(GameManager& game, CharacterGroup& horde, Location& camp,
+                                         HexPoint face) {
   FaceTarget(horde, face);
   // TODO: DamageDefencesZombieBrute (a brute) or DamageDefences, with the horde's size
   // TODO: GetHitByZombies

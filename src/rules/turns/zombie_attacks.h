@@ -21,7 +21,8 @@ void Function_AttackSurvivorGroupWithPuke(GameManager& game, CharacterGroup& hor
 // How many zombies bite the target: from its living members up, more on harder games.
 int GetZombiesToAttackBasedOnDifficulty(GameManager& game, const CharacterGroup& target);
 // In the player's turn only members still switched on for attacks can be struck.
-void SetZombieAttackSurvivor(GameManager& game, CharacterGroup& horde, CharacterGroup& target, bool isPlayerTurn);
+void SetZombieAttackSurvivor(GameManager& game, CharacterGroup& horde, CharacterGroup& target,
+                             bool isPlayerTurn);
 void SetZombieBruteAttackSurvivor(GameManager& game, CharacterGroup& brute, CharacterGroup& target,
                                   bool isPlayerTurn);
 void SetZombieAttackNPCSurvivor(GameManager& game, CharacterGroup& horde, CharacterGroup& gang);

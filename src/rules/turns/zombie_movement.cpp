@@ -14,7 +14,9 @@ constexpr int kSightOfZombie = 2;
 constexpr int kUnreachable = 1000;
 constexpr int kBruteMusicPathCount = 5;  // within 4 steps of its target
 
-constexpr auto Estimate = [](HexPoint a, HexPoint b) { return static_cast<float>(engine::HexDistance(a, b)); };
+constexpr auto Estimate = [](HexPoint a, HexPoint b) {
+  return static_cast<float>(engine::HexDistance(a, b));
+};
 constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
 constexpr auto AnyCell = [](HexPoint) { return true; };
 
@@ -38,14 +40,14 @@ bool IsRoadCell(const MapGenerator& world, HexPoint p) {
 }
 
 std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPoint to) {
-  return world.grid.FindPath(from, to, Estimate, [&](HexPoint p) { return IsOpenToZombies(world, p); },
-                             OneStep);
+  return world.grid.FindPath(
+      from, to, Estimate, [&](HexPoint p) { return IsOpenToZombies(world, p); }, OneStep);
 }
 
 // TODO: GetDistanceFromPoints
 int WalkingDistance(const MapGenerator& world, HexPoint from, HexPoint to) {
-  const auto path = world.grid.FindPath(from, to, Estimate, [&](HexPoint p) { return IsFree(world, p); },
-                                        OneStep);
+  const auto path = world.grid.FindPath(
+      from, to, Estimate, [&](HexPoint p) { return IsFree(world, p); }, OneStep);
   return path.empty() ? kUnreachable : static_cast<int>(path.size());
 }
 
@@ -159,7 +161,8 @@ HexPoint ZombieGetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint 
 }
 
 void MoveZombieChaseSurvivor(GameManager& game, CharacterGroup& horde, const CharacterGroup& target) {
-  const HexPoint goal = ZombieGetNearestPointFromTo(game, horde.currentPositionCell, target.currentPositionCell);
+  const HexPoint goal =
+      ZombieGetNearestPointFromTo(game, horde.currentPositionCell, target.currentPositionCell);
   if (goal == horde.currentPositionCell) return;
   const auto path = ZombiePath(game.world, horde.currentPositionCell, goal);
   if (path.size() < 2) return;
@@ -187,8 +190,8 @@ bool GetPointNextToRoad(const MapGenerator& world, HexPoint from, HexPoint roadC
 void MoveZombieMigrationFunction(GameManager& game, CharacterGroup& horde) {
   const MapGenerator& world = game.world;
   const HexPoint goal = horde.currentPositionToGo;
-  const auto road = world.grid.FindPath(horde.currentPositionCell, goal, Estimate,
-                                        [&](HexPoint p) { return IsRoadCell(world, p); }, OneStep);
+  const auto road = world.grid.FindPath(
+      horde.currentPositionCell, goal, Estimate, [&](HexPoint p) { return IsRoadCell(world, p); }, OneStep);
   if (road.empty()) {
     // Off the roads: back to the nearest road first, keeping the destination.
     StepOrGoAround(game, horde, NearestRoadCell(world, horde.currentPositionCell));

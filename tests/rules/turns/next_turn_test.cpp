@@ -36,7 +36,8 @@ TEST_F(NextTurnTest, IsRefusedWhileAPanelNeedsAnAnswerOrTheGameIsLost) {
       {"talk panel", [](GameManager& g) { g.ui.panels.talk = true; }},
       {"a group walking", [](GameManager& g) { g.ui.walkingGroups = 1; }},
       {"the V.I.P. has died", [](GameManager& g) { g.ui.hasVIPDied = true; }},
-      {"no group left", [](GameManager& g) { g.world.listOfCharacterGroups[0].isCharacterGroupActive = false; }},
+      {"no group left",
+       [](GameManager& g) { g.world.listOfCharacterGroups[0].isCharacterGroupActive = false; }},
   };
   for (const Case& c : cases) {
     auto fresh = BareMap(6);

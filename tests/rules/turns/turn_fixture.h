@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "../world/world_fixture.h"
 #include "model/game_manager.h"
 #include "rules/world/terrain.h"
-#include "../world/world_fixture.h"
 
 inline CharacterGroup& StandGroup(GameManager& game, Faction faction, engine::HexPoint cell, int members,
                                   int health = 10) {
