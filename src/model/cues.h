@@ -51,10 +51,27 @@ struct FloatingText {
   std::string text;
 };
 
+// A horde strikes from its cell towards a cell next to it.
+struct Strike {
+  GroupHandle group;
+  engine::HexPoint toward;
+};
+
+// A struck token turns red and tilts away from its attacker.
+struct HitShake {
+  GroupHandle group;
+  GroupHandle attacker;
+};
+
+// A map cell flashes red: a noise has carried there.
+struct NoiseFlash {
+  engine::HexPoint cell;
+};
+
 }  // namespace cue
 
-using Cue =
-    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText>;
+using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
+                         cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash>;
 
 struct Cues {
   std::deque<Cue> queue;

@@ -70,10 +70,12 @@ struct InterfaceState {
   int currentSelectedCharacterIndex = 0;
   Throwable currentThrowableSelected = Throwable::Grenade;
 
-  bool isTurnRunning = false;  // from the next-turn press until its control is given back
-  int walkingGroups = 0;       // player groups walking now; the turn waits for them
+  bool isTurnRunning = false;         // from the next-turn press until its control is given back
+  bool isNextTurnButtonShown = true;  // the next-turn control is on the screen and may be pressed
+  int walkingGroups = 0;              // player groups walking now; the turn waits for them
   bool canPassTurnByAutoTurn = true;
   bool isGameLost = false;
+  bool isBossMusicPlaying = false;  // the brute's music has taken over from the map's
   bool hasVIPDied = false;
 
   // What the question and choice panels act on once answered.
