@@ -29,8 +29,9 @@ void TakeOffMap(GameManager& game, CharacterGroup& group) {
 }
 
 void UpdatePlayerGroup(GameManager& game, CharacterGroup& group) {
-  if (game.settings.isChallengeMode && std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
-                                                   [](const CharacterStats& m) { return m.isVIP && !m.IsAlive(); })) {
+  if (game.settings.isChallengeMode &&
+      std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
+                  [](const CharacterStats& m) { return m.isVIP && !m.IsAlive(); })) {
     game.ui.hasVIPDied = true;  // TODO: SetEndingLoseByVIPDeath
     game.ui.isGameLost = true;
   }
@@ -62,7 +63,8 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   PayHordeReward(game, horde, kind);
   FreeGroupCell(game.world, horde);
   if (kind == AttackKind::Explosion) {
-    // TODO: ExplosionCharacter (kind 1 screamer, 2 brute, 0 others), PlayZombieDeathByFire, SetCharacterTalkBoom
+    // TODO: ExplosionCharacter (kind 1 screamer, 2 brute, 0 others), PlayZombieDeathByFire,
+    // SetCharacterTalkBoom
   }
   if (type == GroupType::Puker) {
     game.cues.Push(cue::Effect{.kind = MapEffect::BoomerDeathExplosion, .cell = horde.currentPositionCell});
@@ -112,11 +114,13 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
 }
 
 void SetDamageOnThisChar(GameManager& game, CharacterGroup& group, int damage) {
-  game.cues.Push(cue::FloatingText{.group = group.Handle(), .text = FloatingDamageText(game.language(), damage)});
+  game.cues.Push(
+      cue::FloatingText{.group = group.Handle(), .text = FloatingDamageText(game.language(), damage)});
 }
 
 void SetKillOnThisChar(GameManager& game, CharacterGroup& group, int killed) {
-  game.cues.Push(cue::FloatingText{.group = group.Handle(), .text = FloatingKillText(game.language(), killed)});
+  game.cues.Push(
+      cue::FloatingText{.group = group.Handle(), .text = FloatingKillText(game.language(), killed)});
 }
 
 void WasAttacked(CharacterGroup& gang) {

@@ -47,12 +47,14 @@ void MarkEnabled(GameManager& game, const CharacterGroup& attacker, bool firearm
   marks.assign(attacker.listOfCharacters.size(), false);
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const CharacterStats& m = attacker.listOfCharacters[i];
-    marks[i] = m.isEnableToAttack && (!firearmsOnly || (m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm()));
+    marks[i] = m.isEnableToAttack &&
+               (!firearmsOnly || (m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm()));
   }
 }
 
 void ShowThrowableRange(GameManager& game) {
-  const ItemId id = game.ui.currentThrowableSelected == Throwable::Molotov ? ItemId::CocktailMolotov : ItemId::Grenade;
+  const ItemId id =
+      game.ui.currentThrowableSelected == Throwable::Molotov ? ItemId::CocktailMolotov : ItemId::Grenade;
   const ItemEntry& entry = CatalogueEntry(id);
   AttackPreview& box = game.ui.attackPreview;
   box.ownMin = entry.attack.min / kZombieHealth;
@@ -72,7 +74,8 @@ bool HasZombieAt2Range(const MapGenerator& world, const CharacterGroup& group, H
   return count == 3;
 }
 
-bool HasZombieMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
+bool HasZombieMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group,
+                                              HexPoint p) {
   const int count = RealDistanceFromPoints(group.currentPositionCell, p);
   return HasZombieCharacter(world, p) && count >= 4 && count <= 6;
 }
@@ -88,7 +91,8 @@ bool SelectedGroupHasASniperOnTower(GameManager& game) {
 }
 
 void AttackEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoint p) {
-  if (CharacterGroup* horde = ReturnCharacterGroupIn(game.world, p)) AttackCharacterGroupZombie(game, group, *horde);
+  if (CharacterGroup* horde = ReturnCharacterGroupIn(game.world, p))
+    AttackCharacterGroupZombie(game, group, *horde);
 }
 
 void AttackRangedEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoint p) {
@@ -141,7 +145,8 @@ void HideAllCharactersThatCanAttackSignal(GameManager& game) {
 
 void SetDisableAttackThisCharCard(GameManager& game, int memberIndex) {
   CharacterGroup* group = SelectedPlayerGroup(game);
-  if (group == nullptr || memberIndex < 0 || memberIndex >= static_cast<int>(group->listOfCharacters.size())) return;
+  if (group == nullptr || memberIndex < 0 || memberIndex >= static_cast<int>(group->listOfCharacters.size()))
+    return;
   bool& enabled = group->listOfCharacters[static_cast<std::size_t>(memberIndex)].isEnableToAttack;
   enabled = !enabled;
 }

@@ -20,7 +20,8 @@ bool SelectedGroupHasASniperOnTower(GameManager& game);
 // The orders check nothing; their callers have.
 void AttackEnemyCharacterZombie(GameManager& game, CharacterGroup& group, engine::HexPoint p);
 void AttackRangedEnemyCharacterZombie(GameManager& game, CharacterGroup& group, engine::HexPoint p);
-void AttackEnemyCharacterWithThrowable(GameManager& game, CharacterGroup& group, engine::HexPoint p, bool onEnemy);
+void AttackEnemyCharacterWithThrowable(GameManager& game, CharacterGroup& group, engine::HexPoint p,
+                                       bool onEnemy);
 
 // The preview while the pointer rests on a target; hasEnemyNear for a neighbour.
 void SetCharactersThatCanAttack(GameManager& game, bool hasEnemyNear, CharacterGroup& attacker,

@@ -25,10 +25,14 @@ bool GangAtSniperReach(MapGenerator& world, const CharacterGroup& s, HexPoint p)
   return HasNPCSurvivorGroup(world, p) && count >= 4 && count <= 6;
 }
 
-bool HoldsFirearm(const CharacterStats& m) { return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm(); }
+bool HoldsFirearm(const CharacterStats& m) {
+  return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
+}
 
 // TODO: HasCharactersWithFirearms, HasAtLeast1FireArmCharacterEnable
-bool AnyFirearm(const CharacterGroup& g) { return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(), HoldsFirearm); }
+bool AnyFirearm(const CharacterGroup& g) {
+  return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(), HoldsFirearm);
+}
 bool AnyEnabledFirearm(const CharacterGroup& g) {
   return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(),
                      [](const CharacterStats& m) { return HoldsFirearm(m) && m.isEnableToAttack; });
@@ -77,10 +81,12 @@ Situation Read(GameManager& game, CharacterGroup* s, HexPoint p) {
   x.inCar = s->isInsideCar;
   x.zombieNear = HasZombieCharacterNextTo(world, *s, p);
   x.zombieAtTwo = HasZombieAt2Range(world, *s, p);
-  x.zombieSniper = HasZombieMoreThan2DistanceAndLessThanMax(world, *s, p) && SelectedGroupHasASniperOnTower(game);
+  x.zombieSniper =
+      HasZombieMoreThan2DistanceAndLessThanMax(world, *s, p) && SelectedGroupHasASniperOnTower(game);
   x.gangNear = HasNPCSurvivorGroupNextTo(world, *s, p);
   x.gangAtTwo = GangAtTwo(world, *s, p);
-  if (const CharacterGroup* on = ReturnCharacterGroupIn(world, p)) x.hostile = on->IsGang() && HasNPCSurvivorGroupIsHostile(*on);
+  if (const CharacterGroup* on = ReturnCharacterGroupIn(world, p))
+    x.hostile = on->IsGang() && HasNPCSurvivorGroupIsHostile(*on);
   x.exploring = ThisCharacterGroupHasExploringChars(*s);
   x.armed = AnyFirearm(*s) && HasAtLeastOneAmmo(*s) && AnyEnabledFirearm(*s);
   return x;
@@ -159,11 +165,13 @@ CellOrder Decide(const Situation& x) {
     order.continueTutorial = tutorial;
     return order;
   }
-  const bool gangSniper = GangAtSniperReach(x.game.world, *x.s, x.p) && SelectedGroupHasASniperOnTower(x.game);
+  const bool gangSniper =
+      GangAtSniperReach(x.game.world, *x.s, x.p) && SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
     if (x.exploring && x.armed) return Ask(x, 0);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
-    if (x.hostile && (!AnyEnabledFirearm(*x.s) || !AnyFirearm(*x.s))) return Make(x, CellOrderKind::NoFirearmsLine);
+    if (x.hostile && (!AnyEnabledFirearm(*x.s) || !AnyFirearm(*x.s)))
+      return Make(x, CellOrderKind::NoFirearmsLine);
     if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
     CellOrder order = Make(x, CellOrderKind::AttackOrTalk);
     order.isRangedAttack = true;
@@ -180,8 +188,9 @@ CellOrder Decide(const Situation& x) {
   }
   bool noPointsLine = false;
   CharacterGroup* on = ReturnCharacterGroupIn(x.game.world, x.p);
-  if (x.player && !x.inCar && on && on != x.s && on->IsPlayerGroup() && HasPlayerSurvivorGroup(x.game.world, x.p) &&
-      IsPointPlayerEncampment(x.game.world, x.p) && PointIsNeighbour(x.game.world, *x.s, x.p)) {
+  if (x.player && !x.inCar && on && on != x.s && on->IsPlayerGroup() &&
+      HasPlayerSurvivorGroup(x.game.world, x.p) && IsPointPlayerEncampment(x.game.world, x.p) &&
+      PointIsNeighbour(x.game.world, *x.s, x.p)) {
     if (x.s->actionPoints >= 1) {
       CellOrder order = Make(x, CellOrderKind::DoubleAction);
       order.canJoin = !on->isInsideCar;
@@ -214,7 +223,8 @@ CellOrder Tail(const Situation& x) {
   }
   if (x.mode == MapMode::PushCar && IsTarget(x)) return Make(x, CellOrderKind::PushCar);
   if (HasPlayerSurvivorGroup(world, x.p)) {
-    if (x.mode == MapMode::SplitJoin && IsTarget(x) && x.player) return Make(x, CellOrderKind::SplitJoinPanel);
+    if (x.mode == MapMode::SplitJoin && IsTarget(x) && x.player)
+      return Make(x, CellOrderKind::SplitJoinPanel);
     if (x.mode != MapMode::SplitJoin) {
       if (ThrowReady(x)) return ThrowAt(x, false, false);
       return Make(x, CellOrderKind::SelectGroup);
@@ -258,8 +268,14 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
   InterfaceState& ui = game.ui;
   switch (order.kind) {
     case CellOrderKind::Nothing: return;
-    case CellOrderKind::RangedAttackZombie: ModesOff(game); AttackRangedEnemyCharacterZombie(game, *s, p); break;
-    case CellOrderKind::MeleeAttackZombie: ModesOff(game); AttackEnemyCharacterZombie(game, *s, p); break;
+    case CellOrderKind::RangedAttackZombie:
+      ModesOff(game);
+      AttackRangedEnemyCharacterZombie(game, *s, p);
+      break;
+    case CellOrderKind::MeleeAttackZombie:
+      ModesOff(game);
+      AttackEnemyCharacterZombie(game, *s, p);
+      break;
     case CellOrderKind::RangedAttackGang: ModesOff(game); break;  // TODO: AttackRangedEnemyNPCSurvivor
     case CellOrderKind::MeleeAttackGang: ModesOff(game); break;   // TODO: AttackEnemyNPCSurvivor
     case CellOrderKind::AttackOrTalk:
@@ -276,19 +292,36 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ModesOff(game);
       break;
     case CellOrderKind::NoFirearmsLine: break;  // TODO: SetMessageNoCharsWithFirearms
-    case CellOrderKind::NoAmmoLine: game.cues.Push(cue::Sound{"outOfAmmo"}); break;  // TODO: SetMessageNotEnoughAmmo
-    case CellOrderKind::Walk: ModesOff(game); MovePlayerCharacterGroupTo(game, *s, p); break;
+    case CellOrderKind::NoAmmoLine:
+      game.cues.Push(cue::Sound{"outOfAmmo"});
+      break;  // TODO: SetMessageNotEnoughAmmo
+    case CellOrderKind::Walk:
+      ModesOff(game);
+      MovePlayerCharacterGroupTo(game, *s, p);
+      break;
     case CellOrderKind::DoubleAction:
       ModesOff(game);
       ui.auxPointClicked = p;
       ui.panels.confirmDoubleAction = true;
       break;
-    case CellOrderKind::Drive: ModesOff(game); MovePlayerCharacterInsideCarTo(game, *s, p, false); break;
-    case CellOrderKind::Ram: ModesOff(game); MovePlayerCharacterInsideCarTo(game, *s, p, true); break;
+    case CellOrderKind::Drive:
+      ModesOff(game);
+      MovePlayerCharacterInsideCarTo(game, *s, p, false);
+      break;
+    case CellOrderKind::Ram:
+      ModesOff(game);
+      MovePlayerCharacterInsideCarTo(game, *s, p, true);
+      break;
     case CellOrderKind::SplitJoinPanel: ui.panels.splitJoin = true; break;  // TODO: OpenSplitJoinGroupPanel
-    case CellOrderKind::Throw: ModesOff(game); AttackEnemyCharacterWithThrowable(game, *s, p, order.onEnemy); break;
+    case CellOrderKind::Throw:
+      ModesOff(game);
+      AttackEnemyCharacterWithThrowable(game, *s, p, order.onEnemy);
+      break;
     case CellOrderKind::EndThrowMode: ModesOff(game); break;
-    case CellOrderKind::PushCar: ModesOff(game); PuhCarTo(game, *s, p); break;
+    case CellOrderKind::PushCar:
+      ModesOff(game);
+      PuhCarTo(game, *s, p);
+      break;
     case CellOrderKind::SelectGroup:
       if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
         ++ui.numberOfClicks;  // TODO: StopNumberOfClicks
@@ -339,9 +372,11 @@ PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoin
   if (zombieInReach && x.canAct && x.lit && !x.inCar) {
     attack(PointerMarkerKind::Attack, x.zombieNear ? AttackPreviewCall::Near : AttackPreviewCall::Ranged);
   }
-  if (!done && x.zombieNear && x.canAct && x.lit && x.inCar) attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
+  if (!done && x.zombieNear && x.canAct && x.lit && x.inCar)
+    attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
   if (!done && x.zombieSniper && x.lit) attack(PointerMarkerKind::SniperShot, AttackPreviewCall::Ranged);
-  if (!done && x.gangNear && x.canAct && x.lit && x.inCar) attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
+  if (!done && x.gangNear && x.canAct && x.lit && x.inCar)
+    attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
   if (!done && (x.gangNear || x.gangAtTwo) && x.canAct && x.lit) {
     if (x.hostile) {
       attack(PointerMarkerKind::Attack, x.gangNear ? AttackPreviewCall::Near : AttackPreviewCall::Ranged);
@@ -360,7 +395,8 @@ PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoin
       marker.preview = AttackPreviewCall::Hide;
     }
   }
-  marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable && game.ui.timeMouseDown >= 0.3f &&
-                    x.canAct && game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.AnyBlocking();
+  marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable &&
+                    game.ui.timeMouseDown >= 0.3f && x.canAct && game.ui.mapMode != MapMode::SplitJoin &&
+                    !game.ui.panels.AnyBlocking();
   return marker;
 }

@@ -49,7 +49,8 @@ Mood RollMood(GameManager& game, const CharacterStats& m) {
   return mood;
 }
 
-int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v, Mood& mood) {
+int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v,
+                   Mood& mood) {
   if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching &&
       HoldsFirearm(m)) {
     v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
@@ -85,7 +86,8 @@ void KillFront(CharacterGroup& horde, CharacterStats& attacker, const CharacterG
   ++tally.kills;
 }
 
-void Strike(CharacterGroup& horde, CharacterStats& attacker, const CharacterGroup& group, int v, Tally& tally) {
+void Strike(CharacterGroup& horde, CharacterStats& attacker, const CharacterGroup& group, int v,
+            Tally& tally) {
   const bool brute = horde.Type() == GroupType::Brute;
   auto hitFront = [&](int amount, int counted) {
     horde.listOfCharacters.front().GetHit(amount);
@@ -119,7 +121,7 @@ cue::BlowKind ChooseBlow(const CharacterGroup& group) {
   const CharacterStats& m = group.listOfCharacters[front];
   if (m.GetTypeOfWeapon() != WeaponKind::Other) return cue::BlowKind::Melee;
   return HasAtLeastOneAmmo(group) || !m.equipmentWeaponItem->IsFirearm() ? cue::BlowKind::Shot
-                                                                          : cue::BlowKind::Unarmed;
+                                                                         : cue::BlowKind::Unarmed;
 }
 
 void Report(GameManager& game, CharacterGroup& group, CharacterGroup& horde, GroupType kind, int result) {

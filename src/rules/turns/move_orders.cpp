@@ -51,7 +51,8 @@ void MovePlayerCharacterGroupTo(GameManager& game, CharacterGroup& group, HexPoi
   MoveCharacterGroup(game, group, std::move(path));
 }
 
-void MovePlayerCharacterInsideCarTo(GameManager& game, CharacterGroup& group, HexPoint target, bool isRunOver) {
+void MovePlayerCharacterInsideCarTo(GameManager& game, CharacterGroup& group, HexPoint target,
+                                    bool isRunOver) {
   std::vector<HexPoint> path = FindCarPath(game.world, group.currentPositionCell, target, isRunOver);
   if (path.empty()) return;
   // TODO: MoveCharacterGroupOnCar

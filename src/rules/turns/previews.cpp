@@ -22,10 +22,12 @@ void AddTarget(MapGenerator& world, HexPoint p) {
 
 }  // namespace
 
-void ShowAvailableMovesTo(GameManager& game, const CharacterGroup& group, HexPoint target, bool isCarDriving) {
+void ShowAvailableMovesTo(GameManager& game, const CharacterGroup& group, HexPoint target,
+                          bool isCarDriving) {
   MapGenerator& world = game.world;
-  const std::vector<HexPoint> path = isCarDriving ? FindCarPath(world, group.currentPositionCell, target, false)
-                                                  : FindWalkPath(world, group.currentPositionCell, target);
+  const std::vector<HexPoint> path = isCarDriving
+                                         ? FindCarPath(world, group.currentPositionCell, target, false)
+                                         : FindWalkPath(world, group.currentPositionCell, target);
   world.listOfPointsOfThePath.clear();
   for (std::size_t i = 1; i < path.size(); ++i) {
     world.listOfPointsOfThePath.push_back(path[i]);
@@ -67,7 +69,8 @@ void SetPossibleCarPushPoints(GameManager& game) {
   if (group == nullptr) return;
   MapGenerator& world = game.world;
   for (const HexPoint p : world.grid.Neighbours(group->currentPositionCell)) {
-    const bool open = !HasZombieCharacter(world, p) && !HasNPCSurvivorGroup(world, p) && IsPointAccessibleForCar(world, p);
+    const bool open =
+        !HasZombieCharacter(world, p) && !HasNPCSurvivorGroup(world, p) && IsPointAccessibleForCar(world, p);
     // A player group's cell takes the car only when no car stands there already.
     const bool ownGroup = HasPlayerSurvivorGroup(world, p) && GetIndexOfCarAt(world, p) < 0;
     if (open || ownGroup) AddTarget(world, p);
@@ -81,7 +84,8 @@ void DisablePossibleSplitJoinHexLocations(MapGenerator& world) {
   world.possiblePointsToUse.clear();
 }
 
-std::vector<HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& world, HexPoint from, int distance) {
+std::vector<HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& world, HexPoint from,
+                                                          int distance) {
   return world.grid.PointsInRange(from, AlwaysTrue, UnitCost, static_cast<float>(distance));
 }
 

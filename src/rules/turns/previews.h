@@ -10,7 +10,8 @@ struct CharacterGroup;
 struct GameManager;
 struct MapGenerator;
 
-void ShowAvailableMovesTo(GameManager& game, const CharacterGroup& group, engine::HexPoint target, bool isCarDriving);
+void ShowAvailableMovesTo(GameManager& game, const CharacterGroup& group, engine::HexPoint target,
+                          bool isCarDriving);
 void HideAllAvailableMovePoints(MapGenerator& world);
 
 void SetPossibleSplitJoinHexLocations(GameManager& game);
@@ -19,7 +20,8 @@ void SetPossibleCarPushPoints(GameManager& game);
 void DisablePossibleSplitJoinHexLocations(MapGenerator& world);
 
 std::vector<engine::HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& world,
-                                                                  engine::HexPoint fromThisPoint, int distance);
+                                                                  engine::HexPoint fromThisPoint,
+                                                                  int distance);
 // Pushes the car on the group's cell one cell on, for an action point.
 void PuhCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
 

@@ -97,7 +97,8 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
 
 // A hint shows the first time its case arises, while hints are on and no tutorial box is shown.
 bool ShowHint(GameManager& game, bool applies, bool& alreadyShown, bool& isShown) {
-  const bool show = applies && game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !alreadyShown;
+  const bool show =
+      applies && game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !alreadyShown;
   isShown = show;
   if (show) alreadyShown = true;
   return show;
@@ -181,8 +182,8 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   MapGenerator& world = game.world;
   TutorialState& tutorial = game.ui.tutorial;
   // TODO: PressContinueTutorial (boxes 11 and 12 go on from 10 and 11)
-  ShowHint(game, IsCharacterInLocationButNotAnyEncampment(world, group), tutorial.alreadyShowTutorialEnterLocation,
-           tutorial.isEnterLocationHintShown);
+  ShowHint(game, IsCharacterInLocationButNotAnyEncampment(world, group),
+           tutorial.alreadyShowTutorialEnterLocation, tutorial.isEnterLocationHintShown);
   CarScript* car = GetCarPlaceWithThePoint(world, cell);
   ShowHint(game, car != nullptr, tutorial.alreadyShowTutorialCar1, tutorial.isCar1HintShown);
   const bool isForest = world.Cell(cell)->isForest;

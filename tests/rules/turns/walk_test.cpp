@@ -2,8 +2,8 @@
 
 #include "rules/turns/after_attack.h"
 #include "rules/turns/move_orders.h"
-#include "rules/turns/walk.h"
 #include "rules/turns/turns_world.h"
+#include "rules/turns/walk.h"
 
 using engine::HexPoint;
 namespace tw = turns_world;
