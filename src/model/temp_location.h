@@ -18,5 +18,5 @@ struct TempLocation {
   bool hasAutoFarm = false;
   int readyToBeLooted = kTempLocationLootReady;  // loot refill, farm growth or event state by kind
   double noWaterShownAt = -1;  // real-clock seconds a withering farm last flashed its no-water icon
-  bool facingLeft = false;                       // the picture's random mirroring
+  bool facingLeft = false;     // the picture's random mirroring
 };

@@ -84,7 +84,9 @@ void DamageDefences(GameManager& game, Location& camp, int numberOfZombies) {
   DamageStandingWalls(camp, EffectiveHordeSize(game.settings.GetDifficulty(), numberOfZombies));
 }
 
-void DamageDefencesZombieBrute(GameManager& game, Location& camp) { DamageStandingWalls(camp, BruteDamage(game)); }
+void DamageDefencesZombieBrute(GameManager& game, Location& camp) {
+  DamageStandingWalls(camp, BruteDamage(game));
+}
 
 void DamageRandomBuildings(GameManager& game, Location& camp) {
   const int damage = BruteDamage(game);
@@ -100,14 +102,17 @@ void DamageRandomBuildings(GameManager& game, Location& camp) {
   camp.raidNotReported = true;
 }
 
-void GetHitByZombies(GameManager& game, Location& camp) { camp.hitFlashStartedAt = game.clock.RealNow().count(); }
+void GetHitByZombies(GameManager& game, Location& camp) {
+  camp.hitFlashStartedAt = game.clock.RealNow().count();
+}
 
 bool IsUnderAttack(const MapGenerator& world, const Location& camp) {
   return HasAnyZombieCharacterNextTo(world, camp.myHexPoint);
 }
 
 void UpdateIsUnderAttack(MapGenerator& world) {
-  for (Location& camp : world.listOfLocations) camp.isUnderAttack = camp.IsCamp() && IsUnderAttack(world, camp);
+  for (Location& camp : world.listOfLocations)
+    camp.isUnderAttack = camp.IsCamp() && IsUnderAttack(world, camp);
 }
 
 void CheckForBloodedSpikedAll(Location& camp) {

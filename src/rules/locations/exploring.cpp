@@ -58,9 +58,11 @@ int AreaOfZone(LocationKind kind, LootZone zone) {
   using Z = LootZone;
   switch (kind) {
     case LocationKind::City:
-      return zone == Z::CityHomes ? 0 : zone == Z::CityMedical ? 1 : zone == Z::CityStores ? 2
-             : zone == Z::UtilityServices                       ? 3
-                                                                : -1;
+      return zone == Z::CityHomes         ? 0
+             : zone == Z::CityMedical     ? 1
+             : zone == Z::CityStores      ? 2
+             : zone == Z::UtilityServices ? 3
+                                          : -1;
     case LocationKind::GasStation: return zone == Z::GasStation ? 0 : -1;
     case LocationKind::Town:
       return zone == Z::TownHouses ? 0 : zone == Z::TownStores ? 1 : zone == Z::UtilityServices ? 2 : -1;
@@ -74,7 +76,10 @@ int AreaOfZone(LocationKind kind, LootZone zone) {
     case LocationKind::IndustrialFactory:
       return zone == Z::FactoryProduction ? 0 : zone == Z::FactoryOffices ? 1 : -1;
     case LocationKind::Airport:
-      return zone == Z::AirportTerminals ? 0 : zone == Z::AirportAdministration ? 1 : zone == Z::Runway ? kRunwayArea : -1;
+      return zone == Z::AirportTerminals        ? 0
+             : zone == Z::AirportAdministration ? 1
+             : zone == Z::Runway                ? kRunwayArea
+                                                : -1;
     default: return -1;
   }
 }

@@ -26,7 +26,9 @@ constexpr int kResearchQuestExplored = 15;
 constexpr int kCampQuestWaited = 60;
 constexpr int kPlaneCallTimer = 5;
 
-CharacterStats& Member(CharacterGroup& group, int i) { return group.listOfCharacters[static_cast<std::size_t>(i)]; }
+CharacterStats& Member(CharacterGroup& group, int i) {
+  return group.listOfCharacters[static_cast<std::size_t>(i)];
+}
 
 // The event panel opens for the group and member; with a record it reopens after a load.
 void RaiseEvent(GameManager& game, EventId id, CharacterGroup& group, int member, bool withRecord) {
@@ -34,7 +36,8 @@ void RaiseEvent(GameManager& game, EventId id, CharacterGroup& group, int member
   game.event.currentEventNumber = id;
   game.event.auxCharacterInEvent = group.Handle();
   game.event.survivorNumberInEvent = member;
-  if (withRecord) game.world.pendingEvent = PendingEvent{.eventNumber = id, .group = group.Handle(), .memberIndex = member};
+  if (withRecord)
+    game.world.pendingEvent = PendingEvent{.eventNumber = id, .group = group.Handle(), .memberIndex = member};
 }
 
 bool IsBrutePeriodTurn(const MapGenerator& world) {
@@ -73,8 +76,8 @@ bool IsEventPlace(int kind) {
 // The next exploring event from its deck, or none while the deck cannot be refilled.
 EventId DrawExploringEvent(GameManager& game, const TurnWorkFlags& flags) {
   const bool room = GetTotalNumberOfPlayerSurvivors(game.world) < kCharacterMaxLimit || flags.eventRaised;
-  std::vector<EventId>& deck =
-      room ? game.world.possibleEventsToHappenExploring : game.world.possibleEventsMaxCharLimitHappenExploring;
+  std::vector<EventId>& deck = room ? game.world.possibleEventsToHappenExploring
+                                    : game.world.possibleEventsMaxCharLimitHappenExploring;
   // TODO: SetPossibleEvents (room) or SetPossibleEventsWithMaxCharLimit, when the deck is empty
   if (deck.empty()) return EventId::None;
   const EventId id = deck.front();
@@ -82,7 +85,8 @@ EventId DrawExploringEvent(GameManager& game, const TurnWorkFlags& flags) {
   return id;
 }
 
-void RaiseExploringEvent(GameManager& game, CharacterGroup& group, int member, EventId id, TurnWorkFlags& flags) {
+void RaiseExploringEvent(GameManager& game, CharacterGroup& group, int member, EventId id,
+                         TurnWorkFlags& flags) {
   RaiseEvent(game, id, group, member, true);
   game.ui.selectedGroup = group.Handle();
   flags.eventRaised = true;
@@ -97,7 +101,8 @@ void RaiseExploringQuestEvents(GameManager& game, CharacterGroup& group, int mem
       area[0] + area[1] >= kMilitaryQuestExplored) {
     RaiseExploringEvent(game, group, member, EventId::MilitarySafeFound, flags);
   }
-  if (kind == LocationKind::City && game.quests[QuestSlot::CivilianRescue] == 0 && area[1] >= kCityQuestExplored) {
+  if (kind == LocationKind::City && game.quests[QuestSlot::CivilianRescue] == 0 &&
+      area[1] >= kCityQuestExplored) {
     RaiseExploringEvent(game, group, member, EventId::CommunicationCentreFound, flags);
     // TODO: ShowQuestUpdateInformation
   }
@@ -123,9 +128,10 @@ void Explore(GameManager& game, CharacterGroup& group, int member, Location& pla
     return;
   }
   const int r = game.random.Range(0, 200);
-  const bool eventRoll = game.world.testForEvents ||
-                         ((r == 73 || r == 111 || r == 123) && !flags.eventRaised && !group.InventoryIsFull() &&
-                          !IsBrutePeriodTurn(game.world) && IsEventPlace(m.typeOfLocationExploring));
+  const bool eventRoll =
+      game.world.testForEvents ||
+      ((r == 73 || r == 111 || r == 123) && !flags.eventRaised && !group.InventoryIsFull() &&
+       !IsBrutePeriodTurn(game.world) && IsEventPlace(m.typeOfLocationExploring));
   if (eventRoll) {
     const EventId id = DrawExploringEvent(game, flags);
     if (id != EventId::None) {
@@ -151,7 +157,8 @@ void RemoveCharactersFromJob(CharacterGroup& group, Job job) {
 
 void BeginGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags) {
   UpdateIsUnderAttack(game.world);
-  if (group.IsPlayerGroup() && group.isControllable && IsSurvivorGroupSurroundedWithZombies(game.world, group))
+  if (group.IsPlayerGroup() && group.isControllable &&
+      IsSurvivorGroupSurroundedWithZombies(game.world, group))
     game.achievements->SetUnlockAchievement("surrounded");
   flags.fullInventoryLineWritten = false;
   flags.lastIdleMember = -1;
@@ -160,8 +167,9 @@ void BeginGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& fla
 void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags) {
   const CharacterStats& m = Member(group, memberIndex);
   Location* place = GetLocationWithThePoint(game.world, group.currentPositionCell);
-  const bool explores = m.currentLocationZoneExploring != -1 && !HasAnyZombieCharacterNextTo(game.world, group) &&
-                        m.currentJob == Job::Exploring && m.currentHealth >= 1 && place;
+  const bool explores = m.currentLocationZoneExploring != -1 &&
+                        !HasAnyZombieCharacterNextTo(game.world, group) && m.currentJob == Job::Exploring &&
+                        m.currentHealth >= 1 && place;
   if (!explores) {
     flags.lastIdleMember = memberIndex;
     return;
@@ -172,7 +180,8 @@ void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberInd
 void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags) {
   const int m = flags.lastIdleMember;
   if (m < 0) return;
-  if (game.quests[QuestSlot::TurnsWaitedForCall] == kCampQuestWaited && IsInLocationPlayerEncampment(game.world, group)) {
+  if (game.quests[QuestSlot::TurnsWaitedForCall] == kCampQuestWaited &&
+      IsInLocationPlayerEncampment(game.world, group)) {
     RaiseEvent(game, EventId::RescuePlaneArranged, group, m, true);
     flags.eventRaised = true;
   }
@@ -184,7 +193,8 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
     flags.eventRaised = true;
   }
   if (game.quests[QuestSlot::CivilianRescue] == 4 &&
-      static_cast<float>(game.quests[QuestSlot::ChopperWaitingTurns]) >= game.world.maxturnsEvacuationFinal2 &&
+      static_cast<float>(game.quests[QuestSlot::ChopperWaitingTurns]) >=
+          game.world.maxturnsEvacuationFinal2 &&
       IsInLocationCity(game.world, group)) {
     // TODO: ShowQuestUpdateInformation
     // TODO: SetChopperArrive
@@ -224,7 +234,8 @@ void WorkInGarage(GameManager& game, CharacterGroup& group) {
   } else if (repairers > 0 && !HasResourcesToRepairCar(camp)) {
     SetMessageCantRepairCar(game);
   }
-  if (car->IsElectric() && car->condition > 0 && camp.GetHasThisBuilding(Building::SolarPanels)) car->ChargeBattery();
+  if (car->IsElectric() && car->condition > 0 && camp.GetHasThisBuilding(Building::SolarPanels))
+    car->ChargeBattery();
 }
 
 void BuildInCamp(GameManager& game, CharacterGroup& group) {
@@ -236,7 +247,8 @@ void BuildInCamp(GameManager& game, CharacterGroup& group) {
     const int work = group.GetNumberOfCharactersBuildBuilding(static_cast<int>(i));
     if (work <= 0) continue;
     if (camp.isBuildingThisBuilding[i] != 0)
-      camp.currentTimesBuildings[i] = game.world.hasInstantBuilding ? 0 : camp.currentTimesBuildings[i] - work;
+      camp.currentTimesBuildings[i] =
+          game.world.hasInstantBuilding ? 0 : camp.currentTimesBuildings[i] - work;
     if (camp.currentTimesBuildings[i] >= 1) continue;
     camp.currentTimesBuildings[i] = kBuildingDone;
     camp.isBuildingThisBuilding[i] = 0;

@@ -35,6 +35,8 @@ inline CharacterGroup& HordeAt(GameManager& game, engine::HexPoint cell, int siz
   return g;
 }
 
-inline engine::HexPoint Middle(const GameManager& game) { return game.world.grid.PointAt(game.world.MiddleCellIndex()); }
+inline engine::HexPoint Middle(const GameManager& game) {
+  return game.world.grid.PointAt(game.world.MiddleCellIndex());
+}
 
 inline Location& CampAtMiddle(GameManager& game) { return SetEncampment(game, Middle(game)); }

@@ -52,7 +52,8 @@ TEST(CampStores, ScrapYieldsWithTheMechanicsExtraPiece) {
 
 TEST(CampStores, SortingKeepsOrderWithinATypeAndIgnoresUnknownOrders) {
   Location camp;
-  camp.itemsInInventory = {Item(ItemId::Carrot), Item(ItemId::Knife), Item(ItemId::Tomato), Item(ItemId::Handgun)};
+  camp.itemsInInventory = {Item(ItemId::Carrot), Item(ItemId::Knife), Item(ItemId::Tomato),
+                           Item(ItemId::Handgun)};
   SortInventoryBy(camp, 7);
   EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::Carrot);
   SortInventoryBy(camp, 5);  // food first

@@ -91,8 +91,10 @@ TEST(Exploring, ClearedRunwayTakesTheGroupOffItsJobs) {
 
 TEST(Exploring, HighScorePlaces) {
   Location l;
-  for (const auto& [kind, high] : {std::pair{LocationKind::City, true}, {LocationKind::Airport, true},
-                                  {LocationKind::GasStation, false}, {LocationKind::Prison, false}}) {
+  for (const auto& [kind, high] : {std::pair{LocationKind::City, true},
+                                   {LocationKind::Airport, true},
+                                   {LocationKind::GasStation, false},
+                                   {LocationKind::Prison, false}}) {
     l.typeOfLocation = kind;
     EXPECT_EQ(IsHighScoreLocation(l), high);
   }

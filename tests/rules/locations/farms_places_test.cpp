@@ -8,7 +8,9 @@
 
 namespace {
 
-engine::HexPoint NextTo(const GameManager& game, engine::HexPoint p) { return game.world.grid.Neighbours(p).points[0]; }
+engine::HexPoint NextTo(const GameManager& game, engine::HexPoint p) {
+  return game.world.grid.Neighbours(p).points[0];
+}
 
 struct FarmWorld {
   std::unique_ptr<GameManager> game = BareMap(6);
@@ -43,7 +45,8 @@ TEST(Farms, FarmersInTheCampSpeedGrowthAndTheTurnsLeft) {
 
 TEST(Farms, StagesOfThePicture) {
   TempLocation farm;
-  for (const auto& [growth, stage] : {std::pair{0, 0}, {133, 0}, {134, 1}, {265, 1}, {266, 2}, {399, 2}, {400, 3}}) {
+  for (const auto& [growth, stage] :
+       {std::pair{0, 0}, {133, 0}, {134, 1}, {265, 1}, {266, 2}, {399, 2}, {400, 3}}) {
     farm.readyToBeLooted = growth;
     EXPECT_EQ(FarmPictureStage(farm), stage) << growth;
   }
@@ -127,8 +130,10 @@ TEST(TempLocations, LootRefillsAfterTwoHundredTurns) {
 
 TEST(TempLocations, ShackQuests) {
   TempLocation shack;
-  for (const auto& [quest, event] : {std::pair{1, EventId::ShackSurvivor}, {2, EventId::ShackAlarmTrap},
-                                     {5, EventId::StrayDog}, {6, EventId::ShackSurvivor}}) {
+  for (const auto& [quest, event] : {std::pair{1, EventId::ShackSurvivor},
+                                     {2, EventId::ShackAlarmTrap},
+                                     {5, EventId::StrayDog},
+                                     {6, EventId::ShackSurvivor}}) {
     SetQuest(shack, quest);
     EXPECT_EQ(ReturnEventAccordingToQuest(shack), event);
   }
