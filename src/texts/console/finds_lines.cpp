@@ -23,6 +23,9 @@ constexpr Text kCantCollectWood{"<color=#FF0000FF>Can't collect wood, inventory 
 constexpr Text kCantHarvest{"<color=#FF0000FF>Inventory is full! Can't harvest</color>",
                             "<color=#FF0000FF>El Inventario está lleno! No se puede cosechar</color>",
                             "<color=#FF0000FF>Inventario está cheio! Não pode colher</color>"};
+constexpr Text kInventoryIsFull{"<color=#FF0000FF>Inventory is full!</color>",
+                                "<color=#FF0000FF>El Inventario está lleno!</color>",
+                                "<color=#FF0000FF>Inventario está cheio!</color>"};
 constexpr Text kFarmHarvested{"<color=#ffdb00>Farm harvested</color>",
                               "<color=#ffdb00>Cultivos cosechados</color>",
                               "<color=#ffdb00>Cultivos colhidos</color>"};
@@ -135,6 +138,11 @@ void SetMessageCollectNumberOfWood(GameManager& game, int woodNumber) {
 void SetMessageCantCollectWoodInventoryIsFull(GameManager& game) {
   PlayRefusal(game);
   Write(game, kCantCollectWood);
+}
+
+void SetMessageInventoryIsFull(GameManager& game) {
+  PlayRefusal(game);
+  Write(game, kInventoryIsFull);
 }
 
 void SetMessageInventoryIsFullCantHarvest(GameManager& game) {

@@ -11,6 +11,7 @@ void SetMessageNotEnoughActionPoints(GameManager& game);
 void SetMessageActionNotAvailable(GameManager& game);
 void SetMessageCollectNumberOfWood(GameManager& game, int woodNumber);
 void SetMessageCantCollectWoodInventoryIsFull(GameManager& game);  // refusal sound
+void SetMessageInventoryIsFull(GameManager& game);                 // refusal sound
 void SetMessageInventoryIsFullCantHarvest(GameManager& game);      // refusal sound
 void SetMessageFarmProducedFood(GameManager& game);
 void SetMessageFoundFruitOnForest(GameManager& game);
