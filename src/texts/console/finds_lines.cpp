@@ -114,6 +114,10 @@ constexpr Text kOutOfBattery{"<color=#FF0000FF>Car is out of battery</color>",
 constexpr Text kCarWreck{"<color=#ff0002>The car is too damaged to be usable.</color>",
                          "<color=#ff0002>El auto está demasiado dañado para ser utilizable.</color>",
                          "<color=#ff0002>O carro está muito danificado para ser usado.</color>"};
+constexpr Text kCarSeatsOutOfLimit{
+    "<color=#ff0002>The number of survivors exceeds the car's max limit.</color>",
+    "<color=#ff0002>El número de sobrevivientes excede el límite máximo del automóvil.</color>",
+    "<color=#ff0002>O número de sobreviventes excede o limite máximo do carro.</color>"};
 constexpr Text kDealWithEventFirst{
     "<color=#FF0000FF>Can't pass turns while in events.</color>",
     "<color=#FF0000FF>No puede pasar turno mientras está en el evento</color>",
@@ -192,5 +196,6 @@ void SetMessageNoFuel(GameManager& game, int carID) {
   Write(game, carID == kElectricCar ? kOutOfBattery : kOutOfFuel);
 }
 void SetMessageCarTurnedWreck(GameManager& game) { Write(game, kCarWreck); }
+void SetMessageCarSeatsOutOfLimit(GameManager& game) { Write(game, kCarSeatsOutOfLimit); }
 void SetMessageDealWithEventFirst(GameManager& game) { Write(game, kDealWithEventFirst); }
 void SetMessageCantNextTurn(GameManager& game) { Write(game, kCantNextTurn); }

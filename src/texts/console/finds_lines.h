@@ -35,5 +35,6 @@ void SetMessageCharacterAlreadyExplored(GameManager& game, const CharacterStats&
 // `carID` is the car's model; model 4 is electric and runs out of battery.
 void SetMessageNoFuel(GameManager& game, int carID);
 void SetMessageCarTurnedWreck(GameManager& game);
+void SetMessageCarSeatsOutOfLimit(GameManager& game);
 void SetMessageDealWithEventFirst(GameManager& game);
 void SetMessageCantNextTurn(GameManager& game);
