@@ -210,6 +210,8 @@ int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterG
   AddCountToTotalZombiesKilled(game, tally.kills);
   if (group.hasMadeNoise) SetZombiesHeardNoiseTo(game, group.currentPositionCell);
   group.hasMadeNoise = false;
+  // A fight-back leaves no bare-handed front member behind for a later shot.
+  group.frontCharacterDidNotHadAmmo = false;
   return IsBoss(horde.Type()) ? tally.damage : tally.kills;
 }
 
