@@ -18,9 +18,7 @@ CharacterGroup* SelectedPlayerGroup(GameManager& game) {
 
 void Click(GameManager& game) { game.cues.Push(cue::Sound{"ui_click"}); }
 
-void NotEnoughActionPoints(GameManager& /*game*/) {
-  // TODO: SetMessageNotEnoughActionPoints
-}
+void NotEnoughActionPoints(GameManager& game) { SetMessageNotEnoughActionPoints(game); }
 
 void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
   car.facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);

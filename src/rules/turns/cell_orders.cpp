@@ -18,6 +18,13 @@ using engine::HexPoint;
 namespace {
 
 constexpr int kAttackTutorialBox = 14;
+constexpr engine::Seconds kDoubleClickTime{0.5};
+
+// Two selecting releases within the double-click time count as a double click.
+engine::Routine StopNumberOfClicks(GameManager& game) {
+  co_await engine::WaitRealSeconds{kDoubleClickTime};
+  game.ui.numberOfClicks = 0;
+}
 
 int Count(const CharacterGroup& g, ItemId id) {
   return static_cast<int>(std::count_if(g.itemsInInventory.begin(), g.itemsInInventory.end(),
@@ -305,7 +312,8 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       break;
     case CellOrderKind::SelectGroup:
       if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
-        ++ui.numberOfClicks;  // TODO: StopNumberOfClicks
+        ++ui.numberOfClicks;
+        game.routines.Start(&game.ui, StopNumberOfClicks(game));
         const int clicks = ui.numberOfClicks;
         Select(game, *g);
         ModesOff(game);

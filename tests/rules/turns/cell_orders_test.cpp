@@ -119,6 +119,24 @@ TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
   EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
 }
 
+TEST(CellOrderSelect, ASecondReleaseSoonAfterOpensTheInventory) {
+  GameManager game;
+  small_world::Build(game, 4);
+  CharacterGroup& a = tw::Player(game, kHome);
+  CharacterGroup& b = tw::Player(game, kTwoAway);
+  const CellOrder onB = OrderForCellRelease(game, &a, kTwoAway);
+  ASSERT_EQ(onB.kind, CellOrderKind::SelectGroup);
+  GiveCellOrder(game, &a, onB);
+  EXPECT_TRUE(game.ui.IsSelected(b.Handle()));
+  EXPECT_FALSE(game.ui.panels.groupInventory);
+  small_world::Run(game, engine::Seconds{0.6});
+  GiveCellOrder(game, &b, onB);
+  EXPECT_FALSE(game.ui.panels.groupInventory) << "too late for a double click";
+  small_world::Run(game, engine::Seconds{0.2});
+  GiveCellOrder(game, &b, onB);
+  EXPECT_TRUE(game.ui.panels.groupInventory);
+}
+
 TEST(PointerMarker, AnnouncesOnlyThePlayerGroupsOrders) {
   GameManager game;
   small_world::Build(game, 4);
