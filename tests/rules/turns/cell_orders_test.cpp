@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/turns/attack_orders.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/turns_world.h"
 
@@ -117,6 +118,23 @@ TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
   small_world::Run(game, engine::Seconds{1});
   EXPECT_EQ(g.currentPositionCell, kNext);
   EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
+}
+
+// A gang is in reach exactly where a horde would be: two steps, and three from a watch tower.
+TEST(AttackReach, AGangCountsAsAHordeWouldAtTwoAndFromTheWatchTower) {
+  GameManager game;
+  small_world::Build(game, 5);
+  CharacterGroup& g = tw::Player(game, kHome);
+  small_world::Gang(game, {3, 0});
+  small_world::Gang(game, kTwoAway);
+  EXPECT_TRUE(HasNPCSurvivorAt2Range(game.world, g, kTwoAway));
+  EXPECT_FALSE(HasNPCSurvivorAt2Range(game.world, g, {3, 0}));
+  EXPECT_TRUE(HasNPCSurvivorMoreThan2DistanceAndLessThanMax(game.world, g, {3, 0}));
+  EXPECT_FALSE(HasNPCSurvivorMoreThan2DistanceAndLessThanMax(game.world, g, kTwoAway));
+  Location& camp = small_world::Place(game, kHome, LocationKind::PlayerCamp);
+  camp.hasThisBuilding[Index(Building::WatchTower)] = true;
+  EXPECT_TRUE(HasNPCSurvivorAt2Range(game.world, g, {3, 0}));
+  EXPECT_FALSE(HasNPCSurvivorAt2Range(game.world, g, kNext)) << "a neighbour never is";
 }
 
 TEST(CellOrderSelect, ASecondReleaseSoonAfterOpensTheInventory) {
