@@ -99,6 +99,22 @@ TEST_F(Melee, AFirearmWithoutAmmunitionStrikesBareHandedAndSilently) {
   EXPECT_FALSE(group.hasMadeNoise);
 }
 
+TEST_F(Melee, AStruckMemberIsReportedAndItsDeathWeighsOnTheOthers) {
+  CharacterGroup& group = *this->group;
+  Fighters({2, 2});
+  group.listOfCharacters[0].currentHealth = 6;
+  group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Knife);
+  group.listOfCharacters[1].morale = 50;
+  GetHitCharacter(game, group, 0, 2);
+  EXPECT_TRUE(Contains(game.console, " is low on HP</color>"));
+  GetHitCharacter(game, group, 0, 4);
+  EXPECT_TRUE(Contains(game.console, " has died.</color>"));
+  EXPECT_EQ(group.listOfCharacters[1].morale, 40);
+  EXPECT_FALSE(group.listOfCharacters[0].equipmentWeaponItem) << "the dead member's weapon is put away";
+  ASSERT_EQ(group.itemsInInventory.size(), 1u);
+  EXPECT_EQ(group.itemsInInventory.front().itemID, ItemId::Knife);
+}
+
 TEST_F(Melee, TheLastShotOfAStackRemovesIt) {
   CharacterGroup& group = *this->group;
   group.itemsInInventory.emplace_back(ItemId::FirearmAmmunition).uses = 1;
