@@ -2,6 +2,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "rules/locations/raids.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_moves.h"
@@ -273,7 +274,7 @@ void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {
   }
   if (IsPointPlayerEncampment(world, group.currentPositionCell)) {
     // TODO: StoreCharacterGroupResourcesOnStorage (when hasAutoStore is on)
-    // TODO: CheckIfItWasRaided
+    CheckIfItWasRaided(game, *GetLocationWithThePoint(world, group.currentPositionCell));
   }
   if (!group.isInsideCar && !group.isInsidePlace && group.isControllable) group.isInsidePlace = true;
   // TODO: ShowGroupInsideIn
