@@ -158,8 +158,8 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   RefillActionPoints(game, groups);
   // A lost game has deleted its save; it is not written again.
   if (!IsGameLost(game)) SaveTheTurn(game);
-  if (!flags.eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw && game.settings.planeDrops &&
-      game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
+  if (!flags.eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw &&
+      game.settings.planeDrops && game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
     // TODO: GenerateSupplyCrate
   }
 }
