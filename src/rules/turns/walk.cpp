@@ -1,6 +1,7 @@
 #include "rules/turns/walk.h"
 
 #include "model/game_manager.h"
+#include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/upkeep.h"
@@ -310,7 +311,7 @@ void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {
   }
   if (IsPointPlayerEncampment(world, group.currentPositionCell)) {
     // TODO: StoreCharacterGroupResourcesOnStorage (when hasAutoStore is on)
-    // TODO: CheckIfItWasRaided
+    CheckIfItWasRaided(game, *GetLocationWithThePoint(world, group.currentPositionCell));
   }
   if (!group.isInsideCar && !group.isInsidePlace && group.isControllable) group.isInsidePlace = true;
   // TODO: ShowGroupInsideIn
