@@ -4,6 +4,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/screen.h"
+#include "screen/game_screen.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main() {
   }
   app.SetBackground(engine::Color::Hex("#1c1f1d"));
   app.RegisterScreen("loading", [](engine::App& a) { return std::make_unique<FirstScreen>(a); });
+  RegisterGameScreen(app);
   app.LoadScreen("loading");
   return app.Run();
 }

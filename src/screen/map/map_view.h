@@ -1,0 +1,57 @@
+// The map as the player sees it, drawn from the model each frame: ground, roads, trees and
+// stones, places, cars and tokens, fog over what was never seen, the weather and the effects.
+// Only the cells in the camera's view are drawn. The view keeps no game state: what it remembers
+// (when a cloud began to fade, when a forest left sight) only times its animations.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
+#include "engine/hex/hex_point.h"
+
+struct GameManager;
+
+namespace mapview {
+
+class MapArt;
+struct MapPictures;
+
+class MapView {
+ public:
+  MapView(const GameManager& game, const std::filesystem::path& artFolder);
+  ~MapView();
+  MapView(const MapView&) = delete;
+  MapView& operator=(const MapView&) = delete;
+
+  // Draws the map as `camera` sees it; `now` is real seconds, which drive the animations.
+  void Draw(engine::Painter& painter, const engine::Camera& camera, double now);
+
+  // The cell under the pointer, outlined; none hides the outline.
+  void SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget = false);
+
+  // The cells in the camera's view (with a margin for tall pictures), top row first.
+  std::vector<int> CellsInView(const engine::Camera& camera) const;
+  // The cells that the last Draw drew.
+  int DrawnCells() const { return drawnCells_; }
+
+ private:
+  void Remember(double now);
+
+  const GameManager& game_;
+  std::unique_ptr<MapArt> art_;
+  std::unique_ptr<MapPictures> pictures_;
+  std::optional<engine::HexPoint> hovered_;
+  bool hoverOverTarget_ = false;
+  // Per cell: when its cloud began to fade (negative: it was never covered while shown) and when
+  // it last left sight.
+  std::vector<double> uncoveredAt_;
+  std::vector<double> leftSightAt_;
+  std::vector<char> wasCovered_, wasLit_;
+  int drawnCells_ = 0;
+};
+
+}  // namespace mapview
