@@ -15,21 +15,21 @@ constexpr float kStartZoom = 340;
 }  // namespace
 
 GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
-    : app_(app), buildWorld_(std::move(buildWorld)), game_(std::make_unique<GameManager>()) {
+    : kit::UiScreen(app), app_(app), buildWorld_(std::move(buildWorld)), game_(std::make_unique<GameManager>()) {
   camera_ = std::make_unique<mapview::MapCamera>(
-      *game_, [&app](bool visible) { app.Keys().SetPointerVisible(visible); });
+      *game_, [&app](bool visible) { app.Inputs().SetPointerVisible(visible); });
   view_ = std::make_unique<mapview::MapView>(*game_, app.AssetsFolder() / "art");
 }
 
 GameScreen::~GameScreen() {
-  if (gestures_) app_.Keys().Gestures().Remove(gestures_);
+  if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
 }
 
 void GameScreen::Enter() {
   if (buildWorld_) buildWorld_(*game_);
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
-  gestures_ = app_.Keys().Gestures().Add({
+  gestures_ = app_.Inputs().Gestures().Add({
       .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
       .dragEnd = [this] { camera_->OnDragEnd(); },
       .swipe = [this](engine::Vec2 movement) { camera_->OnSwipe(movement, frameSeconds_); },
@@ -50,19 +50,29 @@ void GameScreen::CentreOnFirstGroup() {
 }
 
 void GameScreen::Update(double seconds) {
+  kit::UiScreen::Update(seconds);
   frameSeconds_ = static_cast<float>(seconds);
   game_->clock.Advance(engine::Seconds(seconds));
-  const engine::Input& keys = app_.Keys();
+  const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
 }
 
-void GameScreen::Draw(engine::Painter& painter) {
+void GameScreen::DrawBehind(engine::Painter& painter) {
   const engine::Vec2 canvas = app_.CanvasSize();
   camera_->SetViewport({0, 0, canvas.x, canvas.y});
   view_->Draw(painter, camera_->View(), game_->clock.RealNow().count());
 }
 
+std::optional<engine::Vec2> GameScreen::CellOnCanvas(engine::HexPoint cell) {
+  if (!game_->world.Cell(cell)) return std::nullopt;
+  const auto world = engine::HexToWorld(cell);
+  const engine::Vec2 at = camera_->View().WorldToCanvas({world.x, world.y});
+  if (!camera_->View().viewport.Contains(at)) return std::nullopt;
+  return at;
+}
+
 bool GameScreen::OnPointer(const engine::PointerEvent& event) {
+  if (kit::UiScreen::OnPointer(event)) return true;
   if (event.kind == engine::PointerEvent::Kind::Move) {
     // TODO: IsPointerOverUIObject
     if (camera_->IsSwiping()) {
@@ -78,13 +88,6 @@ bool GameScreen::OnPointer(const engine::PointerEvent& event) {
 }
 
 void GameScreen::Leave() {
-  if (gestures_) app_.Keys().Gestures().Remove(gestures_);
+  if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
   gestures_ = 0;
-}
-
-void RegisterGameScreen(engine::App& app) {
-  app.RegisterScreen("gameplay", [](engine::App& a) {
-    // TODO: BuildGrid
-    return std::make_unique<GameScreen>(a, WorldBuilder{});
-  });
 }

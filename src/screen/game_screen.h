@@ -5,9 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "engine/app/screen.h"
 #include "engine/input/gestures.h"
+#include "screen/kit/ui_screen.h"
 
 struct GameManager;
 
@@ -23,24 +24,29 @@ class MapView;
 // Builds the world of a new game into the manager.
 using WorldBuilder = std::function<void(GameManager& game)>;
 
-class GameScreen final : public engine::Screen {
+class GameScreen final : public kit::UiScreen {
  public:
   GameScreen(engine::App& app, WorldBuilder buildWorld);
   ~GameScreen() override;
 
   void Enter() override;
   void Update(double seconds) override;
-  void Draw(engine::Painter& painter) override;
   bool OnPointer(const engine::PointerEvent& event) override;
   void Leave() override;
+
+  std::optional<engine::Vec2> CellOnCanvas(engine::HexPoint cell) override;
 
   GameManager& Game() { return *game_; }
   mapview::MapCamera& Camera() { return *camera_; }
   mapview::MapView& View() { return *view_; }
 
- private:
+  // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
 
+ protected:
+  void DrawBehind(engine::Painter& painter) override;
+
+ private:
   engine::App& app_;
   WorldBuilder buildWorld_;
   std::unique_ptr<GameManager> game_;
@@ -50,5 +56,3 @@ class GameScreen final : public engine::Screen {
   float frameSeconds_ = 1.0f / 60;
 };
 
-// Registers the game screen under the name "gameplay".
-void RegisterGameScreen(engine::App& app);

@@ -59,6 +59,8 @@ TEST_F(Tweening, EasingsStartAtZeroAndEndAtOne) {
   EXPECT_LT(engine::Eased(Ease::InQuad, 0.5f), 0.5f);
   EXPECT_GT(engine::Eased(Ease::OutQuad, 0.5f), 0.5f);
   EXPECT_GT(engine::Eased(Ease::OutBack, 0.8f), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Eased(Ease::InQuart, 0.5f), 0.0625f);
+  EXPECT_FLOAT_EQ(engine::Eased(Ease::OutQuart, 0.5f), 0.9375f);
 }
 
 TEST_F(Tweening, CountedLoops) {

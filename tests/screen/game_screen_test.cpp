@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "model/game_manager.h"
 #include "screen/map/map_camera.h"
-#include "screen/map_world_fixture.h"
+#include "support/map_world.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ TEST_F(GameScreenTest, ADragWithTheMousePansTheMapAndGivesThePointerBack) {
     app->SendPointer({.kind = engine::PointerEvent::Kind::Move, .position = {static_cast<float>(x), 500}});
     app->Step(1.0 / 60);
   }
-  EXPECT_FALSE(app->Keys().IsPointerVisible());
+  EXPECT_FALSE(app->Inputs().IsPointerVisible());
   app->SendPointer({.kind = engine::PointerEvent::Kind::Up, .position = {1200, 500}});
   app->Step(1.0 / 60);
   EXPECT_LT(screen->Camera().Target().x, before.x);
-  EXPECT_TRUE(app->Keys().IsPointerVisible());
+  EXPECT_TRUE(app->Inputs().IsPointerVisible());
   EXPECT_FALSE(screen->Game().ui.isSwiping);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/hex/hex_layout.h"
 #include "engine/input/input.h"
 #include "model/game_manager.h"
-#include "screen/map_world_fixture.h"
+#include "support/map_world.h"
 
 namespace {
 

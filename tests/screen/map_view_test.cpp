@@ -9,7 +9,7 @@
 #include "engine/fake_painter.h"
 #include "engine/hex/hex_layout.h"
 #include "screen/map/cell_looks.h"
-#include "screen/map_world_fixture.h"
+#include "support/map_world.h"
 
 namespace {
 

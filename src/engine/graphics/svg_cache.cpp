@@ -137,8 +137,17 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
   const RsvgRectangle viewport{0, 0, static_cast<double>(size.first), static_cast<double>(size.second)};
   // The picture fills the rectangle it is drawn in, whatever its own proportions.
   double svgWidth = 0, svgHeight = 0;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(picture->handle, &svgWidth, &svgHeight) && svgWidth > 0 &&
-      svgHeight > 0) {
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(picture->handle, &svgWidth, &svgHeight)) {
+    // A picture with a view box alone has no size of its own: its view box is its shape, which
+    // would otherwise be kept, with empty margins, inside a raster of another shape.
+    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+    RsvgLength width{}, height{};
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(picture->handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+                                         &box);
+    if (hasViewBox) svgWidth = box.width, svgHeight = box.height;
+  }
+  if (svgWidth > 0 && svgHeight > 0) {
     cairo_scale(cr, size.first / svgWidth, size.second / svgHeight);
     const RsvgRectangle own{0, 0, svgWidth, svgHeight};
     rsvg_handle_render_document(picture->handle, cr, &own, nullptr);

@@ -39,6 +39,10 @@ float Eased(Ease ease, float t) {
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+    case Ease::InQuart: return t * t * t * t;
+    case Ease::OutQuart: return 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
+    case Ease::InOutQuart:
+      return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * (1 - t) * (1 - t) * (1 - t) * (1 - t);
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;

@@ -78,8 +78,10 @@ void Tweens::Step(Entry& entry) {
     passes = options.loops <= 0 ? std::numeric_limits<double>::infinity()
                                 : options.loops * (options.loop == Loop::PingPong ? 2.0 : 1.0);
   }
+  // Elapsed time is a sum of frame times; allow for its rounding, as the scheduler does.
+  constexpr double kSlack = 1e-9;
   const double position = entry.duration.count() > 0 ? t / entry.duration : passes;
-  if (position >= passes) {
+  if (position >= passes - kSlack) {
     entry.track->Apply(Eased(options.ease, options.loop == Loop::PingPong ? 0.0f : 1.0f));
     entry.dead = true;
     if (options.onComplete) {

@@ -1,0 +1,21 @@
+#include "frontend/screens.h"
+
+#include <memory>
+#include <string>
+
+#include "frontend/application.h"
+#include "frontend/loading_screen.h"
+#include "frontend/menu_screen.h"
+#include "screen/game_screen.h"
+
+void RegisterScreens(Application& application) {
+  auto& app = application.app;
+  app.RegisterScreen(std::string(kLoadingScreen),
+                     [&application](engine::App&) { return std::make_unique<Loading>(application); });
+  app.RegisterScreen(std::string(kMenuScreen),
+                     [&application](engine::App&) { return std::make_unique<MainMenu>(application); });
+  app.RegisterScreen(std::string(kGameScreen), [](engine::App& a) {
+    // TODO: BuildGrid
+    return std::make_unique<GameScreen>(a, WorldBuilder{});
+  });
+}

@@ -1,0 +1,27 @@
+// The display choices of the options: the resolutions offered, and applying the stored full-screen,
+// resolution and vertical-sync choices to the window.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/app/app.h"
+
+struct Settings;
+
+inline constexpr std::array<engine::PixelSize, 7> kResolutions{{
+    {1366, 768},
+    {1440, 900},
+    {1600, 900},
+    {1680, 1050},
+    {1920, 1080},
+    {2560, 1440},
+    {3840, 2160},
+}};
+
+// The row of the resolution table for a stored choice; none outside it.
+std::optional<engine::PixelSize> ResolutionFor(int choice);
+
+// Full screen fills the display at its own size; a window takes the chosen resolution (a choice
+// outside the table keeps the window's size). Vertical sync follows its choice.
+void ApplyDisplaySettings(engine::App& app, const Settings& settings);

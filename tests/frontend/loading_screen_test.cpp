@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/app.h"
+#include "engine/ui/image.h"
+#include "frontend/application.h"
+#include "frontend/loading_screen.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "support/driver.h"
+
+namespace tag = settings_tag;
+using driver::Driver;
+using driver::DriverOptions;
+
+namespace {
+
+float Alpha(Driver& game, std::string_view image) { return game.GetAs<ui::Image>(image).Style().tint.a; }
+
+}  // namespace
+
+TEST(LoadingScreen, AFirstRunChoosesTheScaleFromTheScreenWidth) {
+  const struct {
+    int width;
+    float scale;
+  } cases[] = {{1500, 0.735f}, {1501, 0.75f}, {1800, 0.75f}, {1920, 0.98f}, {2220, 1.0f}, {2221, 1.2f}};
+  for (const auto& c : cases) {
+    Driver game({.window = {c.width, 1080}});
+    EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), c.scale) << c.width;
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor({c.width, 1080}, c.scale)) << c.width;
+  }
+}
+
+TEST(LoadingScreen, AStoredScaleIsAppliedAndNotRewritten) {
+  Driver game(
+      {.window = {1500, 1080}, .storedSettings = [](SettingsStore& s) { s.WriteFloat(tag::uiScale, 0.5f); }});
+  EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 0.5f);
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.5f);
+}
+
+TEST(LoadingScreen, AFirstRunStaysInFullScreenAndStoresIt) {
+  Driver game;
+  EXPECT_TRUE(game.App().IsFullScreen());
+  EXPECT_EQ(game.Settings().LoadBool(tag::isFullScreen), true);
+  EXPECT_EQ(game.Settings().LoadInt(tag::currentResolution), 0);
+  EXPECT_EQ(game.Settings().LoadBool(tag::isVSync), false);
+  EXPECT_EQ(game.App().WindowPixels(), (engine::PixelSize{1920, 1080}));
+}
+
+TEST(LoadingScreen, ALaterRunAppliesTheStoredDisplayChoicesAndWritesNone) {
+  Driver game({.storedSettings = [](SettingsStore& s) {
+    s.WriteFloat(tag::uiScale, 1.0f);
+    s.WriteBool(tag::isFullScreen, false);
+    s.WriteInt(tag::currentResolution, 3);
+    s.WriteBool(tag::isVSync, true);
+  }});
+  EXPECT_FALSE(game.App().IsFullScreen());
+  EXPECT_EQ(game.App().WindowPixels(), (engine::PixelSize{1680, 1050}));
+  EXPECT_TRUE(game.App().Vsync());
+  EXPECT_EQ(game.Settings().LoadBool(tag::isFullScreen), false);
+  EXPECT_EQ(game.Settings().LoadInt(tag::currentResolution), 3);
+  EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 1.0f);
+}
+
+TEST(LoadingScreen, TheLogoFadesInThenTheTitleFlashesInThenBothFadeOut) {
+  Driver game;
+  EXPECT_EQ(game.ScreenName(), "loading");
+  EXPECT_EQ(Alpha(game, "loading/logo/picture"), 0);
+  game.Seconds(2.0);  // the logo's slow start
+  EXPECT_GT(Alpha(game, "loading/logo/picture"), 0);
+  EXPECT_LT(Alpha(game, "loading/logo/picture"), 0.2f);
+  EXPECT_EQ(Alpha(game, "loading/name/picture"), 0);
+  game.Seconds(2.0);  // 4.0: the logo is in, its glow flashing, the title not yet
+  EXPECT_EQ(Alpha(game, "loading/logo/picture"), 1);
+  EXPECT_GT(Alpha(game, "loading/logo/glow"), 0);
+  game.Seconds(0.5);  // 4.5: the title is in and the flash is over
+  EXPECT_EQ(Alpha(game, "loading/name/picture"), 1);
+  EXPECT_EQ(Alpha(game, "loading/logo/glow"), 0);
+  EXPECT_EQ(Alpha(game, "loading/name/glow"), 0);
+  game.Seconds(5.0);  // 9.5: both faded out
+  EXPECT_EQ(Alpha(game, "loading/logo/picture"), 0);
+  EXPECT_EQ(Alpha(game, "loading/name/picture"), 0);
+  EXPECT_EQ(game.ScreenName(), "loading");
+}
+
+TEST(LoadingScreen, TheMenuIsRequestedTenSecondsInAndOnlyAfterTheLogoHasFadedOut) {
+  Driver game;
+  const double start = game.GameTime();
+  float lastLogoAlpha = 1;
+  bool logoStillFading = true;
+  while (game.ScreenName() == "loading" && game.GameTime() < start + 20) {
+    lastLogoAlpha = Alpha(game, "loading/logo/picture");
+    logoStillFading = game.Game().tweens.Count() > 0;
+    game.Step();
+  }
+  ASSERT_EQ(game.ScreenName(), "menu");
+  EXPECT_NEAR(game.GameTime() - start, Loading::kSequence, Driver::kFrame / 2);
+  EXPECT_DOUBLE_EQ(Loading::kSequence, 10.0);
+  EXPECT_EQ(lastLogoAlpha, 0);
+  EXPECT_FALSE(logoStillFading);
+}
+
+TEST(MainMenu, ShowsTheTitleOverTheBackdropAndEscapeQuits) {
+  Driver game;
+  ASSERT_TRUE(game.RunUntilScreen("menu", 11));
+  EXPECT_EQ(game.GetAs<ui::Image>("title").Picture(), "title/stragglers");
+  EXPECT_EQ(game.Settings().LoadFloat(tag::musicFxVolume), 0.2f);
+  game.PressKey("Escape");
+  EXPECT_TRUE(game.App().IsQuitting());
+}

@@ -1,0 +1,138 @@
+// build/gallery DIR [--language en|es|pt] [--window 1280x720]
+// Writes a PNG of every screen and panel in a telling state and a contact sheet of each family
+// of pictures, and reports what a player would see as broken: text cut off or overlapping, a
+// control off the screen, a missing picture, a text missing from the language's resources.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "contact_sheets.h"
+#include "engine/app/assets.h"
+#include "engine/app/platform_log.h"
+#include "engine/log/log.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_check.h"
+#include "engine/ui/root.h"
+#include "pages.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/kit/ui_screen.h"
+#include "support/driver.h"
+
+namespace {
+
+constexpr std::string_view kMissingText = "Localized text not found";
+
+struct Arguments {
+  std::filesystem::path folder;
+  int language = 0;
+  engine::PixelSize window{1920, 1080};
+};
+
+bool Parse(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--language" && i + 1 < argc) {
+      const std::string_view code = argv[++i];
+      if (code == "en")
+        args.language = 0;
+      else if (code == "es")
+        args.language = 1;
+      else if (code == "pt")
+        args.language = 2;
+      else
+        return false;
+    } else if (arg == "--window" && i + 1 < argc) {
+      int w = 0, h = 0;
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 320 || h < 240) return false;
+      args.window = {w, h};
+    } else if (!arg.starts_with("--") && args.folder.empty()) {
+      args.folder = arg;
+    } else {
+      return false;
+    }
+  }
+  return !args.folder.empty();
+}
+
+int CountMissingTexts(const ui::Node& node, const std::string& page) {
+  int faults = 0;
+  if (const auto* label = dynamic_cast<const ui::Label*>(&node); label && label->IsShown()) {
+    if (label->Text().find(kMissingText) != std::string::npos) {
+      std::printf("fault: %s: %s: \"%s\"\n", page.c_str(), label->Path().c_str(),
+                  std::string(kMissingText).c_str());
+      ++faults;
+    }
+  }
+  for (const auto& child : node.Children()) faults += CountMissingTexts(*child, page);
+  return faults;
+}
+
+// Shows one page and writes it; returns its faults.
+int WritePage(const gallery::Page& page, const Arguments& args) {
+  engine::log::ClearErrors();
+  int faults = 0;
+  try {
+    driver::Driver game({.window = args.window, .storedSettings = [&args](SettingsStore& s) {
+                           s.WriteInt(settings_tag::language, args.language);
+                         }});
+    page.arrange(game);
+    const auto png = args.folder / (page.name + ".png");
+    if (!game.SaveScreenshot(png)) {
+      std::printf("fault: %s: the picture could not be written\n", page.name.c_str());
+      ++faults;
+    }
+    auto& root = game.Screen().Interface();
+    for (const auto& fault : ui::FindLayoutFaults(root)) {
+      std::printf("fault: %s: %s: %s\n", page.name.c_str(), fault.path.c_str(), fault.what.c_str());
+      ++faults;
+    }
+    faults += CountMissingTexts(root.Top(), page.name);
+  } catch (const std::exception& error) {
+    std::printf("fault: %s: %s\n", page.name.c_str(), error.what());
+    ++faults;
+  }
+  for (const auto& error : engine::log::Errors()) {
+    std::printf("fault: %s: %s\n", page.name.c_str(), error.c_str());
+    ++faults;
+  }
+  return faults;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!Parse(argc, argv, args)) {
+    std::fprintf(stderr, "usage: gallery DIR [--language en|es|pt] [--window 1280x720]\n");
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("STRAGGLERS_ASSETS", STRAGGLERS_SOURCE_ASSETS, 0);
+  engine::log::SetStderrLevel(engine::log::Level::Error);
+  std::error_code error;
+  std::filesystem::create_directories(args.folder, error);
+  if (error) {
+    std::fprintf(stderr, "gallery: cannot make %s: %s\n", args.folder.c_str(), error.message().c_str());
+    return 2;
+  }
+
+  int pictures = 0, faults = 0;
+  for (const auto& page : gallery::Pages()) {
+    faults += WritePage(page, args);
+    ++pictures;
+  }
+  engine::log::ClearErrors();
+  engine::SetPlatformLogSink([](bool fault, std::string_view message) {
+    engine::log::Write(fault ? engine::log::Level::Error : engine::log::Level::Info, message);
+  });
+  const auto sheets = gallery::WriteContactSheets(engine::FindAssetsFolder() / "art", args.folder);
+  engine::SetPlatformLogSink(nullptr);
+  pictures += sheets.sheets;
+  faults += sheets.faults;
+  std::printf("%d pictures, %d faults\n", pictures, faults);
+  return faults == 0 ? 0 : 1;
+}
