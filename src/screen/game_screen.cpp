@@ -40,7 +40,7 @@ void GameScreen::Enter() {
 
 void GameScreen::CentreOnFirstGroup() {
   for (const CharacterGroup& group : game_->world.listOfCharacterGroups) {
-    if (group.isCharacterGroupActive && group.IsPlayerGroup()) {
+    if (!group.IsFree() && group.IsPlayerGroup()) {
       const auto at = engine::HexToWorld(group.currentPositionCell);
       camera_->CentreOn({at.x, at.y});
       return;
@@ -53,6 +53,7 @@ void GameScreen::Update(double seconds) {
   kit::UiScreen::Update(seconds);
   frameSeconds_ = static_cast<float>(seconds);
   game_->clock.Advance(engine::Seconds(seconds));
+  game_->routines.Update();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
 }
@@ -88,6 +89,7 @@ bool GameScreen::OnPointer(const engine::PointerEvent& event) {
 }
 
 void GameScreen::Leave() {
+  game_->routines.StopAll();
   if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
   gestures_ = 0;
 }

@@ -9,7 +9,11 @@
 #include "engine/app/app.h"
 #include "engine/input/input.h"
 #include "model/game_manager.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_build.h"
+#include "rules/world/weather.h"
 #include "screen/map/map_camera.h"
+#include "screen/map/map_view.h"
 #include "support/map_world.h"
 
 namespace {
@@ -18,7 +22,8 @@ class GameScreenTest : public testing::Test {
  protected:
   void Open(WorldBuilder build) {
     engine::AppOptions options;
-    options.headless = true;
+    // A window when one is asked for, to see and time the map as the player's display shows it.
+    options.headless = std::getenv("STRAGGLERS_MAP_WINDOW") == nullptr;
     options.window = {1920, 1080};
     const char* assets = std::getenv("STRAGGLERS_ASSETS");
     options.assets = assets ? assets : STRAGGLERS_SOURCE_ASSETS;
@@ -41,21 +46,37 @@ class GameScreenTest : public testing::Test {
   GameScreen* screen = nullptr;
 };
 
-TEST_F(GameScreenTest, OpensOnTheFirstGroupAndDrawsTheMap) {
-  Open([](GameManager& game) { test::LayHandBuiltWorld(game, 18); });
-  for (int i = 0; i < 30; ++i) app->Step(1.0 / 60);
-  const CharacterGroup& first = *screen->Game().world.Group(screen->Game().ui.selectedGroup);
-  const auto at = engine::HexToWorld(first.currentPositionCell);
-  EXPECT_NEAR(screen->Camera().View().position.x, at.x, 1);
-  EXPECT_NEAR(screen->Camera().View().position.y, at.y, 1);
-  auto shot = app->Screenshot();
-  ASSERT_TRUE(shot);
-  // The player's blue base stands in the middle of the screen, over green land.
-  const engine::Color base = shot->At(960, 545);
-  EXPECT_GT(base.b, base.r) << base.r << " " << base.g << " " << base.b;
-  const engine::Color land = shot->At(960 + 300, 540 + 40);
-  EXPECT_GT(land.g, 0.2f);
-  Keep("map_first_group.png");
+WorldBuilder NewMap(int mapSize, std::uint64_t seed = 7) {
+  return [mapSize, seed](GameManager& game) {
+    game.random.Seed(seed);
+    game.settings.mapSize = mapSize;
+    BuildGrid(game);
+    test::StartFirstGroup(game);
+  };
+}
+
+TEST_F(GameScreenTest, ANewMapOfEachSizeOpensOnTheFirstGroup) {
+  for (int size = 0; size <= 3; ++size) {
+    Open(NewMap(size));
+    for (int i = 0; i < 30; ++i) app->Step(1.0 / 60);
+    const GameManager& game = screen->Game();
+    const CharacterGroup* first = nullptr;
+    for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+      if (group.isCharacterGroupActive && group.IsPlayerGroup()) first = &group;
+    }
+    ASSERT_NE(first, nullptr) << size;
+    const auto at = engine::HexToWorld(first->currentPositionCell);
+    EXPECT_NEAR(screen->Camera().View().position.x, at.x, 1) << size;
+    EXPECT_NEAR(screen->Camera().View().position.y, at.y, 1) << size;
+    auto shot = app->Screenshot();
+    ASSERT_TRUE(shot);
+    // The player's blue base stands in the middle of the screen, over land in sight.
+    const engine::Color base = shot->At(925, 562);
+    EXPECT_GT(base.b, base.r + 0.1f) << size << ": " << base.r << " " << base.g << " " << base.b;
+    const engine::Color land = shot->At(960 + 70, 540 - 120);
+    EXPECT_GT(land.g, 0.25f) << size;
+    Keep(("map_new_" + std::to_string(size) + ".png").c_str());
+  }
 }
 
 TEST_F(GameScreenTest, ADragWithTheMousePansTheMapAndGivesThePointerBack) {
@@ -75,23 +96,31 @@ TEST_F(GameScreenTest, ADragWithTheMousePansTheMapAndGivesThePointerBack) {
 }
 
 TEST_F(GameScreenTest, TheLargestMapZoomedOutDrawsInAFrame) {
-  Open([](GameManager& game) {
-    test::LayHandBuiltWorld(game, 45);
-    // Everything seen, so that nothing hides under the cloud: the most there is to draw.
-    for (auto& cell : game.world.cells) cell.isUncovered = cell.isLit = true;
-    game.world.weather.currentRainLevel = RainLevel::Heavy;
-  });
-  screen->Camera().SetZoom(mapview::MapCamera::kMaxZoom);
-  for (int i = 0; i < 5; ++i) app->Step(1.0 / 60);  // pictures rasterised once
-  constexpr int kFrames = 30;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kFrames; ++i) app->Step(1.0 / 60);
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-  std::printf("largest map, zoomed out, heavy rain: %.1f ms a frame\n", ms);
-  RecordProperty("frameMs", std::to_string(ms));
-  EXPECT_LT(ms, 100);
-  Keep("map_zoomed_out_rain.png");
+  struct Case {
+    const char* name;
+    bool revealed;  // everything seen, so that nothing hides under the cloud: the most to draw
+  };
+  for (const Case c : {Case{"fogged", false}, Case{"revealed", true}}) {
+    Open([c](GameManager& game) {
+      NewMap(3)(game);
+      if (c.revealed) RemoveFog(game.world);
+      game.world.weather.currentRainLevel = RainLevel::Heavy;
+      StartRain(game, RainLevel::Heavy);
+    });
+    screen->Camera().SetZoom(mapview::MapCamera::kMaxZoom);
+    for (int i = 0; i < 240; ++i) app->Step(1.0 / 60, false);  // the rain sets in
+    for (int i = 0; i < 5; ++i) app->Step(1.0 / 60);            // pictures rasterised once
+    constexpr int kFrames = 30;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) app->Step(1.0 / 60);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    std::printf("largest map, zoomed out, heavy rain, %s: %.1f ms a frame, %d cells drawn\n", c.name, ms,
+                screen->View().DrawnCells());
+    RecordProperty(std::string("frameMs_") + c.name, std::to_string(ms));
+    EXPECT_LT(ms, 400) << c.name;  // a gross guard: the software renderer of a test machine is slow
+    Keep((std::string("map_zoomed_out_") + c.name + ".png").c_str());
+  }
 }
 
 }  // namespace

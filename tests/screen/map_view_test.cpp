@@ -18,9 +18,7 @@ std::filesystem::path ArtFolder() {
   return std::filesystem::path(assets ? assets : STRAGGLERS_SOURCE_ASSETS) / "art";
 }
 
-bool IsGround(const std::string& name) {
-  return name.starts_with("ground/ground_") || name.starts_with("ground/cover_");
-}
+bool IsGround(const std::string& name) { return name.starts_with("ground/ground_"); }
 
 int CountImages(const test::FakePainter& painter, bool (*which)(const std::string&)) {
   return static_cast<int>(std::count_if(painter.images.begin(), painter.images.end(),
@@ -112,17 +110,20 @@ TEST_F(MapViewTest, TheFirstGroupShowsItsFrontMemberAndCount) {
 }
 
 TEST(CellLooks, ComeFromTheCellIndexAloneAndVary) {
-  std::set<int> grounds, clouds, layouts;
+  std::set<int> grounds, covers, clouds, layouts;
   for (int i = 0; i < 400; ++i) {
     const mapview::CellLooks a = mapview::LooksOf(i), b = mapview::LooksOf(i);
     EXPECT_EQ(a.ground, b.ground);
     EXPECT_EQ(a.cloud, b.cloud);
     EXPECT_EQ(a.treeLayout, b.treeLayout);
+    EXPECT_EQ(a.cover, b.cover);
     grounds.insert(a.ground);
+    covers.insert(a.cover);
     clouds.insert(a.cloud);
     layouts.insert(a.treeLayout);
   }
-  EXPECT_GE(grounds.size(), 5u);
+  EXPECT_EQ(grounds.size(), 2u);
+  EXPECT_EQ(covers.size(), 6u);  // five patches and none
   EXPECT_EQ(clouds.size(), 4u);
   EXPECT_EQ(layouts.size(), 3u);
 }
@@ -160,6 +161,35 @@ TEST(TreeSway, ALeaningTreeOutOfSightGoesOnUntilUpright) {
   ASSERT_GE(leaning, 0);
   EXPECT_EQ(mapview::TreeSway(7, 2, leaning + 0.05, false, leaning),
             mapview::TreeSway(7, 2, leaning + 0.05, true, -1e9));
+}
+
+}  // namespace
+
+namespace {
+
+bool Drew(const test::FakePainter& painter, const std::string& name) {
+  return std::any_of(painter.images.begin(), painter.images.end(), [&](const auto& d) { return d.text == name; });
+}
+
+TEST_F(MapViewTest, RainShowsWhatTheWeatherShowsAndFadesIn) {
+  game->world.weather.view.shown[RainView::Slot(RainLevel::Heavy)] = true;
+  view.Draw(painter, CameraAt({0, 0}, 400), 1.0);
+  EXPECT_FALSE(Drew(painter, "weather/rain_heavy"));  // not faded in at all yet
+  view.Draw(painter, CameraAt({0, 0}, 400), 1.5);
+  EXPECT_TRUE(Drew(painter, "weather/rain_heavy"));
+  EXPECT_TRUE(Drew(painter, "weather/mist"));
+  EXPECT_FALSE(Drew(painter, "weather/rain_light"));
+}
+
+TEST_F(MapViewTest, AnEffectShowsOnItsCellWhileItLasts) {
+  game->world.mapEffects.push_back({.kind = MapEffect::Flame, .cell = {-2, 2}, .startedAt = 0, .active = true});
+  const auto at = engine::HexToWorld({-2, 2});
+  view.Draw(painter, CameraAt({at.x, at.y}, 400), 1.0);
+  EXPECT_TRUE(Drew(painter, "effects/flame"));
+  game->clock.Advance(engine::Seconds(5));
+  painter.images.clear();
+  view.Draw(painter, CameraAt({at.x, at.y}, 400), 1.0);
+  EXPECT_FALSE(Drew(painter, "effects/flame"));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// A small world laid by hand for the map's tests: open ground with forests and mountains, two
-// roads that cross in the middle, a few places, a car, a player group, a horde and a gang, the
-// land around the player uncovered and the nearest of it in sight.
+// Worlds for the map's tests and the gallery: a small world laid by hand (open ground with
+// forests and mountains, two roads that cross in the middle, a few places, a car, a player group,
+// a horde and a gang, the land around the player uncovered and the nearest of it in sight), and
+// the first group of a new map given members and sight.
 #pragma once
 
 #include <memory>
 
 #include "engine/hex/hex_grid.h"
 #include "model/game_manager.h"
+#include "rules/world/line_of_sight.h"
 
 namespace test {
 
@@ -102,6 +104,21 @@ inline void LayHandBuiltWorld(GameManager& game, int side = 18) {
     cell.isUncovered = distance <= 8;
     cell.isLit = distance <= 5;
   }
+}
+
+// The first player group of a new map, made a group in play with four members and selected, and
+// the sight refreshed, as founding it does.
+inline void StartFirstGroup(GameManager& game) {
+  for (CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (!group.IsPlayerGroup() || group.IsFree()) continue;
+    group.isCharacterGroupActive = group.isControllable = true;
+    if (group.listOfCharacters.empty()) {
+      for (int id : {3, 17, 22, 8}) group.listOfCharacters.push_back(Member(id));
+    }
+    game.ui.selectedGroup = group.handle;
+    break;
+  }
+  SetLineOfSightForPlayerGroups(game);
 }
 
 inline std::unique_ptr<GameManager> HandBuiltWorld(int side = 18) {

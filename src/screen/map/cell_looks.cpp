@@ -39,7 +39,8 @@ CellLooks LooksOf(int cellIndex) {
   const auto i = static_cast<std::uint32_t>(cellIndex);
   CellLooks looks;
   // Mostly plain grass of two kinds, now and then a patch of straw, mud, flowers, gravel or ash.
-  looks.ground = Pick(Mix(i, 1), 9) == 0 ? 3 + Pick(Mix(i, 2), kCoverVariants) : Pick(Mix(i, 3), kPlainGroundVariants);
+  looks.ground = Pick(Mix(i, 3), kPlainGroundVariants);
+  if (Pick(Mix(i, 1), 7) == 0) looks.cover = 3 + Pick(Mix(i, 2), kCoverVariants);
   if (Pick(Mix(i, 4), 3) == 0) {
     looks.grass = Pick(Mix(i, 5), 5);
     looks.grassAt = {Between(Mix(i, 6), -22, 22), Between(Mix(i, 7), -16, 22)};

@@ -24,7 +24,8 @@ struct TreeLayout {
 extern const std::array<TreeLayout, 3> kTreeLayouts;
 
 struct CellLooks {
-  int ground = 0;      // vegetation picture of open ground
+  int ground = 0;      // vegetation picture of open ground: 0 or 1
+  int cover = -1;      // a patch over it (straw, mud, flowers, gravel, ash) 3..7, or none
   int grass = -1;      // grass tuft 0..4, or none (two cells in three)
   engine::Vec2 grassAt{};
   int treeLayout = 0;  // 0..2

@@ -55,6 +55,7 @@ struct Frame {
   std::vector<std::vector<const CharacterGroup*>> groupsAt;
   const std::vector<double>& uncoveredAt;
   const std::vector<double>& leftSightAt;
+  const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
 
   engine::Vec2 Centre(int cell) const;
   const WalkableNodeCell& Cell(int cell) const;
@@ -67,7 +68,10 @@ struct Frame {
 // The layers, in the order they are drawn.
 void DrawBackground(const Frame& frame);
 void DrawGround(const Frame& frame);              // ground, roads, cracks, grid, markers
-void DrawStanding(const Frame& frame, int cell);  // what stands on one cell, back to front
+void DrawGrowth(const Frame& frame, int cell);    // what grows or lies on one cell's land
+// What stands on one cell: places, cars, tokens. Drawn after all the land's growth, so that no
+// tree of the row below hides a token.
+void DrawStanding(const Frame& frame, int cell);
 void DrawPlace(const Frame& frame, const Location& place, engine::Color tint);
 void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color tint);
 void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint);

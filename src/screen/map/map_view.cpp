@@ -153,8 +153,21 @@ void MapView::Remember(double now) {
   }
 }
 
+// A rain shown or hidden by the weather fades in or out over a second.
+void MapView::FadeRain(double now) {
+  constexpr double kRainFadeSeconds = 1;
+  const auto step =
+      lastDraw_ < 0 ? 0.0f : static_cast<float>(std::clamp(now - lastDraw_, 0.0, 1.0) / kRainFadeSeconds);
+  lastDraw_ = now;
+  const RainView& shown = game_.world.weather.view;
+  for (std::size_t i = 0; i < rain_.size(); ++i) {
+    rain_[i] = std::clamp(rain_[i] + (shown.shown[i] ? step : -step), 0.0f, 1.0f);
+  }
+}
+
 void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, double now) {
   Remember(now);
+  FadeRain(now);
   const auto& world = game_.world;
   const std::size_t count = world.cells.size();
   Frame frame{game_,
@@ -168,7 +181,8 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
               std::vector<const CarScript*>(count, nullptr),
               std::vector<std::vector<const CharacterGroup*>>(count),
               uncoveredAt_,
-              leftSightAt_};
+              leftSightAt_,
+              rain_};
   const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
   for (const Location& place : world.listOfLocations) {
     if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count) frame.placeAt[i] = &place;
@@ -180,7 +194,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
     if (const int i = slot(car.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count) frame.carAt[i] = &car;
   }
   for (const CharacterGroup& group : world.listOfCharacterGroups) {
-    if (!group.isCharacterGroupActive) continue;
+    if (group.IsFree()) continue;  // every token on the map, in play or on its way out
     if (const int i = slot(group.currentPositionCell); i >= 0 && static_cast<std::size_t>(i) < count) {
       frame.groupsAt[i].push_back(&group);
     }
@@ -195,6 +209,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
       frame.Draw(frame.pictures.selection, {.anchor = frame.Centre(i), .tint = tint});
     }
   }
+  for (const int cell : frame.cells) DrawGrowth(frame, cell);
   for (const int cell : frame.cells) DrawStanding(frame, cell);
   DrawEffects(frame);
   DrawFog(frame);

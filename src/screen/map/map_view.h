@@ -4,6 +4,7 @@
 // (when a cloud began to fade, when a forest left sight) only times its animations.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +41,7 @@ class MapView {
 
  private:
   void Remember(double now);
+  void FadeRain(double now);
 
   const GameManager& game_;
   std::unique_ptr<MapArt> art_;
@@ -51,6 +53,9 @@ class MapView {
   std::vector<double> uncoveredAt_;
   std::vector<double> leftSightAt_;
   std::vector<char> wasCovered_, wasLit_;
+  // How far each rain (light, medium, heavy) has faded in.
+  std::array<float, 3> rain_{};
+  double lastDraw_ = -1;  // none yet
   int drawnCells_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
 #include "screen/map/map_frame.h"
 
@@ -19,11 +20,24 @@ bool IsCovered(const Frame& frame, int cell) {
 }
 
 // A covered cell whose neighbours are all covered is wholly under the cloud: nothing of it shows.
+// At the cover's edge the ground shows through the clouds' soft rims.
 bool IsDeepInFog(const Frame& frame, int cell) {
   if (!IsCovered(frame, cell)) return false;
   const auto& world = frame.game.world;
   for (const auto next : world.grid.Neighbours(frame.Cell(cell).myHexPoint)) {
     if (!IsCovered(frame, world.grid.IndexOf(next))) return false;
+  }
+  return true;
+}
+
+// The map fills the whole view when the view's corners, a cell further out, all lie on it: the
+// map is a convex hexagon.
+bool MapFillsTheView(const Frame& frame) {
+  const engine::Rect v = frame.camera.VisibleWorld();
+  const float m = engine::kHexCellWidth;
+  for (const engine::Vec2 corner : {engine::Vec2{v.x - m, v.y - m}, engine::Vec2{v.x + v.w + m, v.y - m},
+                                    engine::Vec2{v.x - m, v.y + v.h + m}, engine::Vec2{v.x + v.w + m, v.y + v.h + m}}) {
+    if (frame.game.world.grid.IndexAtWorld({corner.x, corner.y}) < 0) return false;
   }
   return true;
 }
@@ -74,7 +88,7 @@ void DrawTrees(const Frame& frame, int i, const CellLooks& looks, engine::Color 
 
 void DrawBackground(const Frame& frame) {
   const MapPicture& tile = frame.pictures.background;
-  if (!tile.Exists()) return;
+  if (!tile.Exists() || MapFillsTheView(frame)) return;
   const engine::Camera& camera = frame.camera;
   const engine::Rect view = camera.VisibleWorld();
   const engine::Vec2 origin{camera.position.x / kBackdropParallax, camera.position.y / kBackdropParallax};
@@ -106,6 +120,9 @@ void DrawGround(const Frame& frame) {
     const bool forestFloor = cell.isForest || (cell.wasForest && !frame.tempAt[static_cast<std::size_t>(i)]);
     const int ground = forestFloor ? kForestGround : looks.ground;
     frame.Draw(pictures.vegetation[static_cast<std::size_t>(ground)], {.anchor = at, .tint = tint});
+    if (!forestFloor && looks.cover >= 0 && !cell.isRoad) {
+      frame.Draw(pictures.vegetation[static_cast<std::size_t>(looks.cover)], {.anchor = at, .tint = tint});
+    }
     if (cell.isRoad && cell.roadPiece >= 0 && cell.roadPiece < static_cast<int>(pictures.roads.size())) {
       frame.Draw(pictures.roads[static_cast<std::size_t>(cell.roadPiece)], {.anchor = at, .tint = tint});
       if (cell.hasRoadCrack) {
@@ -118,7 +135,7 @@ void DrawGround(const Frame& frame) {
   }
 }
 
-void DrawStanding(const Frame& frame, int i) {
+void DrawGrowth(const Frame& frame, int i) {
   if (IsDeepInFog(frame, i)) return;
   const WalkableNodeCell& cell = frame.Cell(i);
   const CellLooks looks = LooksOf(i);
@@ -139,8 +156,15 @@ void DrawStanding(const Frame& frame, int i) {
     frame.Draw(frame.pictures.cutForest[static_cast<std::size_t>(looks.cutForest)], {.anchor = centre, .tint = tint});
   }
   if (cell.isForest) DrawTrees(frame, i, looks, tint);
+}
+
+void DrawStanding(const Frame& frame, int i) {
   // Nothing that the player has not found shows under the cloud.
-  if (!cell.isUncovered && !frame.game.world.revealAllActive) return;
+  const WalkableNodeCell& cell = frame.Cell(i);
+  if (IsCovered(frame, i)) return;
+  const engine::Color tint = frame.Tint(i);
+  const engine::Vec2 centre = frame.Centre(i);
+  const std::size_t slot = static_cast<std::size_t>(i);
   if (frame.placeAt[slot]) DrawPlace(frame, *frame.placeAt[slot], tint);
   if (frame.tempAt[slot]) DrawTempPlace(frame, *frame.tempAt[slot], tint);
   if (cell.hasSupplyCrate) frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});

@@ -78,7 +78,7 @@ int ZombiePicture(const CharacterGroup& group) {
 
 // Shown on the map: player groups always; the others only while a player group sees them.
 bool IsShown(const CharacterGroup& group) {
-  if (!group.isCharacterGroupActive || group.isInsidePlace || group.isInsideCar) return false;
+  if (group.IsFree() || group.isInsidePlace || group.isInsideCar) return false;
   return group.IsPlayerGroup() || group.isSeen;
 }
 

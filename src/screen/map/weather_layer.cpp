@@ -17,16 +17,19 @@ double EffectSeconds(MapEffect kind) {
   }
 }
 
-// Tiles a picture over the whole canvas, moved by `offset` canvas units.
+// Tiles a picture over the whole canvas, moved by `offset` canvas units. The tiles meet on whole
+// pixels and never overlap, so that no line shows where a translucent picture would lie twice.
 void Tile(const Frame& frame, const MapPicture& picture, engine::Vec2 offset, float alpha) {
   if (!picture.Exists()) return;
   const engine::Rect view = frame.camera.viewport;
   const float side = picture.box.w;
-  const float x0 = view.x + std::fmod(offset.x, side) - (std::fmod(offset.x, side) > 0 ? side : 0);
-  const float y0 = view.y + std::fmod(offset.y, side) - (std::fmod(offset.y, side) > 0 ? side : 0);
+  const float x0 = view.x + std::fmod(offset.x, side) - side;
+  const float y0 = view.y + std::fmod(offset.y, side) - side;
   for (float y = y0; y < view.y + view.h; y += side) {
     for (float x = x0; x < view.x + view.w; x += side) {
-      frame.painter.Image(picture.name, {std::floor(x), std::floor(y), side + 1, side + 1}, {.tint = {1, 1, 1, alpha}});
+      const float left = std::round(x), top = std::round(y);
+      frame.painter.Image(picture.name, {left, top, std::round(x + side) - left, std::round(y + side) - top},
+                          {.tint = {1, 1, 1, alpha}});
     }
   }
 }
@@ -55,15 +58,11 @@ void DrawEffects(const Frame& frame) {
 void DrawWeather(const Frame& frame) {
   const MapPictures& pictures = frame.pictures;
   const auto t = static_cast<float>(frame.now);
-  switch (frame.game.world.weather.currentRainLevel) {
-    case RainLevel::Dry: return;
-    case RainLevel::Light: Tile(frame, pictures.rainLight, {-60 * t, 420 * t}, 0.7f); return;
-    case RainLevel::Medium: Tile(frame, pictures.rainMedium, {-90 * t, 600 * t}, 0.8f); return;
-    case RainLevel::Heavy:
-      Tile(frame, pictures.mist, {-14 * t, 4 * t}, 0.55f);
-      Tile(frame, pictures.rainHeavy, {-140 * t, 820 * t}, 0.9f);
-      return;
-  }
+  const auto& rain = frame.rain;
+  if (rain[2] > 0) Tile(frame, pictures.mist, {-14 * t, 4 * t}, 0.55f * rain[2]);
+  if (rain[0] > 0) Tile(frame, pictures.rainLight, {-60 * t, 420 * t}, 0.7f * rain[0]);
+  if (rain[1] > 0) Tile(frame, pictures.rainMedium, {-90 * t, 600 * t}, 0.8f * rain[1]);
+  if (rain[2] > 0) Tile(frame, pictures.rainHeavy, {-140 * t, 820 * t}, 0.9f * rain[2]);
 }
 
 }  // namespace mapview
