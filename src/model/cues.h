@@ -45,6 +45,10 @@ struct Effect {
   engine::HexPoint cell;
 };
 
+// A noise was heard on a map cell: its ground flashes red.
+struct NoiseHeard {
+  engine::HexPoint cell;
+};
 // A number floating over a token: damage taken or dealt.
 struct FloatingText {
   GroupHandle group;
@@ -53,8 +57,8 @@ struct FloatingText {
 
 }  // namespace cue
 
-using Cue =
-    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText>;
+using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
+                         cue::FloatingText, cue::NoiseHeard>;
 
 struct Cues {
   std::deque<Cue> queue;

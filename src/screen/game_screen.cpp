@@ -15,7 +15,10 @@ constexpr float kStartZoom = 340;
 }  // namespace
 
 GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
-    : kit::UiScreen(app), app_(app), buildWorld_(std::move(buildWorld)), game_(std::make_unique<GameManager>()) {
+    : kit::UiScreen(app),
+      app_(app),
+      buildWorld_(std::move(buildWorld)),
+      game_(std::make_unique<GameManager>()) {
   camera_ = std::make_unique<mapview::MapCamera>(
       *game_, [&app](bool visible) { app.Inputs().SetPointerVisible(visible); });
   view_ = std::make_unique<mapview::MapView>(*game_, app.AssetsFolder() / "art");
@@ -54,8 +57,21 @@ void GameScreen::Update(double seconds) {
   frameSeconds_ = static_cast<float>(seconds);
   game_->clock.Advance(engine::Seconds(seconds));
   game_->routines.Update();
+  view_->Update(game_->clock.RealNow().count());
+  PlayCues();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
+}
+
+void GameScreen::PlayCues() {
+  // The map plays what it shows; the sounds, hops, cards and floating numbers belong to the
+  // panels and tokens that are still to come, so for now they pass unplayed.
+  while (!game_->cues.Empty()) {
+    const Cue cue = game_->cues.Pop();
+    if (const auto* noise = std::get_if<cue::NoiseHeard>(&cue)) {
+      view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
+    }
+  }
 }
 
 void GameScreen::DrawBehind(engine::Painter& painter) {

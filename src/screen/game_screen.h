@@ -47,6 +47,8 @@ class GameScreen final : public kit::UiScreen {
   void DrawBehind(engine::Painter& painter) override;
 
  private:
+  void PlayCues();
+
   engine::App& app_;
   WorldBuilder buildWorld_;
   std::unique_ptr<GameManager> game_;
@@ -55,4 +57,3 @@ class GameScreen final : public kit::UiScreen {
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };
-

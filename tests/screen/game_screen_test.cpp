@@ -28,7 +28,8 @@ class GameScreenTest : public testing::Test {
     const char* assets = std::getenv("STRAGGLERS_ASSETS");
     options.assets = assets ? assets : STRAGGLERS_SOURCE_ASSETS;
     app = std::make_unique<engine::App>(options);
-    app->RegisterScreen("gameplay", [build](engine::App& a) { return std::make_unique<GameScreen>(a, build); });
+    app->RegisterScreen("gameplay",
+                        [build](engine::App& a) { return std::make_unique<GameScreen>(a, build); });
     app->LoadScreen("gameplay");
     app->Step(1.0 / 60);
     screen = dynamic_cast<GameScreen*>(app->CurrentScreen());
@@ -81,6 +82,8 @@ TEST_F(GameScreenTest, ANewMapOfEachSizeOpensOnTheFirstGroup) {
 
 TEST_F(GameScreenTest, ADragWithTheMousePansTheMapAndGivesThePointerBack) {
   Open([](GameManager& game) { test::LayHandBuiltWorld(game, 18); });
+  for (int i = 0; i < 60; ++i) app->Step(1.0 / 60, false);
+  Keep("map_hand_laid.png");
   const engine::Vec2 before = screen->Camera().Target();
   app->SendPointer({.kind = engine::PointerEvent::Kind::Down, .position = {900, 500}});
   for (int x = 920; x <= 1200; x += 40) {
@@ -109,7 +112,7 @@ TEST_F(GameScreenTest, TheLargestMapZoomedOutDrawsInAFrame) {
     });
     screen->Camera().SetZoom(mapview::MapCamera::kMaxZoom);
     for (int i = 0; i < 240; ++i) app->Step(1.0 / 60, false);  // the rain sets in
-    for (int i = 0; i < 5; ++i) app->Step(1.0 / 60);            // pictures rasterised once
+    for (int i = 0; i < 5; ++i) app->Step(1.0 / 60);           // pictures rasterised once
     constexpr int kFrames = 30;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) app->Step(1.0 / 60);

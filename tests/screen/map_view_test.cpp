@@ -49,7 +49,8 @@ TEST_F(MapViewTest, DrawsTheGroundOfTheCellsInViewOnly) {
     engine::Vec2 at;
     float zoom;
   };
-  for (const Case c : {Case{{0, 0}, 200}, Case{{0, 0}, 800}, Case{{-2500, 1800}, 400}, Case{{3000, -2000}, 600}}) {
+  for (const Case c :
+       {Case{{0, 0}, 200}, Case{{0, 0}, 800}, Case{{-2500, 1800}, 400}, Case{{3000, -2000}, 600}}) {
     painter.images.clear();
     const engine::Camera camera = CameraAt(c.at, c.zoom);
     view.Draw(painter, camera, 1.0);
@@ -136,7 +137,8 @@ TEST_F(MapViewTest, TwoViewsOfOneWorldDrawTheSame) {
   view.Draw(painter, camera, 2.0);
   other.Draw(second, camera, 2.0);
   ASSERT_EQ(painter.images.size(), second.images.size());
-  for (std::size_t i = 0; i < painter.images.size(); ++i) EXPECT_EQ(painter.images[i].text, second.images[i].text);
+  for (std::size_t i = 0; i < painter.images.size(); ++i)
+    EXPECT_EQ(painter.images[i].text, second.images[i].text);
 }
 
 TEST(TreeSway, StaysWithinItsLeanAndFinishesItsCycleOutOfSight) {
@@ -168,7 +170,8 @@ TEST(TreeSway, ALeaningTreeOutOfSightGoesOnUntilUpright) {
 namespace {
 
 bool Drew(const test::FakePainter& painter, const std::string& name) {
-  return std::any_of(painter.images.begin(), painter.images.end(), [&](const auto& d) { return d.text == name; });
+  return std::any_of(painter.images.begin(), painter.images.end(),
+                     [&](const auto& d) { return d.text == name; });
 }
 
 TEST_F(MapViewTest, RainShowsWhatTheWeatherShowsAndFadesIn) {
@@ -182,7 +185,8 @@ TEST_F(MapViewTest, RainShowsWhatTheWeatherShowsAndFadesIn) {
 }
 
 TEST_F(MapViewTest, AnEffectShowsOnItsCellWhileItLasts) {
-  game->world.mapEffects.push_back({.kind = MapEffect::Flame, .cell = {-2, 2}, .startedAt = 0, .active = true});
+  game->world.mapEffects.push_back(
+      {.kind = MapEffect::Flame, .cell = {-2, 2}, .startedAt = 0, .active = true});
   const auto at = engine::HexToWorld({-2, 2});
   view.Draw(painter, CameraAt({at.x, at.y}, 400), 1.0);
   EXPECT_TRUE(Drew(painter, "effects/flame"));
@@ -190,6 +194,45 @@ TEST_F(MapViewTest, AnEffectShowsOnItsCellWhileItLasts) {
   painter.images.clear();
   view.Draw(painter, CameraAt({at.x, at.y}, 400), 1.0);
   EXPECT_FALSE(Drew(painter, "effects/flame"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapViewTest, ANoiseFlashesItsCellForASecond) {
+  const auto at = engine::HexToWorld({-2, 2});
+  const engine::Camera camera = CameraAt({at.x, at.y}, 400);
+  view.FlashNoise({-2, 2}, 1.0);
+  view.Draw(painter, camera, 1.5);
+  EXPECT_TRUE(Drew(painter, "marks/noise_flash"));
+  painter.images.clear();
+  view.Draw(painter, camera, 2.2);
+  EXPECT_FALSE(Drew(painter, "marks/noise_flash"));
+}
+
+TEST_F(MapViewTest, ABurntForestsTreesFadeAwayInTwoSeconds) {
+  int forest = -1;
+  for (const auto& cell : game->world.cells) {
+    if (cell.isForest && cell.isUncovered) forest = cell.numberInGrid;
+  }
+  ASSERT_GE(forest, 0);
+  WalkableNodeCell& cell = game->world.cells[static_cast<std::size_t>(forest)];
+  const auto at = engine::HexToWorld(cell.myHexPoint);
+  const engine::Camera camera = CameraAt({at.x, at.y}, 200);
+  const auto pines = [&] {
+    return std::count_if(painter.images.begin(), painter.images.end(),
+                         [](const auto& d) { return d.text.starts_with("ground/pine_"); });
+  };
+  view.Draw(painter, camera, 1.0);
+  const auto before = pines();
+  cell.isForest = false;  // burnt: not cut, so not a cut-down forest
+  painter.images.clear();
+  view.Draw(painter, camera, 1.1);
+  EXPECT_EQ(pines(), before);  // still there, blackening
+  painter.images.clear();
+  view.Draw(painter, camera, 3.2);
+  EXPECT_LT(pines(), before);
 }
 
 }  // namespace

@@ -24,16 +24,16 @@ struct TreeLayout {
 extern const std::array<TreeLayout, 3> kTreeLayouts;
 
 struct CellLooks {
-  int ground = 0;      // vegetation picture of open ground: 0 or 1
-  int cover = -1;      // a patch over it (straw, mud, flowers, gravel, ash) 3..7, or none
-  int grass = -1;      // grass tuft 0..4, or none (two cells in three)
+  int ground = 0;  // vegetation picture of open ground: 0 or 1
+  int cover = -1;  // a patch over it (straw, mud, flowers, gravel, ash) 3..7, or none
+  int grass = -1;  // grass tuft 0..4, or none (two cells in three)
   engine::Vec2 grassAt{};
-  int treeLayout = 0;  // 0..2
+  int treeLayout = 0;                  // 0..2
   std::array<int, kMaxTrees> pines{};  // pine picture 0..2 of each tree
-  int cutForest = 0;   // 0..1
-  int crack = 0;       // 0..2
+  int cutForest = 0;                   // 0..1
+  int crack = 0;                       // 0..2
   float crackTurn = 0;
-  int cloud = 0;       // 0..3
+  int cloud = 0;  // 0..3
   float cloudScale = 1;
   bool cloudMirror = false;
 };

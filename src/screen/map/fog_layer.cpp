@@ -60,8 +60,9 @@ void DrawFog(const Frame& frame) {
     }
     const CellLooks looks = LooksOf(i);
     const float scale = size * looks.cloudScale * CloudPulse(i, frame.now, kCloudStartScale);
-    frame.Draw(frame.pictures.clouds[static_cast<std::size_t>(looks.cloud)],
-               {.anchor = frame.Centre(i), .scale = scale, .mirror = looks.cloudMirror, .tint = {1, 1, 1, alpha}});
+    frame.Draw(
+        frame.pictures.clouds[static_cast<std::size_t>(looks.cloud)],
+        {.anchor = frame.Centre(i), .scale = scale, .mirror = looks.cloudMirror, .tint = {1, 1, 1, alpha}});
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -37,6 +38,9 @@ struct MapPictures {
   MapPicture leaves, rainLight, rainMedium, rainHeavy, mist;
 };
 
+inline constexpr double kNoiseSeconds = 1;
+inline constexpr double kBurnSeconds = 2;
+
 // Tints: in sight, and seen before but out of sight now.
 inline constexpr engine::Color kInSight{1, 1, 1, 1};
 inline constexpr engine::Color kOutOfSight{0.52f, 0.55f, 0.6f, 1};
@@ -55,6 +59,8 @@ struct Frame {
   std::vector<std::vector<const CharacterGroup*>> groupsAt;
   const std::vector<double>& uncoveredAt;
   const std::vector<double>& leftSightAt;
+  const std::vector<double>& burntAt;
+  const std::vector<std::pair<engine::HexPoint, double>>& noises;  // flashing cells, since when
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
 
   engine::Vec2 Centre(int cell) const;
@@ -67,8 +73,8 @@ struct Frame {
 
 // The layers, in the order they are drawn.
 void DrawBackground(const Frame& frame);
-void DrawGround(const Frame& frame);              // ground, roads, cracks, grid, markers
-void DrawGrowth(const Frame& frame, int cell);    // what grows or lies on one cell's land
+void DrawGround(const Frame& frame);            // ground, roads, cracks, grid, markers
+void DrawGrowth(const Frame& frame, int cell);  // what grows or lies on one cell's land
 // What stands on one cell: places, cars, tokens. Drawn after all the land's growth, so that no
 // tree of the row below hides a token.
 void DrawStanding(const Frame& frame, int cell);

@@ -15,7 +15,8 @@ namespace {
 constexpr float kViewMargin = 130;
 
 template <std::size_t N>
-void Fill(std::array<MapPicture, N>& into, const MapArt& art, std::string_view family, std::string_view prefix) {
+void Fill(std::array<MapPicture, N>& into, const MapArt& art, std::string_view family,
+          std::string_view prefix) {
   for (std::size_t i = 0; i < N; ++i) into[i] = art.Get(family, std::string(prefix) + std::to_string(i));
 }
 
@@ -64,7 +65,9 @@ engine::Vec2 Frame::Centre(int cell) const {
   return {p.x, p.y};
 }
 
-const WalkableNodeCell& Frame::Cell(int cell) const { return game.world.cells[static_cast<std::size_t>(cell)]; }
+const WalkableNodeCell& Frame::Cell(int cell) const {
+  return game.world.cells[static_cast<std::size_t>(cell)];
+}
 
 engine::Color Frame::Tint(int cell) const {
   const auto& c = Cell(cell);
@@ -78,7 +81,8 @@ std::vector<engine::Vec2> CellHexagon(const Frame& frame, int cell, float inset)
   corners.reserve(6);
   for (int i = 0; i < 6; ++i) {
     const float a = (90 - 60 * static_cast<float>(i)) * 3.14159265f / 180;
-    corners.push_back(frame.camera.WorldToCanvas({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}));
+    corners.push_back(
+        frame.camera.WorldToCanvas({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}));
   }
   return corners;
 }
@@ -92,8 +96,8 @@ void DrawWorldBadge(const Frame& frame, engine::Vec2 world, std::string_view tex
   const engine::TextExtent extent = frame.painter.Measure(runs, style);
   const engine::Vec2 at = frame.camera.WorldToCanvas(world);
   const float padX = canvasSize * 0.4f, padY = canvasSize * 0.12f, edge = canvasSize * 0.08f;
-  const engine::Rect box{at.x - extent.width / 2 - padX, at.y - extent.height / 2 - padY, extent.width + 2 * padX,
-                         extent.height + 2 * padY};
+  const engine::Rect box{at.x - extent.width / 2 - padX, at.y - extent.height / 2 - padY,
+                         extent.width + 2 * padX, extent.height + 2 * padY};
   frame.painter.FillRect({box.x - edge, box.y - edge, box.w + 2 * edge, box.h + 2 * edge},
                          {0.086f, 0.082f, 0.059f, 0.92f}, canvasSize * 0.25f);
   frame.painter.FillRect(box, plate, canvasSize * 0.2f);
@@ -103,7 +107,9 @@ void DrawWorldBadge(const Frame& frame, engine::Vec2 world, std::string_view tex
 }
 
 MapView::MapView(const GameManager& game, const std::filesystem::path& artFolder)
-    : game_(game), art_(std::make_unique<MapArt>(artFolder)), pictures_(std::make_unique<MapPictures>(*art_)) {}
+    : game_(game),
+      art_(std::make_unique<MapArt>(artFolder)),
+      pictures_(std::make_unique<MapPictures>(*art_)) {}
 
 MapView::~MapView() = default;
 
@@ -137,11 +143,14 @@ void MapView::Remember(double now) {
   if (uncoveredAt_.size() != cells.size()) {
     uncoveredAt_.assign(cells.size(), -1e9);
     leftSightAt_.assign(cells.size(), -1e9);
+    burntAt_.assign(cells.size(), -1e9);
     wasCovered_.assign(cells.size(), 0);
     wasLit_.assign(cells.size(), 0);
+    wasForest_.assign(cells.size(), 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       wasCovered_[i] = !cells[i].isUncovered;
       wasLit_[i] = cells[i].isLit;
+      wasForest_[i] = cells[i].isForest;
     }
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -150,8 +159,14 @@ void MapView::Remember(double now) {
     wasCovered_[i] = covered;
     if (wasLit_[i] && !cells[i].isLit) leftSightAt_[i] = now;
     wasLit_[i] = cells[i].isLit;
+    // A forest gone without being cut down has burnt: its trees blacken and fade.
+    if (wasForest_[i] && !cells[i].isForest && !cells[i].wasForest) burntAt_[i] = now;
+    wasForest_[i] = cells[i].isForest;
   }
+  std::erase_if(noises_, [now](const auto& noise) { return now - noise.second > kNoiseSeconds; });
 }
+
+void MapView::FlashNoise(engine::HexPoint cell, double now) { noises_.emplace_back(cell, now); }
 
 // A rain shown or hidden by the weather fades in or out over a second.
 void MapView::FadeRain(double now) {
@@ -165,9 +180,13 @@ void MapView::FadeRain(double now) {
   }
 }
 
-void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, double now) {
+void MapView::Update(double now) {
   Remember(now);
   FadeRain(now);
+}
+
+void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, double now) {
+  Update(now);
   const auto& world = game_.world;
   const std::size_t count = world.cells.size();
   Frame frame{game_,
@@ -182,16 +201,21 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
               std::vector<std::vector<const CharacterGroup*>>(count),
               uncoveredAt_,
               leftSightAt_,
+              burntAt_,
+              noises_,
               rain_};
   const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
   for (const Location& place : world.listOfLocations) {
-    if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count) frame.placeAt[i] = &place;
+    if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
+      frame.placeAt[i] = &place;
   }
   for (const TempLocation& place : world.listOfTempLocations) {
-    if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count) frame.tempAt[i] = &place;
+    if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
+      frame.tempAt[i] = &place;
   }
   for (const CarScript& car : world.listOfUsableCars) {
-    if (const int i = slot(car.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count) frame.carAt[i] = &car;
+    if (const int i = slot(car.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
+      frame.carAt[i] = &car;
   }
   for (const CharacterGroup& group : world.listOfCharacterGroups) {
     if (group.IsFree()) continue;  // every token on the map, in play or on its way out
@@ -205,7 +229,8 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
   DrawGround(frame);
   if (hovered_) {
     if (const int i = slot(*hovered_); i >= 0 && static_cast<std::size_t>(i) < count) {
-      const engine::Color tint = hoverOverTarget_ ? engine::Color{0.25f, 0, 0, 0.5f} : engine::Color{1, 1, 1, 0.5f};
+      const engine::Color tint =
+          hoverOverTarget_ ? engine::Color{0.25f, 0, 0, 0.5f} : engine::Color{1, 1, 1, 0.5f};
       frame.Draw(frame.pictures.selection, {.anchor = frame.Centre(i), .tint = tint});
     }
   }

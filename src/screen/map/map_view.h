@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -28,8 +29,16 @@ class MapView {
   MapView(const MapView&) = delete;
   MapView& operator=(const MapView&) = delete;
 
+  // Once a frame, drawn or not: notes what changed for the animations (a cloud uncovered, a
+  // forest out of sight, a rain shown or hidden). Draw does it too.
+  void Update(double now);
+
   // Draws the map as `camera` sees it; `now` is real seconds, which drive the animations.
   void Draw(engine::Painter& painter, const engine::Camera& camera, double now);
+
+  // The ground of a cell flashes red for a second, as where a noise is heard; a second flash
+  // on the same cell runs beside the first.
+  void FlashNoise(engine::HexPoint cell, double now);
 
   // The cell under the pointer, outlined; none hides the outline.
   void SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget = false);
@@ -52,7 +61,9 @@ class MapView {
   // it last left sight.
   std::vector<double> uncoveredAt_;
   std::vector<double> leftSightAt_;
-  std::vector<char> wasCovered_, wasLit_;
+  std::vector<double> burntAt_;  // when its forest burnt down
+  std::vector<std::pair<engine::HexPoint, double>> noises_;
+  std::vector<char> wasCovered_, wasLit_, wasForest_;
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};
   double lastDraw_ = -1;  // none yet

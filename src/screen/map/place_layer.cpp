@@ -26,7 +26,9 @@ std::string PlaceKey(const Location& place) {
 std::vector<std::string> CampPieces(const Location& camp) {
   const bool gang = camp.typeOfLocation == LocationKind::GangCamp;
   const int level = camp.encampmentLevel;
-  const auto has = [&](Building b, int gangLevel) { return gang ? level >= gangLevel : camp.GetHasThisBuilding(b); };
+  const auto has = [&](Building b, int gangLevel) {
+    return gang ? level >= gangLevel : camp.GetHasThisBuilding(b);
+  };
   const std::string wall = camp.hasConcreteWall ? "_1" : "_0";
   const std::string house = camp.hasConcreteHouses ? "_1" : "_0";
   const bool houses = has(Building::Houses, 3);
@@ -65,7 +67,8 @@ std::string LabelOf(const Frame& frame, const Location& place) {
   const Language language = frame.game.language();
   switch (place.typeOfLocation) {
     case LocationKind::Town:
-      return std::string(kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
+      return std::string(
+          kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
     case LocationKind::IndustrialFactory:
       return std::string(
           kFactoryNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 1))].In(language));
@@ -83,7 +86,8 @@ void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
   const auto p = engine::HexToWorld(place.myHexPoint);
   const engine::Vec2 at{p.x, p.y};
   if (place.IsCamp()) {
-    for (const auto& piece : CampPieces(place)) frame.Draw(Piece(frame, "camp", piece), {.anchor = at, .tint = tint});
+    for (const auto& piece : CampPieces(place))
+      frame.Draw(Piece(frame, "camp", piece), {.anchor = at, .tint = tint});
     return;
   }
   frame.Draw(Piece(frame, "places", PlaceKey(place)), {.anchor = at, .tint = tint});
@@ -124,7 +128,8 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
     case TempLocationKind::TinyTown: {
       // Which way the little street runs is the view's own choice.
       const int way = static_cast<int>(Mix(static_cast<std::uint32_t>(place.locationPosition), 50) % 3);
-      frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way)), {.anchor = at, .tint = tint});
+      frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way)),
+                 {.anchor = at, .tint = tint});
       frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way + 1)),
                  {.anchor = at, .tint = tint});
       break;

@@ -1,9 +1,9 @@
 // The land: the backdrop around the map, each cell's ground, its road and crack, the grid and the
 // order markers, then what grows or lies on it: grass, stones, pines that sway, cut forest.
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
@@ -35,8 +35,9 @@ bool IsDeepInFog(const Frame& frame, int cell) {
 bool MapFillsTheView(const Frame& frame) {
   const engine::Rect v = frame.camera.VisibleWorld();
   const float m = engine::kHexCellWidth;
-  for (const engine::Vec2 corner : {engine::Vec2{v.x - m, v.y - m}, engine::Vec2{v.x + v.w + m, v.y - m},
-                                    engine::Vec2{v.x - m, v.y + v.h + m}, engine::Vec2{v.x + v.w + m, v.y + v.h + m}}) {
+  for (const engine::Vec2 corner :
+       {engine::Vec2{v.x - m, v.y - m}, engine::Vec2{v.x + v.w + m, v.y - m},
+        engine::Vec2{v.x - m, v.y + v.h + m}, engine::Vec2{v.x + v.w + m, v.y + v.h + m}}) {
     if (frame.game.world.grid.IndexAtWorld({corner.x, corner.y}) < 0) return false;
   }
   return true;
@@ -47,8 +48,14 @@ void DrawMarkers(const Frame& frame, int i) {
   const engine::Vec2 at = frame.Centre(i);
   if (frame.game.settings.hasGrids) frame.Draw(frame.pictures.grid, {.anchor = at, .tint = {1, 1, 1, 0.35f}});
   if (cell.isSelectable) {
-    frame.Draw(frame.pictures.targetTile, {.anchor = at});
-    frame.Draw(frame.pictures.targetArrow, {.anchor = at});
+    // Green for splitting and joining, red for a throw or a push.
+    const bool split = frame.game.ui.mapMode == MapMode::SplitJoin;
+    const engine::Color tile =
+        split ? engine::Color{0.071f, 0.294f, 0, 1} : engine::Color{0.396f, 0.012f, 0, 1};
+    const engine::Color arrow =
+        split ? engine::Color{0.596f, 0.729f, 0, 1} : engine::Color{0.729f, 0, 0.069f, 1};
+    frame.Draw(frame.pictures.targetTile, {.anchor = at, .tint = tile});
+    frame.Draw(frame.pictures.targetArrow, {.anchor = at, .tint = arrow});
   }
   if (cell.isTargetPosition) frame.Draw(frame.pictures.destination, {.anchor = at});
   if (cell.isPossibleWay) {
@@ -76,11 +83,12 @@ void DrawTrees(const Frame& frame, int i, const CellLooks& looks, engine::Color 
     frame.Draw(frame.pictures.pines[static_cast<std::size_t>(looks.pines[static_cast<std::size_t>(t)])],
                {.anchor = {centre.x + offset.x, centre.y - offset.y}, .degrees = sway, .tint = tint});
   }
-  const float fall = cell.isLit ? LeavesFall(i, frame.now) : -1;
+  const float fall = cell.isLit && cell.isForest ? LeavesFall(i, frame.now) : -1;
   if (fall >= 0) {
     const float alpha = std::sin(fall * 3.14159265f);
-    frame.Draw(frame.pictures.leaves,
-               {.anchor = {centre.x + 6 * fall, centre.y - 24 * fall}, .scale = 0.7f, .tint = {1, 1, 1, alpha}});
+    frame.Draw(
+        frame.pictures.leaves,
+        {.anchor = {centre.x + 6 * fall, centre.y - 24 * fall}, .scale = 0.7f, .tint = {1, 1, 1, alpha}});
   }
 }
 
@@ -100,8 +108,8 @@ void DrawBackground(const Frame& frame) {
   const int j1 = static_cast<int>(std::floor((view.y + view.h - origin.y) / side)) + 1;
   for (int j = j0; j <= j1; ++j) {
     for (int i = i0; i <= i1; ++i) {
-      const engine::Vec2 corner = camera.WorldToCanvas({origin.x + static_cast<float>(i) * side,
-                                                        origin.y + static_cast<float>(j + 1) * side});
+      const engine::Vec2 corner = camera.WorldToCanvas(
+          {origin.x + static_cast<float>(i) * side, origin.y + static_cast<float>(j + 1) * side});
       // A pixel of overlap, so that no hairline shows between tiles.
       frame.painter.Image(tile.name, {std::floor(corner.x), std::floor(corner.y), std::ceil(side * k) + 1,
                                       std::ceil(side * k) + 1});
@@ -133,6 +141,15 @@ void DrawGround(const Frame& frame) {
   for (const int i : frame.cells) {
     if (!IsCovered(frame, i)) DrawMarkers(frame, i);
   }
+  for (const auto& [point, since] : frame.noises) {
+    const int i = frame.game.world.grid.IndexOf(point);
+    if (i < 0 || static_cast<std::size_t>(i) >= frame.game.world.cells.size()) continue;
+    // Up to a quarter in half a second, and back.
+    const double t = (frame.now - since) / kNoiseSeconds;
+    if (t < 0 || t > 1) continue;
+    const auto alpha = static_cast<float>(0.25 * (t < 0.5 ? t * 2 : (1 - t) * 2));
+    frame.Draw(frame.pictures.noiseFlash, {.anchor = frame.Centre(i), .tint = {1, 0, 0, alpha}});
+  }
 }
 
 void DrawGrowth(const Frame& frame, int i) {
@@ -142,7 +159,8 @@ void DrawGrowth(const Frame& frame, int i) {
   const engine::Color tint = frame.Tint(i);
   const engine::Vec2 centre = frame.Centre(i);
   const std::size_t slot = static_cast<std::size_t>(i);
-  const bool holdsSomething = frame.placeAt[slot] || frame.tempAt[slot] || cell.isLocation || cell.isTempLocation;
+  const bool holdsSomething =
+      frame.placeAt[slot] || frame.tempAt[slot] || cell.isLocation || cell.isTempLocation;
   const bool plain = !cell.isForest && !cell.isMountain && !cell.wasForest && !cell.isRoad && !holdsSomething;
   if (plain && looks.grass >= 0) {
     frame.Draw(frame.pictures.grass[static_cast<std::size_t>(looks.grass)],
@@ -153,9 +171,18 @@ void DrawGrowth(const Frame& frame, int i) {
     frame.Draw(frame.pictures.stones[static_cast<std::size_t>(stone)], {.anchor = centre, .tint = tint});
   }
   if (cell.wasForest && !cell.isForest && !frame.tempAt[slot]) {
-    frame.Draw(frame.pictures.cutForest[static_cast<std::size_t>(looks.cutForest)], {.anchor = centre, .tint = tint});
+    frame.Draw(frame.pictures.cutForest[static_cast<std::size_t>(looks.cutForest)],
+               {.anchor = centre, .tint = tint});
   }
   if (cell.isForest) DrawTrees(frame, i, looks, tint);
+  const double burning = frame.now - frame.burntAt[slot];
+  if (!cell.isForest && burning >= 0 && burning < kBurnSeconds) {
+    // Black over two seconds, fading out over the second of them.
+    const auto f = static_cast<float>(burning / kBurnSeconds);
+    const float shade = tint.r * (1 - f);
+    const float alpha = burning < 1 ? 1 : static_cast<float>(kBurnSeconds - burning);
+    DrawTrees(frame, i, looks, {shade, shade, shade, alpha});
+  }
 }
 
 void DrawStanding(const Frame& frame, int i) {
@@ -167,7 +194,8 @@ void DrawStanding(const Frame& frame, int i) {
   const std::size_t slot = static_cast<std::size_t>(i);
   if (frame.placeAt[slot]) DrawPlace(frame, *frame.placeAt[slot], tint);
   if (frame.tempAt[slot]) DrawTempPlace(frame, *frame.tempAt[slot], tint);
-  if (cell.hasSupplyCrate) frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});
+  if (cell.hasSupplyCrate)
+    frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});
   if (cell.hasProxMine) frame.Draw(frame.pictures.mine, {.anchor = {centre.x, centre.y - 16}, .tint = tint});
   if (frame.carAt[slot]) DrawCar(frame, *frame.carAt[slot], tint);
   for (const CharacterGroup* group : frame.groupsAt[slot]) DrawGroup(frame, *group);

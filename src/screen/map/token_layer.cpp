@@ -72,7 +72,9 @@ int ZombiePicture(const CharacterGroup& group) {
     case GroupType::Screamer: return 3;
     case GroupType::Brute: return 4;
     case GroupType::Puker: return 5;
-    default: return static_cast<int>(Mix(static_cast<std::uint32_t>(group.handle.index) * 977u + group.handle.generation, 60) % 3);
+    default:
+      return static_cast<int>(
+          Mix(static_cast<std::uint32_t>(group.handle.index) * 977u + group.handle.generation, 60) % 3);
   }
 }
 
@@ -107,7 +109,8 @@ void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint) {
       case CarConditionState::Wreck: state = 3; break;
     }
   }
-  const MapPicture& body = frame.pictures.art.Get("cars", "state" + std::to_string(state) + "_" + std::to_string(car.carID));
+  const MapPicture& body =
+      frame.pictures.art.Get("cars", "state" + std::to_string(state) + "_" + std::to_string(car.carID));
   DrawShadow(frame, {at.x, at.y - 2}, 30, 7);
   frame.Draw(body, {.anchor = at, .mirror = car.facingLeft, .tint = tint});
   if (car.hasBumperSpikes && car.carID < kCarModelCount) {

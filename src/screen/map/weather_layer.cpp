@@ -51,7 +51,8 @@ void DrawEffects(const Frame& frame) {
     const float alpha = f < 0.6f ? 1 : 1 - (f - 0.6f) / 0.4f;
     const auto kind = static_cast<std::size_t>(effect.kind);
     if (kind >= frame.pictures.effects.size()) continue;
-    frame.Draw(frame.pictures.effects[kind], {.anchor = frame.Centre(cell), .scale = scale, .tint = {1, 1, 1, alpha}});
+    frame.Draw(frame.pictures.effects[kind],
+               {.anchor = frame.Centre(cell), .scale = scale, .tint = {1, 1, 1, alpha}});
   }
 }
 
