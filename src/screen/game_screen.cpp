@@ -64,12 +64,17 @@ void GameScreen::Update(double seconds) {
 }
 
 void GameScreen::PlayCues() {
-  // The map plays what it shows; the sounds, hops, cards and floating numbers belong to the
-  // panels and tokens that are still to come, so for now they pass unplayed.
+  // The map plays what it shows; the sounds, hops, blows, cards and floating numbers belong to
+  // the panels and tokens that are still to come, so for now they pass unplayed.
   while (!game_->cues.Empty()) {
     const Cue cue = game_->cues.Pop();
-    if (const auto* noise = std::get_if<cue::NoiseHeard>(&cue)) {
+    if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
       view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
+    } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
+      view_->PlayEffect(effect->kind, effect->cell, game_->clock.RealNow().count());
+    } else if (const auto* focus = std::get_if<cue::FocusCamera>(&cue)) {
+      const auto at = engine::HexToWorld(focus->cell);
+      camera_->SetTarget({at.x, at.y});
     }
   }
 }

@@ -236,3 +236,40 @@ TEST_F(MapViewTest, ABurntForestsTreesFadeAwayInTwoSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
+  const auto clouds = [&] {
+    return std::count_if(painter.images.begin(), painter.images.end(),
+                         [](const auto& d) { return d.text.starts_with("ground/cloud_"); });
+  };
+  // The cells seen before the first frame show no cloud at all.
+  const auto at = engine::HexToWorld({-2, 2});
+  const engine::Camera camera = CameraAt({at.x, at.y}, 200);
+  view.Draw(painter, camera, 1.0);
+  const auto before = clouds();
+  // A covered cell next to the seen ones is uncovered: its cloud fades for half a second.
+  WalkableNodeCell* cell = nullptr;
+  for (auto& c : game->world.cells) {
+    if (!c.isUncovered && engine::HexDistance(c.myHexPoint, {-2, 2}) == 9) cell = &c;
+  }
+  ASSERT_NE(cell, nullptr);
+  cell->isUncovered = true;
+  painter.images.clear();
+  view.Draw(
+      painter,
+      CameraAt(engine::Vec2{engine::HexToWorld(cell->myHexPoint).x, engine::HexToWorld(cell->myHexPoint).y},
+               200),
+      1.2);
+  const auto fading = std::find_if(painter.images.begin(), painter.images.end(), [&](const auto& d) {
+    const engine::Vec2 c = d.where.Center();
+    return d.text.starts_with("ground/cloud_") && std::abs(c.x - 960) < 40 && std::abs(c.y - 540) < 40;
+  });
+  EXPECT_NE(fading, painter.images.end());
+  painter.images.clear();
+  view.Draw(painter, camera, 2.0);
+  EXPECT_LE(clouds(), before);
+}
+
+}  // namespace

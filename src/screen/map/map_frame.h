@@ -10,6 +10,7 @@
 #include "engine/graphics/painter.h"
 #include "screen/map/cell_looks.h"
 #include "screen/map/map_art.h"
+#include "screen/map/map_view.h"
 
 struct GameManager;
 struct WalkableNodeCell;
@@ -39,6 +40,8 @@ struct MapPictures {
 };
 
 inline constexpr double kNoiseSeconds = 1;
+// How long an effect on a cell lasts.
+double EffectSeconds(MapEffect kind);
 inline constexpr double kBurnSeconds = 2;
 
 // Tints: in sight, and seen before but out of sight now.
@@ -61,6 +64,7 @@ struct Frame {
   const std::vector<double>& leftSightAt;
   const std::vector<double>& burntAt;
   const std::vector<std::pair<engine::HexPoint, double>>& noises;  // flashing cells, since when
+  const std::vector<PlayingEffect>& playing;                       // effects played from cues
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
 
   engine::Vec2 Centre(int cell) const;

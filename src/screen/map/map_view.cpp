@@ -164,9 +164,15 @@ void MapView::Remember(double now) {
     wasForest_[i] = cells[i].isForest;
   }
   std::erase_if(noises_, [now](const auto& noise) { return now - noise.second > kNoiseSeconds; });
+  std::erase_if(effects_,
+                [now](const PlayingEffect& e) { return now - e.startedAt > EffectSeconds(e.kind); });
 }
 
 void MapView::FlashNoise(engine::HexPoint cell, double now) { noises_.emplace_back(cell, now); }
+
+void MapView::PlayEffect(MapEffect kind, engine::HexPoint cell, double now) {
+  effects_.push_back({kind, cell, now});
+}
 
 // A rain shown or hidden by the weather fades in or out over a second.
 void MapView::FadeRain(double now) {
@@ -203,6 +209,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
               leftSightAt_,
               burntAt_,
               noises_,
+              effects_,
               rain_};
   const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
   for (const Location& place : world.listOfLocations) {

@@ -14,6 +14,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/hex/hex_point.h"
+#include "model/map_effect.h"
 
 struct GameManager;
 
@@ -21,6 +22,12 @@ namespace mapview {
 
 class MapArt;
 struct MapPictures;
+
+struct PlayingEffect {
+  MapEffect kind;
+  engine::HexPoint cell;
+  double startedAt;  // real seconds
+};
 
 class MapView {
  public:
@@ -39,6 +46,9 @@ class MapView {
   // The ground of a cell flashes red for a second, as where a noise is heard; a second flash
   // on the same cell runs beside the first.
   void FlashNoise(engine::HexPoint cell, double now);
+
+  // An effect on a cell (fire, blood, an explosion), played once from now.
+  void PlayEffect(MapEffect kind, engine::HexPoint cell, double now);
 
   // The cell under the pointer, outlined; none hides the outline.
   void SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget = false);
@@ -63,6 +73,7 @@ class MapView {
   std::vector<double> leftSightAt_;
   std::vector<double> burntAt_;  // when its forest burnt down
   std::vector<std::pair<engine::HexPoint, double>> noises_;
+  std::vector<PlayingEffect> effects_;
   std::vector<char> wasCovered_, wasLit_, wasForest_;
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};

@@ -9,12 +9,17 @@
 namespace mapview {
 namespace {
 
-double EffectSeconds(MapEffect kind) {
-  switch (kind) {
-    case MapEffect::BloodPuddle: return 4;
-    case MapEffect::Flame: return 2;
-    default: return 1.2;
-  }
+// An effect grows a little as it plays and fades over its last part.
+void DrawEffect(const Frame& frame, MapEffect kind, int cell, double age) {
+  const double length = EffectSeconds(kind);
+  if (age < 0 || age > length) return;
+  const auto f = static_cast<float>(age / length);
+  const float scale = kind == MapEffect::BloodPuddle ? 1 : 0.85f + 0.3f * std::sqrt(f);
+  const float alpha = f < 0.6f ? 1 : 1 - (f - 0.6f) / 0.4f;
+  const auto slot = static_cast<std::size_t>(kind);
+  if (slot >= frame.pictures.effects.size()) return;
+  frame.Draw(frame.pictures.effects[slot],
+             {.anchor = frame.Centre(cell), .scale = scale, .tint = {1, 1, 1, alpha}});
 }
 
 // Tiles a picture over the whole canvas, moved by `offset` canvas units. The tiles meet on whole
@@ -36,23 +41,29 @@ void Tile(const Frame& frame, const MapPicture& picture, engine::Vec2 offset, fl
 
 }  // namespace
 
+double EffectSeconds(MapEffect kind) {
+  switch (kind) {
+    case MapEffect::BloodPuddle: return 4;
+    case MapEffect::Flame: return 2;
+    default: return 1.2;
+  }
+}
+
 void DrawEffects(const Frame& frame) {
   const double gameNow = frame.game.clock.GameNow().count();
   const auto& world = frame.game.world;
+  const auto cellOf = [&](engine::HexPoint p) {
+    const int i = world.grid.IndexOf(p);
+    return i >= 0 && static_cast<std::size_t>(i) < world.cells.size() ? i : -1;
+  };
   for (const MapEffectInstance& effect : world.mapEffects) {
-    if (!effect.active) continue;
-    const int cell = world.grid.IndexOf(effect.cell);
-    if (cell < 0) continue;
-    const double age = gameNow - effect.startedAt;
-    const double length = EffectSeconds(effect.kind);
-    if (age < 0 || age > length) continue;
-    const auto f = static_cast<float>(age / length);
-    const float scale = effect.kind == MapEffect::BloodPuddle ? 1 : 0.85f + 0.3f * std::sqrt(f);
-    const float alpha = f < 0.6f ? 1 : 1 - (f - 0.6f) / 0.4f;
-    const auto kind = static_cast<std::size_t>(effect.kind);
-    if (kind >= frame.pictures.effects.size()) continue;
-    frame.Draw(frame.pictures.effects[kind],
-               {.anchor = frame.Centre(cell), .scale = scale, .tint = {1, 1, 1, alpha}});
+    if (const int cell = cellOf(effect.cell); effect.active && cell >= 0) {
+      DrawEffect(frame, effect.kind, cell, gameNow - effect.startedAt);
+    }
+  }
+  for (const PlayingEffect& effect : frame.playing) {
+    if (const int cell = cellOf(effect.cell); cell >= 0)
+      DrawEffect(frame, effect.kind, cell, frame.now - effect.startedAt);
   }
 }
 
