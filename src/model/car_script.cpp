@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/hex/random.h"
+
 namespace {
 
 constexpr CarModel kWreckOnly{};
@@ -35,6 +37,25 @@ bool CarScript::IsReadyToBeLoot() {
   if (readyToBeLooted < kCarLootReady) return false;
   readyToBeLooted = 0;
   return true;
+}
+
+void CarScript::SetCarNumber(int carNumber, bool isNew, engine::Random& random) {
+  carID = carNumber;
+  if (isNew) {
+    const bool drivable = random.Range(0, 4) == 1 && carNumber < kCarModelCount;
+    if (drivable) {
+      condition = random.Range(10, 60);
+      fuelRemaining = random.Range(0, 4) == 0 ? random.Range(0, 10) : 0;
+    } else {
+      condition = 0;
+      fuelRemaining = 0;
+      readyToBeLooted = kCarLootReady;
+    }
+  }
+  maxFuel = Model().maxFuel;
+  maxCarryCapacity = Model().seats;
+  actionPoints = Model().movePoints;
+  facingLeft = random.Range(0, 2) == 0;
 }
 
 void CarScript::ResetActionPoints() {

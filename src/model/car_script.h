@@ -7,6 +7,10 @@
 #include "engine/hex/hex_point.h"
 #include "model/text.h"
 
+namespace engine {
+class Random;
+}
+
 struct CarModel {
   Text name;
   int maxFuel;
@@ -68,6 +72,9 @@ struct CarScript {
   // One search of a wreck once its counter is full; the search empties it.
   bool IsReadyToBeLoot();
 
+  // Makes the car of this id. A new car on the map is a wreck unless, one time in four, it is a
+  // drivable model, then with some condition and seldom a little fuel; a restored car keeps its state.
+  void SetCarNumber(int carNumber, bool isNew, engine::Random& random);
   void ResetActionPoints();
   void ConsumeJerryCan();
   void ChargeBattery();

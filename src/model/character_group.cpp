@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/hex/random.h"
+
 int CharacterGroup::GetNumberOfAliveCharacters() const {
   return static_cast<int>(std::count_if(listOfCharacters.begin(), listOfCharacters.end(),
                                         [](const CharacterStats& c) { return c.IsAlive(); }));
+}
+
+int CharacterGroup::ReturnRandomAliveCharIndex(engine::Random& random) const {
+  std::vector<int> alive;
+  for (int i = 0; i < static_cast<int>(listOfCharacters.size()); ++i) {
+    if (listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) alive.push_back(i);
+  }
+  return alive.empty() ? -1
+                       : alive[static_cast<std::size_t>(random.Range(0, static_cast<int>(alive.size())))];
 }
 
 int CharacterGroup::GetMaxCarryValue() const {
@@ -37,4 +48,20 @@ void CharacterGroup::RecordDamageTaken(int memberIndex, int value) {
     damageToTakeEachChar.resize(listOfCharacters.size());
   if (index >= damageToTakeEachChar.size()) damageToTakeEachChar.resize(index + 1);
   damageToTakeEachChar[index] += value;
+}
+
+bool CharacterGroup::HasBinoculars() const {
+  return std::any_of(listOfCharacters.begin(), listOfCharacters.end(),
+                     [](const CharacterStats& c) { return c.HasBinoculars(); });
+}
+
+bool CharacterGroup::HasNightVisionGoggles() const {
+  return std::any_of(listOfCharacters.begin(), listOfCharacters.end(),
+                     [](const CharacterStats& c) { return c.HasNightVisionGoggles(); });
+}
+
+bool CharacterGroup::HasDogGermanShepherd() const {
+  return std::any_of(listOfCharacters.begin(), listOfCharacters.end(), [](const CharacterStats& c) {
+    return c.isDog && c.HasDogRace(DogRace::GermanShepherd);
+  });
 }

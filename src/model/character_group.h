@@ -49,8 +49,9 @@ struct CharacterGroup {
   bool hasMadeNoise = false;
   engine::HexPoint currentHomePoint;
   bool facingLeft = false;
-  bool isSeen = false;         // in the player's line of sight, so the token is shown
-  bool isInsidePlace = false;  // faded into the camp or place it stands on
+  bool isSeen = false;           // in the player's line of sight, so the token is shown
+  bool isInsidePlace = false;    // faded into the camp or place it stands on
+  bool isZombieAlarmed = false;  // a seen horde or gang shows its alert mark
 
   // Gang relations.
   int currentReputation = 0;  // 0..100
@@ -77,6 +78,8 @@ struct CharacterGroup {
   bool IsFree() const { return !isCharacterGroupActive && !hasSpawned; }
 
   int GetNumberOfAliveCharacters() const;
+  // The position of a uniformly chosen living member; -1 when none lives.
+  int ReturnRandomAliveCharIndex(engine::Random& random) const;
   // Slots: every member adds its carry value, the dead until they are removed.
   int GetMaxCarryValue() const;
   int GetCurrentMaxCarryValue() const { return static_cast<int>(itemsInInventory.size()); }
@@ -86,6 +89,11 @@ struct CharacterGroup {
   // A living member with this profession, or -1.
   int GetPositionOfProfession(Profession profession) const;
   bool HasAliveProfession(Profession profession) const { return GetPositionOfProfession(profession) >= 0; }
+
+  // Sight aids carried by any member, in either utility slot.
+  bool HasBinoculars() const;
+  bool HasNightVisionGoggles() const;
+  bool HasDogGermanShepherd() const;
 
   void RecordDamageTaken(int memberIndex, int value);
   void ClearDamageTaken() { damageToTakeEachChar.assign(listOfCharacters.size(), 0); }

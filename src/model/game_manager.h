@@ -1,12 +1,14 @@
 // The root of a running game. Every rule is handed this, or the part of it that it needs.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/hex/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
 
+#include "model/achievement_service.h"
 #include "model/console.h"
 #include "model/cues.h"
 #include "model/event_state.h"
@@ -16,8 +18,13 @@
 #include "model/notifications.h"
 #include "model/quest_state.h"
 #include "model/settings.h"
+#include "model/speech_lists.h"
 
 inline constexpr int kCharacterMaxLimit = 30;  // survivors the player may lead in all
+
+namespace engine {
+class Store;
+}
 
 struct GameManager {
   GameManager() = default;
@@ -37,6 +44,9 @@ struct GameManager {
   engine::Clock clock;  // the app advances it once a frame; a test drives it by hand
   engine::Scheduler routines{clock};
   engine::Random random;
+  SpeechLists speeches;
+  std::unique_ptr<AchievementService> achievements = std::make_unique<AchievementService>();
+  engine::Store* store = nullptr;  // the user's files; a game without one keeps its totals in memory
 
   std::vector<int> possiblePlayerCharactersListOfIDs;  // free portrait ids 0..39
 

@@ -86,6 +86,7 @@ struct InterfaceState {
   bool isSwiping = false;
 
   TutorialState tutorial;
+  bool isCampCountdownShown = false;  // the turns left until the camp is founded by force
 
   bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
 };

@@ -58,7 +58,8 @@ struct MapGenerator {
   int patrolMaxRange = 4;
 
   Weather weather;
-  int currentSuppliesActive = 0;  // 0..kMaxSuppliesActive
+  int currentSuppliesActive = 0;          // 0..kMaxSuppliesActive
+  std::vector<int> uncoveredCellsToSave;  // cell numbers first seen and not yet written, oldest first
   int timerForZombieAmbush = 0;
   int timerForZombieSpot = 0;
   bool alreadyShowedZombieNotification = false;

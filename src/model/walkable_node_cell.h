@@ -35,4 +35,12 @@ struct WalkableNodeCell {
   int possibleWayStep = 0;
   bool isTargetPosition = false;  // a group's pending destination
   bool isSelectable = false;      // a target of the split/join, throw or push-car mode
+
+  // Plain walkable ground again, before a place or a road is put here; the road is hidden but
+  // keeps its piece. The road-end, temporary place, occupancy, cut-down, mine, crate and wood
+  // count stay as they are.
+  void ResetCellValues() {
+    isWalkable = true;
+    isForest = isRoad = isWater = isLocation = isMountain = isHighGround = false;
+  }
 };

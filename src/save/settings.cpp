@@ -93,9 +93,9 @@ void ReadGameScreenSettings(SettingsStore& store, Settings& s, LifetimeTotals& t
   store.Read(tag::survivorsGetInfected, s.survivorsGetInfected, true);
   store.Read(tag::scrapConfirmation, s.scrapConfirmation, true);
   store.Read(tag::autoFeed, s.autoFeed, false);
-  // The pukers' total is counted but never read back.
   store.Read(tag::totalZombiesKilled, t.totalZombiesKilled, 0);
   store.Read(tag::totalZombieScreamersKilled, t.totalZombieScreamersKilled, 0);
+  store.Read(tag::totalZombiePukersKilled, t.totalZombiePukersKilled, 0);
   store.Read(tag::totalZombieBruteKilled, t.totalZombieBruteKilled, 0);
   store.Read(tag::totalZombiesKilledWithGrenades, t.totalZombiesKilledWithGrenades, 0);
   store.Read(tag::totalZombiesKilledWithMolotov, t.totalZombiesKilledWithMolotov, 0);

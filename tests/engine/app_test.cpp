@@ -92,7 +92,7 @@ TEST_F(AppTest, APressTheScreenTakesNeverPansTheMap) {
   app_->LoadScreen("menu");
   app_->Step(0.1, false);
   int swipes = 0;
-  app_->Keys().Gestures().Add({.swipe = [&swipes](Vec2) { ++swipes; }});
+  app_->Inputs().Gestures().Add({.swipe = [&swipes](Vec2) { ++swipes; }});
   const auto drag = [this] {
     app_->SendPointer({.kind = PointerEvent::Kind::Down, .position = {10, 10}});
     app_->SendPointer({.kind = PointerEvent::Kind::Move, .position = {100, 10}});
@@ -107,7 +107,21 @@ TEST_F(AppTest, APressTheScreenTakesNeverPansTheMap) {
   EXPECT_EQ(swipes, 1);
   app_->SendKey({.key = "Escape"});
   EXPECT_EQ(journal_.back(), "gameplay key Escape");
-  EXPECT_TRUE(app_->Keys().IsHeld("Escape"));
+  EXPECT_TRUE(app_->Inputs().IsHeld("Escape"));
+}
+
+TEST_F(AppTest, AKeySentBetweenFramesIsPressedInTheNext) {
+  bool pressed = false;
+  app_->SetHooks({.frame = [&](double) { pressed = app_->Inputs().WasPressed("Space"); }});
+  app_->LoadScreen("menu");
+  app_->Step(0.1, false);
+  app_->SendKey({.key = "Space"});
+  app_->Step(0.1, false);
+  EXPECT_TRUE(pressed);
+  app_->Step(0.1, false);
+  EXPECT_FALSE(pressed);
+  EXPECT_TRUE(app_->Inputs().IsHeld("Space"));
+  app_->SetHooks({});
 }
 
 TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
@@ -121,7 +135,7 @@ TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
     EXPECT_FLOAT_EQ(App::ScaleFor(c.window, c.preferred), c.scale)
         << c.window.width << "x" << c.window.height;
   }
-  app_->SetWindowSize({1280, 720});
+  app_->SetResolution({1280, 720});
   EXPECT_EQ(app_->WindowPixels(), (PixelSize{1280, 720}));
   EXPECT_NEAR(app_->CanvasSize().y, 980, 1e-3);
 }

@@ -7,15 +7,15 @@ namespace {
 
 TEST(InputTest, KeysAreHeldUntilReleasedAndPressedForOneFrame) {
   Input input;
-  input.BeginFrame();
+  input.EndFrame();
   input.OnKey({.key = "Left Ctrl"});
   EXPECT_TRUE(input.IsHeld("left ctrl"));
   EXPECT_TRUE(input.WasPressed("Left Ctrl"));
-  input.BeginFrame();
+  input.EndFrame();
   input.OnKey({.key = "Left Ctrl", .repeat = true});
   EXPECT_TRUE(input.IsHeld("Left Ctrl"));
   EXPECT_FALSE(input.WasPressed("Left Ctrl"));  // a repeat is no new press
-  input.BeginFrame();
+  input.EndFrame();
   input.OnKey({.key = "Left Ctrl", .down = false});
   EXPECT_FALSE(input.IsHeld("Left Ctrl"));
   EXPECT_TRUE(input.WasReleased("Left Ctrl"));
@@ -52,12 +52,12 @@ TEST(InputTest, AxesFollowArrowsAndWasdSmoothly) {
 
 TEST(InputTest, ThePrimaryButtonIsTrackedPerFrame) {
   Input input;
-  input.BeginFrame();
+  input.EndFrame();
   input.OnPointer({.kind = PointerEvent::Kind::Down, .position = {5, 6}});
   EXPECT_TRUE(input.IsPrimaryHeld());
   EXPECT_TRUE(input.WasPrimaryPressed());
   EXPECT_EQ(input.PointerPosition(), (Vec2{5, 6}));
-  input.BeginFrame();
+  input.EndFrame();
   input.OnPointer({.kind = PointerEvent::Kind::Up, .button = PointerButton::Secondary});
   EXPECT_TRUE(input.IsPrimaryHeld());
   input.OnPointer({.kind = PointerEvent::Kind::Up});

@@ -177,10 +177,20 @@ TEST_F(RendererTest, ShapesClipsAndTransforms) {
 
 TEST_F(RendererTest, TheCanvasIsScaledToASmallWindow) {
   // 870 x 490 is half of the smallest canvas: every canvas unit is half a pixel.
-  const auto image = DrawOnApp([](Painter& p) { p.FillRect({1740 - 200, 0, 200, 200}, kRed); }, {870, 490});
+  const auto image = DrawOnApp(
+      [](Painter& p) {
+        p.Image("flat/red", {1740 - 200, 0, 200, 200});
+      },
+      {870, 490});
   EXPECT_TRUE(Near(image.At(860, 50), kRed));
   EXPECT_TRUE(Near(image.At(760, 50), kBackground));
   EXPECT_FLOAT_EQ(app_->CanvasScale(), 0.5f);
+  // A larger window: a new surface, and the pictures are made again for it.
+  app_->SetResolution({1740, 980});
+  const auto larger = app_->Screenshot().value();
+  EXPECT_EQ(larger.width, 1740);
+  EXPECT_TRUE(Near(larger.At(1700, 100), kRed));
+  EXPECT_TRUE(Near(larger.At(1500, 100), kBackground));
 }
 
 TEST_F(RendererTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
@@ -200,6 +210,7 @@ TEST_F(RendererTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 
 TEST_F(RendererTest, TextIsDrawnInTheColoursOfItsRuns) {
   const auto image = Draw([](Painter& p) {
+    p.FillRect({0, 0, 200, 100}, Color::Hex("#00ff00"));  // text lands over what is under it
     p.Text({{"IIIIIIII", kRed}, {"IIIIIIII", kBlue}}, {0, 0, 200, 100}, {.size = 60, .align = Align::Start});
   });
   int red = 0, blue = 0;

@@ -67,7 +67,7 @@ TEST_F(SettingsFile, AFirstStartSeedsTheLoadingScreenThenTheMenuTags) {
   EXPECT_EQ(settings.LoadBool(tag::scrapConfirmation), true);
   EXPECT_EQ(settings.LoadInt(tag::autoFeedTrigger), 1);
   EXPECT_EQ(settings.LoadInt(tag::totalWoodCollected), 0);
-  EXPECT_FALSE(store.Exists(kSettingsFile, tag::totalZombiePukersKilled));
+  EXPECT_EQ(settings.LoadInt(tag::totalZombiePukersKilled), 0);  // seeded like the other totals
 }
 
 TEST_F(SettingsFile, TheGameScreenAloneKeepsItsOwnMusicVolumeWhileSeedingTheQuietOne) {

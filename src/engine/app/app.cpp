@@ -31,6 +31,15 @@ int PointerOf(SDL_FingerID finger) {
   return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000003);
 }
 
+// With no display SDL quietly draws into memory; the game would then run unseen. Only a test
+// that asks for such a driver by name gets one.
+bool HasRealDisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && driver == asked;
+}
+
 }  // namespace
 
 App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
@@ -52,6 +61,9 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
   if (!p.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       LogPlatformFault(std::string("No display: ") + SDL_GetError());
+    } else if (!HasRealDisplay()) {
+      LogPlatformFault("No display: SDL found only a display in memory");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
     } else {
       p.videoStarted = true;
       SDL_Rect bounds{0, 0, p.windowSize.width, p.windowSize.height};
@@ -86,6 +98,7 @@ App::~App() {
   }
   audio_.reset();
   renderer_.reset();
+  if (platform_->target) SDL_DestroyTexture(platform_->target);
   platform_->DestroyRenderer();
   if (platform_->window) SDL_DestroyWindow(platform_->window);
   if (platform_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -95,7 +108,7 @@ App::~App() {
 bool App::IsOpen() const { return renderer_ != nullptr; }
 Renderer& App::Graphics() { return *renderer_; }
 Audio& App::Sound() { return *audio_; }
-Input& App::Keys() { return *input_; }
+Input& App::Inputs() { return *input_; }
 
 void App::RegisterScreen(std::string name, ScreenFactory factory) {
   std::erase_if(factories_, [&name](const Registered& r) { return r.name == name; });
@@ -154,7 +167,6 @@ int App::Run() {
 
 void App::Step(double seconds, bool draw) {
   if (!screen_) SwitchScreen();
-  input_->BeginFrame();
   ProcessEvents();
   seconds = std::max(0.0, seconds);
   if (!paused_) {
@@ -169,14 +181,25 @@ void App::Step(double seconds, bool draw) {
     if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
     redraw_ = false;
   }
+  input_->EndFrame();
   ++frame_;
   SwitchScreen();
 }
 
 void App::DrawFrame() {
+  auto& p = *platform_;
+  p.UpdateTarget();
+  if (p.target) SDL_SetRenderTarget(p.renderer, p.target);
   renderer_->BeginFrame(CanvasSize(), CanvasScale(), background_);
   if (screen_) screen_->Draw(*renderer_);
   renderer_->EndFrame();
+  if (p.target) {
+    SDL_SetRenderTarget(p.renderer, nullptr);
+    SDL_RenderSetClipRect(p.renderer, nullptr);
+    SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(p.renderer);
+    SDL_RenderCopy(p.renderer, p.target, nullptr, &p.shown);
+  }
 }
 
 std::optional<PixelImage> App::Screenshot() {
@@ -238,11 +261,17 @@ void App::SetRunInBackground(bool on) {
 void App::ProcessEvents() {
   auto& p = *platform_;
   const float scale = CanvasScale();
-  const float perPoint = p.PixelsPerPoint();
-  const auto fromWindow = [&](float x, float y) { return Vec2{x * perPoint / scale, y * perPoint / scale}; };
-  const PixelSize pixels = WindowPixels();
+  const auto fromWindow = [&](float x, float y) {
+    const Vec2 pixel = p.WindowToPixels(x, y);
+    return Vec2{pixel.x / scale, pixel.y / scale};
+  };
+  const PixelSize window = p.WindowOutput();
   const auto fromFinger = [&](float x, float y) {
-    return Vec2{x * static_cast<float>(pixels.width) / scale, y * static_cast<float>(pixels.height) / scale};
+    // Fingers come as shares of the window; through points, so the stretched case is one path.
+    int w = 0, h = 0;
+    if (p.window) SDL_GetWindowSize(p.window, &w, &h);
+    if (w <= 0 || h <= 0) w = window.width, h = window.height;
+    return fromWindow(x * static_cast<float>(w), y * static_cast<float>(h));
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

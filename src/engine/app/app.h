@@ -96,9 +96,12 @@ class App {
 
   void SetFullScreen(bool on);
   bool IsFullScreen() const;
-  // The window's size when it is not full screen, in the display's units.
-  void SetWindowSize(PixelSize size);
-  PixelSize WindowPixels() const;  // what is drawn on, in pixels
+  // The resolution: the window's size out of full screen; in full screen, a size below the
+  // display's is drawn at and stretched to it. Until one is set, full screen is at the
+  // display's own size.
+  void SetResolution(PixelSize size);
+  PixelSize Resolution() const;
+  PixelSize WindowPixels() const;  // what frames are drawn at, in pixels
   void SetVsync(bool on);
   bool Vsync() const { return vsync_; }
   PixelSize DisplaySize() const;
@@ -115,7 +118,7 @@ class App {
   void SetBackground(Color color) { background_ = color; }
   Renderer& Graphics();
   Audio& Sound();
-  Input& Keys();
+  Input& Inputs();
   const std::filesystem::path& AssetsFolder() const { return assets_; }
 
   // The system's language as a two-letter code ("en", "es", "pt"); "en" when unknown.

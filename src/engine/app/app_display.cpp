@@ -43,19 +43,58 @@ void App::Platform::FillDisplay() {
   SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
 
-PixelSize App::Platform::OutputPixels() const {
+PixelSize App::Platform::WindowOutput() const {
   int w = 0, h = 0;
   if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
   if (w <= 0 || h <= 0) return windowSize;
   return {w, h};
 }
 
-float App::Platform::PixelsPerPoint() const {
-  if (!window) return 1;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  const PixelSize pixels = OutputPixels();
-  return w > 0 ? static_cast<float>(pixels.width) / static_cast<float>(w) : 1;
+PixelSize App::Platform::OutputPixels() const { return target ? fullScreenSize : WindowOutput(); }
+
+void App::Platform::UpdateTarget() {
+  const PixelSize out = WindowOutput();
+  const PixelSize size = fullScreenSize;
+  const bool wanted = !headless && fullScreen && size.width > 0 && size.height > 0 &&
+                      size.width <= out.width && size.height <= out.height &&
+                      (size.width < out.width || size.height < out.height);
+  int tw = 0, th = 0;
+  if (target) SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+  if (target && (!wanted || tw != size.width || th != size.height)) {
+    SDL_DestroyTexture(target);
+    target = nullptr;
+  }
+  if (wanted && !target) {
+    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
+                               size.height);
+    if (target) SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+  }
+  if (target) {
+    // As large as the display allows, in its own proportions, centred.
+    const float k = std::min(static_cast<float>(out.width) / static_cast<float>(size.width),
+                             static_cast<float>(out.height) / static_cast<float>(size.height));
+    const int w = static_cast<int>(static_cast<float>(size.width) * k);
+    const int h = static_cast<int>(static_cast<float>(size.height) * k);
+    shown = {(out.width - w) / 2, (out.height - h) / 2, w, h};
+  }
+}
+
+Vec2 App::Platform::WindowToPixels(float x, float y) const {
+  float perPoint = 1;
+  if (window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const PixelSize out = WindowOutput();
+    if (w > 0) perPoint = static_cast<float>(out.width) / static_cast<float>(w);
+  }
+  Vec2 p{x * perPoint, y * perPoint};
+  if (target && shown.w > 0 && shown.h > 0) {
+    p = {(p.x - static_cast<float>(shown.x)) * static_cast<float>(fullScreenSize.width) /
+             static_cast<float>(shown.w),
+         (p.y - static_cast<float>(shown.y)) * static_cast<float>(fullScreenSize.height) /
+             static_cast<float>(shown.h)};
+  }
+  return p;
 }
 
 void App::SetFullScreen(bool on) {
@@ -69,15 +108,17 @@ void App::SetFullScreen(bool on) {
     SDL_SetWindowSize(p.window, p.windowSize.width, p.windowSize.height);
     SDL_SetWindowPosition(p.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
+  p.UpdateTarget();
   redraw_ = true;
 }
 
 bool App::IsFullScreen() const { return platform_->fullScreen; }
 
-void App::SetWindowSize(PixelSize size) {
+void App::SetResolution(PixelSize size) {
   auto& p = *platform_;
   if (size.width <= 0 || size.height <= 0) return;
   p.windowSize = size;
+  p.fullScreenSize = size;
   redraw_ = true;
   if (p.headless) {
     // A surface cannot grow: make a new one and point the renderer at it.
@@ -86,8 +127,14 @@ void App::SetWindowSize(PixelSize size) {
     return;
   }
   if (p.window && !p.fullScreen) SDL_SetWindowSize(p.window, size.width, size.height);
+  p.UpdateTarget();
 }
 
+PixelSize App::Resolution() const {
+  const auto& p = *platform_;
+  if (!p.fullScreen) return p.windowSize;
+  return p.target ? p.fullScreenSize : p.WindowOutput();
+}
 PixelSize App::WindowPixels() const { return platform_->OutputPixels(); }
 
 void App::SetVsync(bool on) {

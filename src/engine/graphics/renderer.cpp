@@ -257,10 +257,17 @@ void Renderer::Text(const std::vector<TextRun>& runs, Rect where, const TextStyl
   const Vec2 corner = s.ToPixels({where.x, where.y});
   const float x = corner.x + (where.w * k - static_cast<float>(drawn.boxWidth)) * share(style.align);
   const float y = corner.y + (where.h * k - static_cast<float>(drawn.boxHeight)) * share(style.verticalAlign);
-  const SDL_FRect to{std::round(x) - static_cast<float>(drawn.left),
-                     std::round(y) - static_cast<float>(drawn.top), static_cast<float>(drawn.width),
-                     static_cast<float>(drawn.height)};
-  SDL_RenderCopyF(s.sdl, drawn.texture, nullptr, &to);
+  // Through the batch, so that it lands over what was drawn before it.
+  const float left = std::round(x) - static_cast<float>(drawn.left);
+  const float top = std::round(y) - static_cast<float>(drawn.top);
+  const float right = left + static_cast<float>(drawn.width), bottom = top + static_cast<float>(drawn.height);
+  const SDL_Color white{255, 255, 255, 255};
+  s.Draw(drawn.texture,
+         {{{left, top}, white, {0, 0}},
+          {{right, top}, white, {1, 0}},
+          {{right, bottom}, white, {1, 1}},
+          {{left, bottom}, white, {0, 1}}},
+         {0, 1, 2, 0, 2, 3});
 }
 
 void Renderer::PushClip(Rect where) {

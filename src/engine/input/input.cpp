@@ -50,7 +50,7 @@ void Input::SetPointerVisible(bool visible) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void Input::BeginFrame() {
+void Input::EndFrame() {
   pressed_.clear();
   released_.clear();
   primaryPressed_ = primaryReleased_ = false;

@@ -31,8 +31,10 @@ class Input {
   void SetPointerVisible(bool visible);
   bool IsPointerVisible() const { return pointerVisible_; }
 
-  // Fed by the app: a frame begins, events arrive, the frame's time passes.
-  void BeginFrame();
+  // Fed by the app: events arrive, the frame's time passes, and once the frame's update has
+  // seen them, the frame ends and what was pressed is forgotten. So a key sent between two
+  // frames counts as pressed in the next one.
+  void EndFrame();
   void OnKey(const KeyEvent& event);
   void OnPointer(const PointerEvent& event);
   void Update(float seconds);

@@ -1,0 +1,24 @@
+// The map of a new game, built in one go: the grid for the chosen size, its terrain, the city and
+// its roads, the places, the cars and the first group.
+#pragma once
+
+struct GameManager;
+
+// How many of each thing a map of a size gets.
+struct MapCounts {
+  int side;
+  int towns;
+  int factories;
+  int shacks;
+  int tinyTownTries;
+  int carTries;
+};
+
+// A size below 0 counts as 0 and one above 3 as 3.
+MapCounts CountsForMapSize(int mapSize);
+
+// Runs once, when the game screen opens for a new game.
+void BuildGrid(GameManager& game);
+
+// The turn at which the camp is founded by force, when no camp stands by then.
+inline constexpr int kLastTurnBeforeForcedCamp = 10;

@@ -1,0 +1,37 @@
+// The message console as the player sees it: a small scrolling window of the newest lines at the
+// bottom of the screen, which folds away into a single button and opens again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct GameManager;
+
+namespace ui {
+class Button;
+class Column;
+class Label;
+class Node;
+class ScrollView;
+}  // namespace ui
+
+class MessageConsole {
+ public:
+  MessageConsole(GameManager& game, ui::Node& parent);
+
+  // Shows the console's lines and whether it is open; after a new line, the newest in view.
+  void Refresh();
+
+  static constexpr float kWidth = 560;
+  static constexpr float kHeight = 200;
+
+ private:
+  GameManager& game_;
+  ui::Node* window_;
+  ui::ScrollView* scroll_;
+  ui::Column* lines_;
+  ui::Button* maximize_;
+  std::vector<ui::Label*> labels_;
+  std::uint64_t shownRequests_ = 0;
+  bool firstRefresh_ = true;
+};
