@@ -9,7 +9,7 @@ std::optional<engine::PixelSize> ResolutionFor(int choice) {
 
 void ApplyDisplaySettings(engine::App& app, const Settings& settings) {
   if (!settings.isFullScreen) {
-    if (const auto size = ResolutionFor(settings.currentResolution)) app.SetWindowSize(*size);
+    if (const auto size = ResolutionFor(settings.currentResolution)) app.SetResolution(*size);
   }
   app.SetFullScreen(settings.isFullScreen);
   app.SetVsync(settings.isVSync);
