@@ -55,6 +55,7 @@ MainMenu::MainMenu(Application& application)
       clickSelectSound_(application.app.Sound().Source("ui_click")) {
   auto& title = Interface().Top().Add<ui::Image>("title", "title/stragglers", kTitle);
   title.SetAspect(kTitleAspect).SetAnchor(ui::Anchor::Top, {0, kTitleTop});
+  title_ = &title;
   BuildMainButtons();
   options_ = std::make_unique<OptionsPanel>(*this, Interface().Top());
   credits_ = std::make_unique<CreditsPanel>(*this, Interface().Top());
@@ -250,6 +251,8 @@ void MainMenu::HideMainButtons() {
     node->SetVisible(false);
   }
 }
+
+void MainMenu::SetTitleShown(bool shown) { title_->SetVisible(shown); }
 
 void MainMenu::RefreshLoadGameButton() {
   bool hasSavedGame = false;

@@ -61,6 +61,7 @@ class MainMenu final : public kit::UiScreen {
   void ShowMainButtons();
   void HideMainButtons();
   void RefreshLoadGameButton();
+  void SetTitleShown(bool shown);
   // Every fixed text of the menu and the two profession lists, from the loaded language.
   void SetLanguage();
   // Loads the resource of the current language, then SetLanguage.
@@ -100,6 +101,7 @@ class MainMenu final : public kit::UiScreen {
   engine::MusicTrack& introMusic_;
   engine::SoundSource& clickSelectSound_;
 
+  ui::Node* title_;
   ui::Node* mainButtons_;
   ui::Button* buttonNewGame_;
   ui::Button* buttonLoadGame_;

@@ -163,9 +163,11 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   for (int s = 0; s < kStatCount; ++s) {
     const auto i = static_cast<std::size_t>(s);
     card.statNames[i] = &stats.Add<ui::Label>(std::string(kStatKeys[i]), "", kit::Body(kit::colour::kText, kit::kSmallText));
+    card.statNames[i]->SetMinSize({112, 0});
     kit::SetTooltip(*card.statNames[i], [this, s] { return SurvivorTooltip(menu_, s + 1); });
     card.statValues[i] = &stats.Add<ui::Label>(std::string(kStatKeys[i]) + "Value", "", kit::Body());
-    card.statValues[i]->SetMinSize({24, 0});
+    card.statValues[i]->SetMinSize({32, 0});
+    card.statValues[i]->SetPadding({8, 0, 0, 0});
     card.statBars[i] = &stats.Add<kit::Bar>(std::string(kStatKeys[i]) + "Bar", kit::colour::kGood, kStatBar);
     card.statBars[i]->SetCross(ui::Cross::Center);
   }
@@ -263,6 +265,7 @@ void NewGameSetup::OpenSetup() {
   ForgetSavedGame(menu_.Game().store, menu_.Store());
   menu_.Store().WriteInt(tag::gameDifficulty, 0);
   window_->SetVisible(true);
+  menu_.SetTitleShown(false);  // the setup is tall, and the title would show behind it
   ShowScreen(difficultyScreen_);
   menu_.HideMainButtons();
   LoadValuesFromPreviousGame();
@@ -449,6 +452,7 @@ void NewGameSetup::PressBackToMenuGameNewGame() {
 void NewGameSetup::PressCloseStartGamePanel() {
   menu_.PlayClick();
   menu_.ShowMainButtons();
+  menu_.SetTitleShown(true);
   window_->SetVisible(false);
   editor_->CloseChoosers();
 }

@@ -32,6 +32,31 @@ const engine::Color kTakenBack{99 / 255.0f, 99 / 255.0f, 99 / 255.0f, 1};
 const engine::Color kTakenImage{72 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 const engine::Color kFreeFrame{79 / 255.0f, 68 / 255.0f, 51 / 255.0f, 1};
 const engine::Color kTakenProfession{0.13f, 0.13f, 0.13f, 1};
+const engine::Color kTakenProfessionImage{0.3f, 0.3f, 0.3f, 1};
+
+ui::Skin TileSkin(engine::Color back, engine::Color frame) {
+  const ui::BoxStyle normal{back, frame, kit::kBorderWidth * 2, kit::kRadius};
+  ui::BoxStyle hover = normal;
+  hover.border = kit::colour::kQuietText;
+  ui::BoxStyle pressed = normal;
+  pressed.border = kit::colour::kAccent;
+  return {normal, hover, pressed, normal};
+}
+
+// A pressable picture in a frame whose colours, and the picture's tint, tell whether it is free.
+ui::Node& AddPictureTile(ui::Node& parent, const std::string& name, const std::string& picture, ui::Size size,
+                         std::function<void()> press) {
+  auto& tile = parent.Add<ui::Node>(name);
+  tile.SetPadding(ui::Insets::All(4));
+  tile.SetSkin(TileSkin(kit::colour::kRaised, kit::colour::kBorder));
+  tile.Add<ui::Image>("picture", picture, size);
+  tile.onClick = [press = std::move(press)](ui::PointerButton button) {
+    if (button == ui::PointerButton::Primary) press();
+  };
+  return tile;
+}
+
+ui::Image& TilePicture(ui::Node& tile) { return *tile.FindAs<ui::Image>("picture"); }
 
 ui::Label& AddHeading(ui::Node& parent, std::string_view name) {
   return parent.Add<ui::Label>(name, "", kit::Title(kit::colour::kAccent, 28));
@@ -68,10 +93,12 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
     const std::string key(kStatKeys[i]);
     statNames_[i] = &stats.Add<ui::Label>(key, "", kit::Body());
     statNames_[i]->SetMinSize({kStatNameWidth, 0});
+    statNames_[i]->SetPadding({0, 12, 0, 0});  // level with the buttons beside it
     kit::SetTooltip(*statNames_[i], [this, s] { return SurvivorTooltip(menu_, s + 1); });
     decrease_[i] = &stats.Add<kit::Button>(key + "Down", "-", [this, s] { PressStatDecrease(s); });
     statValues_[i] = &stats.Add<ui::Label>(key + "Value", "", kit::Title(kit::colour::kText, 28));
     statValues_[i]->SetMinSize({32, 0});
+    statValues_[i]->SetPadding({8, 6, 0, 0});
     statBars_[i] = &stats.Add<kit::Bar>(key + "Bar", kit::colour::kGood, ui::Size{160, 16});
     statBars_[i]->SetCross(ui::Cross::Center);
     increase_[i] = &stats.Add<kit::Button>(key + "Up", "+", [this, s] { PressStatIncrease(s); });
@@ -87,17 +114,17 @@ void SurvivorEditor::BuildChoosers(ui::Node& overlay) {
   portraitChooser_ = &overlay.Add<kit::Window>("portraitChooser", "", [this] { OnPressClosePortraitChange(); });
   auto& portraits = portraitChooser_->Add<ui::Grid>("portraits", 10, kit::kGap);
   for (int i = 0; i < kChoosablePortraits; ++i) {
-    auto& button = portraits.Add<ui::Button>("portrait" + std::to_string(i), "", [this, i] { SelectSurvivorPortrait(i); });
-    button.SetIcon(MenuPortraitPicture(i), kChooserPortrait);
-    portraitButtons_[static_cast<std::size_t>(i)] = &button;
+    portraitButtons_[static_cast<std::size_t>(i)] =
+        &AddPictureTile(portraits, "portrait" + std::to_string(i), MenuPortraitPicture(i), kChooserPortrait,
+                        [this, i] { SelectSurvivorPortrait(i); });
   }
   portraitChooser_->SetVisible(false);
 
   professionChooser_ = &overlay.Add<kit::Window>("professionChooser", "", [this] { OnPressCloseProfessionChange(); });
   auto& professions = professionChooser_->Add<ui::Grid>("professions", 6, kit::kGap);
   for (int i = 0; i < kMenuProfessions; ++i) {
-    auto& button = professions.Add<ui::Button>("profession" + std::to_string(i), "", [this, i] { SelectProfession(i); });
-    button.SetIcon(MenuProfessionPicture(i), {64, 64});
+    auto& button = AddPictureTile(professions, "profession" + std::to_string(i), MenuProfessionPicture(i), {64, 64},
+                                  [this, i] { SelectProfession(i); });
     kit::SetTooltip(button, [this, i] { return ProfessionTooltip(menu_, i, menu_.Survivors().SurvivorWithThisProfession(i)); });
     professionButtons_[static_cast<std::size_t>(i)] = &button;
   }
@@ -178,12 +205,11 @@ void SurvivorEditor::PressStatDecrease(int stat) {
 void SurvivorEditor::OnPressPortraitChange() {
   const SurvivorChoice& choice = menu_.Survivors();
   for (int i = 0; i < kChoosablePortraits; ++i) {
-    ui::Button& button = *portraitButtons_[static_cast<std::size_t>(i)];
+    ui::Node& tile = *portraitButtons_[static_cast<std::size_t>(i)];
     const bool taken = choice.SurvivorsWithThisPortrait(i);
-    button.SetBackground({taken ? kTakenBack : engine::Color{1, 1, 1, 1}, taken ? kTakenFrame : kFreeFrame,
-                          kit::kBorderWidth * 2, kit::kRadius});
-    button.GetIcon().SetTint(taken ? kTakenImage : engine::Color{1, 1, 1, 1});
-    button.SetEnabled(!taken);
+    tile.SetSkin(taken ? TileSkin(kTakenBack, kTakenFrame) : TileSkin(kit::colour::kRaised, kFreeFrame));
+    TilePicture(tile).SetTint(taken ? kTakenImage : engine::Color{1, 1, 1, 1});
+    tile.SetEnabled(!taken);
   }
   portraitChooser_->SetVisible(true);
 }
@@ -201,10 +227,9 @@ void SurvivorEditor::OnPressProfessionChange() {
   const SurvivorChoice& choice = menu_.Survivors();
   for (int i = 0; i < kMenuProfessions; ++i) {
     const bool taken = choice.SurvivorWithThisProfession(i);
-    ui::Button& button = *professionButtons_[static_cast<std::size_t>(i)];
-    button.GetIcon().SetTint(taken ? kTakenProfession : engine::Color{1, 1, 1, 1});
-    button.SetBackground({taken ? kTakenProfession : kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth,
-                          kit::kRadius});
+    ui::Node& tile = *professionButtons_[static_cast<std::size_t>(i)];
+    TilePicture(tile).SetTint(taken ? kTakenProfessionImage : engine::Color{1, 1, 1, 1});
+    tile.SetSkin(TileSkin(taken ? kTakenProfession : kit::colour::kRaised, kit::colour::kBorder));
   }
   professionChooser_->SetVisible(true);
 }

@@ -65,7 +65,7 @@ class SurvivorEditor {
   ui::Label* points_;
   ui::Button* back_;
   kit::Window* portraitChooser_;
-  std::array<ui::Button*, kChoosablePortraits> portraitButtons_{};
+  std::array<ui::Node*, kChoosablePortraits> portraitButtons_{};
   kit::Window* professionChooser_;
-  std::array<ui::Button*, kMenuProfessions> professionButtons_{};
+  std::array<ui::Node*, kMenuProfessions> professionButtons_{};
 };
