@@ -321,6 +321,7 @@ engine::Routine MainMenu::FadeOut(int isNewGame) {
   blackFader_->SetVisible(true);
   application_.tweens.To(blackFader_, &faderAlpha_, 1.0f, engine::Seconds{kFadeTime});
   application_.store.SaveInt(kPreferencesFile, preference_tag::isNewGame, isNewGame);
+  application_.store.Commit(kPreferencesFile);
   co_await engine::WaitUntil{[this] { return !application_.tweens.IsTweening(blackFader_); }};
   loadingText_->SetVisible(true);
   application_.app.LoadScreen(kGameScreen);
