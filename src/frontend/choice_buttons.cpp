@@ -10,7 +10,8 @@ void MarkButton(ui::Button& button, bool chosen) {
   button.SetStyle(style);
 }
 
-ui::Button& ChoiceButtons::AddChoice(std::string_view name, std::string_view label, std::function<void()> press) {
+ui::Button& ChoiceButtons::AddChoice(std::string_view name, std::string_view label,
+                                     std::function<void()> press) {
   auto& button = Add<kit::Button>(name, label, std::move(press));
   button.SetMinSize({120, kit::kTouch});
   choices_.push_back(&button);

@@ -26,7 +26,8 @@ IntroCurtain::IntroCurtain(engine::Scheduler& routines, engine::Tweens& tweens, 
   auto& column = Add<ui::Column>("lines", 24, ui::Cross::Center);
   column.SetAnchor(ui::Anchor::Center);
   for (int i = 0; i < 3; ++i) {
-    auto& line = column.Add<ui::Label>("line" + std::to_string(i), "", kit::Title(kit::colour::kText, kit::kBigText));
+    auto& line =
+        column.Add<ui::Label>("line" + std::to_string(i), "", kit::Title(kit::colour::kText, kit::kBigText));
     line.SetWrap(true);
     line.SetMaxWidth(kLineWidth);
     lines_[static_cast<std::size_t>(i)] = &line;

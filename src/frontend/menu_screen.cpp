@@ -100,7 +100,8 @@ void MainMenu::BuildMainButtons() {
   column.SetAnchor(ui::Anchor::Center, {0, 150});
   column.SetMinSize({kMainButtonsWidth, 0});
   mainButtons_ = &column;
-  buttonNewGame_ = &column.Add<kit::Button>("newGame", "", kit::ButtonKind::Main, [this] { PressNewGameButton(); });
+  buttonNewGame_ =
+      &column.Add<kit::Button>("newGame", "", kit::ButtonKind::Main, [this] { PressNewGameButton(); });
   buttonLoadGame_ = &column.Add<kit::Button>("continue", "", [this] { PressLoadGame(); });
   buttonOptions_ = &column.Add<kit::Button>("options", "", [this] { PressOptions(); });
   buttonCredits_ = &column.Add<kit::Button>("credits", "", [this] { PressCredits(); });
@@ -111,7 +112,8 @@ void MainMenu::BuildMainButtons() {
     style.text.align = engine::Align::Center;
     button->SetStyle(style);
   }
-  codeVersion_ = &top.Add<ui::Label>("version", std::string(kGameVersion), kit::Body(kit::colour::kQuietText));
+  codeVersion_ =
+      &top.Add<ui::Label>("version", std::string(kGameVersion), kit::Body(kit::colour::kQuietText));
   codeVersion_->SetAnchor(ui::Anchor::BottomRight, {-24, -16});
 }
 
@@ -340,7 +342,8 @@ engine::Routine MainMenu::FadeOutSound(engine::MusicTrack& track, double fadeTim
 
 void MainMenu::Update(double seconds) {
   UiScreen::Update(seconds);
-  blackFader_->SetBackground({engine::Color{0, 0, 0, std::clamp(faderAlpha_, 0.0f, 1.0f)}, std::nullopt, 0, 0});
+  blackFader_->SetBackground(
+      {engine::Color{0, 0, 0, std::clamp(faderAlpha_, 0.0f, 1.0f)}, std::nullopt, 0, 0});
 }
 
 void MainMenu::DrawBehind(engine::Painter& painter) {

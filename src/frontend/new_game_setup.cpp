@@ -98,11 +98,12 @@ void NewGameSetup::BuildDifficultyScreen() {
   auto& buttons = screen.Add<ui::Row>("buttons", kit::kGap);
   buttons.SetMainAlign(engine::Align::End);
   reset_ = &buttons.Add<kit::Button>("reset", "", [this] { ResetGameStartingOptions(); });
-  next_ = &buttons.Add<kit::Button>("next", "", kit::ButtonKind::Main, [this] { PressNextToCharacterChoosePanel(); });
+  next_ = &buttons.Add<kit::Button>("next", "", kit::ButtonKind::Main,
+                                    [this] { PressNextToCharacterChoosePanel(); });
 }
 
-NewGameSetup::OptionRow NewGameSetup::AddOption(ui::Node& grid, std::string_view name, void (NewGameSetup::*press)(),
-                                                bool withBar) {
+NewGameSetup::OptionRow NewGameSetup::AddOption(ui::Node& grid, std::string_view name,
+                                                void (NewGameSetup::*press)(), bool withBar) {
   OptionRow made;
   auto& row = grid.Add<ui::Row>(name, kit::kGap);
   made.title = &AddTitleLabel(row, "title", kOptionTitleWidth);
@@ -154,15 +155,18 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   auto& profession = side.Add<ui::Row>("profession", kit::kGap);
   card.profession = &profession.Add<ui::Image>("icon", "", ui::Size{40, 40});
   kit::SetTooltip(*card.profession, [this, slot] {
-    return ProfessionTooltip(menu_, menu_.Survivors().slots[static_cast<std::size_t>(slot)].profession, false);
+    return ProfessionTooltip(menu_, menu_.Survivors().slots[static_cast<std::size_t>(slot)].profession,
+                             false);
   });
-  card.professionName = &profession.Add<ui::Label>("name", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
+  card.professionName =
+      &profession.Add<ui::Label>("name", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
   card.professionName->SetWrap(true);
   card.professionName->SetGrow(1);
   auto& stats = box.Add<ui::Grid>("stats", 3, 4);
   for (int s = 0; s < kStatCount; ++s) {
     const auto i = static_cast<std::size_t>(s);
-    card.statNames[i] = &stats.Add<ui::Label>(std::string(kStatKeys[i]), "", kit::Body(kit::colour::kText, kit::kSmallText));
+    card.statNames[i] =
+        &stats.Add<ui::Label>(std::string(kStatKeys[i]), "", kit::Body(kit::colour::kText, kit::kSmallText));
     card.statNames[i]->SetMinSize({112, 0});
     kit::SetTooltip(*card.statNames[i], [this, s] { return SurvivorTooltip(menu_, s + 1); });
     card.statValues[i] = &stats.Add<ui::Label>(std::string(kStatKeys[i]) + "Value", "", kit::Body());
@@ -223,7 +227,8 @@ void NewGameSetup::SetTexts() {
   start_->SetLabel(text("Start"));
   back_->SetLabel(text("Back"));
   for (Card& card : cards_) {
-    for (int s = 0; s < kStatCount; ++s) card.statNames[static_cast<std::size_t>(s)]->SetText(text(kStatKeys[static_cast<std::size_t>(s)]));
+    for (int s = 0; s < kStatCount; ++s)
+      card.statNames[static_cast<std::size_t>(s)]->SetText(text(kStatKeys[static_cast<std::size_t>(s)]));
     card.edit->SetLabel(text("Edit"));
   }
   alreadyHaveSave_->SetTitle(text("ButtonNewGame"));

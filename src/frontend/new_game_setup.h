@@ -97,7 +97,8 @@ class NewGameSetup {
   ui::Label* difficultyHeading_;
   ui::Label* otherOptionsHeading_;
   ChoiceButtons* difficulties_;
-  OptionRow forceCamp_, respawn_, planeDrops_, items_, zombies_, mapSize_, dayNight_, challenge_, brutes_, infected_;
+  OptionRow forceCamp_, respawn_, planeDrops_, items_, zombies_, mapSize_, dayNight_, challenge_, brutes_,
+      infected_;
   ui::Label* campsTitle_;
   ui::Label* campsValue_;
   ui::Button* campsDecrease_;

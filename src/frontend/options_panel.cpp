@@ -96,7 +96,8 @@ void OptionsPanel::BuildVideo() {
   grain_ = &AddOnOff(grid, "grain", [this](int v) { PressGrainEffect(v); });
   scaleLabel_ = &AddRowLabel(grid, "scaleLabel");
   auto& row = grid.Add<ui::Row>("scaleRow", kit::kPad);
-  scale_ = &row.Add<ui::Slider>("scale", kMinScale, kMaxScale, 1.0f, [this](float v) { PressUIScaleChangeValue(v); });
+  scale_ = &row.Add<ui::Slider>("scale", kMinScale, kMaxScale, 1.0f,
+                                [this](float v) { PressUIScaleChangeValue(v); });
   scale_->SetMinSize({kSliderWidth, kit::kTouch});
   scaleValue_ = &row.Add<ui::Label>("value", "", kit::Body());
 }
@@ -104,8 +105,8 @@ void OptionsPanel::BuildVideo() {
 void OptionsPanel::BuildAudio() {
   auto& grid = window_->Add<ui::Grid>("audioTab", 3, kit::kPad);
   soundHolder_ = &grid;
-  const auto addVolume = [&grid](std::string_view name, ui::Label*& label, ui::Slider*& slider, ui::Label*& value,
-                                 std::function<void(float)> change) {
+  const auto addVolume = [&grid](std::string_view name, ui::Label*& label, ui::Slider*& slider,
+                                 ui::Label*& value, std::function<void(float)> change) {
     label = &AddRowLabel(grid, std::string(name) + "Label");
     slider = &grid.Add<ui::Slider>(name, 0.0f, 1.0f, 1.0f, std::move(change));
     slider->SetMinSize({kSliderWidth, kit::kTouch});
@@ -113,7 +114,8 @@ void OptionsPanel::BuildAudio() {
     value->SetMinSize({64, 0});
   };
   addVolume("sound", soundLabel_, sound_, soundValue_, [this](float v) { PressSoundChangeValue(v); });
-  addVolume("ambient", ambientLabel_, ambient_, ambientValue_, [this](float v) { PressAmbientChangeValue(v); });
+  addVolume("ambient", ambientLabel_, ambient_, ambientValue_,
+            [this](float v) { PressAmbientChangeValue(v); });
   addVolume("music", musicLabel_, music_, musicValue_, [this](float v) { PressMusicChangeValue(v); });
 }
 

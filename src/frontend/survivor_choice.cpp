@@ -58,13 +58,15 @@ void SurvivorChoice::GenerateRandomSurvivorsToPlayWith(engine::Random& random) {
     professions.erase(professions.begin() + pick);
     slot.name = std::string(GetSurvivorNameById(slot.portrait));
     slot.stats = {1, 1, 1, 1, 1};
-    for (int p = 0; p < kStatPointsToSpend; ++p) ++slot.stats[static_cast<std::size_t>(random.Range(0, kStatCount))];
+    for (int p = 0; p < kStatPointsToSpend; ++p)
+      ++slot.stats[static_cast<std::size_t>(random.Range(0, kStatCount))];
     slot.pointsLeft = 0;
   }
 }
 
 bool SurvivorChoice::SurvivorsWithThisPortrait(int portrait) const {
-  return std::any_of(slots.begin(), slots.end(), [portrait](const SurvivorSlot& s) { return s.portrait == portrait; });
+  return std::any_of(slots.begin(), slots.end(),
+                     [portrait](const SurvivorSlot& s) { return s.portrait == portrait; });
 }
 
 bool SurvivorChoice::SurvivorWithThisProfession(int profession) const {

@@ -12,7 +12,7 @@ class Random;
 }
 
 inline constexpr int kSurvivorSlots = 6;
-inline constexpr int kStatCount = 5;           // strength, speed, focus, endurance, intelligence
+inline constexpr int kStatCount = 5;            // strength, speed, focus, endurance, intelligence
 inline constexpr int kChoosablePortraits = 30;  // ids 0..29
 inline constexpr int kMenuProfessions = 17;     // profession index p is the perk 50 + p
 inline constexpr int kDrawnProfessions = 16;    // the priest is never drawn

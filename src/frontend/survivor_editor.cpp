@@ -77,14 +77,13 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
   name_ = &side.Add<ui::TextField>("name", "", kit::Body());
   name_->SetFilter(kit::IsNameCharacter).SetMaxLength(16);
   name_->SetMinSize({320, kit::kTouch});
-  name_->onChange = [this](const std::string& text) {
-    Edited().name = SanitizeName(text);
-  };
+  name_->onChange = [this](const std::string& text) { Edited().name = SanitizeName(text); };
   professionHeading_ = &AddHeading(side, "professionHeading");
   auto& profession = side.Add<ui::Row>("profession", 12);
   professionButton_ = &profession.Add<ui::Button>("change", "", [this] { OnPressProfessionChange(); });
   professionButton_->SetIcon("", {48, 48});
-  kit::SetTooltip(*professionButton_, [this] { return ProfessionTooltip(menu_, Edited().profession, false); });
+  kit::SetTooltip(*professionButton_,
+                  [this] { return ProfessionTooltip(menu_, Edited().profession, false); });
   professionName_ = &profession.Add<ui::Label>("name", "", kit::Body());
   statsHeading_ = &AddHeading(side, "statsHeading");
   auto& stats = side.Add<ui::Grid>("stats", 5, kit::kGap);
@@ -111,7 +110,8 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
 }
 
 void SurvivorEditor::BuildChoosers(ui::Node& overlay) {
-  portraitChooser_ = &overlay.Add<kit::Window>("portraitChooser", "", [this] { OnPressClosePortraitChange(); });
+  portraitChooser_ =
+      &overlay.Add<kit::Window>("portraitChooser", "", [this] { OnPressClosePortraitChange(); });
   auto& portraits = portraitChooser_->Add<ui::Grid>("portraits", 10, kit::kGap);
   for (int i = 0; i < kChoosablePortraits; ++i) {
     portraitButtons_[static_cast<std::size_t>(i)] =
@@ -120,12 +120,15 @@ void SurvivorEditor::BuildChoosers(ui::Node& overlay) {
   }
   portraitChooser_->SetVisible(false);
 
-  professionChooser_ = &overlay.Add<kit::Window>("professionChooser", "", [this] { OnPressCloseProfessionChange(); });
+  professionChooser_ =
+      &overlay.Add<kit::Window>("professionChooser", "", [this] { OnPressCloseProfessionChange(); });
   auto& professions = professionChooser_->Add<ui::Grid>("professions", 6, kit::kGap);
   for (int i = 0; i < kMenuProfessions; ++i) {
-    auto& button = AddPictureTile(professions, "profession" + std::to_string(i), MenuProfessionPicture(i), {64, 64},
-                                  [this, i] { SelectProfession(i); });
-    kit::SetTooltip(button, [this, i] { return ProfessionTooltip(menu_, i, menu_.Survivors().SurvivorWithThisProfession(i)); });
+    auto& button = AddPictureTile(professions, "profession" + std::to_string(i), MenuProfessionPicture(i),
+                                  {64, 64}, [this, i] { SelectProfession(i); });
+    kit::SetTooltip(button, [this, i] {
+      return ProfessionTooltip(menu_, i, menu_.Survivors().SurvivorWithThisProfession(i));
+    });
     professionButtons_[static_cast<std::size_t>(i)] = &button;
   }
   professionChooser_->SetVisible(false);

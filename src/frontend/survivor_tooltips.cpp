@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kTooltipKeys{"AllRandom",     "strengthinfo",  "speedinfo",
-                                                       "focusinfo",     "enduranceinfo", "intelligenceinfo"};
+constexpr std::array<std::string_view, 6> kTooltipKeys{"AllRandom", "strengthinfo",  "speedinfo",
+                                                       "focusinfo", "enduranceinfo", "intelligenceinfo"};
 
 std::string TitleAndBody(std::string_view title, std::string_view body) {
   return "<b>" + std::string(title) + "</b>\n" + std::string(body);
@@ -23,8 +23,8 @@ std::string SurvivorTooltip(const MainMenu& menu, int number) {
 }
 
 std::string ProfessionTooltip(const MainMenu& menu, int profession, bool alreadyTaken) {
-  const std::string title =
-      menu.Localized("profession") + std::string(menu_text::kProfessionRule) + menu.ProfessionName(profession);
+  const std::string title = menu.Localized("profession") + std::string(menu_text::kProfessionRule) +
+                            menu.ProfessionName(profession);
   std::string body = menu.ProfessionDescription(profession);
   if (alreadyTaken) {
     body += "\n\n" + std::string(menu_text::kTakenColour) + menu.Localized("professionTaken") + "</color>";
@@ -32,9 +32,12 @@ std::string ProfessionTooltip(const MainMenu& menu, int profession, bool already
   return TitleAndBody(title, body);
 }
 
-std::string VipTooltip(const MainMenu& menu) { return TitleAndBody(menu_text::kVipTitle, menu.Localized("vipDesc")); }
+std::string VipTooltip(const MainMenu& menu) {
+  return TitleAndBody(menu_text::kVipTitle, menu.Localized("vipDesc"));
+}
 
 std::string ChangePortraitTooltip(const MainMenu& menu) {
   const Language language = menu.CurrentLanguage();
-  return TitleAndBody(menu_text::kChangePortraitTitle.In(language), menu_text::kChangePortraitDescription.In(language));
+  return TitleAndBody(menu_text::kChangePortraitTitle.In(language),
+                      menu_text::kChangePortraitDescription.In(language));
 }

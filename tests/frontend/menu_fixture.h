@@ -10,7 +10,8 @@
 #include "support/driver.h"
 
 inline void AtMenu(driver::Driver& game) {
-  game.App().RegisterScreen("gameplay", [](engine::App& app) { return std::make_unique<kit::UiScreen>(app); });
+  game.App().RegisterScreen("gameplay",
+                            [](engine::App& app) { return std::make_unique<kit::UiScreen>(app); });
   if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
   game.Seconds(1.1);  // the fade in from black
 }

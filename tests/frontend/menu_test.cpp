@@ -16,11 +16,12 @@ using driver::Driver;
 
 namespace {
 
-constexpr const char* kMainButtons[] = {"main/newGame", "main/continue", "main/options", "main/credits", "main/exit",
-                                        "version"};
+constexpr const char* kMainButtons[] = {"main/newGame", "main/continue", "main/options",
+                                        "main/credits", "main/exit",     "version"};
 
 void ExpectMainButtonsShown(Driver& game, bool shown, const char* after) {
-  for (const char* path : kMainButtons) EXPECT_EQ(game.Get(path).IsShown(), shown) << path << " after " << after;
+  for (const char* path : kMainButtons)
+    EXPECT_EQ(game.Get(path).IsShown(), shown) << path << " after " << after;
 }
 
 void StoreASavedGame(SettingsStore& settings, engine::Store& store) {

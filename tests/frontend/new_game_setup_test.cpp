@@ -20,7 +20,9 @@ using driver::Driver;
 namespace {
 
 std::string ValueOf(Driver& game, std::string_view option) {
-  return game.GetAs<ui::Button>("setup/difficulty/gameOptions/" + std::string(option) + "/value").GetLabel().Text();
+  return game.GetAs<ui::Button>("setup/difficulty/gameOptions/" + std::string(option) + "/value")
+      .GetLabel()
+      .Text();
 }
 float BarOf(Driver& game, std::string_view option) {
   return game.GetAs<kit::Bar>("setup/difficulty/gameOptions/" + std::string(option) + "/bar").Fill();
@@ -129,7 +131,8 @@ TEST(NewGameSetup, AnEditedChoiceStartsTheGameWithSixSafeSurvivors) {
   EXPECT_EQ(read.slots[2].name, "<b>Maria");
   EXPECT_EQ(std::count(stored->begin(), stored->end(), ';'), 5);
   EXPECT_EQ(std::count(stored->begin(), stored->end(), ','), 6 * 8);
-  EXPECT_EQ(stored->substr(stored->find(',', stored->rfind(';') + 1)).back(), '0') << "only slot 0 is the V.I.P.";
+  EXPECT_EQ(stored->substr(stored->find(',', stored->rfind(';') + 1)).back(), '0')
+      << "only slot 0 is the V.I.P.";
 }
 
 TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) {
@@ -150,7 +153,8 @@ TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) 
   ASSERT_FALSE(high.empty());
   game.Press(stats + high + "Down");
   EXPECT_EQ(game.LabelText("setup/editor/side/points"), "Points left: 1");
-  for (const char* stat : {"str", "spd", "foc", "end", "int"}) EXPECT_TRUE(game.Get(stats + stat + "Up").IsEnabled());
+  for (const char* stat : {"str", "spd", "foc", "end", "int"})
+    EXPECT_TRUE(game.Get(stats + stat + "Up").IsEnabled());
   game.Press(stats + "intUp");
   EXPECT_EQ(game.LabelText("setup/editor/side/points"), "Points left: 0");
   EXPECT_FALSE(game.Get(stats + "strUp").IsEnabled());
@@ -167,7 +171,8 @@ TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) 
   const std::string nameBefore = game.GetAs<ui::TextField>("setup/editor/side/name").Text();
   game.Press("portraitChooser/portraits/portrait" + std::to_string(free));
   EXPECT_FALSE(game.Get("portraitChooser").IsShown());
-  EXPECT_EQ(game.GetAs<ui::TextField>("setup/editor/side/name").Text(), nameBefore) << "a portrait renames nobody";
+  EXPECT_EQ(game.GetAs<ui::TextField>("setup/editor/side/name").Text(), nameBefore)
+      << "a portrait renames nobody";
 
   game.Press("setup/editor/side/profession/change");
   ASSERT_TRUE(game.Get("professionChooser").IsShown());
@@ -196,8 +201,9 @@ TEST(NewGameSetup, TheNextSetupOffersTheStoredSurvivorsWithTheirPointsLeft) {
 }
 
 TEST(NewGameSetup, AStoredChoiceThatIsShortOrOutOfRangeIsTreatedAsAbsent) {
-  for (const char* stored : {"3,Kurt,7,2,3,1,2,2,0", "3,Kurt,7,2,3;1,a,1,1,1,1,1,1,0;2,b,2,1,1,1,1,1,0;"
-                                                     "4,c,3,1,1,1,1,1,0;5,d,4,1,1,1,1,1,0;6,e,5,1,1,1,1,1,0",
+  for (const char* stored : {"3,Kurt,7,2,3,1,2,2,0",
+                             "3,Kurt,7,2,3;1,a,1,1,1,1,1,1,0;2,b,2,1,1,1,1,1,0;"
+                             "4,c,3,1,1,1,1,1,0;5,d,4,1,1,1,1,1,0;6,e,5,1,1,1,1,1,0",
                              "99,A,1,2,2,2,2,2,0;1,B,2,2,2,2,2,2,0;2,C,3,2,2,2,2,2,0;4,D,4,2,2,2,2,2,0;"
                              "5,E,5,2,2,2,2,2,0;6,F,6,2,2,2,2,2,0",
                              "1,A,40,2,2,2,2,2,0;1,B,2,2,2,2,2,2,0;2,C,3,2,2,2,2,2,0;4,D,4,2,2,2,2,2,0;"
@@ -209,4 +215,65 @@ TEST(NewGameSetup, AStoredChoiceThatIsShortOrOutOfRangeIsTreatedAsAbsent) {
     game.Press("setup/difficulty/buttons/next");
     EXPECT_EQ(game.GetAs<ui::TextField>("setup/survivors/cards/card0/top/side/name").Text(), drawn) << stored;
   }
+}
+
+TEST(NewGameSetup, TooltipsExplainTheStatsProfessionsPortraitAndVip) {
+  Driver game;
+  AtMenu(game);
+  const auto tooltip = [&game](std::string_view path) {
+    game.Hover(path);
+    game.Seconds(0.5);
+    auto* text =
+        game.Screen().Interface().TooltipOwner()
+            ? dynamic_cast<const ui::Label*>(
+                  const_cast<ui::Node&>(game.Screen().Interface().TooltipLayer()).Find("tooltip/text"))
+            : nullptr;
+    return text ? text->Text() : std::string("(none)");
+  };
+  game.Press("main/newGame");
+  game.Press("setup/difficulty/buttons/next");
+  EXPECT_EQ(tooltip("setup/survivors/buttons/random"), game.Game().texts.GetLocalizedValue("AllRandom"));
+  EXPECT_EQ(tooltip("setup/survivors/cards/card0/stats/end"),
+            game.Game().texts.GetLocalizedValue("enduranceinfo"));
+  const std::string profession = tooltip("setup/survivors/cards/card0/top/side/profession/icon");
+  EXPECT_EQ(profession.substr(0, profession.find('\n')), "Profession");
+  EXPECT_NE(profession.find("\n" + std::string(35, '-') + "\n"), std::string::npos);
+  EXPECT_EQ(profession.find("Another survivor"), std::string::npos) << "a card never shows the taken notice";
+  EXPECT_FALSE(game.Get("setup/survivors/cards/card0/buttons/vip").IsShown()) << "only in challenge mode";
+
+  game.Press("setup/survivors/cards/card0/buttons/edit");
+  EXPECT_EQ(tooltip("setup/editor/portrait"), "Change Portrait\nClick to change the survivor portrait");
+  game.Press("setup/editor/side/profession/change");
+  EXPECT_NE(tooltip("professionChooser/professions/profession16").find("Priest"), std::string::npos);
+  EXPECT_EQ(tooltip("professionChooser/professions/profession16").find("Another survivor"),
+            std::string::npos);
+  int own = -1;
+  for (int i = 0; i < kMenuProfessions && own < 0; ++i) {
+    if (game.LabelText("setup/editor/side/profession/name") ==
+        game.Game().texts.GetLocalizedValue("professionNameList" + std::to_string(i)))
+      own = i;
+  }
+  ASSERT_GE(own, 0);
+  EXPECT_NE(
+      tooltip("professionChooser/professions/profession" + std::to_string(own)).find("Another survivor"),
+      std::string::npos)
+      << "the edited survivor's own profession counts as taken";
+}
+
+TEST(NewGameSetup, ChallengeModeShowsTheVipMarkersAndTheChoiceIsStored) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/newGame");
+  game.Press("setup/difficulty/gameOptions/challenge/value");
+  game.Press("setup/difficulty/buttons/next");
+  ASSERT_TRUE(game.Get("setup/survivors/cards/card4/buttons/vip").IsShown());
+  game.Press("setup/survivors/cards/card4/buttons/vip");
+  game.Press("setup/survivors/buttons/start");
+  const std::string stored = *game.Settings().LoadText(tag::customSurvivor);
+  std::vector<char> flags;
+  for (std::size_t at = 0; at != std::string::npos; at = stored.find(';', at + 1)) {
+    const std::size_t end = stored.find(';', at + 1);
+    flags.push_back(stored[(end == std::string::npos ? stored.size() : end) - 1]);
+  }
+  EXPECT_EQ(std::string(flags.begin(), flags.end()), "000010");
 }

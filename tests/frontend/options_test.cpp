@@ -100,7 +100,8 @@ TEST(Options, ALanguageSwitchRewritesTheMenuAtOnce) {
   EXPECT_EQ(game.Settings().LoadInt(tag::language), 1);
   EXPECT_EQ(Marked(game, "options/settings/language"), 1);
   EXPECT_EQ(game.LabelText("options/header/title"), "Opciones");
-  EXPECT_EQ(game.LabelText("options/settings/fastLabel"), game.Game().texts.GetLocalizedValue("FastAnimations"));
+  EXPECT_EQ(game.LabelText("options/settings/fastLabel"),
+            game.Game().texts.GetLocalizedValue("FastAnimations"));
   EXPECT_EQ(game.GetAs<ui::Button>("main/newGame").GetLabel().Text(), "Nueva partida");
   game.Press("options/settings/language/portuguese");
   game.Press("options/header/close");

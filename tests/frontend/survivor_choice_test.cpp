@@ -42,7 +42,8 @@ TEST(SurvivorChoice, NamesByPortraitKeepTheirSpellingAndOthersAreEmpty) {
 
 TEST(SurvivorChoice, TheStoredFormReadsBackWithPointsLeftFromTheStats) {
   SurvivorChoice choice;
-  choice.slots[0] = {.portrait = 3, .name = "Kurt", .profession = 7, .stats = {2, 3, 1, 2, 2}, .pointsLeft = 0, .vip = 0};
+  choice.slots[0] = {
+      .portrait = 3, .name = "Kurt", .profession = 7, .stats = {2, 3, 1, 2, 2}, .pointsLeft = 0, .vip = 0};
   choice.slots[1].vip = 1;
   const std::string stored = choice.GetSurvivorChoiceSaveFormat();
   EXPECT_EQ(stored.substr(0, stored.find(';')), "3,Kurt,7,2,3,1,2,2,0");
@@ -58,8 +59,9 @@ TEST(SurvivorChoice, TheStoredFormReadsBackWithPointsLeftFromTheStats) {
 
 TEST(SurvivorChoice, UnreadableNumbersTakeTheReadersDefaults) {
   SurvivorChoice read;
-  ASSERT_TRUE(read.LoadValuesFromPreviousGame(
-      "x,Nancy,y,2,2,2,2,2,1;1,B,2,1,1,1,1,1,0;2,C,3,1,1,1,1,1,0;4,D,4,1,1,1,1,1,0;5,E,5,1,1,1,1,1,0;6,F,6,q,1,1,1,1,0"));
+  ASSERT_TRUE(
+      read.LoadValuesFromPreviousGame("x,Nancy,y,2,2,2,2,2,1;1,B,2,1,1,1,1,1,0;2,C,3,1,1,1,1,1,0;4,D,4,1,1,1,"
+                                      "1,1,0;5,E,5,1,1,1,1,1,0;6,F,6,q,1,1,1,1,0"));
   EXPECT_EQ(read.slots[0].portrait, 0);
   EXPECT_EQ(read.slots[0].name, "Nancy");
   EXPECT_EQ(read.slots[0].profession, 1);

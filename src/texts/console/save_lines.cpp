@@ -4,9 +4,10 @@
 
 namespace {
 
-constexpr Text kSaveFailed{"<color=#ff0002>The game could not be saved. The last save is kept.</color>",
-                           "<color=#ff0002>No se pudo guardar la partida. Se conserva la última.</color>",
-                           "<color=#ff0002>Não foi possível salvar o jogo. O último salvamento foi mantido.</color>"};
+constexpr Text kSaveFailed{
+    "<color=#ff0002>The game could not be saved. The last save is kept.</color>",
+    "<color=#ff0002>No se pudo guardar la partida. Se conserva la última.</color>",
+    "<color=#ff0002>Não foi possível salvar o jogo. O último salvamento foi mantido.</color>"};
 
 }  // namespace
 
