@@ -185,11 +185,8 @@ void MainMenu::Enter() {
 }
 
 void MainMenu::ReadSettings() {
-  auto& store = Store();
-  store.Read(settings_tag::hasFastAnimation, settings_.hasFastAnimation, true);
-  store.Read(settings_tag::hasGrids, settings_.hasGrids, false);
-  settings_.language = ReadLanguage(store, application_.SystemLanguage());
-  ReadMenuSettings(store, settings_);
+  settings_.language = ReadLanguage(Store(), application_.SystemLanguage());
+  ReadMenuSettings(Store(), settings_);
 }
 
 void MainMenu::ShowNotice(std::string_view key) {

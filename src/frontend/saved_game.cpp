@@ -16,6 +16,7 @@ void ForgetSavedGame(engine::Store& store, SettingsStore& settings) {
   settings.WriteBool(settings_tag::hasSavedGame, false);
 }
 
+// TODO: LoadGame — the game screen's start calls this when the load reports a failure.
 void ReturnToMenuAfterFailedLoad(Application& application) {
   application.menuNotice = "loadFailed";
   application.app.LoadScreen(kMenuScreen);
