@@ -50,6 +50,19 @@ ui::Label& AddHeading(ui::Node& parent, std::string_view name) {
   return parent.Add<ui::Label>(name, "", kit::Title(kit::colour::kAccent, 28));
 }
 
+const engine::Color kVipChosen{0.7735849f, 0.4608785f, 0.1423104f, 1};
+const engine::Color kVipOther{0.2075472f, 0.2075472f, 0.2075472f, 1};
+
+// The V.I.P. marker in the colour of the chosen survivor, or grey for the others.
+void ShowVipMarker(ui::Button& marker, bool chosen) {
+  auto style = marker.Style();
+  const engine::Color fill = chosen ? kVipChosen : kVipOther;
+  for (ui::BoxStyle* box : {&style.skin.normal, &style.skin.hover, &style.skin.pressed}) box->fill = fill;
+  style.skin.hover.border = kit::colour::kQuietText;
+  style.text = kit::Body(chosen ? kit::colour::kInk : kit::colour::kText);
+  marker.SetStyle(style);
+}
+
 }  // namespace
 
 NewGameSetup::NewGameSetup(MainMenu& menu, ui::Node& parent) : menu_(menu) {
@@ -510,7 +523,7 @@ void NewGameSetup::UpdateSurvivorStuff() {
       card.statBars[static_cast<std::size_t>(s)]->SetFill(static_cast<float>(stat) / 10);
     }
     card.vip->SetVisible(challenge);
-    MarkButton(*card.vip, slot.vip == 1);
+    ShowVipMarker(*card.vip, slot.vip == 1);
   }
   editor_->Refresh();
 }

@@ -61,6 +61,9 @@ TEST(Options, AResolutionSwitchesTheWindowAndIsStored) {
   EXPECT_EQ(game.App().WindowPixels(), (engine::PixelSize{1680, 1050}));
   EXPECT_EQ(game.Settings().LoadInt(tag::currentResolution), 3);
   EXPECT_EQ(Marked(game, "options/videoTab/resolution"), 3);
+  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.8f);
+  EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 0.8f);
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor(game.App().WindowPixels(), 0.8f));
   // The sixth choice is the 2560 x 1440 of the table, the same as in the game's own options.
   EXPECT_EQ(game.GetAs<ui::Button>("options/videoTab/resolution/res6").GetLabel().Text(), "2560 x 1440");
 }

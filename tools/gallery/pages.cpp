@@ -66,7 +66,9 @@ const std::vector<Page>& Pages() {
        }},
       {"setup-survivors",
        [](driver::Driver& game) {
-         Survivors(game);
+         Setup(game);
+         game.Press("setup/difficulty/gameOptions/challenge/value");  // the V.I.P. markers show
+         game.Press("setup/difficulty/buttons/next");
          game.Hover("setup/survivors/cards/card0/top/side/profession/icon");
          game.Seconds(0.5);
        }},
