@@ -303,6 +303,8 @@ void MainMenu::PressNewGameButton() {
 }
 
 void MainMenu::FadeOutToGameplay(int isNewGame) {
+  if (leaving_) return;
+  leaving_ = true;
   application_.routines.Start(this, "FadeOutSound", FadeOutSound(introMusic_, kFadeTime));
   application_.routines.Start(this, "FadeOutToGameplay", FadeOut(isNewGame));
 }
@@ -349,5 +351,22 @@ void MainMenu::DrawBehind(engine::Painter& painter) {
 }
 
 void MainMenu::OnFreeKey(const engine::KeyEvent& event) {
-  if (event.down && !event.repeat && event.key == "Escape") GetApp().Quit();
+  if (!event.down || event.repeat || event.key != "Escape") return;
+  // Escape closes what is open, one step at a time; on the bare menu it quits.
+  if (leaving_) return;
+  if (setup_->Back()) return;
+  if (options_->IsOpen()) {
+    PressCloseOptions();
+  } else if (credits_->IsOpen()) {
+    CloseCredits();
+  } else if (exitPanel_->IsVisible()) {
+    exitPanel_->SetVisible(false);
+    ShowMainButtons();
+  } else if (notice_->IsVisible()) {
+    notice_->SetVisible(false);
+    noticeKey_.clear();
+    ShowMainButtons();
+  } else {
+    GetApp().Quit();
+  }
 }

@@ -1,7 +1,7 @@
 // The main menu: the roadside backdrop, the title, the menu music and the five main buttons,
 // with the panels they open (options, credits, the exit question, the new-game setup). It reads
 // and seeds the settings it shows, speaks the stored language, and hands over to the game screen
-// behind a fade to black. Escape quits the game.
+// behind a fade to black. Escape closes the open panel, and on the bare menu quits the game.
 #pragma once
 
 #include <array>
@@ -112,6 +112,7 @@ class MainMenu final : public kit::UiScreen {
   ui::Node* blackFader_;
   ui::Label* loadingText_;
   float faderAlpha_ = 1;
+  bool leaving_ = false;  // fading out to the game screen
   kit::Window* earlyAccess_;
   ui::Label* earlyAccessText_;
   kit::Window* exitPanel_;

@@ -255,6 +255,23 @@ void NewGameSetup::SetTexts() {
 
 bool NewGameSetup::IsOpen() const { return window_->IsVisible() || alreadyHaveSave_->IsVisible(); }
 
+bool NewGameSetup::Back() {
+  if (alreadyHaveSave_->IsVisible()) {
+    PressNoDontContinueNewGame();
+  } else if (!window_->IsVisible()) {
+    return false;
+  } else if (editor_->IsChooserOpen()) {
+    editor_->CloseChoosers();
+  } else if (editor_->IsOpen()) {
+    PressBackCharacterMenuButton();
+  } else if (survivorsScreen_->IsVisible()) {
+    PressBackToMenuGameNewGame();
+  } else {
+    PressCloseStartGamePanel();
+  }
+  return true;
+}
+
 void NewGameSetup::PressNewGameButton() {
   bool hasSavedGame = false;
   menu_.Store().Read(tag::hasSavedGame, hasSavedGame, false);

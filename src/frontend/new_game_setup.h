@@ -30,6 +30,8 @@ class NewGameSetup {
 
   void SetTexts();
   bool IsOpen() const;
+  // Escape: the innermost open screen goes back one step. False when the setup is closed.
+  bool Back();
 
   void PressNewGameButton();
   void PressYesContinueNewGame();

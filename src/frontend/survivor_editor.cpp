@@ -169,6 +169,10 @@ void SurvivorEditor::CloseChoosers() {
   professionChooser_->SetVisible(false);
 }
 
+bool SurvivorEditor::IsChooserOpen() const {
+  return portraitChooser_->IsVisible() || professionChooser_->IsVisible();
+}
+
 void SurvivorEditor::Refresh() {
   if (screen_->IsVisible()) RefreshCharacterEditMenu(currentCharacterEdition_);
 }

@@ -31,6 +31,7 @@ class SurvivorEditor {
   void Show(bool shown);
   bool IsOpen() const;
   void CloseChoosers();
+  bool IsChooserOpen() const;
   // Redraws the edited slot, when the editor is open.
   void Refresh();
   void RefreshCharacterEditMenu(int slot);

@@ -151,3 +151,22 @@ TEST(MainMenu, TheCreditsNameTheLibrariesAndFontsAndLinkToAShippedPage) {
   EXPECT_TRUE(std::filesystem::is_regular_file(game.App().AssetsFolder() / *page)) << *page;
   EXPECT_FALSE(game.App().OpenAssetPage("../CMakeLists.txt"));
 }
+
+TEST(MainMenu, EscapeStepsBackOutOfThePanelsBeforeItQuits) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/newGame");
+  game.Press("setup/difficulty/buttons/next");
+  game.Press("setup/survivors/cards/card0/buttons/edit");
+  game.Press("setup/editor/portrait");
+  for (const char* shown : {"setup/editor", "setup/survivors", "setup/difficulty", "main/newGame"}) {
+    game.PressKey("Escape");
+    EXPECT_TRUE(game.Get(shown).IsShown()) << shown;
+    EXPECT_FALSE(game.App().IsQuitting());
+  }
+  game.Press("main/options");
+  game.PressKey("Escape");
+  ExpectMainButtonsShown(game, true, "Escape on the options");
+  game.PressKey("Escape");
+  EXPECT_TRUE(game.App().IsQuitting());
+}
