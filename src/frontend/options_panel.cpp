@@ -32,6 +32,7 @@ ui::Label& AddRowLabel(ui::Node& grid, std::string_view name) {
   label.SetWrap(true);
   label.SetMaxWidth(kLabelWidth);
   label.SetMinSize({kLabelWidth, 0});
+  label.SetPadding({0, 12, 0, 0});  // level with the controls beside it
   return label;
 }
 
@@ -51,6 +52,7 @@ std::string Percent(float volume) { return std::to_string(static_cast<int>(volum
 
 OptionsPanel::OptionsPanel(MainMenu& menu, ui::Node& parent) : menu_(menu) {
   window_ = &parent.Add<kit::Window>("options", "", [this] { menu_.PressCloseOptions(); });
+  window_->SetMinSize({800, 0});  // the same width on every tab
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { ShowTab(tab); });
   tabs_->AddTab("general", "");
   tabs_->AddTab("video", "");
