@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "rules/turns/animation_timing.h"
+#include "rules/turns/effects_pool.h"
 #include "rules/turns/group_moves.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
@@ -63,8 +64,9 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   PayHordeReward(game, horde, kind);
   FreeGroupCell(game.world, horde);
   if (kind == AttackKind::Explosion) {
-    // TODO: ExplosionCharacter (kind 1 screamer, 2 brute, 0 others), PlayZombieDeathByFire,
-    // SetCharacterTalkBoom
+    ExplosionCharacter(game, horde.currentPositionCell,
+                       type == GroupType::Screamer ? 1 : type == GroupType::Brute ? 2 : 0);
+    // TODO: PlayZombieDeathByFire, SetCharacterTalkBoom
   }
   if (type == GroupType::Puker) {
     game.cues.Push(cue::Effect{.kind = MapEffect::BoomerDeathExplosion, .cell = horde.currentPositionCell});
@@ -107,7 +109,8 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
   }
   if (!AnyAlive(group)) {
     if (kind == AttackKind::Explosion) {
-      // TODO: ExplosionCharacter (kind 3), SetCharacterTalkBoom
+      ExplosionCharacter(game, group.currentPositionCell, 3);
+      // TODO: SetCharacterTalkBoom
     }
     TakeOffMap(game, group);
   }

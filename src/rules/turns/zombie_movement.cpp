@@ -1,6 +1,7 @@
 #include "rules/turns/zombie_movement.h"
 
 #include "model/game_manager.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
 #include "rules/world/map_queries.h"
@@ -112,14 +113,7 @@ void StartBruteMusic(GameManager& game) {
 }
 
 void TripMine(GameManager& game, CharacterGroup& horde, WalkableNodeCell& cell) {
-  game.cues.Push(cue::Sound{"grenadeExplosion"});
-  game.cues.Push(cue::Effect{MapEffect::GrenadeExplosion, cell.myHexPoint});
-  cell.hasProxMine = false;
-  game.cues.Push(cue::Shake{});
-  // TODO: ZombieTakeDamageFromProxMine
-  // TODO: UpdateCharacterGroup
-  (void)horde;
-  // TODO: SaveTileObject
+  ExplodeProxMineUnderHorde(game, horde, cell);
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#include "rules/turns/ranged.h"
+
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/attack_orders.h"
+#include "rules/turns/hit_reports.h"
+#include "rules/turns/melee.h"
+#include "rules/turns/noise.h"
+#include "rules/turns/walk.h"
+#include "rules/world/map_queries.h"
+#include "save/lifetime_statistics.h"
+
+namespace {
+
+constexpr engine::Seconds kFrontRestoreDelay{1.1};
+constexpr int kStrikeThreshold = 6;  // a value below it only reaches the front zombie
+constexpr int kCommonZombieHealth = 6;
+constexpr char kRestoreFrontRoutine[] = "UpdateCharFrontDisplayAfterRangedAttack";
+
+bool HoldsFirearm(const CharacterStats& m) { return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm(); }
+
+int Share(int value, double factor) { return static_cast<int>(value * factor); }
+
+struct Mood {
+  bool holdsBack = false;
+  bool noAttack = false;
+  bool afraid = false;
+  bool scared = false;
+  bool encouraged = false;
+  bool confident = false;
+  bool Shows() const { return noAttack || afraid || scared || encouraged || confident; }
+};
+
+// The same tests, in the same order, as a melee blow.
+Mood RollMood(GameManager& game, const CharacterStats& m) {
+  Mood mood;
+  if (m.currentJob == Job::Resting) {
+    mood.holdsBack = mood.noAttack = true;
+  } else if (m.HasPerk(Perk::Afraid) && !m.HasPerk(Perk::Scared) && game.random.Range(0, 5) == 2) {
+    mood.holdsBack = mood.afraid = true;
+  } else if (m.HasPerk(Perk::Scared) && game.random.Range(0, 10) < 4) {
+    mood.holdsBack = mood.scared = true;
+  } else if (m.HasPerk(Perk::Blinded)) {
+    mood.holdsBack = mood.noAttack = true;
+  }
+  return mood;
+}
+
+int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v, Mood& mood) {
+  if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching) {
+    v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
+  }
+  if (m.HasPerk(Perk::Encouraged) && !m.HasPerk(Perk::Confident) && game.random.Range(0, 10) == 1) {
+    v *= 2;
+    mood.encouraged = true;
+  }
+  if (m.HasPerk(Perk::Confident) && game.random.Range(0, 5) == 1) {
+    v *= 2;
+    mood.confident = true;
+  }
+  switch (game.world.weather.currentRainLevel) {
+    case RainLevel::Heavy: v -= Share(v, 0.25); break;
+    case RainLevel::Medium: v -= Share(v, 0.1); break;
+    default: break;
+  }
+  return v;
+}
+
+struct Tally {
+  int damage = 0;
+  int kills = 0;
+};
+
+void KillFront(CharacterGroup& horde, CharacterStats& shooter, Tally& tally) {
+  horde.listOfCharacters.erase(horde.listOfCharacters.begin());
+  ++shooter.totalZombieKills;
+  shooter.IncreaseXP(1);
+  if (CharacterIsFullPolice(shooter)) shooter.IncreaseXP(1);
+  if (CharacterIsFullMilitary(shooter)) shooter.IncreaseXP(1);
+  ++tally.kills;
+}
+
+void Strike(CharacterGroup& horde, CharacterStats& shooter, int v, Tally& tally) {
+  const bool brute = horde.Type() == GroupType::Brute;
+  auto hitFront = [&](int amount, int counted) {
+    horde.listOfCharacters.front().GetHit(amount);
+    if (brute) shooter.totalDmgToBrute += counted;
+  };
+  if (v < kStrikeThreshold) {
+    hitFront(v, v);
+    tally.damage += v;
+    if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, shooter, tally);
+    return;
+  }
+  while (!horde.listOfCharacters.empty()) {
+    const int h = horde.listOfCharacters.front().currentHealth;
+    if (v < h) {
+      hitFront(v, v);
+      tally.damage += v;
+      if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, shooter, tally);
+      return;
+    }
+    hitFront(kCommonZombieHealth, v);
+    KillFront(horde, shooter, tally);
+    tally.damage += v;
+    v -= h;
+    if (v <= 0) return;
+  }
+}
+
+bool HoldsShootingWeapon(const CharacterGroup& group, int index) {
+  if (index < 0 || index >= static_cast<int>(group.listOfCharacters.size())) return false;
+  return group.listOfCharacters[static_cast<std::size_t>(index)].GetTypeOfWeapon() == WeaponKind::Other;
+}
+
+engine::Routine RestoreFront(GameManager& game, GroupHandle handle) {
+  co_await engine::WaitSeconds{kFrontRestoreDelay};
+  CharacterGroup* group = game.world.Group(handle);
+  if (group == nullptr) co_return;
+  const int count = static_cast<int>(group->listOfCharacters.size());
+  if (group->currentIndexOfFrontCharacter >= count) co_return;
+  if (group->changedFrontCharacter) {
+    group->changedFrontCharacter = false;
+    group->currentIndexOfFrontCharacter = group->idOfPreviousFrontChar < count ? group->idOfPreviousFrontChar : 0;
+  }
+}
+
+}  // namespace
+
+void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
+  group.hasPointToGo = false;
+  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  const GroupType kind = horde.Type();
+  const bool facingLeft = IsStepToTheLeft(group.currentPositionCell, horde.currentPositionCell);
+  group.facingLeft = facingLeft;
+  --group.actionPoints;
+  const int result = SetRangedSurvivorAttackZombie(game, group, horde);
+  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
+  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
+
+  const bool longReach = HasZombieMoreThan2DistanceAndLessThanMax(game.world, group, horde.currentPositionCell) &&
+                         SelectedGroupHasASniperOnTower(game);
+  bool shot = true;
+  if (!HoldsShootingWeapon(group, group.currentIndexOfFrontCharacter)) {
+    group.changedFrontCharacter = true;
+    group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
+    group.currentIndexOfFrontCharacter = longReach ? GetFirstCharWithASniper(group) : GetFirstCharWithAFirearm(group);
+    shot = HoldsShootingWeapon(group, group.currentIndexOfFrontCharacter);
+  } else if (longReach) {
+    group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
+    group.currentIndexOfFrontCharacter = GetFirstCharWithASniper(group);
+  }
+  bool silenced = false;
+  if (shot && !group.listOfCharacters.empty()) {
+    const Item& weapon =
+        *group.listOfCharacters[static_cast<std::size_t>(group.currentIndexOfFrontCharacter)].equipmentWeaponItem;
+    silenced = weapon.GetIsSilenced();
+    const std::string_view sound = GetSoundWeapon(weapon);
+    if (!sound.empty() && !(group.isControllable && group.frontCharacterDidNotHadAmmo)) {
+      game.cues.Push(cue::Sound{std::string(sound)});
+    }
+  }
+  game.routines.Start(&group, shot ? "SurvivorAttackFireArmAnimation" : "SurvivorAttackAnimation",
+                      SurvivorBlow(game, group.Handle(), horde.Handle(),
+                                   shot ? cue::BlowKind::Shot : cue::BlowKind::Melee, facingLeft, silenced));
+  UpdateCharacterGroup(game, horde, AttackKind::Ranged);
+  // TODO: ShowAndRefreshCharacterGroupInfo
+  ReportHitOnHorde(game, horde, kind, result, group.isControllable);
+  UpdateCharacterSpriteAfterRangedAttack(game, group);
+}
+
+int SetRangedSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
+  Tally tally;
+  for (const int index : GetListOfCharactersWithFirearmsEquiped(group)) {
+    CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
+    if (!m.isEnableToAttack) continue;
+    int v = m.GetRandomAttackDamage(game.random);
+    Mood mood = RollMood(game, m);
+    if (!mood.holdsBack) {
+      v = ApplyModifiers(game, group, m, v, mood);
+      if (!horde.listOfCharacters.empty() && HasAtLeastOneAmmo(group)) {
+        Remove1Ammo(group);
+        Strike(horde, m, v, tally);
+      }
+    }
+    if (mood.Shows()) {
+      game.cues.Push(cue::CardMood{.group = group.Handle(),
+                                   .memberIndex = index,
+                                   .noAttack = mood.noAttack,
+                                   .afraid = mood.afraid,
+                                   .scared = mood.scared,
+                                   .encouraged = mood.encouraged,
+                                   .confident = mood.confident});
+    }
+  }
+  AddCountToTotalZombiesKilled(game, tally.kills);
+  if (group.hasMadeNoise) SetZombiesHeardNoiseTo(game, group.currentPositionCell);
+  group.hasMadeNoise = false;
+  return IsBossKind(horde.Type()) ? tally.damage : tally.kills;
+}
+
+std::vector<int> GetListOfCharactersWithFirearmsEquiped(CharacterGroup& group) {
+  std::vector<int> shooters;
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(i)];
+    if (!m.IsAlive() || !HoldsFirearm(m)) continue;
+    shooters.push_back(i);
+    if (m.equipmentWeaponItem->IsLoudFirearm()) group.hasMadeNoise = true;
+  }
+  return shooters;
+}
+
+int GetFirstCharWithASniper(const CharacterGroup& group) {
+  const auto& members = group.listOfCharacters;
+  const auto it = std::find_if(members.begin(), members.end(),
+                               [](const CharacterStats& m) { return m.IsEquippedWith(ItemId::SniperRifle); });
+  return it == members.end() ? 0 : static_cast<int>(it - members.begin());
+}
+
+int GetFirstCharWithAFirearm(const CharacterGroup& group) {
+  const auto& members = group.listOfCharacters;
+  const auto it = std::find_if(members.begin(), members.end(), HoldsFirearm);
+  return it == members.end() ? 0 : static_cast<int>(it - members.begin());
+}
+
+std::string_view GetSoundWeapon(const Item& weapon) {
+  switch (static_cast<int>(weapon.itemID)) {
+    case 3000: return weapon.GetIsSilenced() ? "gunSilenced" : "gun";
+    case 3001: case 3101: case 3201: return "submachinegun";
+    case 3002: case 3102: case 3202: return "shotgun";
+    case 3003: return weapon.GetIsSilenced() ? "assaultRifleSilenced" : "assaultRifle";
+    case 3004: return "ak47";
+    case 3005: return "sniper";
+    case 3006: return "minigun";
+    case 3100: case 3200: return "gun";
+    case 3103: case 3203: return "assaultRifle";
+    default: return {};
+  }
+}
+
+FirearmHit GetFireArmHit(ItemId weapon) {
+  switch (static_cast<int>(weapon)) {
+    case 3000: case 3100: case 3200: return FirearmHit::Single;
+    case 3002: case 3102: case 3202: return FirearmHit::MultiShots;
+    case 3001: case 3003: case 3004: case 3101: case 3201: case 3103: case 3203: return FirearmHit::RapidMultiShots;
+    default: return FirearmHit::None;
+  }
+}
+
+void UpdateCharacterSpriteAfterRangedAttack(GameManager& game, CharacterGroup& group) {
+  game.routines.Start(&group, kRestoreFrontRoutine, RestoreFront(game, group.Handle()));
+}
