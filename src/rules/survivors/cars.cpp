@@ -7,6 +7,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void MoveCarTo(GameManager& game, CarScript& car, engine::HexPoint target) {
   car.MoveCarTo(target, game.world.grid.IndexOf(target), cell && cell->isRoad);
   car.facingLeft = facingLeft;
   if (car.fuelRemaining <= 0) {
-    // TODO: SetMessageNoFuel (carID)
+    SetMessageNoFuel(game, car.carID);
     game.cues.Push(cue::Sound{"ui_refuse"});
   }
   game.cues.Push(cue::Sound{car.IsElectric() ? "car_engine_electric" : "car_engine"});
