@@ -105,9 +105,9 @@ struct FocusCamera {
 
 }  // namespace cue
 
-using Cue =
-    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText,
-                 cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood, cue::Throw, cue::FocusCamera>;
+using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
+                         cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow,
+                         cue::CardMood, cue::Throw, cue::FocusCamera>;
 
 struct Cues {
   std::deque<Cue> queue;

@@ -64,8 +64,7 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   PayHordeReward(game, horde, kind);
   FreeGroupCell(game.world, horde);
   if (kind == AttackKind::Explosion) {
-    ExplosionCharacter(game, horde.currentPositionCell,
-                       type == GroupType::Screamer ? 1 : type == GroupType::Brute ? 2 : 0);
+    ExplosionCharacter(game, horde.currentPositionCell, ExplodingKindOf(type));
     // TODO: PlayZombieDeathByFire, SetCharacterTalkBoom
   }
   if (type == GroupType::Puker) {

@@ -61,7 +61,8 @@ bool Qualifies(GameManager& game, const CharacterGroup& thrown, HexPoint p) {
   if (HasNPCSurvivorGroup(world, p) || HasPlayerSurvivorGroup(world, p)) return false;
   if (HasZombieBruteCharacter(world, p) || HasZombieScreamerCharacter(world, p)) return false;
   // One group to a cell: only a common horde merges, and only into another.
-  if (const CharacterGroup* there = GetZombieCharacter(world, p)) return IsCommonHorde(thrown) && IsCommonHorde(*there);
+  if (const CharacterGroup* there = GetZombieCharacter(world, p))
+    return IsCommonHorde(thrown) && IsCommonHorde(*there);
   return true;
 }
 
@@ -129,7 +130,8 @@ engine::Routine GetsAttackedByCar(GameManager& game, GroupHandle hordeHandle, Mo
     co_await engine::WaitSeconds{timing::kHop};
     horde = game.world.Group(hordeHandle);
     into = game.world.Group(intoHandle);
-    if (horde && into && into->isCharacterGroupActive && horde->isCharacterGroupActive) MergeInto(game, *horde, *into);
+    if (horde && into && into->isCharacterGroupActive && horde->isCharacterGroupActive)
+      MergeInto(game, *horde, *into);
   }
   horde = game.world.Group(hordeHandle);
   if (horde == nullptr) co_return;
@@ -176,8 +178,8 @@ HexPoint StepInDirection(HexPoint from, MoveDirection direction) {
   return from + kDirectionSteps[static_cast<std::size_t>(direction)];
 }
 
-HexPoint GetRandomPointPushedByCarToZombie(GameManager& game, const CharacterGroup& thrown, HexPoint fromPoint,
-                                           MoveDirection direction) {
+HexPoint GetRandomPointPushedByCarToZombie(GameManager& game, const CharacterGroup& thrown,
+                                           HexPoint fromPoint, MoveDirection direction) {
   std::vector<HexPoint> open;
   for (const MoveDirection d : kThrowCandidates[static_cast<std::size_t>(direction)]) {
     const HexPoint p = StepInDirection(fromPoint, d);
@@ -204,8 +206,8 @@ int SetSurvivorAttackNPCSurvivorOnCar(GameManager& game, CharacterGroup& gang, C
       dealt += loss;
     }
   }
-  const int died = static_cast<int>(std::count_if(alive.begin(), alive.end(),
-                                                  [](const CharacterStats* m) { return m->currentHealth <= 0; }));
+  const int died = static_cast<int>(std::count_if(
+      alive.begin(), alive.end(), [](const CharacterStats* m) { return m->currentHealth <= 0; }));
   AddCountToTotalCharactersKilled(game, died);
   if (died > 0 && gang.GetNumberOfAliveCharacters() > 0) {
     // TODO: LostCharacterMember (with the driving group as the attacker)

@@ -9,7 +9,14 @@ struct CharacterGroup;
 struct GameManager;
 
 // Direction numbers of a one-cell move, clockwise from north-east.
-enum class MoveDirection : int { NorthEast = 0, East = 1, SouthEast = 2, SouthWest = 3, West = 4, NorthWest = 5 };
+enum class MoveDirection : int {
+  NorthEast = 0,
+  East = 1,
+  SouthEast = 2,
+  SouthWest = 3,
+  West = 4,
+  NorthWest = 5
+};
 
 // The direction of the step from a to b; north-east as well when b is no neighbour of a.
 MoveDirection GetDirectionOfTheMovementBetweenTwoPoins(engine::HexPoint pointA, engine::HexPoint pointB);

@@ -45,7 +45,8 @@ bool CarCanTake(MapGenerator& world, const CarScript& car, HexPoint cell) {
 
 CharacterGroup* GangOn(MapGenerator& world, HexPoint cell) {
   for (CharacterGroup& token : world.listOfCharacterGroups) {
-    if (token.isCharacterGroupActive && !token.isControllable && token.IsGang() && token.currentPositionCell == cell)
+    if (token.isCharacterGroupActive && !token.isControllable && token.IsGang() &&
+        token.currentPositionCell == cell)
       return &token;
   }
   return nullptr;
@@ -63,14 +64,16 @@ void StepOnto(GameManager& game, CharacterGroup& group, CarScript& car, HexPoint
   }
   MoveCarTo(game, car, cell);
   const SightReport sight = SetLineOfSightForPlayerGroups(game);
-  if (!sight.uncoveredCells.empty()) game.routines.Start(&world, SaveTilesOfFogWithTime(game, sight.uncoveredCells));
+  if (!sight.uncoveredCells.empty())
+    game.routines.Start(&world, SaveTilesOfFogWithTime(game, sight.uncoveredCells));
   game.cues.Push(cue::Hop{.group = group.Handle(), .from = from, .to = cell});
   UpdateCharacterAfterMove(game, group);
 }
 
 void Ram(GameManager& game, CharacterGroup& group, HexPoint from, HexPoint cell) {
   const MoveDirection direction = GetDirectionOfTheMovementBetweenTwoPoins(from, cell);
-  if (CharacterGroup* horde = GetZombieCharacter(game.world, cell)) AttackedByCar(game, *horde, direction, group);
+  if (CharacterGroup* horde = GetZombieCharacter(game.world, cell))
+    AttackedByCar(game, *horde, direction, group);
   if (CharacterGroup* gang = GangOn(game.world, cell)) NPCAttackedByCar(game, *gang, direction, group);
 }
 

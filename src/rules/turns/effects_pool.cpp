@@ -102,3 +102,11 @@ void ExplosionCharacter(GameManager& game, HexPoint cell, int typeOfZombie) {
   const auto burst = static_cast<MapEffect>(static_cast<int>(MapEffect::ZombieBloodBurst) + typeOfZombie);
   game.routines.Start(&game.world, SetExplodingZombies(game, cell, burst));
 }
+
+int ExplodingKindOf(GroupType type) {
+  switch (type) {
+    case GroupType::Screamer: return 1;
+    case GroupType::Brute: return 2;
+    default: return 0;
+  }
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/hex/hex_point.h"
+#include "model/faction.h"
 #include "model/map_effect.h"
 
 struct GameManager;
@@ -27,3 +28,5 @@ MapEffectInstance* InstantiateNewEffect(GameManager& game, engine::HexPoint this
 // A group killed by an explosion bursts on its cell a moment later: 0 a horde, 1 a screamer,
 // 2 a brute, 3 a gang. Any other value plays nothing.
 void ExplosionCharacter(GameManager& game, engine::HexPoint cell, int typeOfZombie);
+// The burst of a horde: 1 a screamer, 2 a brute, 0 any other.
+int ExplodingKindOf(GroupType type);

@@ -32,7 +32,8 @@ void Blast(GameManager& game, WalkableNodeCell& cell) {
 
 bool CanPlantProxMine(GameManager& game, const CharacterGroup& group) {
   const WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
-  return cell && HasItemWithId(group, ItemId::ProximityMine) && IsCurrentPositionNormalGroundCanBeForest(game.world, group) &&
+  return cell && HasItemWithId(group, ItemId::ProximityMine) &&
+         IsCurrentPositionNormalGroundCanBeForest(game.world, group) &&
          GetTempLocationWithThePoint(game.world, group.currentPositionCell) == nullptr && !cell->hasProxMine;
 }
 
@@ -55,7 +56,8 @@ void SetMine(GameManager& game, CharacterGroup& group) {
 void Remove1ProxMine(CharacterGroup& group) { RemoveFirstItemWithId(group, ItemId::ProximityMine); }
 
 void SetMineSetMessageOnChar(GameManager& game, CharacterGroup& group) {
-  game.cues.Push(cue::FloatingText{.group = group.Handle(), .text = FloatingMinePlantedText(game.language())});
+  game.cues.Push(
+      cue::FloatingText{.group = group.Handle(), .text = FloatingMinePlantedText(game.language())});
 }
 
 int ZombieTakeDamageFromProxMine(GameManager& game, CharacterGroup& horde) {
@@ -93,7 +95,8 @@ void ExplodeProxMineUnderHorde(GameManager& game, CharacterGroup& horde, Walkabl
   const GroupType kind = horde.Type();
   const int result = ZombieTakeDamageFromProxMine(game, horde);
   UpdateCharacterGroup(game, horde, AttackKind::Explosion);
-  if (!ReportHitOnHorde(game, horde, kind, result, false)) AddCountToTotalZombieKilledWithProxMine(game, result);
+  if (!ReportHitOnHorde(game, horde, kind, result, false))
+    AddCountToTotalZombieKilledWithProxMine(game, result);
   SaveTileObject(game.world, cell.numberInGrid);
 }
 

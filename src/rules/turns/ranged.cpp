@@ -19,7 +19,9 @@ constexpr int kStrikeThreshold = 6;  // a value below it only reaches the front 
 constexpr int kCommonZombieHealth = 6;
 constexpr char kRestoreFrontRoutine[] = "UpdateCharFrontDisplayAfterRangedAttack";
 
-bool HoldsFirearm(const CharacterStats& m) { return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm(); }
+bool HoldsFirearm(const CharacterStats& m) {
+  return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
+}
 
 int Share(int value, double factor) { return static_cast<int>(value * factor); }
 
@@ -48,7 +50,8 @@ Mood RollMood(GameManager& game, const CharacterStats& m) {
   return mood;
 }
 
-int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v, Mood& mood) {
+int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v,
+                   Mood& mood) {
   if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching) {
     v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
   }
@@ -123,8 +126,44 @@ engine::Routine RestoreFront(GameManager& game, GroupHandle handle) {
   if (group->currentIndexOfFrontCharacter >= count) co_return;
   if (group->changedFrontCharacter) {
     group->changedFrontCharacter = false;
-    group->currentIndexOfFrontCharacter = group->idOfPreviousFrontChar < count ? group->idOfPreviousFrontChar : 0;
+    group->currentIndexOfFrontCharacter =
+        group->idOfPreviousFrontChar < count ? group->idOfPreviousFrontChar : 0;
   }
+}
+
+struct FirearmSound {
+  ItemId id;
+  std::string_view sound;
+  std::string_view silenced;  // empty: a silencer changes nothing
+  FirearmHit hit;
+};
+
+// The improved and advanced handgun and assault rifle sound the same with a silencer.
+// clang-format off
+constexpr FirearmSound kFirearmSounds[] = {
+    {ItemId::Handgun,               "gun",           "gunSilenced",          FirearmHit::Single},
+    {ItemId::SubmachineGun,         "submachinegun", "",                     FirearmHit::RapidMultiShots},
+    {ItemId::Shotgun,               "shotgun",       "",                     FirearmHit::MultiShots},
+    {ItemId::AssaultRifle,          "assaultRifle",  "assaultRifleSilenced", FirearmHit::RapidMultiShots},
+    {ItemId::Ak47AssaultRifle,      "ak47",          "",                     FirearmHit::RapidMultiShots},
+    {ItemId::SniperRifle,           "sniper",        "",                     FirearmHit::None},
+    {ItemId::Minigun,               "minigun",       "",                     FirearmHit::None},
+    {ItemId::ImprovedHandgun,       "gun",           "",                     FirearmHit::Single},
+    {ItemId::ImprovedSubmachineGun, "submachinegun", "",                     FirearmHit::RapidMultiShots},
+    {ItemId::ImprovedShotgun,       "shotgun",       "",                     FirearmHit::MultiShots},
+    {ItemId::ImprovedAssaultRifle,  "assaultRifle",  "",                     FirearmHit::RapidMultiShots},
+    {ItemId::AdvancedHandgun,       "gun",           "",                     FirearmHit::Single},
+    {ItemId::AdvancedSubmachineGun, "submachinegun", "",                     FirearmHit::RapidMultiShots},
+    {ItemId::AdvancedShotgun,       "shotgun",       "",                     FirearmHit::MultiShots},
+    {ItemId::AdvancedAssaultRifle,  "assaultRifle",  "",                     FirearmHit::RapidMultiShots},
+};
+// clang-format on
+
+const FirearmSound* FindFirearm(ItemId id) {
+  for (const FirearmSound& row : kFirearmSounds) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -141,13 +180,15 @@ void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, 
   const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
   if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
 
-  const bool longReach = HasZombieMoreThan2DistanceAndLessThanMax(game.world, group, horde.currentPositionCell) &&
-                         SelectedGroupHasASniperOnTower(game);
+  const bool longReach =
+      HasZombieMoreThan2DistanceAndLessThanMax(game.world, group, horde.currentPositionCell) &&
+      SelectedGroupHasASniperOnTower(game);
   bool shot = true;
   if (!HoldsShootingWeapon(group, group.currentIndexOfFrontCharacter)) {
     group.changedFrontCharacter = true;
     group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
-    group.currentIndexOfFrontCharacter = longReach ? GetFirstCharWithASniper(group) : GetFirstCharWithAFirearm(group);
+    group.currentIndexOfFrontCharacter =
+        longReach ? GetFirstCharWithASniper(group) : GetFirstCharWithAFirearm(group);
     shot = HoldsShootingWeapon(group, group.currentIndexOfFrontCharacter);
   } else if (longReach) {
     group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
@@ -155,8 +196,8 @@ void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, 
   }
   bool silenced = false;
   if (shot && !group.listOfCharacters.empty()) {
-    const Item& weapon =
-        *group.listOfCharacters[static_cast<std::size_t>(group.currentIndexOfFrontCharacter)].equipmentWeaponItem;
+    const Item& weapon = *group.listOfCharacters[static_cast<std::size_t>(group.currentIndexOfFrontCharacter)]
+                              .equipmentWeaponItem;
     silenced = weapon.GetIsSilenced();
     const std::string_view sound = GetSoundWeapon(weapon);
     if (!sound.empty() && !(group.isControllable && group.frontCharacterDidNotHadAmmo)) {
@@ -227,27 +268,14 @@ int GetFirstCharWithAFirearm(const CharacterGroup& group) {
 }
 
 std::string_view GetSoundWeapon(const Item& weapon) {
-  switch (static_cast<int>(weapon.itemID)) {
-    case 3000: return weapon.GetIsSilenced() ? "gunSilenced" : "gun";
-    case 3001: case 3101: case 3201: return "submachinegun";
-    case 3002: case 3102: case 3202: return "shotgun";
-    case 3003: return weapon.GetIsSilenced() ? "assaultRifleSilenced" : "assaultRifle";
-    case 3004: return "ak47";
-    case 3005: return "sniper";
-    case 3006: return "minigun";
-    case 3100: case 3200: return "gun";
-    case 3103: case 3203: return "assaultRifle";
-    default: return {};
-  }
+  const FirearmSound* row = FindFirearm(weapon.itemID);
+  if (row == nullptr) return {};
+  return weapon.GetIsSilenced() && !row->silenced.empty() ? row->silenced : row->sound;
 }
 
 FirearmHit GetFireArmHit(ItemId weapon) {
-  switch (static_cast<int>(weapon)) {
-    case 3000: case 3100: case 3200: return FirearmHit::Single;
-    case 3002: case 3102: case 3202: return FirearmHit::MultiShots;
-    case 3001: case 3003: case 3004: case 3101: case 3201: case 3103: case 3203: return FirearmHit::RapidMultiShots;
-    default: return FirearmHit::None;
-  }
+  const FirearmSound* row = FindFirearm(weapon);
+  return row ? row->hit : FirearmHit::None;
 }
 
 void UpdateCharacterSpriteAfterRangedAttack(GameManager& game, CharacterGroup& group) {

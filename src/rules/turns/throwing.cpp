@@ -74,8 +74,8 @@ int SetThrowableItemSurvivorAttackZombie(GameManager& game, CharacterGroup& grou
   return IsBossKind(horde.Type()) ? damage : kills;
 }
 
-void AttackWithThrowableItemCharacterGroupZombie(GameManager& game, CharacterGroup& group, HexPoint targetCell,
-                                                 bool onEnemy) {
+void AttackWithThrowableItemCharacterGroupZombie(GameManager& game, CharacterGroup& group,
+                                                 HexPoint targetCell, bool onEnemy) {
   group.hasPointToGo = false;
   if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
   CharacterGroup* horde = onEnemy ? ReturnCharacterGroupIn(game.world, targetCell) : nullptr;

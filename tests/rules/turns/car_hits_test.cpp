@@ -52,7 +52,7 @@ TEST_F(CarHits, AHordeWithNowhereAheadIsThrownBackWhereTheCarCameFrom) {
   CharacterGroup& horde = tw::Horde(game, kRammed, 50);
   game.world.Cell(kRammed + HexPoint{0, 1})->isWalkable = false;   // north-east: water
   game.world.Cell(kRammed + HexPoint{1, -1})->isWalkable = false;  // south-east: water
-  small_world::Gang(game, kRammed + HexPoint{1, 0});                // east: a gang
+  small_world::Gang(game, kRammed + HexPoint{1, 0});               // east: a gang
   AttackedByCar(game, horde, MoveDirection::East, *driver);
   Run();
   EXPECT_EQ(horde.currentPositionCell, kFrom);

@@ -30,7 +30,8 @@ TEST_F(EffectsPool, AFinishedEffectIsReusedAndAPlayingOneIsNot) {
   ASSERT_EQ(game.world.mapEffects.size(), 2u);
   EXPECT_EQ(game.world.mapEffects[0].cell, (HexPoint{2, 0})) << "the first of the pool moved there";
   EXPECT_TRUE(game.world.mapEffects[0].active);
-  EXPECT_FALSE(HasAnEffectInactive(game, static_cast<int>(MapEffect::Flame))) << "another kind's pool is empty";
+  EXPECT_FALSE(HasAnEffectInactive(game, static_cast<int>(MapEffect::Flame)))
+      << "another kind's pool is empty";
 }
 
 TEST_F(EffectsPool, ABloodPuddleSitsHigherWhenNewThanWhenReused) {
