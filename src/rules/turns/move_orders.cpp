@@ -69,7 +69,12 @@ engine::Routine MovePlayerGroupsWithPointToGo(GameManager& game, std::vector<Cha
       goal = ReturnPointWithLessDistance(group->currentPositionCell, {around.begin(), around.end()});
     }
     std::vector<HexPoint> path = PathFor(world, *group, goal);
-    if (!path.empty()) MoveCharacterGroup(game, *group, std::move(path));
+    if (path.empty()) continue;
+    if (group->isInsideCar) {
+      MoveCharacterGroupOnCar(game, *group, std::move(path));
+    } else {
+      MoveCharacterGroup(game, *group, std::move(path));
+    }
   }
   co_await engine::WaitFrames{1};
 }
