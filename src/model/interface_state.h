@@ -65,6 +65,7 @@ struct InterfaceState {
   bool isFollowCamera = false;
   engine::WorldPoint cameraTarget;  // the point the map view follows; saved with the game
   bool isNameEditing = false;
+  bool isGameInterfaceHidden = false;  // a scripted scene shows the map alone
 
   GroupHandle selectedGroup;  // the selected token, player group or not
   int currentSelectedCharacterIndex = 0;
