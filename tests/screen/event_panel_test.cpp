@@ -24,8 +24,8 @@ class EventPanelTest : public testing::Test {
     group.isControllable = true;
     group.isCharacterGroupActive = true;
     for (int i = 0; i < 3; ++i) {
-      group.listOfCharacters.push_back(
-          CharacterStats::NewGameSurvivor(i + 2, "Ana" + std::to_string(i), Profession::Student, 3, 3, 3, 3, 3));
+      group.listOfCharacters.push_back(CharacterStats::NewGameSurvivor(i + 2, "Ana" + std::to_string(i),
+                                                                       Profession::Student, 3, 3, 3, 3, 3));
     }
   }
   void Press(const std::string& path) {

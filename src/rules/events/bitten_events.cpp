@@ -33,7 +33,8 @@ void OpenTooLate(EventContext& event) {
 
 void OpenBittenInBody(EventContext& event) {
   const bool torso = event.Member().infectedInTheTorso;
-  OpenBitten(event, torso ? event_text::kBittenTorsoSpeech : event_text::kBittenHeadSpeech, event_text::kSayGoodbye);
+  OpenBitten(event, torso ? event_text::kBittenTorsoSpeech : event_text::kBittenHeadSpeech,
+             event_text::kSayGoodbye);
 }
 
 // The member dies or leaves: hit, equipment, then what the answer adds.

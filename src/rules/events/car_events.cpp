@@ -14,8 +14,8 @@
 #include "rules/world/map_queries.h"
 #include "texts/events/car_texts.h"
 #include "texts/events/hazard_texts.h"
-#include "texts/events/stranger_texts.h"
 #include "texts/events/site_event_lines.h"
+#include "texts/events/stranger_texts.h"
 #include "texts/events/survivor_event_lines.h"
 
 namespace {
@@ -134,8 +134,8 @@ void AnswerStaringZombies(EventContext& event, int answer) {
 
 void OpenPinnedDown(EventContext& event) {
   using namespace event_text;
-  Open(event, kPinnedDownTitle, kPinnedDownSpeech, WomanById(event) ? kKillAllAndSaveFemale : kKillAllAndSaveMale,
-       kAttractZombies, kIgnore3);
+  Open(event, kPinnedDownTitle, kPinnedDownSpeech,
+       WomanById(event) ? kKillAllAndSaveFemale : kKillAllAndSaveMale, kAttractZombies, kIgnore3);
 }
 
 // The rescued survivor joins one time in three while there is room for one more, else rewards.
@@ -184,7 +184,8 @@ void AnswerFloorCollapsed(EventContext& event, int answer) {
   const bool passed = flee ? StatTest(game.random, m.GetSpeed())
                            : game.random.Range(0, 10) < m.GetRandomAttackDamage(game.random);
   if (passed) {
-    flee ? SetMessageSurvivorEscapedSuccessful(game, m) : SetMessageSurvivorKilledAllTheZombiesNoDamage(game, m);
+    flee ? SetMessageSurvivorEscapedSuccessful(game, m)
+         : SetMessageSurvivorKilledAllTheZombiesNoDamage(game, m);
     m.IncreaseXP(xp);
     SetMorale(game, event.group, 2, event.memberIndex);
     return;

@@ -26,8 +26,8 @@ constexpr int kMaleDeathSounds = 13;
 constexpr int kFemaleDeathSounds = 8;
 constexpr int kDogDeathSounds = 2;
 
-const std::array<std::span<const EventHandlers> (*)(), 5> kFamilies{BittenEvents, StrangerEvents, HazardEvents,
-                                                                    CarEvents, SiteEvents};
+const std::array<std::span<const EventHandlers> (*)(), 5> kFamilies{BittenEvents, StrangerEvents,
+                                                                    HazardEvents, CarEvents, SiteEvents};
 
 const EventHandlers* HandlersOf(EventId id) {
   for (auto family : kFamilies) {
@@ -41,7 +41,8 @@ const EventHandlers* HandlersOf(EventId id) {
 bool IsBittenWindow(EventId id) { return ToInt(id) >= 1 && ToInt(id) <= 3; }
 
 int MemberOfEvent(const EventState& event) {
-  return IsBittenWindow(event.currentEventNumber) ? event.currentCharacterIndexInEvent : event.survivorNumberInEvent;
+  return IsBittenWindow(event.currentEventNumber) ? event.currentCharacterIndexInEvent
+                                                  : event.survivorNumberInEvent;
 }
 
 // The group still the active one it was when the event opened, with its member.
@@ -192,10 +193,10 @@ void SayMourningLine(GameManager& game, int line) {
   if (speaker < 0) return;
   const int count = static_cast<int>(event_text::kRestInPeace.size());
   const int which = line >= 0 && line < count ? line : game.random.Range(0, count);
-  game.cues.Push(cue::Speak{.group = selected->Handle(),
-                            .memberIndex = speaker,
-                            .line = std::string(event_text::kRestInPeace[static_cast<std::size_t>(which)].In(
-                                game.language()))});
+  game.cues.Push(cue::Speak{
+      .group = selected->Handle(),
+      .memberIndex = speaker,
+      .line = std::string(event_text::kRestInPeace[static_cast<std::size_t>(which)].In(game.language()))});
 }
 
 void AutoUnequip(EventContext& event) {

@@ -58,7 +58,8 @@ bool BruteInvasionIsDue(const MapGenerator& world) {
   return world.turnToSpawnBossBrute > 0 && (world.turnCounter + 1) % world.turnToSpawnBossBrute == 0;
 }
 
-bool DrawExploringEvent(GameManager& game, CharacterGroup& group, int memberIndex, bool& eventRaisedThisTurn) {
+bool DrawExploringEvent(GameManager& game, CharacterGroup& group, int memberIndex,
+                        bool& eventRaisedThisTurn) {
   MapGenerator& world = game.world;
   if (!world.testForEvents) {
     const int draw = game.random.Range(0, kExploringEventRange);
@@ -69,9 +70,11 @@ bool DrawExploringEvent(GameManager& game, CharacterGroup& group, int memberInde
     }
   }
   const bool normalPool = IsBelowSurvivorLimit(game) || eventRaisedThisTurn;
-  auto& pool = normalPool ? world.possibleEventsToHappenExploring : world.possibleEventsMaxCharLimitHappenExploring;
+  auto& pool =
+      normalPool ? world.possibleEventsToHappenExploring : world.possibleEventsMaxCharLimitHappenExploring;
   if (pool.empty()) {
-    normalPool ? SetPossibleEvents(world, game.random) : SetPossibleEventsWithMaxCharLimit(world, game.random);
+    normalPool ? SetPossibleEvents(world, game.random)
+               : SetPossibleEventsWithMaxCharLimit(world, game.random);
   }
   const EventId id = pool.front();
   pool.erase(pool.begin());

@@ -28,7 +28,9 @@ void Open(EventContext& event, const Text& title, const Text& a0, const Text& a1
   SetAnswer(event, 2, a2);
 }
 
-void Find(EventContext& event) { GiveItemToGroupAccordingToLocation(event.game, event.group, event.memberIndex); }
+void Find(EventContext& event) {
+  GiveItemToGroupAccordingToLocation(event.game, event.group, event.memberIndex);
+}
 void VaultAlarm(EventContext& event) { event.game.cues.Push(cue::Sound{"alarm_vault"}); }
 
 void OpenSafe(EventContext& event) {

@@ -31,7 +31,13 @@ constexpr int kFocusStat = 2;
 constexpr int kVehicleStrengthNeeded = 32;  // greyed at 31 or less
 constexpr int kVehicleFocusNeeded = 28;     // greyed at 27 or less
 
-enum Scene : int { kBruteRoar = 0, kRadioDistress = 1, kAlarmTrap = 2, kBroadcastRoom = 3, kMilitaryVehicle = 9 };
+enum Scene : int {
+  kBruteRoar = 0,
+  kRadioDistress = 1,
+  kAlarmTrap = 2,
+  kBroadcastRoom = 3,
+  kMilitaryVehicle = 9
+};
 
 void OpenLongText(EventContext& event, int scene, const Text& text) {
   event.panel.layout = EventLayout::LongText;
@@ -145,7 +151,8 @@ void AnswerMilitaryVehicle(EventContext& event, int answer) {
   GiveMilitaryGradeWeapon(game, event.group);
   SetMorale(game, event.group, 2);
   TempLocation* vehicle = GetTempLocationWithThePoint(game.world, event.group.currentPositionCell);
-  if (vehicle && vehicle->typeOfTempLocation == TempLocationKind::MilitaryVehicle) vehicle->readyToBeLooted = 0;
+  if (vehicle && vehicle->typeOfTempLocation == TempLocationKind::MilitaryVehicle)
+    vehicle->readyToBeLooted = 0;
 }
 
 void OpenStrayDog(EventContext& event) {

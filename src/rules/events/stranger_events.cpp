@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kFirstWomanPortrait = 16;
 
-bool StrangerIsWoman(const EventContext& event) { return event.game.event.survivorIdFound >= kFirstWomanPortrait; }
+bool StrangerIsWoman(const EventContext& event) {
+  return event.game.event.survivorIdFound >= kFirstWomanPortrait;
+}
 
 const Text& BySex(const EventContext& event, const Text& female, const Text& male) {
   return StrangerIsWoman(event) ? female : male;
@@ -34,7 +36,9 @@ void Open(EventContext& event, const Text& title, const Text& speech, const Text
   SetAnswer(event, 2, a2);
 }
 
-void Join(EventContext& event) { AddNewCharacterBasedWithID(event.game, event.group, event.game.event.survivorIdFound); }
+void Join(EventContext& event) {
+  AddNewCharacterBasedWithID(event.game, event.group, event.game.event.survivorIdFound);
+}
 void Find(EventContext& event) { GiveItemToGroupAccordingToLocation(event.game, event.group, 0); }
 void Scuffle(EventContext& event) { CharactersTakeRandomDamage(event.game, event.group); }
 
@@ -86,8 +90,9 @@ void AnswerLoneSurvivor(EventContext& event, int answer) {
 
 void OpenWounded(EventContext& event) {
   using namespace event_text;
-  Open(event, BySex(event, kWoundedTitleFemale, kWoundedTitle), BySex(event, kWoundedSpeechFemale, kWoundedSpeech),
-       kHelpWithKit, kDeclineToHelp, BySex(event, kKillAndSearchFemale, kKillAndSearchMale));
+  Open(event, BySex(event, kWoundedTitleFemale, kWoundedTitle),
+       BySex(event, kWoundedSpeechFemale, kWoundedSpeech), kHelpWithKit, kDeclineToHelp,
+       BySex(event, kKillAndSearchFemale, kKillAndSearchMale));
   event.panel.answers[0].greyed =
       !HasItemWithId(event.group, ItemId::FirstAidKit) && !HasItemWithId(event.group, ItemId::MedicBag);
 }
@@ -144,8 +149,8 @@ void AnswerBittenStranger(EventContext& event, int answer) {
 
 void OpenTrapped(EventContext& event) {
   using namespace event_text;
-  Open(event, kTrappedTitle, kTrappedSpeech, kHelpSurvivor, BySex(event, kLeaveToFateFemale, kLeaveToFateMale),
-       BySex(event, kStealFemale, kStealMale));
+  Open(event, kTrappedTitle, kTrappedSpeech, kHelpSurvivor,
+       BySex(event, kLeaveToFateFemale, kLeaveToFateMale), BySex(event, kStealFemale, kStealMale));
 }
 
 void AnswerTrapped(EventContext& event, int answer) {

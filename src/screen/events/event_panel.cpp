@@ -19,9 +19,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 13> kScenePictures{
-    "brute_roar",         "radio_distress", "alarm_trap",     "broadcast_room", "plane_crash",
-    "satellite_tower",    "military_safe",  "military_radio", "evacuation_contact", "military_vehicle",
-    "chopper_crash",      "police_armory",  "lab_vault"};
+    "brute_roar",      "radio_distress", "alarm_trap",     "broadcast_room",     "plane_crash",
+    "satellite_tower", "military_safe",  "military_radio", "evacuation_contact", "military_vehicle",
+    "chopper_crash",   "police_armory",  "lab_vault"};
 constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
 constexpr int kFirstDog = 40;
 
@@ -50,7 +50,8 @@ std::optional<engine::Color> OddsColourOf(OddsColour odds) {
   return std::nullopt;
 }
 
-std::vector<engine::TextRun> Runs(std::string_view markup, std::optional<engine::Color> colour = std::nullopt) {
+std::vector<engine::TextRun> Runs(std::string_view markup,
+                                  std::optional<engine::Color> colour = std::nullopt) {
   std::vector<engine::TextRun> runs = LineRuns(markup);
   if (colour) {
     for (engine::TextRun& run : runs) run.color = colour;

@@ -45,15 +45,18 @@ inline constexpr Text kPinnedDownTitle{
     "Você encontrou um sobrevivente encurralado no alto de uma construção, cercado de zumbis."};
 inline constexpr Text kPinnedDownSpeech{"\"Help! Please! Help!\"", "\"¡Ayuda! ¡Por favor! ¡Ayuda!\"",
                                         "\"Socorro! Por favor! Socorro!\""};
-inline constexpr Text kKillAllAndSaveMale{"1. Kill all zombies and save him. [Group Strength/Focus]",
-                                          "1. Matar a todos los zombies y salvarlo. [Fuerza/Atención del Grupo]",
-                                          "1. Matar todos os zumbis e salvá-lo. [Força/Foco do Grupo]"};
-inline constexpr Text kKillAllAndSaveFemale{"1. Kill all zombies and save her. [Group Strength/Focus]",
-                                            "1. Matar a todos los zombies y salvarla. [Fuerza/Atención del Grupo]",
-                                            "1. Matar todos os zumbis e salvá-la. [Força/Foco do Grupo]"};
-inline constexpr Text kAttractZombies{"2. Try to attract all zombies to another location. [Group Intelligence]",
-                                      "2. Intentar atraer a todos los zombies a otro lugar. [Inteligencia del Grupo]",
-                                      "2. Tentar atrair todos os zumbis para outro lugar. [Inteligência do Grupo]"};
+inline constexpr Text kKillAllAndSaveMale{
+    "1. Kill all zombies and save him. [Group Strength/Focus]",
+    "1. Matar a todos los zombies y salvarlo. [Fuerza/Atención del Grupo]",
+    "1. Matar todos os zumbis e salvá-lo. [Força/Foco do Grupo]"};
+inline constexpr Text kKillAllAndSaveFemale{
+    "1. Kill all zombies and save her. [Group Strength/Focus]",
+    "1. Matar a todos los zombies y salvarla. [Fuerza/Atención del Grupo]",
+    "1. Matar todos os zumbis e salvá-la. [Força/Foco do Grupo]"};
+inline constexpr Text kAttractZombies{
+    "2. Try to attract all zombies to another location. [Group Intelligence]",
+    "2. Intentar atraer a todos los zombies a otro lugar. [Inteligencia del Grupo]",
+    "2. Tentar atrair todos os zumbis para outro lugar. [Inteligência do Grupo]"};
 
 inline constexpr Text kFloorCollapsedMale{
     "Suddenly the floor collapsed, {name} fell and suffered damage, he's now surrounded by zombies.",
@@ -69,15 +72,17 @@ inline constexpr Text kFleeWindow{"1. Run to the nearest windows and flee. [Spee
 inline constexpr Text kFightZombies{"2. Fight the zombies.", "2. Luchar contra los zombies.",
                                     "2. Lutar contra os zumbis."};
 
-inline constexpr Text kGrenadeTrapTitle{"{name} just triggered a pressure plate, wired to a grenade trap. ",
-                                        "{name} acaba de pisar una placa de presión conectada a una granada trampa. ",
-                                        "{name} acabou de pisar numa placa de pressão ligada a uma granada armadilha. "};
+inline constexpr Text kGrenadeTrapTitle{
+    "{name} just triggered a pressure plate, wired to a grenade trap. ",
+    "{name} acaba de pisar una placa de presión conectada a una granada trampa. ",
+    "{name} acabou de pisar numa placa de pressão ligada a uma granada armadilha. "};
 inline constexpr Text kDisableTrapIntelligence{"1. Disable the trap [Intelligence]",
                                                "1. Desactivar la trampa [Inteligencia]",
                                                "1. Desativar a armadilha [Inteligência]"};
 inline constexpr Text kDisableTrapFocus{"2. Disable the trap [Focus]", "2. Desactivar la trampa [Atención]",
                                         "2. Desativar a armadilha [Foco]"};
-inline constexpr Text kRunFast{"3. Run as fast as you can [Speed]", "3. Correr lo más rápido posible [Velocidad]",
+inline constexpr Text kRunFast{"3. Run as fast as you can [Speed]",
+                               "3. Correr lo más rápido posible [Velocidad]",
                                "3. Correr o mais rápido possível [Rapidez]"};
 
 inline constexpr Text kPoliceArmoryText{

@@ -38,7 +38,8 @@ inline constexpr Text kCorridorTitleFemale{
     "{name} ficou presa entre dois grupos de zumbis em um corredor, não há saída."};
 inline constexpr Text kAcceptFate{"1. Accept the terrible fate.", "1. Aceptar el terrible destino.",
                                   "1. Aceitar o terrível destino."};
-inline constexpr Text kFightToDeath{"2. Fight to the death.", "2. Luchar hasta la muerte.", "2. Lutar até a morte."};
+inline constexpr Text kFightToDeath{"2. Fight to the death.", "2. Luchar hasta la muerte.",
+                                    "2. Lutar até a morte."};
 inline constexpr Text kReachVent{"3. Try to reach the ventilation duct. [Speed]",
                                  "3. Intentar llegar al conducto de ventilación. [Velocidad]",
                                  "3. Tentar alcançar o duto de ventilação. [Rapidez]"};
@@ -66,7 +67,8 @@ inline constexpr Text kPossessiveMale{"his", "su", "seu"};
 inline constexpr Text kPossessiveFemale{"her", "su", "sua"};
 inline constexpr Text kAttackBrutally{"1. Brutally attack the zombie.", "1. Atacar brutalmente al zombie.",
                                       "1. Atacar brutalmente o zumbi."};
-inline constexpr Text kHumaneDeath{"2. Give the most humane death possible.", "2. Darle la muerte más humana posible.",
+inline constexpr Text kHumaneDeath{"2. Give the most humane death possible.",
+                                   "2. Darle la muerte más humana posible.",
                                    "2. Dar a morte mais humana possível."};
 inline constexpr Text kHugZombie{"3. Hug the zombie.", "3. Abrazar al zombie.", "3. Abraçar o zumbi."};
 

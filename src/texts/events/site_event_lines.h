@@ -26,19 +26,24 @@ void SetMessageSuccessfulOpenCopArmory(GameManager& game);
 // The member's name, in the yellow tag, opens each line; `damageTaken` is the health lost. The
 // death lines take it too and do not show it.
 void SetMessageRunAndRetrieveItemSuccessful(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageRunFailedZombiesDidDamage(GameManager& game, const CharacterStats& thisCharacter, int damageTaken);
+void SetMessageRunFailedZombiesDidDamage(GameManager& game, const CharacterStats& thisCharacter,
+                                         int damageTaken);
 void SetMessageSurvivorEscapedSuccessful(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSurvivorTookDamageWhileTryingToEscape(GameManager& game, const CharacterStats& thisCharacter,
                                                      int damageTaken);
-void SetMessageSurvivorTookDamageWhileTryingToEscapeAndDied(GameManager& game, const CharacterStats& thisCharacter,
+void SetMessageSurvivorTookDamageWhileTryingToEscapeAndDied(GameManager& game,
+                                                            const CharacterStats& thisCharacter,
                                                             int damageTaken);
 void SetMessageSurvivorKilledAllTheZombiesNoDamage(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageSurvivorKilledAllZombies(GameManager& game, const CharacterStats& thisCharacter, int damageTaken);
-void SetMessageSurvivorDiedFightingZombies(GameManager& game, const CharacterStats& thisCharacter, int damageTaken);
+void SetMessageSurvivorKilledAllZombies(GameManager& game, const CharacterStats& thisCharacter,
+                                        int damageTaken);
+void SetMessageSurvivorDiedFightingZombies(GameManager& game, const CharacterStats& thisCharacter,
+                                           int damageTaken);
 void SetMessageSurvivorSuccessfulDisableTrap(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSurvivorFailedDisableTrapGrenadeExplode(GameManager& game, const CharacterStats& thisCharacter,
                                                        int damageTaken);
-void SetMessageSurvivorSuccessfulRunBeforeTrapExploded(GameManager& game, const CharacterStats& thisCharacter);
+void SetMessageSurvivorSuccessfulRunBeforeTrapExploded(GameManager& game,
+                                                       const CharacterStats& thisCharacter);
 void SetMessageSurvivorFailedToOutRunGrenadeExplode(GameManager& game, const CharacterStats& thisCharacter,
                                                     int damageTaken);
 void SetMessageSurvivorDiedInTheTrap(GameManager& game, const CharacterStats& thisCharacter, int damageTaken);

@@ -8,13 +8,17 @@ namespace event_text {
 
 inline constexpr Text kContinue{"1. Continue", "1. Continuar", "1. Continuar"};
 
-inline constexpr Text kBruteRoar{"From a far, a gruesome and dreadful roar has been heard. \nSomething is coming...",
-                                 "A lo lejos se oyó un rugido espantoso y aterrador. \nAlgo se acerca...",
-                                 "Ao longe, ouviu-se um rugido medonho e aterrador. \nAlgo está vindo..."};
+inline constexpr Text kBruteRoar{
+    "From a far, a gruesome and dreadful roar has been heard. \nSomething is coming...",
+    "A lo lejos se oyó un rugido espantoso y aterrador. \nAlgo se acerca...",
+    "Ao longe, ouviu-se um rugido medonho e aterrador. \nAlgo está vindo..."};
 inline constexpr Text kRadioCall{
-    "*** RADIO INTERFERENCE ***\nPlease help! I'm stuck in a situation! Come and help me!\n*** RADIO INTERFERENCE ***",
-    "*** INTERFERENCIA DE RADIO ***\n¡Ayuda, por favor! ¡Estoy atrapado en un aprieto! ¡Vengan a ayudarme!\n*** INTERFERENCIA DE RADIO ***",
-    "*** INTERFERÊNCIA DE RÁDIO ***\nSocorro, por favor! Estou numa enrascada! Venham me ajudar!\n*** INTERFERÊNCIA DE RÁDIO ***"};
+    "*** RADIO INTERFERENCE ***\nPlease help! I'm stuck in a situation! Come and help me!\n*** RADIO "
+    "INTERFERENCE ***",
+    "*** INTERFERENCIA DE RADIO ***\n¡Ayuda, por favor! ¡Estoy atrapado en un aprieto! ¡Vengan a "
+    "ayudarme!\n*** INTERFERENCIA DE RADIO ***",
+    "*** INTERFERÊNCIA DE RÁDIO ***\nSocorro, por favor! Estou numa enrascada! Venham me ajudar!\n*** "
+    "INTERFERÊNCIA DE RÁDIO ***"};
 
 inline constexpr Text kBarricadedTitle{"You've found the survivor", "Has encontrado al sobreviviente",
                                        "Você encontrou o sobrevivente"};
@@ -40,9 +44,11 @@ inline constexpr Text kUnlockAndRob{"2. Unlock door and rob", "2. Abrir la puert
 inline constexpr Text kIgnorePlain{"3. Ignore", "3. Ignorar", "3. Ignorar"};
 
 inline constexpr Text kAlarmTrap{
-    "An intense and loud alarm was set as soon as the door unlocked.\nThe noisy sound attracted the zombies in "
+    "An intense and loud alarm was set as soon as the door unlocked.\nThe noisy sound attracted the zombies "
+    "in "
     "the surrounding area.The broadcast was a trap.",
-    "Una alarma intensa y ruidosa sonó en cuanto se abrió la puerta.\nEl estruendo atrajo a los zombies de los "
+    "Una alarma intensa y ruidosa sonó en cuanto se abrió la puerta.\nEl estruendo atrajo a los zombies de "
+    "los "
     "alrededores. La transmisión era una trampa.",
     "Um alarme intenso e alto disparou assim que a porta foi destrancada.\nO barulho atraiu os zumbis da "
     "região. A transmissão era uma armadilha."};
@@ -60,7 +66,8 @@ inline constexpr Text kEmptyShack{"The location is empty. It seems it was a rogu
 inline constexpr Text kHouseAlarmTitle{"{name} accidentally triggered a house alarm..",
                                        "{name} activó por accidente la alarma de una casa..",
                                        "{name} disparou sem querer o alarme de uma casa.."};
-inline constexpr Text kHouseAlarmSpeech{"Oh no, what have I done?", "Oh no, ¿qué he hecho?", "Ah não, o que eu fiz?"};
+inline constexpr Text kHouseAlarmSpeech{"Oh no, what have I done?", "Oh no, ¿qué he hecho?",
+                                        "Ah não, o que eu fiz?"};
 
 inline constexpr Text kMilitaryVehicleText{
     "You found a military trashed vehicle. It probably contains some military-grade items but looks locked.",
@@ -77,11 +84,14 @@ inline constexpr Text kPickLock28{"2. Pick the lock. [Requires total of 28 Group
 
 // English in every language, as the game has always shown it.
 inline constexpr Text kStrayDog{
-    "You've found a dog. It appears that the dog lacked good company so much it immediately started to follow "
+    "You've found a dog. It appears that the dog lacked good company so much it immediately started to "
+    "follow "
     "your group.",
-    "You've found a dog. It appears that the dog lacked good company so much it immediately started to follow "
+    "You've found a dog. It appears that the dog lacked good company so much it immediately started to "
+    "follow "
     "your group.",
-    "You've found a dog. It appears that the dog lacked good company so much it immediately started to follow "
+    "You've found a dog. It appears that the dog lacked good company so much it immediately started to "
+    "follow "
     "your group."};
 
 }  // namespace event_text

@@ -106,7 +106,8 @@ TEST_P(TrapDeath, TheEquipmentGoesToTheInventoryOnlyWithTheOption) {
 INSTANTIATE_TEST_SUITE_P(Events, TrapDeath,
                          ::testing::Values(TrapDeathCase{FloorCollapsed, 0, true},
                                            TrapDeathCase{FloorCollapsed, 0, false},
-                                           TrapDeathCase{GrenadeTrap, 0, true}, TrapDeathCase{GrenadeTrap, 1, false},
+                                           TrapDeathCase{GrenadeTrap, 0, true},
+                                           TrapDeathCase{GrenadeTrap, 1, false},
                                            TrapDeathCase{GrenadeTrap, 2, true}));
 
 TEST_F(Events, TheBarricadedSurvivorCannotJoinAtTheSurvivorLimit) {

@@ -18,7 +18,8 @@ inline CharacterStats Member(int portrait, std::string name, Profession professi
 // Members with every attribute at this value.
 inline CharacterGroup& Survivors(GameManager& game, int count, int stat = 2) {
   std::vector<CharacterStats> members;
-  for (int i = 0; i < count; ++i) members.push_back(Member(i, "S" + std::to_string(i), Profession::Student, stat));
+  for (int i = 0; i < count; ++i)
+    members.push_back(Member(i, "S" + std::to_string(i), Profession::Student, stat));
   return PlayerGroup(game, std::move(members));
 }
 

@@ -21,8 +21,8 @@ TEST_F(Events, TheNormalPoolHoldsEachEventOnceAndTheCorridorSometimes) {
     withCorridor += corridor;
     EXPECT_EQ(pool.size(), corridor ? 14u : 13u);
     for (EventId id : {SurvivorFound, WoundedSurvivor, BittenStranger, TrappedStranger, Safe, CarAlarm,
-                       ZombifiedRelative, CelebrityZombie, ZombiesWatchingTv, SurvivorPinnedDown, FloorCollapsed,
-                       GrenadeTrap, PoliceArmory}) {
+                       ZombifiedRelative, CelebrityZombie, ZombiesWatchingTv, SurvivorPinnedDown,
+                       FloorCollapsed, GrenadeTrap, PoliceArmory}) {
       EXPECT_EQ(std::ranges::count(pool, id), 1);
     }
   }
@@ -35,7 +35,8 @@ TEST_F(Events, TheLimitPoolHasNoStrangers) {
     SetPossibleEventsWithMaxCharLimit(game.world, game.random);
     const auto& pool = game.world.possibleEventsMaxCharLimitHappenExploring;
     EXPECT_EQ(pool.size(), Has(pool, TrappedInCorridor) ? 10u : 9u);
-    for (EventId id : {SurvivorFound, WoundedSurvivor, BittenStranger, TrappedStranger}) EXPECT_FALSE(Has(pool, id));
+    for (EventId id : {SurvivorFound, WoundedSurvivor, BittenStranger, TrappedStranger})
+      EXPECT_FALSE(Has(pool, id));
   }
 }
 
@@ -78,8 +79,12 @@ TEST_F(Events, AShackEventRemovesTheQuestAndIsRecordedAsPending) {
   CharacterGroup& group = test::Survivors(game, 2);
   TempLocation shack;
   shack.typeOfTempLocation = TempLocationKind::Shack;
-  for (const auto& [quest, id] : std::vector<std::pair<int, EventId>>{
-           {1, ShackSurvivor}, {2, ShackAlarmTrap}, {3, ShackBloodbath}, {4, ShackEmpty}, {5, StrayDog}, {9, ShackSurvivor}}) {
+  for (const auto& [quest, id] : std::vector<std::pair<int, EventId>>{{1, ShackSurvivor},
+                                                                      {2, ShackAlarmTrap},
+                                                                      {3, ShackBloodbath},
+                                                                      {4, ShackEmpty},
+                                                                      {5, StrayDog},
+                                                                      {9, ShackSurvivor}}) {
     shack.questNumber = quest;
     RaiseShackEvent(game, group, shack);
     EXPECT_EQ(game.event.currentEventNumber, id);

@@ -10,13 +10,13 @@ using test::Events;
 
 using enum EventId;
 
-constexpr std::array kEvents{BittenLimb,       BittenTooLate,     BittenInBody,       SurvivorFound,
-                             WoundedSurvivor,  BittenStranger,    TrappedStranger,    Safe,
-                             CarAlarm,         TrappedInCorridor, ZombifiedRelative,  CelebrityZombie,
-                             SurvivorInCar,    LockedCar,         ZombiesWatchingTv,  SurvivorPinnedDown,
-                             FloorCollapsed,   GrenadeTrap,       PoliceArmory,       BruteInvasion,
-                             RadioDistressCall, ShackSurvivor,    ShackAlarmTrap,     ShackBloodbath,
-                             ShackEmpty,       TinyTownAlarm,     MilitaryVehicle,    StrayDog};
+constexpr std::array kEvents{BittenLimb,        BittenTooLate,     BittenInBody,      SurvivorFound,
+                             WoundedSurvivor,   BittenStranger,    TrappedStranger,   Safe,
+                             CarAlarm,          TrappedInCorridor, ZombifiedRelative, CelebrityZombie,
+                             SurvivorInCar,     LockedCar,         ZombiesWatchingTv, SurvivorPinnedDown,
+                             FloorCollapsed,    GrenadeTrap,       PoliceArmory,      BruteInvasion,
+                             RadioDistressCall, ShackSurvivor,     ShackAlarmTrap,    ShackBloodbath,
+                             ShackEmpty,        TinyTownAlarm,     MilitaryVehicle,   StrayDog};
 
 bool IsBitten(EventId id) { return ToInt(id) <= 3; }
 
