@@ -85,6 +85,7 @@ struct MapGenerator {
   bool revealAllActive = false;
   bool testForEvents = false;
   bool hasInstantBuilding = false;
+  bool alwaysInfectedSurvivor = false;  // every bite that may infect does
 
   int CellCount() const { return static_cast<int>(cells.size()); }
   int MiddleCellIndex() const { return CellCount() / 2; }

@@ -1,0 +1,72 @@
+#include "rules/turns/turn_places.h"
+
+#include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/turns/accessibility.h"
+#include "rules/turns/spawning.h"
+#include "rules/world/map_queries.h"
+#include "texts/notifications/notification_setters.h"
+
+namespace {
+
+CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) {
+  return ReturnCharacterGroupIn(world, p);
+}
+
+void FinishWorkshopItem(GameManager& game, Location& camp) {
+  camp.itemsInInventory.push_back(*camp.currentItemBeingCrafted);  // TODO: AddToInventoryItemBeingCrafted
+  SetNotificationItemCraft(game, *camp.currentItemBeingCrafted, camp);
+  if (camp.isAutoCraftOn) {
+    // TODO: CanCraftItemWithCost, CraftPreviousItem; else SetMessageCantContinueCrafting
+  }
+  camp.currentItemBeingCrafted.reset();
+  if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) RemoveAllCraftingJob(*crew);
+}
+
+void FinishLaboratoryItem(GameManager& game, Location& camp) {
+  camp.itemsInInventory.push_back(*camp.currentMedBeingCrafted);
+  if (camp.currentMedBeingCrafted->itemID == ItemId::ZVirusImmunity)
+    game.achievements->SetUnlockAchievement("craft_z");
+  SetNotificationItemCraft(game, *camp.currentMedBeingCrafted, camp);
+  camp.currentMedBeingCrafted.reset();
+  if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) RemoveAllCraftingMedJob(*crew);
+}
+
+}  // namespace
+
+void RespawnGangOfCamp(GameManager& game, Location& camp) {
+  const int gangId = camp.groupNameAndFlagAssociatedWithEncampment;
+  if (HasNPCSurvivorWithThisID(game.world, gangId)) return;
+  if (camp.spawnNewGroupCounter < kTurnsToRespawnGang) {
+    ++camp.spawnNewGroupCounter;
+    return;
+  }
+  if (!IsCellAccessible(game.world, camp.myHexPoint)) {
+    ++camp.spawnNewGroupCounter;
+    return;
+  }
+  camp.spawnNewGroupCounter = 0;
+  SpawnNPCGroupAccordingToGroupID(game, camp.myHexPoint, gangId);
+}
+
+void AdvanceCampCrafting(GameManager& game, Location& camp) {
+  // TODO: RefreshForVisuals when no horde stands next to the camp
+  if (camp.currentItemBeingCrafted) {
+    const int work = GetTotalCraftersWorkingHere(game.world, camp.myHexPoint);
+    camp.currentTimeToFinishCrafting = std::max(camp.currentTimeToFinishCrafting - work, 0);
+    if (camp.currentTimeToFinishCrafting < 1) FinishWorkshopItem(game, camp);
+  }
+  if (camp.currentMedBeingCrafted) {
+    const int work = GetTotalCraftersMedWorkingHere(game.world, camp.myHexPoint);
+    camp.currentTimeToFinishMedCraft = std::max(camp.currentTimeToFinishMedCraft - work, 0);
+    if (camp.currentTimeToFinishMedCraft < 1) FinishLaboratoryItem(game, camp);
+  }
+}
+
+void AdvancePlacesOneTurn(GameManager& game) {
+  for (Location& place : game.world.listOfLocations) {
+    if (place.typeOfLocation == LocationKind::GangCamp && game.settings.npcRespawn)
+      RespawnGangOfCamp(game, place);
+    if (place.typeOfLocation == LocationKind::PlayerCamp) AdvanceCampCrafting(game, place);
+  }
+}

@@ -1,0 +1,210 @@
+#include "rules/turns/next_turn.h"
+#include "rules/turns/spawning.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/store/store.h"
+#include "save/world_record.h"
+
+#include "turn_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NextTurnTest : ::testing::Test {
+  std::unique_ptr<GameManager> game = BareMap(6);
+  CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 2);
+};
+
+TEST_F(NextTurnTest, RunsTheTurnAndGivesTheControlBack) {
+  player.actionPoints = 0;
+  ClickOn_NextTurn(*game);
+  EXPECT_FALSE(game->ui.isNextTurnButtonShown);
+  EXPECT_TRUE(game->ui.isTurnRunning);
+  EXPECT_EQ(game->world.turnCounter, 2);  // no pending walk: the main pass runs in the same frame
+  Frames(*game, 5);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+  EXPECT_FALSE(game->ui.isTurnRunning);
+  EXPECT_TRUE(player.canAction);
+  EXPECT_EQ(player.actionPoints, 2);
+}
+
+TEST_F(NextTurnTest, IsRefusedWhileAPanelNeedsAnAnswerOrTheGameIsLost) {
+  struct Case {
+    const char* why;
+    void (*set)(GameManager&);
+  };
+  const Case cases[] = {
+      {"event panel", [](GameManager& g) { g.ui.panels.event = true; }},
+      {"question panel", [](GameManager& g) { g.ui.panels.question = true; }},
+      {"talk panel", [](GameManager& g) { g.ui.panels.talk = true; }},
+      {"a group walking", [](GameManager& g) { g.ui.walkingGroups = 1; }},
+      {"the V.I.P. has died", [](GameManager& g) { g.ui.hasVIPDied = true; }},
+      {"no group left",
+       [](GameManager& g) { g.world.listOfCharacterGroups[0].isCharacterGroupActive = false; }},
+  };
+  for (const Case& c : cases) {
+    auto fresh = BareMap(6);
+    StandGroup(*fresh, Faction::Survivor, {0, 0}, 2);
+    c.set(*fresh);
+    ClickOn_NextTurn(*fresh);
+    Frames(*fresh, 5);
+    EXPECT_EQ(fresh->world.turnCounter, 1) << c.why;
+    EXPECT_TRUE(fresh->ui.isNextTurnButtonShown) << c.why;
+  }
+}
+
+TEST_F(NextTurnTest, ASecondPressWhileTheTurnRunsDoesNothing) {
+  ClickOn_NextTurn(*game);
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnTest, APendingWalkMakesTheTurnWaitThreeQuartersOfASecond) {
+  player.hasPointToGo = true;
+  player.actionPoints = 1;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 40);  // two thirds of a second
+  EXPECT_EQ(game->world.turnCounter, 1);
+  Frames(*game, 10);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnTest, TheControlComesBackAfterAFrameForEveryActiveTokenAndOneMore) {
+  StandHorde(*game, {3, -3}, 5);
+  StandHorde(*game, {-3, 3}, 5);
+  ClickOn_NextTurn(*game);  // three tokens: four frames
+  Frames(*game, 3);
+  EXPECT_FALSE(game->ui.isNextTurnButtonShown);
+  Frame(*game);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+}
+
+TEST_F(NextTurnTest, TheDeadLeaveAndTheirCarryingCapacityWithThem) {
+  CharacterStats& dead = player.listOfCharacters[1];
+  dead.currentHealth = 0;
+  const int living = player.listOfCharacters[0].GetCarryValueOfCharacter();
+  const int all = player.GetMaxCarryValue();
+  player.itemsInInventory.assign(static_cast<std::size_t>(all), Item{});
+  ClickOn_NextTurn(*game);
+  EXPECT_EQ(player.listOfCharacters.size(), 1u);
+  EXPECT_EQ(static_cast<int>(player.itemsInInventory.size()), living);
+}
+
+TEST_F(NextTurnTest, AnInventoryWithinTheLivingsCapacityKeepsEverything) {
+  player.listOfCharacters[1].currentHealth = 0;
+  player.itemsInInventory.assign(2, Item{});
+  RemoveItemInInventoryOfDeathCharactersCarryWeight(game->world);
+  EXPECT_EQ(player.itemsInInventory.size(), 2u);
+}
+
+TEST_F(NextTurnTest, TheAutomaticNextTurnFiresOnceHalfASecondOfRealTimeLater) {
+  game->settings.hasAutoNextTurn = true;
+  player.actionPoints = 0;
+  game->clock.SetScale(0);  // real time only
+  StartAutoNextTurnIfDue(*game);
+  StartAutoNextTurnIfDue(*game);
+  Frames(*game, 25);
+  EXPECT_EQ(game->world.turnCounter, 1);
+  Frames(*game, 10);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnTest, NoAutomaticNextTurnWhileAGroupHasActionPoints) {
+  game->settings.hasAutoNextTurn = true;
+  player.actionPoints = 1;
+  StartAutoNextTurnIfDue(*game);
+  Frames(*game, 60);
+  EXPECT_EQ(game->world.turnCounter, 1);
+}
+
+TEST_F(NextTurnTest, ADeadGangsCampBringsItBackAfterFiftyTurnsOnlyWithRespawnOn) {
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::GangCamp;
+  camp.myHexPoint = {2, -1};
+  camp.groupNameAndFlagAssociatedWithEncampment = 3;
+  camp.spawnNewGroupCounter = 50;
+  game->settings.npcRespawn = false;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_FALSE(HasNPCSurvivorWithThisID(game->world, 3));
+  game->settings.npcRespawn = true;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_TRUE(HasNPCSurvivorWithThisID(game->world, 3));
+  EXPECT_EQ(camp.spawnNewGroupCounter, 0);
+}
+
+TEST_F(NextTurnTest, EveryGroupGetsItsOwnActionPointsBack) {
+  CharacterGroup& dogs = StandGroup(*game, Faction::Survivor, {2, 0}, 2);
+  for (CharacterStats& d : dogs.listOfCharacters) d.isDog = true;
+  player.actionPoints = dogs.actionPoints = 0;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_EQ(player.actionPoints, 2);
+  EXPECT_EQ(dogs.actionPoints, 3);
+}
+
+// The turn writes the save once it is over; a failed write says so in red, and a game lost
+// during the turn is not saved.
+struct NextTurnSaveTest : NextTurnTest {
+  fs::path folder =
+      fs::temp_directory_path() / fmt::format("next_turn_save_{}_{}", ::getpid(),
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<engine::Store> store;
+  void SetUp() override {
+    fs::remove_all(folder);
+    store = std::make_unique<engine::Store>(folder);
+    game->store = store.get();
+  }
+  void TearDown() override {
+    game->store = nullptr;
+    store.reset();
+    fs::remove_all(folder);
+  }
+  int FailureLines() const {
+    return static_cast<int>(
+        std::count_if(game->console.parts.begin(), game->console.parts.end(),
+                      [](const std::string& p) { return p.find("could not be saved") != p.npos; }));
+  }
+  void PlayATurn() {
+    ClickOn_NextTurn(*game);
+    Frames(*game, 5);
+  }
+};
+
+TEST_F(NextTurnSaveTest, TheEndOfTheTurnIsSaved) {
+  PlayATurn();
+  EXPECT_EQ(store->LoadInt(kSaveFile, "turnCounter"), 2);
+  PlayATurn();
+  EXPECT_EQ(store->LoadInt(kSaveFile, "turnCounter"), 3);
+  EXPECT_EQ(FailureLines(), 0);
+}
+
+TEST_F(NextTurnSaveTest, AFailedSaveWritesOneRedLineAndTheTurnGoesOn) {
+  fs::create_directories(folder / "savegame.txt.tmp" / "blocked");  // the disk refuses the new file
+  PlayATurn();
+  EXPECT_EQ(FailureLines(), 1);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnSaveTest, AGameLostInTheTurnIsNotSaved) {
+  for (CharacterStats& m : player.listOfCharacters) m.currentHealth = 0;  // gone by the upkeep
+  PlayATurn();
+  EXPECT_TRUE(IsGameLost(*game));
+  EXPECT_FALSE(store->HasFile(kSaveFile));
+  EXPECT_EQ(FailureLines(), 0);
+}
+
+}  // namespace
