@@ -61,6 +61,7 @@ struct TutorialState {
   bool isEnterLocationHintShown = false;
   bool isCar1HintShown = false;
   bool isCollectWoodHintShown = false;
+  bool isAfterAmputationHintShown = false;
 };
 
 // The battle summary of the group panel and the attack marks on its cards, while the pointer

@@ -263,8 +263,7 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   const auto reopened = record::CheckForLoadGameCurrentEvent(game, pendingEvent);
   // The rules that finish a load sit above this layer; the game screen's start calls them after
   // a successful load, in this order:
-  // TODO: SetPossibleEvents (when the exploring pool is empty), then SetGameEvent and
-  //       ShowAndRefreshCharacterGroupInfo with `reopenedEvent`
+  // TODO: ReopenPendingEvent with `reopenedEvent`, then ShowAndRefreshCharacterGroupInfo
   // TODO: SetLineOfSightForPlayerGroups
   // TODO: StartRainLight, StartRainMedium, StartRainHeavy (restart a running rain)
   // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)

@@ -66,9 +66,8 @@ void Amputate(EventContext& event) {
     SetMessageCharacterDidSurviveAmputation(game, member);
     SetMorale(game, event.group, -10, event.memberIndex);
     TutorialState& tutorial = game.ui.tutorial;
-    if (game.settings.hasShowTooltips && !tutorial.alreadyShowTutorialAfterAmputation) {
-      // TODO: ShowTooltipsTutorialAfterAmputation
-    }
+    tutorial.isAfterAmputationHintShown =
+        game.settings.hasShowTooltips && !tutorial.alreadyShowTutorialAfterAmputation;
     return;
   }
   HitAndUnequip(event);

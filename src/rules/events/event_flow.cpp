@@ -11,6 +11,8 @@
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/spawning.h"
 #include "save/save_file.h"
 #include "texts/console/line_format.h"
 #include "texts/events/bitten_texts.h"
@@ -76,9 +78,7 @@ void RunOpening(GameManager& game, CharacterGroup& group, int member) {
 // What follows every answer: the group of the event updated once, the panel closed, the
 // pending event done with and the whole game saved a moment later.
 void CloseEvent(GameManager& game, CharacterGroup* group) {
-  if (group) {
-    // TODO: UpdateCharacterGroup (attack kind 0, on this group alone)
-  }
+  if (group) UpdateCharacterGroup(game, *group, AttackKind::Melee);
   game.ui.panels.event = false;
   game.world.pendingEvent = PendingEvent{};
   game.routines.Stop(&game.event, kFullSaveRoutine);
@@ -226,9 +226,7 @@ void SetContinueOnly(EventContext& event, const Text& label) {
 }
 
 void ZombiesAppear(EventContext& event, int n) {
-  // TODO: SpawnNumberOfZombies (n hordes beside event.group.currentPositionCell)
-  (void)event;
-  (void)n;
+  SpawnNumberOfZombies(event.game, n, event.group.currentPositionCell);
 }
 
 void ShowMemberPortrait(EventContext& event) {

@@ -6,21 +6,24 @@
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
 #include "rules/events/event_flow.h"
+#include "rules/locations/temp_locations.h"
 #include "rules/survivors/group.h"
+#include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/camp_lines.h"
 
 namespace {
 
-constexpr std::array kExploringEventDraws{73, 111, 123};  // of 0..199
-constexpr int kExploringEventRange = 200;
-constexpr int kRadioDrawRange = 100;
-constexpr int kRadioDistressDraw = 0;
 constexpr auto kFollowUpDelay = engine::Seconds(0.1);
 constexpr float kLookAtPlaceRaise = 60;
 
 bool IsBelowSurvivorLimit(const GameManager& game) {
   return GetTotalNumberOfPlayerSurvivors(game.world) < kCharacterMaxLimit;
+}
+
+void LookAt(GameManager& game, engine::HexPoint cell) {
+  const engine::WorldPoint centre = engine::HexToWorld(cell);
+  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
 }
 
 }  // namespace
@@ -48,38 +51,19 @@ void SetPendingEvent(MapGenerator& world, EventId id, const CharacterGroup& grou
   world.pendingEvent = PendingEvent{.eventNumber = id, .group = group.Handle(), .memberIndex = memberIndex};
 }
 
-bool RaiseEvent(GameManager& game, EventId id, CharacterGroup& group, int memberIndex) {
-  if (!SetGameEvent(game, id, group, memberIndex)) return false;
-  SetPendingEvent(game.world, id, group, memberIndex);
+bool ReopenPendingEvent(GameManager& game, const PendingEvent& pending) {
+  MapGenerator& world = game.world;
+  if (world.possibleEventsToHappenExploring.empty()) SetPossibleEvents(world, game.random);
+  CharacterGroup* group = world.Group(pending.group);
+  if (!group || !SetGameEvent(game, pending.eventNumber, *group, pending.memberIndex)) return false;
+  world.pendingEvent = pending;
+  game.ui.selectedGroup = group->Handle();
   return true;
 }
 
-bool BruteInvasionIsDue(const MapGenerator& world) {
-  return world.turnToSpawnBossBrute > 0 && (world.turnCounter + 1) % world.turnToSpawnBossBrute == 0;
-}
-
-bool DrawExploringEvent(GameManager& game, CharacterGroup& group, int memberIndex,
-                        bool& eventRaisedThisTurn) {
-  MapGenerator& world = game.world;
-  if (!world.testForEvents) {
-    const int draw = game.random.Range(0, kExploringEventRange);
-    if (std::ranges::find(kExploringEventDraws, draw) == kExploringEventDraws.end()) return false;
-    if (eventRaisedThisTurn || group.InventoryIsFull() || BruteInvasionIsDue(world) ||
-        !IsCharacterInPossibleEventLocations(group, memberIndex)) {
-      return false;
-    }
-  }
-  const bool normalPool = IsBelowSurvivorLimit(game) || eventRaisedThisTurn;
-  auto& pool =
-      normalPool ? world.possibleEventsToHappenExploring : world.possibleEventsMaxCharLimitHappenExploring;
-  if (pool.empty()) {
-    normalPool ? SetPossibleEvents(world, game.random)
-               : SetPossibleEventsWithMaxCharLimit(world, game.random);
-  }
-  const EventId id = pool.front();
-  pool.erase(pool.begin());
-  if (!RaiseEvent(game, id, group, memberIndex)) return false;
-  eventRaisedThisTurn = true;
+bool RaiseEvent(GameManager& game, EventId id, CharacterGroup& group, int memberIndex) {
+  if (!SetGameEvent(game, id, group, memberIndex)) return false;
+  SetPendingEvent(game.world, id, group, memberIndex);
   return true;
 }
 
@@ -102,16 +86,6 @@ EventId ChooseTinyTownEvent(GameManager& game) {
   return kTinyTown[static_cast<std::size_t>(game.random.Range(0, 4))];
 }
 
-EventId ReturnEventAccordingToQuest(const TempLocation& shack) {
-  switch (shack.questNumber) {
-    case 2: return EventId::ShackAlarmTrap;
-    case 3: return EventId::ShackBloodbath;
-    case 4: return EventId::ShackEmpty;
-    case 5: return EventId::StrayDog;
-    default: return EventId::ShackSurvivor;
-  }
-}
-
 void RaiseWreckEvent(GameManager& game, CharacterGroup& group, int memberIndex) {
   RaiseEvent(game, ChooseWreckEvent(game, group), group, memberIndex);
 }
@@ -124,26 +98,12 @@ void RaiseShackEvent(GameManager& game, CharacterGroup& group, TempLocation& sha
   const EventId id = ReturnEventAccordingToQuest(shack);
   shack.questNumber = 0;
   RaiseEvent(game, id, group, 0);
+  LookAt(game, group.currentPositionCell);
 }
 
 void RaiseMilitaryVehicleEvent(GameManager& game, CharacterGroup& group) {
   RaiseEvent(game, EventId::MilitaryVehicle, group, 0);
-}
-
-void RaiseBruteInvasion(GameManager& game) {
-  CharacterGroup* group = ReturnFirstCharacterGroup(game.world);
-  if (group) SetGameEvent(game, EventId::BruteInvasion, *group, 0);
-}
-
-bool RaiseRadioEvent(GameManager& game, CharacterGroup& group, bool eventRaisedThisTurn) {
-  if (eventRaisedThisTurn || BruteInvasionIsDue(game.world)) return false;
-  const int draw = game.random.Range(0, kRadioDrawRange);
-  if (draw >= 2 && draw <= 4) {
-    // TODO: the military radio event 100, once a game (record it as pending too)
-    return false;
-  }
-  if (draw != kRadioDistressDraw || !IsBelowSurvivorLimit(game)) return false;
-  return RaiseEvent(game, EventId::RadioDistressCall, group, 0);
+  LookAt(game, group.currentPositionCell);
 }
 
 engine::Routine SetEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup) {
@@ -159,8 +119,7 @@ void StartEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisC
 
 engine::Routine FirstTimeZombieAllIn(GameManager& game, engine::HexPoint thisPoint) {
   co_await engine::WaitRealSeconds{engine::Seconds(0.1)};
-  const engine::WorldPoint centre = engine::HexToWorld(thisPoint);
-  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
+  LookAt(game, thisPoint);
   game.ui.panels.camp = false;
   game.ui.isGameInterfaceHidden = true;
   co_await engine::WaitRealSeconds{engine::Seconds(0.2)};
@@ -170,5 +129,5 @@ engine::Routine FirstTimeZombieAllIn(GameManager& game, engine::HexPoint thisPoi
   co_await engine::WaitRealSeconds{engine::Seconds(0.4)};
   game.ui.isGameInterfaceHidden = false;
   SetMessageRadioStrangeRadioBurst(game);
-  // TODO: TurnAllZombiesToAttackPlayerEncampment (thisPoint)
+  TurnAllZombiesToAttackPlayerEncampment(game, thisPoint);
 }

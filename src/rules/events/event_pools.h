@@ -1,6 +1,6 @@
 // How events reach the player: the two pools that exploring survivors draw from, the raisers of
-// the wrecks, tiny towns, shacks, the military vehicle, the brute and the camp radio, the event
-// waiting to be reopened after a load, and the follow-up events opened a moment after an answer.
+// the wrecks, tiny towns, shacks and the military vehicle, the event waiting to be reopened after
+// a load, and the follow-up events opened a moment after an answer.
 #pragma once
 
 #include "engine/time/routine.h"
@@ -14,6 +14,7 @@ struct HexPoint;
 struct CharacterGroup;
 struct GameManager;
 struct MapGenerator;
+struct PendingEvent;
 struct TempLocation;
 
 // The normal pool: 4 to 9, 10 one time in three, 11, 12, 15 to 18 and 28, shuffled.
@@ -24,36 +25,24 @@ void SetPossibleEventsWithMaxCharLimit(MapGenerator& world, engine::Random& rand
 
 // The event that is to open again after a load, until it is answered.
 void SetPendingEvent(MapGenerator& world, EventId id, const CharacterGroup& group, int memberIndex);
+// A game loaded with an event open: the normal pool is filled when empty, the event opens again
+// on its group and member, the group is selected and the record stays until the answer.
+bool ReopenPendingEvent(GameManager& game, const PendingEvent& pending);
 // Opens the event and records it as pending.
 bool RaiseEvent(GameManager& game, EventId id, CharacterGroup& group, int memberIndex);
-
-// The brute is due at the end of this turn.
-bool BruteInvasionIsDue(const MapGenerator& world);
-// An exploring member who found nothing this turn: 3 times in 200 an event from a pool, unless
-// one came this turn, the inventory is full, the brute is due or the place has no events. The
-// developer switch makes every such member draw. Returns whether it opened one, and marks the
-// turn as having had it.
-bool DrawExploringEvent(GameManager& game, CharacterGroup& group, int memberIndex, bool& eventRaisedThisTurn);
 
 // A wrecked car searched by a member: 9, 9, 13 while there is room for a survivor (else 9), or 14.
 EventId ChooseWreckEvent(GameManager& game, const CharacterGroup& group);
 // A tiny town searched: 5, 6, 7 or 27 below the survivor limit, 27 at it.
 EventId ChooseTinyTownEvent(GameManager& game);
-// The shack's radio quest, 1 to 5: 21, 22, 23, 24 or 31; another number 21.
-EventId ReturnEventAccordingToQuest(const TempLocation& shack);
 
-// Arrivals that turn into events; each records its event as pending, since its cause is used up.
+// Arrivals that turn into events; each records its event as pending, since its cause is used up,
+// and the camera goes to the group.
 void RaiseWreckEvent(GameManager& game, CharacterGroup& group, int memberIndex);
 void RaiseTinyTownEvent(GameManager& game, CharacterGroup& group, int memberIndex);
 // The shack's quest is removed whatever the answer.
 void RaiseShackEvent(GameManager& game, CharacterGroup& group, TempLocation& shack);
 void RaiseMilitaryVehicleEvent(GameManager& game, CharacterGroup& group);
-// The brute's roar on the first player group; it is not recorded, as its opening spawns the brute.
-void RaiseBruteInvasion(GameManager& game);
-// A player group in the camp with the radio on, once a turn: one time in a hundred a call for
-// help, while there is room for a survivor. Returns whether an event opened.
-bool RaiseRadioEvent(GameManager& game, CharacterGroup& group, bool eventRaisedThisTurn);
-
 // A follow-up event, opened on the given group 0.1 seconds of real time after the answer that
 // causes it, so that the answer's full save records it. A group gone by then opens nothing.
 engine::Routine SetEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup);

@@ -13,6 +13,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 #include "texts/events/car_texts.h"
 #include "texts/events/site_event_lines.h"
@@ -59,7 +60,7 @@ bool AtSurvivorLimit(const GameManager& game, const CharacterGroup& group) {
 void OpenBruteInvasion(EventContext& event) {
   OpenContinue(event, kBruteRoar, event_text::kBruteRoar);
   event.game.cues.Push(cue::Sound{fmt::format("brute_appear_{}", event.game.random.Range(1, 3))});
-  // TODO: SpawnZombieBossBrute (at the attackers' spawn point, aimed at the player's camp)
+  SpawnZombieBossBrute(event.game);
 }
 
 void OpenRadioCall(EventContext& event) {

@@ -125,7 +125,8 @@ void SaveTheTurn(GameManager& game) {
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   DoNPCTurn(game);
-  game.world.pendingEvent = {};
+  // An event still open keeps its record, so that a save now brings it back.
+  if (!game.ui.panels.event) game.world.pendingEvent = {};
   AdvanceQuestCounters(game);
   bool eventRaised = false;
   for (CharacterGroup* g : GroupsOf(game.world, groups)) {

@@ -40,9 +40,13 @@ TEST_F(Events, AnAmputationThatWorksCutsTheLimbAndCuresTheBite) {
       EXPECT_FALSE(m.hasLeftLeg);
       EXPECT_FALSE(m.IsCharacterInfected());
       EXPECT_EQ(m.turnsInfected, 0);
+      // The tip comes after the first amputation; once closed it does not come again.
+      EXPECT_EQ(game.ui.tutorial.isAfterAmputationHintShown, survived == 1);
+      game.ui.tutorial.alreadyShowTutorialAfterAmputation = true;
     }
   }
   EXPECT_GT(survived, 20);
+  EXPECT_FALSE(game.ui.tutorial.isAfterAmputationHintShown);
 }
 
 TEST_F(Events, SayingGoodbyeSendsTheEquipmentToTheInventoryOnlyWithTheOption) {

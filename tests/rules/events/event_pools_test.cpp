@@ -40,41 +40,6 @@ TEST_F(Events, TheLimitPoolHasNoStrangers) {
   }
 }
 
-TEST_F(Events, AForcedDrawOpensThePoolsFirstEventAndRecordsItAsPending) {
-  CharacterGroup& group = test::Survivors(game, 3);
-  game.world.testForEvents = true;
-  bool raised = false;
-  ASSERT_TRUE(DrawExploringEvent(game, group, 2, raised));
-  EXPECT_TRUE(raised);
-  EXPECT_TRUE(game.ui.panels.event);
-  const PendingEvent& pending = game.world.pendingEvent;
-  EXPECT_EQ(pending.eventNumber, game.event.currentEventNumber);
-  EXPECT_EQ(pending.group, group.Handle());
-  EXPECT_EQ(pending.memberIndex, 2);
-  const auto& pool = game.world.possibleEventsToHappenExploring;
-  EXPECT_FALSE(Has(pool, pending.eventNumber));
-}
-
-TEST_F(Events, AtTheLimitTheLimitPoolIsDrawnUnlessAnEventCameThisTurn) {
-  CharacterGroup& group = test::Survivors(game, 2);
-  test::FillToLimit(game, 2);
-  game.world.testForEvents = true;
-  bool raised = false;
-  DrawExploringEvent(game, group, 0, raised);
-  EXPECT_FALSE(game.world.possibleEventsMaxCharLimitHappenExploring.empty());
-  EXPECT_TRUE(game.world.possibleEventsToHappenExploring.empty());
-  DrawExploringEvent(game, group, 0, raised);
-  EXPECT_FALSE(game.world.possibleEventsToHappenExploring.empty());
-}
-
-TEST_F(Events, WithoutTheSwitchAFullInventoryDrawsNothing) {
-  CharacterGroup& group = test::Survivors(game, 1);
-  test::Fill(group, ItemId::Grenade, group.GetMaxCarryValue());
-  bool raised = false;
-  for (int i = 0; i < 2000; ++i) EXPECT_FALSE(DrawExploringEvent(game, group, 0, raised));
-  EXPECT_FALSE(game.ui.panels.event);
-}
-
 TEST_F(Events, AShackEventRemovesTheQuestAndIsRecordedAsPending) {
   CharacterGroup& group = test::Survivors(game, 2);
   TempLocation shack;
@@ -91,13 +56,6 @@ TEST_F(Events, AShackEventRemovesTheQuestAndIsRecordedAsPending) {
     EXPECT_EQ(shack.questNumber, 0);
     EXPECT_EQ(game.world.pendingEvent.eventNumber, id);
   }
-}
-
-TEST_F(Events, TheBrutesRoarIsNotRecorded) {
-  test::Survivors(game, 2);
-  RaiseBruteInvasion(game);
-  EXPECT_EQ(game.event.currentEventNumber, BruteInvasion);
-  EXPECT_TRUE(game.world.pendingEvent.IsNone());
 }
 
 TEST_F(Events, AWreckOffersNoStrangerAtTheLimit) {
@@ -129,6 +87,20 @@ TEST_F(Events, AFollowUpForAGroupGoneByThenOpensNothing) {
   game.world.listOfCharacterGroups.Release(own);
   test::RunRealSeconds(game, 0.2);
   EXPECT_FALSE(game.ui.panels.event);
+  EXPECT_TRUE(game.world.pendingEvent.IsNone());
+}
+
+TEST_F(Events, AnEventLoadedOpenOpensAgainAndStaysRecordedUntilItsAnswer) {
+  test::Survivors(game, 1);
+  CharacterGroup& group = test::Survivors(game, 3);
+  const PendingEvent saved{.eventNumber = Safe, .group = group.Handle(), .memberIndex = 2};
+  ASSERT_TRUE(ReopenPendingEvent(game, saved));
+  EXPECT_EQ(game.event.currentEventNumber, Safe);
+  EXPECT_EQ(game.event.survivorNumberInEvent, 2);
+  EXPECT_EQ(game.ui.selectedGroup, group.Handle());
+  EXPECT_EQ(game.world.pendingEvent.eventNumber, Safe);
+  EXPECT_FALSE(game.world.possibleEventsToHappenExploring.empty());
+  OnClick_ChooseCharacterEventAnswer(game, 1);
   EXPECT_TRUE(game.world.pendingEvent.IsNone());
 }
 
