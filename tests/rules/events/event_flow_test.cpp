@@ -76,6 +76,36 @@ TEST_F(Events, TheBittenWindowConcernsItsOwnGroupNotTheLastEventsOne) {
   EXPECT_EQ(GroupOfEvent(game), other.Handle());
 }
 
+// The answer updates the group of the event it answers, once: a builder there earns one XP, and
+// the group of an earlier event earns nothing.
+TEST_F(Events, TheAnswerUpdatesOnlyTheEventsGroupAndOnlyOnce) {
+  CharacterGroup& earlier = test::Survivors(game, 2);
+  CharacterGroup& bitten = test::Survivors(game, 2);
+  earlier.listOfCharacters[0] = test::Member(0, "Ed", Profession::Builder);
+  bitten.listOfCharacters[1] = test::Member(1, "Bea", Profession::Builder);  // a student would earn 2
+  earlier.listOfCharacters[0].currentJob = Job::Building;
+  bitten.listOfCharacters[1].currentJob = Job::Building;
+  SetGameEvent(game, CelebrityZombie, earlier, 0);
+  OnClick_ChooseCharacterEventAnswer(game, 0);
+  const int earlierXp = earlier.listOfCharacters[0].xp;
+  const int bittenXp = bitten.listOfCharacters[1].xp;
+  bitten.listOfCharacters[0].turnsInfected = 2;
+  test::OpenBitten(game, bitten, 0, BittenTooLate);
+  OnClick_ChooseCharacterEventAnswer(game, 1);
+  EXPECT_EQ(earlier.listOfCharacters[0].xp, earlierXp);
+  EXPECT_EQ(bitten.listOfCharacters[1].xp, bittenXp + 1);
+}
+
+TEST_F(Events, AnAnswerThatKillsTheLastMemberTakesTheGroupOffTheMap) {
+  CharacterGroup& group = test::Survivors(game, 1);
+  game.ui.selectedGroup = group.Handle();
+  group.listOfCharacters[0].turnsInfected = 2;
+  test::OpenBitten(game, group, 0, BittenTooLate);
+  OnClick_ChooseCharacterEventAnswer(game, 2);
+  EXPECT_FALSE(group.isCharacterGroupActive);
+  EXPECT_FALSE(game.ui.IsSelected(group.Handle()));
+}
+
 TEST_F(Events, TheAnswerSavesTheWholeGameAMomentLater) {
   CharacterGroup& group = test::Survivors(game, 2);
   SetGameEvent(game, CelebrityZombie, group, 0);
