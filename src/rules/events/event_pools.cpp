@@ -117,6 +117,17 @@ void StartEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisC
   game.routines.Start(&game.event, SetEventDelayed(game, eventNumber, thisCharGroup));
 }
 
+engine::Routine SetDelayedCrashSurvivors(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup) {
+  co_await SetEventDelayed(game, eventNumber, thisCharGroup);
+  // TODO: GeneratePlaneCrashForSurvivorsInRescuePlane
+}
+
+engine::Routine SetDelayedChopperCrashSurvivors(GameManager& game, EventId eventNumber,
+                                                GroupHandle thisCharGroup) {
+  co_await SetEventDelayed(game, eventNumber, thisCharGroup);
+  // TODO: GenerateChopperCrashForSurvivorsInRescuePlane
+}
+
 engine::Routine FirstTimeZombieAllIn(GameManager& game, engine::HexPoint thisPoint) {
   co_await engine::WaitRealSeconds{engine::Seconds(0.1)};
   LookAt(game, thisPoint);

@@ -47,6 +47,10 @@ void RaiseMilitaryVehicleEvent(GameManager& game, CharacterGroup& group);
 // causes it, so that the answer's full save records it. A group gone by then opens nothing.
 engine::Routine SetEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup);
 void StartEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup);
+// The same after an evacuation's crash, which then places the wreck of the plane or the chopper.
+engine::Routine SetDelayedCrashSurvivors(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup);
+engine::Routine SetDelayedChopperCrashSurvivors(GameManager& game, EventId eventNumber,
+                                                GroupHandle thisCharGroup);
 
 // The radio's strange call: the camera on the camp, the call rings out and every horde but the
 // brutes turns on that cell.
