@@ -4,6 +4,8 @@
 // reads the selected group.
 #pragma once
 
+#include <string>
+
 #include "model/event_id.h"
 #include "model/event_panel_record.h"
 #include "model/group_handle.h"

@@ -40,8 +40,8 @@ inline constexpr Text kWoundedSpeechFemale{"I'm wounded, please help me.", "Esto
                                            "Estou ferida, por favor me ajude."};
 inline constexpr Text kHelpWithKit{
     "1. Help the survivor. Requires a First Aid Kit or Medic Bag.",
-    "1. Ayudar al sobreviviente. Requiere un Botiquín o un Maletín Médico.",
-    "1. Ajudar o sobrevivente. Requer um Kit de Primeiros Socorros ou uma Bolsa Médica."};
+    "1. Ayudar al sobreviviente. Requiere un Botiquín Primeros Auxilios o una Bolsa de Doctor.",
+    "1. Ajudar o sobrevivente. Requer um Kit Médico ou uma Bolsa de Médico."};
 inline constexpr Text kDeclineToHelp{"2. Decline to help and leave.", "2. Negarse a ayudar y marcharse.",
                                      "2. Recusar ajuda e ir embora."};
 

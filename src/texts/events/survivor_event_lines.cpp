@@ -71,20 +71,20 @@ constexpr Text kCelebrity{"<color=#ffdb00>Now not even the zombies will be bothe
 
 constexpr Text kFirstKitMale{
     "<color=#ffdb00>First kit used on survivor, he joined the group</color>",
-    "<color=#ffdb00>Botiquín usado en el sobreviviente, se unió al grupo</color>",
-    "<color=#ffdb00>Kit de primeiros socorros usado no sobrevivente, ele entrou no grupo</color>"};
+    "<color=#ffdb00>Botiquín Primeros Auxilios usado en el sobreviviente, se unió al grupo</color>",
+    "<color=#ffdb00>Kit Médico usado no sobrevivente, ele entrou no grupo</color>"};
 constexpr Text kFirstKitFemale{
     "<color=#ffdb00>First kit used on survivor, she joined the group</color>",
-    "<color=#ffdb00>Botiquín usado en la sobreviviente, se unió al grupo</color>",
-    "<color=#ffdb00>Kit de primeiros socorros usado na sobrevivente, ela entrou no grupo</color>"};
+    "<color=#ffdb00>Botiquín Primeros Auxilios usado en la sobreviviente, se unió al grupo</color>",
+    "<color=#ffdb00>Kit Médico usado na sobrevivente, ela entrou no grupo</color>"};
 constexpr Text kMedicBagMale{
     "<color=#ffdb00>Medic Bag used on survivor, he joined the group</color>",
-    "<color=#ffdb00>Maletín Médico usado en el sobreviviente, se unió al grupo</color>",
-    "<color=#ffdb00>Bolsa Médica usada no sobrevivente, ele entrou no grupo</color>"};
+    "<color=#ffdb00>Bolsa de Doctor usada en el sobreviviente, se unió al grupo</color>",
+    "<color=#ffdb00>Bolsa de Médico usada no sobrevivente, ele entrou no grupo</color>"};
 constexpr Text kMedicBagFemale{
     "<color=#ffdb00>Medic Bag used on survivor, she joined the group</color>",
-    "<color=#ffdb00>Maletín Médico usado en la sobreviviente, se unió al grupo</color>",
-    "<color=#ffdb00>Bolsa Médica usada na sobrevivente, ela entrou no grupo</color>"};
+    "<color=#ffdb00>Bolsa de Doctor usada en la sobreviviente, se unió al grupo</color>",
+    "<color=#ffdb00>Bolsa de Médico usada na sobrevivente, ela entrou no grupo</color>"};
 
 constexpr Text kSurvivedAmputation{"<color=#ffdb00>{name} survived the amputation</color>",
                                    "<color=#ffdb00>{name} sobrevivió a la amputación</color>",
