@@ -176,3 +176,53 @@ TEST_F(Events, TheMembersNameStaysLiteralInTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+using test::Events;
+using enum EventId;
+
+TEST_F(Events, TheBloodbathGivesOnlyWhatFits) {
+  CharacterGroup& group = test::Survivors(game, 1);
+  test::Fill(group, ItemId::Grenade, group.GetMaxCarryValue() - 1);
+  SetGameEvent(game, ShackBloodbath, group, 0);
+  OnClick_ChooseCharacterEventAnswer(game, 0);
+  EXPECT_EQ(group.GetCurrentMaxCarryValue(), group.GetMaxCarryValue());
+  SetGameEvent(game, ShackBloodbath, group, 0);
+  OnClick_ChooseCharacterEventAnswer(game, 0);
+  EXPECT_EQ(group.GetCurrentMaxCarryValue(), group.GetMaxCarryValue());
+}
+
+TEST_F(Events, TheVehicleOnceOpenedRaisesNoMoreEvents) {
+  CharacterGroup& group = test::Survivors(game, 4, 8);
+  TempLocation& vehicle = game.world.listOfTempLocations.Add();
+  vehicle.typeOfTempLocation = TempLocationKind::MilitaryVehicle;
+  vehicle.readyToBeLooted = 1;
+  vehicle.myHexPoint = {2, 3};
+  group.currentPositionCell = {2, 3};
+  SetGameEvent(game, MilitaryVehicle, group, 0);
+  OnClick_ChooseCharacterEventAnswer(game, 2);
+  EXPECT_EQ(vehicle.readyToBeLooted, 1);
+  SetGameEvent(game, MilitaryVehicle, group, 0);
+  OnClick_ChooseCharacterEventAnswer(game, 1);
+  EXPECT_EQ(vehicle.readyToBeLooted, 0);
+}
+
+TEST_F(Events, AHeroOfTheCorridorIsLeftWithOneHealth) {
+  CharacterGroup& group = test::Survivors(game, 2);
+  CharacterStats& m = group.listOfCharacters[0];
+  bool survived = false;
+  for (int i = 0; i < 200 && !survived; ++i) {
+    m = test::Member(0, "Hero");
+    m.currentHealth = 3;
+    m.morale = 0;
+    SetGameEvent(game, TrappedInCorridor, group, 0);
+    OnClick_ChooseCharacterEventAnswer(game, 1);
+    survived = m.IsAlive();
+  }
+  ASSERT_TRUE(survived);
+  EXPECT_EQ(m.currentHealth, 1);
+  EXPECT_EQ(m.morale, 20);
+}
+
+}  // namespace

@@ -58,6 +58,16 @@ TEST_F(Events, AShackEventRemovesTheQuestAndIsRecordedAsPending) {
   }
 }
 
+TEST_F(Events, AWreckOrTinyTownEventIsRecordedForItsSearcher) {
+  CharacterGroup& group = test::Survivors(game, 3);
+  RaiseWreckEvent(game, group, 2);
+  EXPECT_EQ(game.world.pendingEvent.eventNumber, game.event.currentEventNumber);
+  EXPECT_EQ(game.world.pendingEvent.memberIndex, 2);
+  RaiseTinyTownEvent(game, group, 1);
+  EXPECT_EQ(game.world.pendingEvent.eventNumber, game.event.currentEventNumber);
+  EXPECT_EQ(game.world.pendingEvent.memberIndex, 1);
+}
+
 TEST_F(Events, AWreckOffersNoStrangerAtTheLimit) {
   CharacterGroup& group = test::Survivors(game, 2);
   test::FillToLimit(game, 2);
