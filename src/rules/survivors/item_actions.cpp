@@ -103,3 +103,56 @@ void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group) {
   DeselectAnyInventoryItem(game);
   game.cues.Push(cue::Sound{"item_throw_away"});
 }
+
+CharacterGroup* InventoryGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable) return nullptr;
+  return group;
+}
+
+void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
+  InterfaceState& ui = game.ui;
+  if (!InventoryGroup(game)) return;
+  game.cues.Push(cue::Sound{"ui_click"});
+  ui.isDisposeModeOn = false;
+  ui.panels.camp = false;
+  ui.panels.location = false;
+  ui.panels.splitJoin = false;
+  ui.panels.storeAtCamp = false;
+  ui.panels.attackOrTalk = false;
+  if (ui.mapMode == MapMode::SplitJoin) ui.mapMode = MapMode::None;
+  if (ui.tutorial.boxShown == 5) {
+    // TODO: PressContinueTutorial
+  }
+  if (openFromButton) {
+    ui.isRemovalBoxShown = false;
+    if (ui.panels.groupInventory) {
+      OnClick_CloseInventory(game);
+      return;
+    }
+  }
+  ui.panels.groupInventory = true;
+  DeselectAnyInventoryItem(game);
+}
+
+void OnClick_CloseInventory(GameManager& game) {
+  game.diplomacy.chooseDiplomacy = -1;
+  game.cues.Push(cue::Sound{"ui_click"});
+  game.ui.panels.groupInventory = false;
+  game.ui.isDisposeModeOn = false;
+  DeselectAnyInventoryItem(game);
+}
+
+void SortInventoryItemsBy(GameManager& game, int typeOfItem) {
+  CharacterGroup* group = InventoryGroup(game);
+  if (!group) return;
+  SortInventoryBy(*group, typeOfItem);
+  OnClick_OpenInventory(game, false);
+}
+
+int SortItemsButton(GameManager& game) {
+  const int applied = game.ui.sortValue;
+  SortInventoryItemsBy(game, applied);
+  game.ui.sortValue = (applied + 1) % kSortOrderCount;
+  return applied;
+}

@@ -26,3 +26,14 @@ void DeselectAnyInventoryItem(GameManager& game);
 bool IsItemSelected(const GameManager& game, int position);
 // Throws the picked items away and clears the pick.
 void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group);
+
+// The group whose inventory the panel shows: the selected group when it is an active player group.
+CharacterGroup* InventoryGroup(GameManager& game);
+// Opens the inventory of the selected player group, closing the camp, place and split panels; from
+// the button or the key it closes an open one instead. Nothing opens for another group.
+void OnClick_OpenInventory(GameManager& game, bool openFromButton);
+void OnClick_CloseInventory(GameManager& game);
+// Applies sort order `typeOfItem` to the selected group and ends dispose mode and the pick.
+void SortInventoryItemsBy(GameManager& game, int typeOfItem);
+// The sort button: applies the next order and returns the one applied, for its icon.
+int SortItemsButton(GameManager& game);
