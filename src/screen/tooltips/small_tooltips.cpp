@@ -12,7 +12,7 @@ namespace tooltips {
 void SmallTooltips::Bind(ui::Node& node, int number) {
   node.SetTooltip([this, number](ui::Node& into) {
     if (const auto text = SmallTooltipText(game_.language(), number)) shown_ = std::string(*text);
-    kit::BuildTooltip(into, ui::ParseMarkup(shown_));
+    kit::BuildTooltip(into, std::string_view{shown_});
   });
 }
 
