@@ -1,5 +1,7 @@
 #include "pages.h"
 
+#include "inventory_page.h"
+
 #include "support/driver.h"
 
 namespace gallery {
@@ -11,6 +13,7 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) {
          if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
        }},
+      {"inventory", ArrangeInventoryPage},
   };
   return pages;
 }
