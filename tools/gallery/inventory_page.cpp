@@ -37,9 +37,15 @@ void Stock(CharacterGroup& group) {
   shotgun.SetMod(WeaponMod::Sight);
   Item ammo(ItemId::FirearmAmmunition);
   ammo.uses = 64;
-  group.itemsInInventory = {Item(ItemId::Handgun), shotgun,           ammo,
-                            Item(ItemId::CannedFood), Item(ItemId::FirstAidKit), Item(ItemId::MedicBag),
-                            Item(ItemId::Wood),       Item(ItemId::Wood),        Item(ItemId::MilitaryHelmet),
+  group.itemsInInventory = {Item(ItemId::Handgun),
+                            shotgun,
+                            ammo,
+                            Item(ItemId::CannedFood),
+                            Item(ItemId::FirstAidKit),
+                            Item(ItemId::MedicBag),
+                            Item(ItemId::Wood),
+                            Item(ItemId::Wood),
+                            Item(ItemId::MilitaryHelmet),
                             Item(ItemId::Trainers)};
   group.listOfCharacters[0].RefreshStats();
 }

@@ -8,7 +8,14 @@
 
 struct GameManager;
 
-enum class EquipSlot : int { Weapon = 0, Cloth = 1, Utility1 = 2, Utility2 = 3, Helmet = 4, WeaponSecondary = 5 };
+enum class EquipSlot : int {
+  Weapon = 0,
+  Cloth = 1,
+  Utility1 = 2,
+  Utility2 = 3,
+  Helmet = 4,
+  WeaponSecondary = 5
+};
 inline constexpr int kEquipSlotCount = 6;
 
 std::optional<Item>& EquipmentIn(CharacterStats& member, EquipSlot slot);

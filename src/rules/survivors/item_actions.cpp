@@ -106,7 +106,8 @@ void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group) {
 
 CharacterGroup* InventoryGroup(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable) return nullptr;
+  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable)
+    return nullptr;
   return group;
 }
 

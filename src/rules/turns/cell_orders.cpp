@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/item_actions.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/melee.h"
-#include "rules/survivors/item_actions.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"

@@ -62,7 +62,8 @@ void EquipmentSlots::Refresh() {
   const CharacterStats* member = Member();
   for (int i = 0; i < kEquipSlotCount; ++i) {
     const std::optional<Item>* worn = member ? &EquipmentIn(*member, static_cast<EquipSlot>(i)) : nullptr;
-    SetCorrectItemImageAccordingToItem(*slots_[static_cast<std::size_t>(i)], worn && *worn ? &**worn : nullptr);
+    SetCorrectItemImageAccordingToItem(*slots_[static_cast<std::size_t>(i)],
+                                       worn && *worn ? &**worn : nullptr);
   }
 }
 

@@ -28,18 +28,18 @@ namespace {
 constexpr engine::Seconds kDoubleTap{0.5};
 
 // The sort button shows the kind that the order it applied puts first.
-constexpr std::array<ItemId, kSortOrderCount> kSortPictures{ItemId::Axe,         ItemId::Handgun,
-                                                            ItemId::LeatherJacket, ItemId::MilitaryHelmet,
-                                                            ItemId::FirstAidKit, ItemId::CannedFood,
-                                                            ItemId::Wood};
-
+constexpr std::array<ItemId, kSortOrderCount> kSortPictures{
+    ItemId::Axe,         ItemId::Handgun,    ItemId::LeatherJacket, ItemId::MilitaryHelmet,
+    ItemId::FirstAidKit, ItemId::CannedFood, ItemId::Wood};
 
 }  // namespace
 
 InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
     : game_(game), texts_(texts) {
-  window_ = &parent.Add<kit::Window>("inventory", texts.GetLocalizedValue("inventory"),
-                                     [this] { OnClick_CloseInventory(game_); Refresh(); });
+  window_ = &parent.Add<kit::Window>("inventory", texts.GetLocalizedValue("inventory"), [this] {
+    OnClick_CloseInventory(game_);
+    Refresh();
+  });
   grid_ = &window_->Add<ui::Grid>("slots", kColumns, kit::kGap);
 
   auto& buttons = window_->Add<ui::Row>("buttons", kit::kGap);
@@ -54,8 +54,8 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
     game_.ui.isDisposeModeOn = !game_.ui.isDisposeModeOn;
     Refresh();
   });
-  remove_ = &buttons.Add<kit::Button>("remove", texts.GetLocalizedValue("removeItems"), kit::ButtonKind::Danger,
-                                      [this] {
+  remove_ = &buttons.Add<kit::Button>("remove", texts.GetLocalizedValue("removeItems"),
+                                      kit::ButtonKind::Danger, [this] {
                                         game_.ui.isRemovalBoxShown = true;
                                         game_.ui.isDisposeModeOn = false;
                                         Refresh();
@@ -99,7 +99,8 @@ ItemSlot& InventoryPanel::Slot(int position) {
       const CharacterGroup* group = InventoryGroup(game_);
       if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return;
       const Item& item = group->itemsInInventory[static_cast<std::size_t>(slot.Index())];
-      BuildItemTooltip(into, game_.language(), item, InventoryItemTooltip(item, game_.ui.panels.characterCard));
+      BuildItemTooltip(into, game_.language(), item,
+                       InventoryItemTooltip(item, game_.ui.panels.characterCard));
     });
   }
   return *slots_[static_cast<std::size_t>(position)];
@@ -112,7 +113,8 @@ void InventoryPanel::Refresh() {
   if (equipment_) equipment_->Refresh();
   if (!shown) return;
   window_->SetCounter(GetCarryValuesFormattedString(*group));
-  dispose_->SetStyle(kit::ButtonStyleFor(game_.ui.isDisposeModeOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  dispose_->SetStyle(
+      kit::ButtonStyleFor(game_.ui.isDisposeModeOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
   const bool picked = !game_.ui.indexOfItemsSelectedToThrowAway.empty();
   remove_->SetVisible(picked);
   offer_->SetVisible(picked && game_.ui.panels.talk);
@@ -132,8 +134,9 @@ void InventoryPanel::RefreshSlots() {
   for (int i = 0; i < SlotCount(); ++i) {
     ItemSlot& slot = *slots_[static_cast<std::size_t>(i)];
     slot.SetVisible(i < capacity);
-    SetCorrectItemImageAccordingToItem(slot, i < count ? &group.itemsInInventory[static_cast<std::size_t>(i)] : nullptr,
-                                       SlotCounts::AmmoShots);
+    SetCorrectItemImageAccordingToItem(
+        slot, i < count ? &group.itemsInInventory[static_cast<std::size_t>(i)] : nullptr,
+        SlotCounts::AmmoShots);
     slot.SetDeadMarks(dead > 0 && i >= capacity - dead);
     slot.SetSelected(IsItemSelected(game_, i));
   }
@@ -217,7 +220,8 @@ void InventoryPanel::DropOn(ItemSlot& target, ui::Node& source) {
   CharacterGroup* group = InventoryGroup(game_);
   if (from && group) {
     if (from->IsEquipment()) {
-      UnequipItem(game_, *group, game_.ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(from->Index()));
+      UnequipItem(game_, *group, game_.ui.currentSelectedCharacterIndex,
+                  static_cast<EquipSlot>(from->Index()));
     } else {
       MoveItemOnto(*group, from->Index(), target.Index());
     }

@@ -9,9 +9,11 @@
 
 namespace inventory {
 
-void BuildItemTooltip(ui::Node& into, Language language, const Item& item, const ItemTooltipContent& content) {
+void BuildItemTooltip(ui::Node& into, Language language, const Item& item,
+                      const ItemTooltipContent& content) {
   auto& box = into.Add<ui::Column>("itemTooltip", 4.0f, ui::Cross::Start);
-  box.SetBackground({kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  box.SetBackground(
+      {kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   box.SetPadding(ui::Insets::Symmetric(12, kit::kGap));
   box.SetMaxWidth(360);
   box.Add<ui::Label>("name", "", kit::Title(kit::colour::kText, 26)).SetLiteral(item.GetItemName(language));

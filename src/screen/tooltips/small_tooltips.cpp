@@ -18,7 +18,8 @@ void SmallTooltips::Bind(ui::Node& node, int number) {
 
 LargeTooltip::LargeTooltip(const GameManager& game, ui::Node& parent) : game_(game) {
   auto& panel = parent.Add<ui::Column>("largeTooltip", kit::kGap, ui::Cross::Start);
-  panel.SetBackground({kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  panel.SetBackground(
+      {kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   panel.SetPadding(ui::Insets::All(kit::kPad));
   panel.SetMaxWidth(520);
   title_ = &panel.Add<ui::Label>("title", "", kit::Title());

@@ -31,7 +31,8 @@ constexpr Text kRestore{"Restore", "Restaura", "Restaura"};
 constexpr Text kToAll{"to all", "a todos", "a todos"};
 constexpr Text kDecreaseHunger{"Decrease Hunger", "Reduce el hambre", "Diminui a fome"};
 constexpr Text kActionPoint{"Action Point", "Punto de acción", "Ponto de ação"};
-constexpr Text kCureEffect{"Survivor gains immunity to the Z Virus", "El superviviente se vuelve inmune al virus Z",
+constexpr Text kCureEffect{"Survivor gains immunity to the Z Virus",
+                           "El superviviente se vuelve inmune al virus Z",
                            "O sobrevivente fica imune ao vírus Z"};
 constexpr Text kVirusEffect{"Infects the survivor with Z Virus", "Infecta al superviviente con el virus Z",
                             "Infecta o sobrevivente com o vírus Z"};
@@ -70,7 +71,8 @@ std::string MedicalLine(Language language, const Item& item) {
   const int hp = item.Entry().hpRestore;
   switch (item.itemID) {
     case ItemId::MedicBag: return fmt::format("{} {} HP {}", kRestore.In(language), hp, kToAll.In(language));
-    case ItemId::Adrenaline: return fmt::format("{} {} {}", kRestore.In(language), hp, kActionPoint.In(language));
+    case ItemId::Adrenaline:
+      return fmt::format("{} {} {}", kRestore.In(language), hp, kActionPoint.In(language));
     case ItemId::ZVirusImmunity: return std::string(kCureEffect.In(language));
     case ItemId::ZVirus: return std::string(kVirusEffect.In(language));
     default: return fmt::format("{} {} HP", kRestore.In(language), hp);

@@ -23,21 +23,26 @@ constexpr std::array<Text, kSmallTooltipCount> kSmall{{
     {"Hunger", "Hambre", "Fome"},
     {"If Active (ON), touch on items to scrap for resources. Note: Only Firearms, Melee Weapons, Clothing, "
      "Accessories, Helmets and Junk can be scrapped.",
-     "Si está activo (ON), toca los objetos para desguazarlos y obtener recursos. Nota: solo se pueden desguazar "
+     "Si está activo (ON), toca los objetos para desguazarlos y obtener recursos. Nota: solo se pueden "
+     "desguazar "
      "armas de fuego, armas cuerpo a cuerpo, ropa, accesorios, cascos y chatarra.",
-     "Se ativo (ON), toque nos itens para desmontá-los e obter recursos. Nota: só armas de fogo, armas corpo a "
+     "Se ativo (ON), toque nos itens para desmontá-los e obter recursos. Nota: só armas de fogo, armas corpo "
+     "a "
      "corpo, roupas, acessórios, capacetes e sucata podem ser desmontados."},
 }};
 
 constexpr Text kLargeTitle{"Locations", "Ubicaciones", "Localizações"};
 constexpr Text kLargeBody{
-    "To explore locations, select the Area you wish to explore then click the survivor portraits to assign to "
+    "To explore locations, select the Area you wish to explore then click the survivor portraits to assign "
+    "to "
     "explore.\n\nAlternatively you can drag and drop the survivor portrait cards on the area to explore.",
     "Para explorar ubicaciones, selecciona la zona que quieres explorar y luego pulsa los retratos de los "
-    "supervivientes que la explorarán.\n\nTambién puedes arrastrar las tarjetas de los supervivientes y soltarlas "
+    "supervivientes que la explorarán.\n\nTambién puedes arrastrar las tarjetas de los supervivientes y "
+    "soltarlas "
     "sobre la zona a explorar.",
     "Para explorar localizações, selecione a área que deseja explorar e depois clique nos retratos dos "
-    "sobreviventes que vão explorá-la.\n\nVocê também pode arrastar as cartas dos sobreviventes e soltá-las na "
+    "sobreviventes que vão explorá-la.\n\nVocê também pode arrastar as cartas dos sobreviventes e soltá-las "
+    "na "
     "área a explorar."};
 
 }  // namespace

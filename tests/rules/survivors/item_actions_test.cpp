@@ -28,7 +28,7 @@ TEST_F(ItemActions, FoodHealsTheMemberAndIsUsedUp) {
   EXPECT_GT(m.currentHealth, 3);
   EXPECT_EQ(test::Ids(g), std::vector{ItemId::Wood});
   EXPECT_EQ(game.console.parts.size(), 2u);  // "... consumed"
-  EXPECT_FALSE(UseItem(game, g, 0, 0));     // wood is not eaten
+  EXPECT_FALSE(UseItem(game, g, 0, 0));      // wood is not eaten
 }
 
 TEST_F(ItemActions, TheDeadDoNotEatAndOnlyTheDoctorOpensTheMedicBag) {
@@ -87,7 +87,7 @@ TEST_F(ItemActions, APickedItemCountsOnceAndOnlyWhereThereIsAnItem) {
   CharacterGroup& g = test::PlayerGroup(game, {test::Survivor()});
   g.itemsInInventory = {Item(ItemId::Axe), Item(ItemId::Wood), Item(ItemId::Knife), Item(ItemId::Boots)};
   SelectItemOnInventory(game, g, 3, true);
-  SelectItemOnInventory(game, g, 3, true);   // a second right click keeps it, once
+  SelectItemOnInventory(game, g, 3, true);  // a second right click keeps it, once
   SelectItemOnInventory(game, g, 1, false);
   SelectItemOnInventory(game, g, 1, false);  // a second left click lets it go
   SelectItemOnInventory(game, g, 4, true);   // an empty slot
