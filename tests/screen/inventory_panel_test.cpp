@@ -11,6 +11,7 @@
 #include "model/game_manager.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/item_slot.h"
+#include "screen/inventory/split_item_slot.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -230,6 +231,59 @@ TEST_F(Inventory, HoveringAnItemShowsItsTooltipWithWhatAClickDoes) {
                 std::to_string(CatalogueEntry(ItemId::Handgun).attack.max) + "|to equip|");
   EXPECT_NE(tooltipText("screen/inventory/slots/slot1").find("to consume (Medic Only)"), std::string::npos);
   EXPECT_EQ(tooltipText("screen/inventory/slots/slot5"), "");  // past the last item
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplitItemSlot, HoverTellsOfTheTransferAndOfADeadMembersSlotsAndAnyClickMoves) {
+  test::FakePainter painter;
+  ui::Root root{painter};
+  root.SetCanvasSize({1920, 1080});
+  std::vector<Item> items{Item(ItemId::Axe), Item(ItemId::Wood), Item(ItemId::Knife), Item(ItemId::Wood)};
+  std::vector<CharacterStats> members{
+      CharacterStats::NewGameSurvivor(0, "Ann", Profession::Student, 0, 2, 2, 2, 2),
+      CharacterStats::NewGameSurvivor(1, "Bo", Profession::Student, 0, 2, 2, 2, 2)};
+  members[1].currentHealth = 0;  // each carries 3: positions 3 to 5 are lost
+  std::vector<int> moved;
+  auto& row = root.Top().Add<ui::Row>("row");
+  const inventory::SplitSideLists lists{[&]() -> const std::vector<Item>& { return items; },
+                                        [&]() -> const std::vector<CharacterStats>& { return members; }};
+  const auto english = [] { return Language::English; };
+  for (int i = 0; i < 5; ++i) {
+    row.Add<inventory::SplitItemSlot>("split" + std::to_string(i), i, inventory::SplitSide::Selected, false,
+                                      english, lists, [&](int p) { moved.push_back(p); });
+  }
+  auto& store = row.Add<inventory::SplitItemSlot>("store3", 3, inventory::SplitSide::Selected, true, english,
+                                                  lists, [&](int p) { moved.push_back(p); });
+  const auto hover = [&](std::string_view path) {
+    root.Layout();
+    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = root.Find(path)->Bounds().Center()});
+    root.Update(1);
+    std::string all;
+    if (root.TooltipLayer().Children().empty()) return all;
+    for (const auto& child : root.TooltipLayer().Children().front()->Children()) {
+      if (const auto* label = dynamic_cast<const ui::Label*>(child.get())) all += label->Text() + "|";
+    }
+    return all;
+  };
+  EXPECT_EQ(hover("row/split2"),
+            "Knife|[Melee Attack]|DMG  " + std::to_string(CatalogueEntry(ItemId::Knife).attack.min) + "-" +
+                std::to_string(CatalogueEntry(ItemId::Knife).attack.max) + "|to transfer|");
+  EXPECT_EQ(hover("row/split3"), "Wood|[Resource]|to transfer|Item will be removed!|");
+  EXPECT_EQ(hover("row/store3"), "Wood|[Resource]|to transfer|");
+  EXPECT_EQ(hover("row/split4"), "");
+  EXPECT_FALSE(store.IsMarkedRemoved());
+
+  for (const char* path : {"row/split1", "row/split4"}) {
+    const engine::Vec2 at = root.Find(path)->Bounds().Center();
+    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = at});
+    root.HandlePointer(
+        {.kind = PointerEvent::Kind::Down, .position = at, .button = PointerButton::Secondary});
+    root.HandlePointer({.kind = PointerEvent::Kind::Up, .position = at, .button = PointerButton::Secondary});
+  }
+  EXPECT_EQ(moved, std::vector{1});  // a right click moves too; an empty slot moves nothing
 }
 
 }  // namespace

@@ -157,3 +157,17 @@ int SortItemsButton(GameManager& game) {
   game.ui.sortValue = (applied + 1) % kSortOrderCount;
   return applied;
 }
+
+int GetMaxCarryValueFromListOfStats(const std::vector<CharacterStats>& members) {
+  int carry = 0;
+  for (const CharacterStats& member : members) carry += member.GetCarryValueOfCharacter();
+  return carry;
+}
+
+int GetDeadCarryValueFromListOfStats(const std::vector<CharacterStats>& members) {
+  int carry = 0;
+  for (const CharacterStats& member : members) {
+    if (member.currentHealth < 1) carry += member.GetCarryValueOfCharacter();
+  }
+  return carry;
+}

@@ -2,6 +2,8 @@
 // by dragging, divide an ammunition stack, pick items and throw the picked ones away.
 #pragma once
 
+#include <vector>
+
 #include "model/character_group.h"
 
 struct GameManager;
@@ -37,3 +39,8 @@ void OnClick_CloseInventory(GameManager& game);
 void SortInventoryItemsBy(GameManager& game, int typeOfItem);
 // The sort button: applies the next order and returns the one applied, for its icon.
 int SortItemsButton(GameManager& game);
+
+// What these members carry together, the dead included.
+int GetMaxCarryValueFromListOfStats(const std::vector<CharacterStats>& members);
+// What the dead among them carry: the last slots of such a list are lost when the group parts.
+int GetDeadCarryValueFromListOfStats(const std::vector<CharacterStats>& members);

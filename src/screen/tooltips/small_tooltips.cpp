@@ -9,6 +9,17 @@
 
 namespace tooltips {
 
+namespace {
+
+// Help, like every tooltip, lets the pointer through to what lies under it.
+class HelpPanel : public ui::Column {
+ public:
+  HelpPanel() : ui::Column(kit::kGap, ui::Cross::Start) {}
+  bool TakesHits() const override { return false; }
+};
+
+}  // namespace
+
 void SmallTooltips::Bind(ui::Node& node, int number) {
   node.SetTooltip([this, number](ui::Node& into) {
     if (const auto text = SmallTooltipText(game_.language(), number)) shown_ = std::string(*text);
@@ -17,7 +28,7 @@ void SmallTooltips::Bind(ui::Node& node, int number) {
 }
 
 LargeTooltip::LargeTooltip(const GameManager& game, ui::Node& parent) : game_(game) {
-  auto& panel = parent.Add<ui::Column>("largeTooltip", kit::kGap, ui::Cross::Start);
+  auto& panel = parent.Add<HelpPanel>("largeTooltip");
   panel.SetBackground(
       {kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   panel.SetPadding(ui::Insets::All(kit::kPad));
