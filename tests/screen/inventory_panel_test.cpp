@@ -213,6 +213,25 @@ TEST_F(Inventory, ARightClickPicksOnceAndYesThrowsOnlyThePickedItemAway) {
   EXPECT_TRUE(game.ui.indexOfItemsSelectedToThrowAway.empty());
 }
 
+TEST_F(Inventory, AltPutsAWeaponInTheAlternativeSlotAndEveryChangeRedrawsTheOtherPanels) {
+  int redraws = 0;
+  panel->SetOnChanged([&] { ++redraws; });
+  Give({Item(ItemId::Handgun), Item(ItemId::Axe), Item(ItemId::Wood)});
+  panel->SetHeldKeys(true, false);
+  Click("screen/inventory/slots/slot0");
+  panel->SetHeldKeys(false, false);
+  Click("screen/inventory/slots/slot0");  // the axe, now first
+  EXPECT_EQ(group->listOfCharacters[0].equipmentWeaponSecondaryItem->itemID, ItemId::Handgun);
+  EXPECT_EQ(group->listOfCharacters[0].equipmentWeaponItem->itemID, ItemId::Axe);
+  EXPECT_EQ(redraws, 2);
+
+  // Throwing away redraws the group panel, whose controls may offer items that are gone.
+  Click("screen/inventory/slots/slot0", PointerButton::Secondary);
+  Click("screen/inventory/removal/answers/yes");
+  EXPECT_TRUE(group->itemsInInventory.empty());
+  EXPECT_EQ(redraws, 3);
+}
+
 TEST_F(Inventory, HoveringAnItemShowsItsTooltipWithWhatAClickDoes) {
   Give({Item(ItemId::Handgun), Item(ItemId::MedicBag)});
   const auto tooltipText = [&](std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr std::array<std::string_view, kEquipSlotCount> kSlotNames{"weapon",   "cloth",  "utility1",
                                                                    "utility2", "helmet", "weaponSecondary"};
 
+// A faint picture of what each slot takes, shown while it is empty.
+constexpr std::array<ItemId, kEquipSlotCount> kSlotHints{
+    ItemId::Axe,        ItemId::LeatherJacket,  ItemId::Boots,
+    ItemId::SunGlasses, ItemId::MilitaryHelmet, ItemId::Handgun};
+
 }  // namespace
 
 EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::function<void()> changed)
@@ -27,6 +33,11 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
   for (int i = 0; i < kEquipSlotCount; ++i) {
     auto& slot = grid.Add<ItemSlot>(kSlotNames[static_cast<std::size_t>(i)], i, true);
     slots_[static_cast<std::size_t>(i)] = &slot;
+    auto& hint = slot.Add<ui::Image>("hint", ItemPicture(kSlotHints[static_cast<std::size_t>(i)]),
+                                     ui::Size{kit::Slot::kSide - 32, kit::Slot::kSide - 32});
+    hint.SetAnchor(ui::Anchor::Center);
+    hint.SetAspect(1);
+    hint.SetTint(kit::colour::kInk.WithAlpha(0.55f));
     slot.onClick = [this, &slot](engine::PointerButton button) {
       if (button == engine::PointerButton::Primary) PressSlot(slot);
     };

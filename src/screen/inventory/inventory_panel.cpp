@@ -60,9 +60,10 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
                                         game_.ui.isDisposeModeOn = false;
                                         Refresh();
                                       });
-  offer_ = &buttons.Add<kit::Button>("offer", "", kit::ButtonKind::Main, [] {
-    // TODO: PressOfferSelectedItems
-  });
+  offer_ =
+      &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [] {
+        // TODO: PressOfferSelectedItems
+      });
 
   auto& box = window_->Add<ui::Column>("removal", kit::kGap);
   removalBox_ = &box;
@@ -143,8 +144,8 @@ void InventoryPanel::RefreshSlots() {
 }
 
 void InventoryPanel::AfterChange() {
-  // The group panel and the card read the same model and are redrawn with every open panel.
   Refresh();
+  if (changed_) changed_();
 }
 
 bool InventoryPanel::ActOnCard(ItemSlot& slot) {
@@ -161,7 +162,7 @@ bool InventoryPanel::ActOnCard(ItemSlot& slot) {
     case TypeOfItem::Melee:
     case TypeOfItem::Firearm:
       if (!wearable) return false;
-      EquipItem(game_, *group, m, EquipSlot::Weapon, p);
+      EquipItem(game_, *group, m, altHeld_ ? EquipSlot::WeaponSecondary : EquipSlot::Weapon, p);
       return true;
     case TypeOfItem::Armor:
       if (!wearable) return false;
@@ -195,7 +196,7 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
   const int p = slot.Index();
   const bool holdsItem = p < static_cast<int>(group->itemsInInventory.size());
 
-  if (!right && ui.panels.characterCard && ActOnCard(slot)) {
+  if (!right && !controlHeld_ && ui.panels.characterCard && ActOnCard(slot)) {
     lastTapped_ = nullptr;  // a second tap that acted on the card is no double tap
   } else if (right) {
     if (!holdsItem) return;

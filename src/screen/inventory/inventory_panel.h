@@ -3,6 +3,7 @@
 // away. With the character card open its items are worn and used by clicking or dragging them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/time/clock.h"
@@ -34,6 +35,14 @@ class InventoryPanel {
 
   // The equipment slots of the character card, redrawn with the panel and taking its items.
   void SetEquipment(EquipmentSlots* equipment) { equipment_ = equipment; }
+  // Runs after the panel changed the group, so that the group panel and the card redraw too.
+  void SetOnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+  // The modifier keys held now, as the screen hears them: Alt puts a weapon in the alternative
+  // slot, Control keeps a click from acting on the card.
+  void SetHeldKeys(bool alt, bool control) {
+    altHeld_ = alt;
+    controlHeld_ = control;
+  }
   // Shows the panel while the interface state says it is open, and copies the group's items.
   void Refresh();
 
@@ -60,6 +69,8 @@ class InventoryPanel {
   ui::Node* removalBox_;
   std::vector<ItemSlot*> slots_;  // the pool only grows; a slot is never destroyed
   EquipmentSlots* equipment_ = nullptr;
+  std::function<void()> changed_;
+  bool altHeld_ = false, controlHeld_ = false;
   ItemSlot* lastTapped_ = nullptr;
   engine::Seconds lastTap_{-10};
 };
