@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/locations/group_work.h"
+#include "rules/locations/temp_locations.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/upkeep.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/move_orders.h"
 #include "rules/turns/non_player_phase.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_places.h"
@@ -10,6 +16,8 @@
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/weather.h"
+#include "save/save_file.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -23,12 +31,12 @@ constexpr int kMaxSuppliesForDrop = 1;
 bool IsRefused(GameManager& game) {
   const OpenPanels& panels = game.ui.panels;
   if (panels.event) {
-    // TODO: SetMessagaDealWithEventFirst
+    SetMessageDealWithEventFirst(game);
     return true;
   }
   if (game.ui.isTurnRunning || IsGameLost(game) || game.ui.walkingGroups > 0) return true;
   if (panels.question || panels.talk) {
-    // TODO: SetMessagaCantNextTurn
+    SetMessageCantNextTurn(game);
     return true;
   }
   return false;
@@ -36,18 +44,19 @@ bool IsRefused(GameManager& game) {
 
 void TakeOffTheControl(GameManager& game) {
   game.cues.Push(cue::Sound{"clickSelect"});
-  game.notifications.icons.clear();  // TODO: RemoveAllNotifications
+  game.notifications.RemoveAllNotifications();
   game.ui.panels.attackOrTalk = false;
   game.ui.isNextTurnButtonShown = false;
   game.ui.isTurnRunning = true;
 }
 
-bool HasPendingWalk(const std::vector<GroupHandle>& groups, MapGenerator& world) {
+// The groups of the list that are still in the pool.
+std::vector<CharacterGroup*> GroupsOf(MapGenerator& world, const std::vector<GroupHandle>& groups) {
+  std::vector<CharacterGroup*> found;
   for (const GroupHandle h : groups) {
-    const CharacterGroup* g = world.Group(h);
-    if (g && g->hasPointToGo && g->actionPoints > 0) return true;
+    if (CharacterGroup* g = world.Group(h)) found.push_back(g);
   }
-  return false;
+  return found;
 }
 
 std::vector<GroupHandle> ShuffledPlayerGroups(GameManager& game) {
@@ -95,8 +104,7 @@ void AdvancePlaneTimer(GameManager& game) {
 void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& groups) {
   for (const GroupHandle h : groups) {
     if (CharacterGroup* g = game.world.Group(h)) {
-      // TODO: ResetActionPoints
-      g->actionPoints = 2;
+      ResetActionPoints(*g);
     }
   }
   for (CarScript& car : game.world.listOfUsableCars) car.ResetActionPoints();
@@ -105,23 +113,42 @@ void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& group
 void RefreshCharacterStats(GameManager& game) {
   for (CharacterGroup& g : game.world.listOfCharacterGroups) {
     if (!g.isControllable) continue;
-    // TODO: RefreshCharacterStatsAfterNextTurn
-    // TODO: UpdateCharacterGroup
+    RefreshCharacterStatsAfterNextTurn(game, g);
+    UpdateCharacterGroup(game, g, AttackKind::Melee);
   }
 }
+
+// A game without its files (a test, a broken profile) plays on unsaved.
+void SaveTheTurn(GameManager& game) {
+  if (game.store == nullptr) return;
+  if (SaveEndOfTurn(game, *game.store) == SaveResult::Failed) SetMessageSaveFailed(game);
+}
+
+}  // namespace
+
+TurnWorkFlags PlayerGroupsWorkInATurn(GameManager& game, const std::vector<GroupHandle>& groups) {
+  TurnWorkFlags flags;
+  for (CharacterGroup* g : GroupsOf(game.world, groups)) {
+    BeginGroupWork(game, *g, flags);
+    UpkeepPlayerGroup(game, *g, [&game, g, &flags](int member) {
+      ExploreLocationArea(game, *g, member, flags);
+      return flags.itemFound || flags.eventRaised;
+    });
+    FinishGroupWork(game, *g, flags);
+  }
+  return flags;
+}
+
+namespace {
 
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   DoNPCTurn(game);
   game.world.pendingEvent = {};
   AdvanceQuestCounters(game);
-  bool eventRaised = false;
-  for (const GroupHandle h : groups) {
-    // TODO: PlayerGroupsWorkInATurn (sets eventRaised)
-    (void)h;
-  }
+  const TurnWorkFlags flags = PlayerGroupsWorkInATurn(game, groups);
   AdvancePlacesOneTurn(game);
-  // TODO: RefreshTempLocation
+  for (TempLocation& place : game.world.listOfTempLocations) RefreshTempLocation(game, place);
   CheckForRain(game);
   RefreshCharacterStats(game);
   AdvancePlaneTimer(game);
@@ -130,11 +157,9 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   CheckForZombieSpawn(game);
   RefillActionPoints(game, groups);
   // A lost game has deleted its save; it is not written again.
-  if (!IsGameLost(game)) {
-    // TODO: SaveEndOfTurn
-  }
-  if (!eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw && game.settings.planeDrops &&
-      game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
+  if (!IsGameLost(game)) SaveTheTurn(game);
+  if (!flags.eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw &&
+      game.settings.planeDrops && game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
     // TODO: GenerateSupplyCrate
   }
 }
@@ -151,7 +176,7 @@ void GiveBackTheControl(GameManager& game, const std::vector<GroupHandle>& group
 void AfterTurnForSelected(GameManager& game) {
   const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
   if (!selected || !selected->IsPlayerGroup()) return;
-  // TODO: SpeakAfterTurn
+  SpeakAfterTurn(game);
   if (IsCurrentPositionPlayerEncampment(game.world, selected->currentPositionCell) &&
       !HasAnyZombieCharacterNextTo(game.world, *selected) && game.random.Range(0, 50) == 0) {
     // TODO: SetCharacterRandomTalk
@@ -179,9 +204,9 @@ engine::Routine OnNextTurnClick(GameManager& game) {
   RemoveItemInInventoryOfDeathCharactersCarryWeight(game.world);
   RemoveDeadCharactersFromLists(game.world);
   const std::vector<GroupHandle> groups = ShuffledPlayerGroups(game);
-  if (HasPendingWalk(groups, game.world)) {
-    // TODO: MovePlayerGroupsWithPointToGo
-    co_await engine::WaitFrames{1};
+  if (const std::vector<CharacterGroup*> list = GroupsOf(game.world, groups);
+      HasPlayerSurvivorGroupWithPointToGo(list)) {
+    co_await MovePlayerGroupsWithPointToGo(game, list);
     co_await engine::WaitSeconds{turn_timing::kPendingWalksWait};
   }
   MainPass(game, groups);

@@ -1,6 +1,6 @@
 // The console's lines about what a group meets as it moves and works (wood, fruit, car wrecks,
 // farms, supplies, exploring incidents, cars out of fuel or wrecked) and the refusals of the
-// ordinary actions.
+// ordinary actions and of the next turn, and the end-of-turn save that failed.
 #pragma once
 
 struct CharacterStats;
@@ -38,3 +38,5 @@ void SetMessageCarTurnedWreck(GameManager& game);
 void SetMessageCarSeatsOutOfLimit(GameManager& game);
 void SetMessageDealWithEventFirst(GameManager& game);
 void SetMessageCantNextTurn(GameManager& game);
+// The end-of-turn save did not reach the disk; the previous save is kept.
+void SetMessageSaveFailed(GameManager& game);

@@ -3,9 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/store/store.h"
+#include "save/world_record.h"
+
 #include "turn_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct NextTurnTest : ::testing::Test {
   std::unique_ptr<GameManager> game = BareMap(6);
@@ -130,6 +143,106 @@ TEST_F(NextTurnTest, ADeadGangsCampBringsItBackAfterFiftyTurnsOnlyWithRespawnOn)
   Frames(*game, 5);
   EXPECT_TRUE(HasNPCSurvivorWithThisID(game->world, 3));
   EXPECT_EQ(camp.spawnNewGroupCounter, 0);
+}
+
+TEST_F(NextTurnTest, EveryGroupGetsItsOwnActionPointsBack) {
+  CharacterGroup& dogs = StandGroup(*game, Faction::Survivor, {2, 0}, 2);
+  for (CharacterStats& d : dogs.listOfCharacters) d.isDog = true;
+  player.actionPoints = dogs.actionPoints = 0;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_EQ(player.actionPoints, 2);
+  EXPECT_EQ(dogs.actionPoints, 3);
+}
+
+// The turn hands each member to the place under the group: an explorer advances the share of the
+// area he explores, a member at rest adds nothing, and a horde next to the group stops it all.
+TEST_F(NextTurnTest, AnExplorerAdvancesTheAreaOfThePlaceUnderTheGroup) {
+  for (const bool hordeNext : {false, true}) {
+    auto world = BareMap(6);
+    CharacterGroup& g = StandGroup(*world, Faction::Survivor, {0, 0}, 2);
+    Location& town = world->world.listOfLocations.Add();
+    town.typeOfLocation = LocationKind::Town;
+    town.myHexPoint = {0, 0};
+    world->world.Cell({0, 0})->isLocation = true;
+    CharacterStats& explorer = g.listOfCharacters[0];
+    explorer.currentJob = Job::Exploring;
+    explorer.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
+    explorer.currentLocationZoneExploring = 2;  // the utility services
+    if (hordeNext) StandHorde(*world, world->world.grid.Neighbours({0, 0}).points[0], 1);
+    PlayerGroupsWorkInATurn(*world, {g.Handle()});
+    EXPECT_EQ(town.locationAreaExplored[2], hordeNext ? 0.0F : 0.015F) << hordeNext;
+    EXPECT_EQ(town.locationAreaExplored[0] + town.locationAreaExplored[1], 0.0F);
+  }
+}
+
+TEST_F(NextTurnTest, ABuildingUnderWayIsCompletedByTheTurn) {
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = {0, 0};
+  game->world.Cell({0, 0})->isLocation = true;
+  camp.isBuildingThisBuilding[Index(Building::Wall)] = 1;
+  camp.currentTimesBuildings[Index(Building::Wall)] = 2;
+  for (CharacterStats& m : player.listOfCharacters) {
+    m.currentJob = Job::Building;
+    m.currentBuildingWorking = static_cast<int>(Index(Building::Wall));
+  }
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_TRUE(camp.GetHasThisBuilding(Building::Wall));
+  EXPECT_GT(camp.currentDefensePoints, 0);
+}
+
+// The turn writes the save once it is over; a failed write says so in red, and a game lost
+// during the turn is not saved.
+struct NextTurnSaveTest : NextTurnTest {
+  fs::path folder =
+      fs::temp_directory_path() / fmt::format("next_turn_save_{}_{}", ::getpid(),
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<engine::Store> store;
+  void SetUp() override {
+    fs::remove_all(folder);
+    store = std::make_unique<engine::Store>(folder);
+    game->store = store.get();
+  }
+  void TearDown() override {
+    game->store = nullptr;
+    store.reset();
+    fs::remove_all(folder);
+  }
+  int FailureLines() const {
+    return static_cast<int>(
+        std::count_if(game->console.parts.begin(), game->console.parts.end(),
+                      [](const std::string& p) { return p.find("could not be saved") != p.npos; }));
+  }
+  void PlayATurn() {
+    ClickOn_NextTurn(*game);
+    Frames(*game, 5);
+  }
+};
+
+TEST_F(NextTurnSaveTest, TheEndOfTheTurnIsSaved) {
+  PlayATurn();
+  EXPECT_EQ(store->LoadInt(kSaveFile, "turnCounter"), 2);
+  PlayATurn();
+  EXPECT_EQ(store->LoadInt(kSaveFile, "turnCounter"), 3);
+  EXPECT_EQ(FailureLines(), 0);
+}
+
+TEST_F(NextTurnSaveTest, AFailedSaveWritesOneRedLineAndTheTurnGoesOn) {
+  fs::create_directories(folder / "savegame.txt.tmp" / "blocked");  // the disk refuses the new file
+  PlayATurn();
+  EXPECT_EQ(FailureLines(), 1);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnSaveTest, AGameLostInTheTurnIsNotSaved) {
+  for (CharacterStats& m : player.listOfCharacters) m.currentHealth = 0;  // gone by the upkeep
+  PlayATurn();
+  EXPECT_TRUE(IsGameLost(*game));
+  EXPECT_FALSE(store->HasFile(kSaveFile));
+  EXPECT_EQ(FailureLines(), 0);
 }
 
 }  // namespace
