@@ -1,6 +1,8 @@
-// The gallery's page of a full inventory, with the equipment of the member on the card and an item's
-// tooltip showing, laid over the menu until the game screen opens the panel itself.
+// What the gallery's inventory page shows: a group with a full inventory, a member's equipment,
+// a dead member's slots and an item's tooltip.
 #pragma once
+
+struct GameManager;
 
 namespace driver {
 class Driver;
@@ -8,6 +10,7 @@ class Driver;
 
 namespace gallery {
 
-void ArrangeInventoryPage(driver::Driver& game);
+// Fills the first player group of the game screen and opens its inventory with the card.
+void ArrangeInventory(driver::Driver& game, GameManager& manager);
 
 }  // namespace gallery

@@ -127,7 +127,11 @@ const std::vector<Page>& Pages() {
          StartRain(screen.Game(), RainLevel::Heavy);
          game.Seconds(3.0);
        }},
-      {"inventory", ArrangeInventoryPage},
+      {"inventory",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeInventory(game, screen.Game());
+       }},
   };
   return pages;
 }
