@@ -39,7 +39,8 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
   const std::vector<engine::HexPoint> clear = ClearPointsNearby(game.world, group.currentPositionCell);
   if (!clear.empty() && riseAsZombie) riseAsZombie(game, game.random.Pick(clear));
   SetMessageCharacterKilledByZombification(game, member);
-  // TODO: PlaySurvivorDeadSound (member)
+  // The same death sound as a member killed in a fight.
+  game.cues.Push(cue::Sound{member.isDog ? "dogDead" : member.isFemale ? "femaleDead" : "maleDead"});
   if (game.ui.IsSelected(group.Handle())) {
     // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
   }
@@ -122,7 +123,7 @@ void InfectCharacter(GameManager& game, CharacterGroup& group, int charNumber, i
   c.turnsInfected = 1;
   game.ui.panels.injectZVirus = false;
   SetNotificationWasInfected(game, group, c.characterName, c.isFemale, c.characterID);
-  // TODO: GetSoundWhenBittenByZombie
+  game.cues.Push(cue::Sound{"bitten"});  // as a zombie's bite sounds
 }
 
 void GetHitAfterPlaneCrash(GameManager& game, CharacterGroup& group) {

@@ -126,6 +126,12 @@ TEST_F(Upkeep, AMemberWhoTurnsRisesOnAFreeCellNextToTheGroup) {
   RefreshCharacterStatsAfterNextTurn(game, g, rise);
   EXPECT_FALSE(g.listOfCharacters[0].IsAlive());
   EXPECT_EQ(risen, std::vector<engine::HexPoint>{neighbours[0]});
+  bool deathSound = false;
+  while (!game.cues.Empty()) {
+    const Cue cue = game.cues.Pop();
+    if (const auto* sound = std::get_if<cue::Sound>(&cue)) deathSound |= sound->name == "maleDead";
+  }
+  EXPECT_TRUE(deathSound);
 
   // With no free cell around, the member dies all the same and nothing rises.
   world.Cell(neighbours[0])->isOccupied = true;
