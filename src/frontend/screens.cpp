@@ -6,7 +6,7 @@
 #include "frontend/application.h"
 #include "frontend/loading_screen.h"
 #include "frontend/menu_screen.h"
-#include "rules/world/map_build.h"
+#include "rules/turns/first_hordes.h"
 #include "screen/game_screen.h"
 
 void RegisterScreens(Application& application) {
@@ -16,6 +16,6 @@ void RegisterScreens(Application& application) {
   app.RegisterScreen(std::string(kMenuScreen),
                      [&application](engine::App&) { return std::make_unique<MainMenu>(application); });
   app.RegisterScreen(std::string(kGameScreen), [](engine::App& a) {
-    return std::make_unique<GameScreen>(a, [](GameManager& game) { BuildGrid(game); });
+    return std::make_unique<GameScreen>(a, [](GameManager& game) { BuildNewGameMap(game); });
   });
 }

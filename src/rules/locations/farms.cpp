@@ -8,6 +8,7 @@
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/locations/temp_locations.h"
+#include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/finds_lines.h"
 #include "texts/feedback_sounds.h"
@@ -29,8 +30,7 @@ void HarvestByGroupOnFarm(GameManager& game, TempLocation& farm) {
     SetMessageInventoryIsFullCantHarvest(game);
     return;
   }
-  // TODO: GiveRandomFarmedFood (the group's own draw, with its harvest pop)
-  group->itemsInInventory.emplace_back(game.random.Pick(kFarmedFoods));
+  GiveRandomFarmedFood(*group, game.random);
   farm.readyToBeLooted = 0;
   SetMessageFarmProducedFood(game);
   game.cues.Push(cue::Sound{std::string(sound::kItemFound)});

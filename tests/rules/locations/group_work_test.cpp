@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "camp_fixture.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/jobs.h"
@@ -118,6 +120,43 @@ TEST(Jobs, TheForcedCampWaitsForAnAllowedCell) {
   EXPECT_TRUE(g.itemsInInventory.empty());
   EXPECT_TRUE(game->world.Cell(Middle(*game))->isLocation);
   EXPECT_EQ(GetPlayerEncampment(game->world)->currentDefensePoints, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExploringFinds, ASuccessfulLootRollFindsAnItemOfTheAreaAndTheLooterLearns) {
+  auto game = BareMap(5);
+  const engine::HexPoint cell = Middle(*game);
+  game->world.Cell(cell)->isLocation = true;
+  Location& town = game->world.listOfLocations.Add();
+  town.myHexPoint = cell;
+  town.typeOfLocation = LocationKind::Town;
+  CharacterGroup& g = PlayerGroupAt(*game, cell, 1);
+  CharacterStats& looter = g.listOfCharacters[0];
+  // Strong enough that every roll of 0..99 finds something.
+  looter.baseStrength = looter.baseSpeed = looter.baseFocus = looter.baseEndurance = 60;
+  looter.baseIntelligence = 60;
+  looter.hasLeftArm = looter.hasRightArm = looter.hasLeftLeg = looter.hasRightLeg = true;
+  looter.currentJob = Job::Exploring;
+  looter.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
+  looter.currentLocationZoneExploring = 0;
+  looter.xpFactor = 1000;
+  for (int i = 0; i < 3; ++i) g.listOfCharacters.push_back(looter);  // room in the inventory
+
+  TurnWorkFlags flags;
+  ExploreLocationArea(*game, g, 0, flags);
+  EXPECT_TRUE(flags.itemFound);
+  ASSERT_EQ(g.itemsInInventory.size(), 1u);
+  EXPECT_EQ(g.listOfCharacters[0].xp, 3);
+}
+
+TEST(CampTile, ANewCampsCellGoesWithTheNextSave) {
+  auto game = BareMap(5);
+  const Location& camp = CampAtMiddle(*game);
+  const auto& held = game->world.heldTileWrites;
+  EXPECT_NE(std::find(held.begin(), held.end(), camp.locationPosition), held.end());
 }
 
 }  // namespace
