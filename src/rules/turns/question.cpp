@@ -1,0 +1,75 @@
+#include "rules/turns/question.h"
+
+#include "model/game_manager.h"
+#include "texts/feedback_sounds.h"
+
+namespace {
+
+constexpr int kDismissDamage = 100;
+constexpr int kDismissMorale = -5;
+
+CharacterGroup* AskedGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.questionGroup);
+  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup()) return nullptr;
+  return group;
+}
+
+void Close(GameManager& game) { game.ui.panels.question = false; }
+
+}  // namespace
+
+void SetQuestionPanel(GameManager& game, int typeOfQuestion) {
+  game.ui.questionType = typeOfQuestion;
+  game.ui.panels.question = true;
+  game.ui.questionGroup = game.ui.selectedGroup;
+  game.ui.questionMember = game.ui.currentSelectedCharacterIndex;
+}
+
+void OnClick_QuestionPanelNo(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  Close(game);
+}
+
+void ConfirmDismissCharacter(GameManager& game) {
+  CharacterGroup* group = AskedGroup(game);
+  const int index = game.ui.questionMember;
+  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return;
+  CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(index)];
+  if (!member.IsAlive()) return;
+  // TODO: UnequipAllToInventory (with the auto-unequip option on)
+  for (CharacterStats& other : group->listOfCharacters) {
+    if (other.IsAlive()) other.SetMorale(other.morale + kDismissMorale);
+  }
+  member.GetHit(kDismissDamage);
+  member.isCharacterLeaving = true;
+  // TODO: UpdateCharacterGroupAfterAttack (the group goes when none is left)
+  game.cues.Push(cue::Sound{"sting_survivor_leaving"});
+  game.ui.panels.event = false;
+}
+
+void OnClick_QuestionPanelYes(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  if (!AskedGroup(game)) {
+    Close(game);
+    return;
+  }
+  switch (game.ui.questionType) {
+    case 0:  // TODO: OrderForCellRelease (the attack decided again for the asked group)
+      break;
+    case 1:
+    case 4:  // TODO: MovePlayerCharacterGroupTo (the asked group to the asked cell, off its jobs)
+      break;
+    case 2:  // TODO: SetEncampment (the asked group pays the point and the tents)
+      break;
+    case 3:  // TODO: CollectWood
+      break;
+    case 5:  // TODO: PackUpEncampment
+      break;
+    case 6: ConfirmDismissCharacter(game); break;
+    case 7:
+    case 8:  // TODO: AttackEnemyCharacterWithThrowable
+      break;
+    default: break;
+  }
+  Close(game);
+}

@@ -1,0 +1,205 @@
+#include "screen/group/group_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "rules/turns/group_switches.h"
+#include "rules/world/map_queries.h"
+#include "screen/group/member_card.h"
+#include "screen/group/portrait_picture.h"
+#include "screen/hud/item_icons.h"
+#include "screen/kit/icon_button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/tooltip.h"
+#include "texts/hud/hud_texts.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kGroupActionCount> kActionNames{
+    "pushCar", "enterCar",  "exitCar",        "proxMine",     "pillageCamp",  "razeCamp",
+    "farm",    "buildHere", "manageCamp",     "buildCamp",    "enterPlace",   "collectWood"};
+constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
+    "buttons/push_car",   "buttons/drive",      "buttons/drive",         "buttons/lay_mine",
+    "buttons/attack",     "buttons/dismiss",    "buttons/manage_camp",   "buttons/build_camp",
+    "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
+
+constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
+
+bool IsNormalGround(const WalkableNodeCell& cell) {
+  return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
+}
+
+ui::Label& Figure(ui::Node& parent, std::string_view name, std::string_view picture) {
+  auto& row = parent.Add<ui::Row>(name, 8.0f);
+  auto& icon = row.Add<ui::Image>("icon", picture, ui::Size{32, 32});
+  icon.SetAspect(1);
+  return row.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kBigText));
+}
+
+}  // namespace
+
+std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, CharacterGroup& group) {
+  std::array<bool, kGroupActionCount> shown{};
+  MapGenerator& world = game.world;
+  const engine::HexPoint p = group.currentPositionCell;
+  const WalkableNodeCell* cell = world.Cell(p);
+  if (!cell) return shown;
+  const auto at = [&](GroupAction action) -> bool& { return shown[static_cast<std::size_t>(action)]; };
+  const bool inCar = group.isInsideCar;
+  CarScript* car = GetCarPlaceWithThePoint(world, p);
+  at(GroupAction::PushCar) = car && !inCar;
+  at(GroupAction::EnterCar) = car && !inCar && car->carID <= 6 && !car->IsCarWreck();
+  at(GroupAction::ExitCar) = !cell->isForest && !cell->isMountain && !cell->isHighGround && car && inCar &&
+                             !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
+  const bool carriesMine = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                                       [](const Item& item) { return item.itemID == ItemId::ProximityMine; });
+  at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation && !cell->isMountain &&
+                              !cell->isHighGround && !cell->hasProxMine;
+  at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
+  at(GroupAction::RazeEncampment) = false;             // TODO: IsNPCEncampmentOwnersDeath
+  at(GroupAction::ManageEncampmentExtension) = false;  // TODO: IsFarm
+  if (IsNormalGround(*cell) && !inCar && PositionIsUpToDistanceToAPlayerEncampment(world, group, 2)) {
+    if (const Location* camp = GetEncampmentNear(world, p)) {
+      const bool nextToCamp = PositionIsNearAPlayerEncampment(world, group);
+      at(GroupAction::BuildStuff) =
+          nextToCamp ? camp->hasThisBuilding[static_cast<std::size_t>(kWaterTowerLevel)] : camp->hasAdvancedWaterTower;
+    }
+  }
+  at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;
+  const bool carriesTents = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                                        [](const Item& item) { return item.itemID == ItemId::SurvivalTents; });
+  at(GroupAction::BuildEncampment) = carriesTents && IsNormalGround(*cell) && !inCar;
+  at(GroupAction::EnterLocation) = cell->isLocation && !IsPointPlayerEncampment(world, p) &&
+                                   !IsPointNPCEncampment(world, p) && !inCar;
+  at(GroupAction::CollectWood) = cell->isForest;
+  return shown;
+}
+
+GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), game_(game) {
+  BuildCorner(*this);
+  cardRow_ = &Add<ui::Row>("cards", kit::kGap, ui::Cross::End);
+  for (int i = 0; i < kCharacterMaxLimit; ++i) {
+    auto& card = cardRow_->Add<MemberCard>(
+        fmt::format("card{}", i), i, [this](int index) { PressCard(index); },
+        [this](int index) { RightPressCard(index); });
+    card.SetVisible(false);
+    cards_.push_back(&card);
+  }
+  actions_ = &Add<ui::Column>("actions", kit::kGap);
+  for (int i = 0; i < kGroupActionCount; ++i) {
+    // The camp, place, car, mine and wood panels act on these presses.
+    actionButtons_[static_cast<std::size_t>(i)] = &actions_->Add<kit::IconButton>(
+        kActionNames[static_cast<std::size_t>(i)], kActionPictures[static_cast<std::size_t>(i)],
+        [] { /* TODO: PressGroupAction */ });
+  }
+}
+
+void GroupPanel::BuildCorner(ui::Node& parent) {
+  auto& corner = parent.Add<ui::Column>("corner", kit::kGap);
+  auto& buttons = corner.Add<ui::Row>("switches", kit::kGap);
+  guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { ToggleGuardMode(game_); });
+  throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [] { /* TODO: EnableThrowItemMode */ });
+  swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade", [this] { SwapThrowable(game_); });
+  kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_.language())); });
+  kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_.language())); });
+  kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_.language())); });
+
+  auto& box = corner.Add<ui::Row>("front", kit::kPad, ui::Cross::Start);
+  box.SetPadding(ui::Insets::All(kit::kGap));
+  box.SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  frontPortrait_ = &box.Add<ui::Image>("portrait", "", ui::Size{128, 176});
+  frontPortrait_->SetBackground({kit::colour::kRaised, std::nullopt, 0, kit::kRadius});
+  auto& figures = box.Add<ui::Column>("figures", kit::kGap, ui::Cross::Start);
+  figures.SetMinSize({96, 176});
+  attackPower_ = &Figure(figures, "attackPower", "hud/power_attack");
+  actionPoints_ = &Figure(figures, "actionPoints", "hud/action_points");
+  kit::SetTooltip(*figures.Find("attackPower"), [this] { return std::string(kAttackPowerTip.In(game_.language())); });
+  kit::SetTooltip(*figures.Find("actionPoints"), [this] { return std::string(kActionPointsTip.In(game_.language())); });
+  auto& throwables = figures.Add<ui::Row>("throwables", kit::kGap);
+  throwables_ = &throwables;
+  throwableIcon_ = &throwables.Add<ui::Image>("icon", "items/grenade", ui::Size{32, 32});
+  throwableIcon_->SetAspect(1);
+  throwableCount_ = &throwables.Add<ui::Label>("count", "0", kit::Title(kit::colour::kText, kit::kTitleText));
+  auto& car = figures.Add<ui::Row>("car", kit::kGap);
+  carPoints_ = &car;
+  car.Add<ui::Image>("icon", "buttons/drive", ui::Size{32, 32}).SetAspect(1);
+  carPointsText_ = &car.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kTitleText));
+  members_ = &figures.Add<ui::Label>("members", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
+  kit::SetTooltip(*members_, [this] { return std::string(kMembersTip.In(game_.language())); });
+}
+
+void GroupPanel::Refresh() {
+  CharacterGroup* group = SelectedPlayerGroupOrNone(game_);
+  SetVisible(group != nullptr);
+  if (!group) return;
+  const bool cardOpen = game_.ui.panels.characterCard;
+  CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
+  const bool onRunway = IsInLocationAirport(game_.world, *group);
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    MemberCard& card = *cards_[i];
+    const bool hasMember = i < group->listOfCharacters.size();
+    card.SetVisible(hasMember);
+    if (!hasMember) continue;
+    CharacterStats& member = group->listOfCharacters[i];
+    look.isCardOpen = cardOpen && game_.ui.currentSelectedCharacterIndex == static_cast<int>(i);
+    look.isExploringAirportRunway = onRunway && member.currentLocationZoneExploring == 4;
+    // TODO: SetCharactersThatCanAttack (the attack preview marks the members that strike)
+    card.Refresh(member, look);
+  }
+  RefreshCorner(*group);
+  RefreshActions(*group);
+}
+
+void GroupPanel::RefreshCorner(CharacterGroup& group) {
+  const auto& members = group.listOfCharacters;
+  const int front = members.empty() ? 0
+                                    : members[static_cast<std::size_t>(std::clamp(
+                                                  group.currentIndexOfFrontCharacter, 0,
+                                                  static_cast<int>(members.size()) - 1))]
+                                          .characterID;
+  frontPortrait_->SetPicture(PortraitPicture(front));
+  attackPower_->SetLiteral("0");  // TODO: GetPowerAttack
+  actionPoints_->SetLiteral(std::to_string(group.actionPoints));
+  members_->SetLiteral(fmt::format("{} / {}", members.size(), kCharacterMaxLimit));
+
+  const int grenades = GetNumberOfGrenades(group);
+  const int molotovs = GetNumberOfMolotov(group);
+  throwables_->SetVisible(grenades > 0 || molotovs > 0);
+  const bool showMolotov =
+      molotovs > 0 && (grenades == 0 || game_.ui.currentThrowableSelected == Throwable::Molotov);
+  throwableIcon_->SetPicture(showMolotov ? "items/molotov" : "items/grenade");
+  throwableCount_->SetLiteral(std::to_string(showMolotov ? molotovs : grenades));
+  swapThrowable_->SetIcon(showMolotov ? "items/molotov" : "items/grenade");
+  swapThrowable_->SetVisible(grenades > 0 && molotovs > 0);
+  throw_->SetEnabled(grenades > 0 || molotovs > 0);
+  throw_->SetActive(game_.ui.mapMode == MapMode::Throw);
+  guard_->SetActive(group.isGuardMode);
+
+  carPoints_->SetVisible(group.isInsideCar);
+  if (group.isInsideCar && group.currentIndexOfCarDriving >= 0 &&
+      group.currentIndexOfCarDriving < static_cast<int>(game_.world.listOfUsableCars.size())) {
+    // The car the group drives, not whichever stands first on its cell.
+    const CarScript& car = game_.world.listOfUsableCars[static_cast<std::size_t>(group.currentIndexOfCarDriving)];
+    carPointsText_->SetLiteral(std::to_string(car.actionPoints));
+  }
+}
+
+void GroupPanel::RefreshActions(CharacterGroup& group) {
+  const auto shown = AvailableGroupActions(game_, group);
+  bool any = false;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    actionButtons_[i]->SetVisible(shown[i]);
+    any = any || shown[i];
+  }
+  actions_->SetVisible(any);
+}
+
+void GroupPanel::PressCard(int index) {
+  (void)index;  // TODO: OnClick_CharacterCard
+}
+
+void GroupPanel::RightPressCard(int index) {
+  (void)index;  // TODO: SetDisableAttackThisCharCard
+}
