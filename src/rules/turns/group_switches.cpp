@@ -13,7 +13,8 @@ int CountItems(const CharacterGroup& group, ItemId id) {
 
 CharacterGroup* SelectedPlayerGroupOrNone(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable) return nullptr;
+  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable)
+    return nullptr;
   return group;
 }
 

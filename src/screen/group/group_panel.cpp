@@ -18,11 +18,11 @@
 namespace {
 
 constexpr std::array<std::string_view, kGroupActionCount> kActionNames{
-    "pushCar", "enterCar",  "exitCar",        "proxMine",     "pillageCamp",  "razeCamp",
-    "farm",    "buildHere", "manageCamp",     "buildCamp",    "enterPlace",   "collectWood"};
+    "pushCar", "enterCar",  "exitCar",    "proxMine",  "pillageCamp", "razeCamp",
+    "farm",    "buildHere", "manageCamp", "buildCamp", "enterPlace",  "collectWood"};
 constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
-    "buttons/push_car",   "buttons/drive",      "buttons/drive",         "buttons/lay_mine",
-    "buttons/attack",     "buttons/dismiss",    "buttons/manage_camp",   "buttons/build_camp",
+    "buttons/push_car",    "buttons/drive",      "buttons/drive",          "buttons/lay_mine",
+    "buttons/attack",      "buttons/dismiss",    "buttons/manage_camp",    "buttons/build_camp",
     "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
 
 constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
@@ -55,24 +55,26 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
                              !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
   const bool carriesMine = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
                                        [](const Item& item) { return item.itemID == ItemId::ProximityMine; });
-  at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation && !cell->isMountain &&
-                              !cell->isHighGround && !cell->hasProxMine;
+  at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation &&
+                              !cell->isMountain && !cell->isHighGround && !cell->hasProxMine;
   at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
   at(GroupAction::RazeEncampment) = false;             // TODO: IsNPCEncampmentOwnersDeath
   at(GroupAction::ManageEncampmentExtension) = false;  // TODO: IsFarm
   if (IsNormalGround(*cell) && !inCar && PositionIsUpToDistanceToAPlayerEncampment(world, group, 2)) {
     if (const Location* camp = GetEncampmentNear(world, p)) {
       const bool nextToCamp = PositionIsNearAPlayerEncampment(world, group);
-      at(GroupAction::BuildStuff) =
-          nextToCamp ? camp->hasThisBuilding[static_cast<std::size_t>(kWaterTowerLevel)] : camp->hasAdvancedWaterTower;
+      at(GroupAction::BuildStuff) = nextToCamp
+                                        ? camp->hasThisBuilding[static_cast<std::size_t>(kWaterTowerLevel)]
+                                        : camp->hasAdvancedWaterTower;
     }
   }
   at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;
-  const bool carriesTents = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
-                                        [](const Item& item) { return item.itemID == ItemId::SurvivalTents; });
+  const bool carriesTents =
+      std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                  [](const Item& item) { return item.itemID == ItemId::SurvivalTents; });
   at(GroupAction::BuildEncampment) = carriesTents && IsNormalGround(*cell) && !inCar;
-  at(GroupAction::EnterLocation) = cell->isLocation && !IsPointPlayerEncampment(world, p) &&
-                                   !IsPointNPCEncampment(world, p) && !inCar;
+  at(GroupAction::EnterLocation) =
+      cell->isLocation && !IsPointPlayerEncampment(world, p) && !IsPointNPCEncampment(world, p) && !inCar;
   at(GroupAction::CollectWood) = cell->isForest;
   return shown;
 }
@@ -97,26 +99,29 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
 }
 
 void GroupPanel::BuildCorner(ui::Node& parent) {
-  auto& corner = parent.Add<ui::Column>("corner", kit::kGap);
-  auto& buttons = corner.Add<ui::Row>("switches", kit::kGap);
+  auto& corner = parent.Add<ui::Column>("", kit::kGap);
+  auto& buttons = corner.Add<ui::Row>("", kit::kGap);
   guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { ToggleGuardMode(game_); });
   throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [] { /* TODO: EnableThrowItemMode */ });
-  swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade", [this] { SwapThrowable(game_); });
+  swapThrowable_ =
+      &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade", [this] { SwapThrowable(game_); });
   kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_.language())); });
   kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_.language())); });
   kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_.language())); });
 
-  auto& box = corner.Add<ui::Row>("front", kit::kPad, ui::Cross::Start);
+  auto& box = corner.Add<ui::Row>("", kit::kPad, ui::Cross::Start);
   box.SetPadding(ui::Insets::All(kit::kGap));
   box.SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   frontPortrait_ = &box.Add<ui::Image>("portrait", "", ui::Size{128, 176});
   frontPortrait_->SetBackground({kit::colour::kRaised, std::nullopt, 0, kit::kRadius});
-  auto& figures = box.Add<ui::Column>("figures", kit::kGap, ui::Cross::Start);
+  auto& figures = box.Add<ui::Column>("", kit::kGap, ui::Cross::Start);
   figures.SetMinSize({96, 176});
   attackPower_ = &Figure(figures, "attackPower", "hud/power_attack");
   actionPoints_ = &Figure(figures, "actionPoints", "hud/action_points");
-  kit::SetTooltip(*figures.Find("attackPower"), [this] { return std::string(kAttackPowerTip.In(game_.language())); });
-  kit::SetTooltip(*figures.Find("actionPoints"), [this] { return std::string(kActionPointsTip.In(game_.language())); });
+  kit::SetTooltip(*figures.Find("attackPower"),
+                  [this] { return std::string(kAttackPowerTip.In(game_.language())); });
+  kit::SetTooltip(*figures.Find("actionPoints"),
+                  [this] { return std::string(kActionPointsTip.In(game_.language())); });
   auto& throwables = figures.Add<ui::Row>("throwables", kit::kGap);
   throwables_ = &throwables;
   throwableIcon_ = &throwables.Add<ui::Image>("icon", "items/grenade", ui::Size{32, 32});
@@ -154,11 +159,11 @@ void GroupPanel::Refresh() {
 
 void GroupPanel::RefreshCorner(CharacterGroup& group) {
   const auto& members = group.listOfCharacters;
-  const int front = members.empty() ? 0
-                                    : members[static_cast<std::size_t>(std::clamp(
-                                                  group.currentIndexOfFrontCharacter, 0,
-                                                  static_cast<int>(members.size()) - 1))]
-                                          .characterID;
+  const int front = members.empty()
+                        ? 0
+                        : members[static_cast<std::size_t>(std::clamp(group.currentIndexOfFrontCharacter, 0,
+                                                                      static_cast<int>(members.size()) - 1))]
+                              .characterID;
   frontPortrait_->SetPicture(PortraitPicture(front));
   attackPower_->SetLiteral("0");  // TODO: GetPowerAttack
   actionPoints_->SetLiteral(std::to_string(group.actionPoints));
@@ -181,7 +186,8 @@ void GroupPanel::RefreshCorner(CharacterGroup& group) {
   if (group.isInsideCar && group.currentIndexOfCarDriving >= 0 &&
       group.currentIndexOfCarDriving < static_cast<int>(game_.world.listOfUsableCars.size())) {
     // The car the group drives, not whichever stands first on its cell.
-    const CarScript& car = game_.world.listOfUsableCars[static_cast<std::size_t>(group.currentIndexOfCarDriving)];
+    const CarScript& car =
+        game_.world.listOfUsableCars[static_cast<std::size_t>(group.currentIndexOfCarDriving)];
     carPointsText_->SetLiteral(std::to_string(car.actionPoints));
   }
 }

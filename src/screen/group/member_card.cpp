@@ -32,7 +32,7 @@ constexpr Color kDeadTint{0.15f, 0.15f, 0.15f, 1};
 constexpr int kBlindingPerk = 26;
 
 ui::Image& Mark(ui::Node& parent, std::string_view name, std::string_view picture, ui::Anchor anchor,
-               engine::Vec2 offset, float side = 32) {
+                engine::Vec2 offset, float side = 32) {
   auto& mark = parent.Add<ui::Image>(name, picture, ui::Size{side, side});
   mark.SetAspect(1);
   mark.SetAnchor(anchor, offset);
@@ -46,7 +46,8 @@ MemberCard::MemberCard(int index, std::function<void(int)> onPress, std::functio
     : index_(index) {
   SetPadding(ui::Insets::All(4));
   SetBlocksPointer(true);
-  onClick = [this, onPress = std::move(onPress), onRight = std::move(onRightPress)](ui::PointerButton button) {
+  onClick = [this, onPress = std::move(onPress),
+             onRight = std::move(onRightPress)](ui::PointerButton button) {
     if (button == ui::PointerButton::Secondary) {
       if (onRight) onRight(index_);
     } else if (onPress) {
@@ -109,7 +110,8 @@ void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
                  look.isCardOpen ? 3.0f : kit::kBorderWidth, kit::kRadius});
   member.RefreshStats();
   const int maxHealth = member.GetMaxHealth();
-  SetCorrectItemImageAccordingToItem(*weapon_, member.equipmentWeaponItem ? &*member.equipmentWeaponItem : nullptr);
+  SetCorrectItemImageAccordingToItem(*weapon_,
+                                     member.equipmentWeaponItem ? &*member.equipmentWeaponItem : nullptr);
   weapon_->SetVisible(member.equipmentWeaponItem.has_value());
   portrait_->SetPicture(PortraitPicture(member.characterID));
   health_->SetFill(maxHealth > 0 ? static_cast<float>(member.currentHealth) / maxHealth : 0);
@@ -141,7 +143,8 @@ void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
 
   const bool isResting = member.currentJob == Job::Resting;
   std::string_view label = JobLabel(look.language, member.currentJob);
-  if (member.currentJob == Job::Exploring && look.isExploringAirportRunway) label = kJobCleaning.In(look.language);
+  if (member.currentJob == Job::Exploring && look.isExploringAirportRunway)
+    label = kJobCleaning.In(look.language);
   job_->SetColor(isResting ? kRestingColour : kJobColour);
   job_->SetText(label);
   jobBand_->SetVisible(!label.empty());

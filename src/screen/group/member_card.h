@@ -37,12 +37,12 @@ class MemberCard final : public ui::Node {
   void Refresh(CharacterStats& member, const CardLook& look);
   int Index() const { return index_; }
 
-  ui::Image& Portrait() { return *portrait_; }  // "portrait"
-  kit::Bar& Health() { return *health_; }       // "health"
-  kit::Bar& Hunger() { return *hunger_; }       // "hunger"
-  ui::Label& Job() { return *job_; }            // "job"
-  ui::Node& DeadMark() { return *dead_; }       // "dead"
-  ui::Node& Warning() { return *warning_; }     // "warning": infected
+  ui::Image& Portrait() { return *portrait_; }   // "portrait"
+  kit::Bar& Health() { return *health_; }        // "health"
+  kit::Bar& Hunger() { return *hunger_; }        // "hunger"
+  ui::Label& Job() { return *job_; }             // "job"
+  ui::Node& DeadMark() { return *dead_; }        // "dead"
+  ui::Node& Warning() { return *warning_; }      // "warning": infected
   ui::Node& AttackOff() { return *attackOff_; }  // "attackOff"
   ui::Node& HungerMark() { return *hungerMark_; }
   ui::Node& Blinded() { return *blinded_; }

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 3> kModNames{"modSight", "modGrip", "modSuppressor"};
-constexpr std::array<std::string_view, 3> kModPictures{"items/mod_sight", "items/mod_grip", "items/mod_suppressor"};
+constexpr std::array<std::string_view, 3> kModPictures{"items/mod_sight", "items/mod_grip",
+                                                       "items/mod_suppressor"};
 
 // Read once from the index, "<id> <file>.svg" a line.
 const std::unordered_map<int, std::string>& PictureIndex() {
@@ -39,7 +40,8 @@ const std::unordered_map<int, std::string>& PictureIndex() {
 ui::Image& ModOverlay(kit::Slot& slot, std::size_t mod) {
   if (auto* overlay = slot.FindAs<ui::Image>(kModNames[mod])) return *overlay;
   auto& overlay = slot.Add<ui::Image>(kModNames[mod], kModPictures[mod], ui::Size{28, 28});
-  constexpr std::array<ui::Anchor, 3> kCorners{ui::Anchor::TopLeft, ui::Anchor::TopRight, ui::Anchor::BottomLeft};
+  constexpr std::array<ui::Anchor, 3> kCorners{ui::Anchor::TopLeft, ui::Anchor::TopRight,
+                                               ui::Anchor::BottomLeft};
   overlay.SetAnchor(kCorners[mod], {-4, -4});
   overlay.SetAspect(1);
   overlay.SetVisible(false);

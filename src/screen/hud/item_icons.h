@@ -22,4 +22,5 @@ std::string ItemPicture(ItemId id);
 bool CanShowMod(ItemId id, WeaponMod mod);
 
 // Empties the slot for no item.
-void SetCorrectItemImageAccordingToItem(kit::Slot& slot, const Item* item, SlotCounts counts = SlotCounts::None);
+void SetCorrectItemImageAccordingToItem(kit::Slot& slot, const Item* item,
+                                        SlotCounts counts = SlotCounts::None);

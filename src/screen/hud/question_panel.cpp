@@ -20,7 +20,8 @@ QuestionPanel::QuestionPanel(GameManager& game) : game_(game) {
   auto& buttons = body.Add<ui::Row>("", kit::kPad);
   buttons.SetMainAlign(engine::Align::End);
   no_ = &buttons.Add<kit::Button>("no", "", [this] { OnClick_QuestionPanelNo(game_); });
-  yes_ = &buttons.Add<kit::Button>("yes", "", kit::ButtonKind::Main, [this] { OnClick_QuestionPanelYes(game_); });
+  yes_ = &buttons.Add<kit::Button>("yes", "", kit::ButtonKind::Main,
+                                   [this] { OnClick_QuestionPanelYes(game_); });
   no_->SetMinSize({160, kit::kTouch});
   yes_->SetMinSize({160, kit::kTouch});
 }

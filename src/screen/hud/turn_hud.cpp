@@ -44,5 +44,6 @@ void TurnHud::Refresh() {
   nextTurn_->SetVisible(!game_.ui.isTurnRunning);
   nextTurn_->SetEnabled(game_.ui.walkingGroups == 0);  // the protector while a group walks
   countdown_->SetVisible(game_.ui.isCampCountdownShown);
-  if (game_.ui.isCampCountdownShown) countdown_->SetText(CampCountdownLine(language, game_.ui.campCountdownTurnsLeft));
+  if (game_.ui.isCampCountdownShown)
+    countdown_->SetText(CampCountdownLine(language, game_.ui.campCountdownTurnsLeft));
 }

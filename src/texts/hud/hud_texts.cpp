@@ -18,9 +18,10 @@ constexpr Text kLumberer{"Lumberer", "Leñador", "Lenhador"};
 constexpr Text kResting{"Resting", "Descansando", "Descansando"};
 constexpr Text kRepairing{"Repairing", "Reparando", "Reparando"};
 
-constexpr Text kExploringQuestion{"This action will remove any character in exploring mode, are you sure?",
-                                  "Esta acción sacará a cualquier personaje del modo exploración, ¿estás seguro?",
-                                  "Esta ação tirará qualquer personagem do modo exploração, tem certeza?"};
+constexpr Text kExploringQuestion{
+    "This action will remove any character in exploring mode, are you sure?",
+    "Esta acción sacará a cualquier personaje del modo exploración, ¿estás seguro?",
+    "Esta ação tirará qualquer personagem do modo exploração, tem certeza?"};
 constexpr Text kBuildCampQuestion{"Are you sure you want to build an encampment at this location?",
                                   "¿Seguro que quieres construir un campamento en este lugar?",
                                   "Tem certeza de que quer construir um acampamento neste local?"};
@@ -43,7 +44,7 @@ constexpr Text kExploringThrowQuestion{
     "Esta ação tirará qualquer personagem do modo exploração, tem certeza ?"};
 
 constexpr std::array<const Text*, 9> kQuestions{
-    &kExploringQuestion, &kExploringQuestion, &kBuildCampQuestion, &kActionPointQuestion, &kWoodQuestion,
+    &kExploringQuestion, &kExploringQuestion, &kBuildCampQuestion, &kActionPointQuestion,   &kWoodQuestion,
     &kPackUpQuestion,    &kDismissQuestion,   &kWoodQuestion,      &kExploringThrowQuestion};
 
 }  // namespace
