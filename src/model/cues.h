@@ -51,10 +51,55 @@ struct FloatingText {
   std::string text;
 };
 
+// A horde strikes from its cell towards a cell next to it.
+struct Strike {
+  GroupHandle group;
+  engine::HexPoint toward;
+};
+
+// A struck token turns red and tilts away from its attacker.
+struct HitShake {
+  GroupHandle group;
+  GroupHandle attacker;
+};
+
+// A map cell flashes red: a noise has carried there.
+struct NoiseFlash {
+  engine::HexPoint cell;
+};
+
+// A survivor group's blow at a target next to it or in reach: the weapon shown by the front
+// member, the swing, the rock of the token; the struck token rocks too.
+enum class BlowKind : int { Melee = 0, Unarmed = 1, Shot = 2 };
+struct Blow {
+  GroupHandle group;
+  GroupHandle target;
+  BlowKind kind = BlowKind::Melee;
+  bool facingLeft = false;
+  bool isSilenced = false;
+};
+
+// A member's card shows why it held back or struck harder.
+struct CardMood {
+  GroupHandle group;
+  int memberIndex = 0;
+  bool noAttack = false;  // resting or blinded
+  bool afraid = false;
+  bool scared = false;
+  bool encouraged = false;
+  bool confident = false;
+};
+
+// The map camera moves onto a cell.
+struct FocusCamera {
+  engine::HexPoint cell;
+};
+
 }  // namespace cue
 
 using Cue =
-    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText>;
+    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText,
+                 cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood, cue::FocusCamera>;
 
 struct Cues {
   std::deque<Cue> queue;

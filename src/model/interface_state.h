@@ -2,6 +2,9 @@
 // map modes, the selection, the running turn and the tutorial.
 #pragma once
 
+#include <vector>
+
+#include "engine/hex/hex_layout.h"
 #include "engine/hex/hex_point.h"
 #include "model/group_handle.h"
 
@@ -32,6 +35,8 @@ struct OpenPanels {
   bool quitConfirmation = false;
   bool cheats = false;
   bool ending = false;
+  bool injectZVirus = false;        // the choice of the body part for a Z virus injection
+  bool carTutorialTooltip = false;  // the hint shown the first time a group gets into a car
 
   // A panel that keeps the map from taking presses.
   bool AnyBlocking() const {
@@ -52,6 +57,21 @@ struct TutorialState {
   bool alreadyShowTutorialEnterLocation = false;
   bool alreadyShowTutorialCar1 = false;
   bool alreadyShowTutorialCar2 = false;
+  // The hints shown while a group walks.
+  bool isEnterLocationHintShown = false;
+  bool isCar1HintShown = false;
+  bool isCollectWoodHintShown = false;
+};
+
+// The battle summary of the group panel and the attack marks on its cards, while the pointer
+// rests on a target. Damage is counted in common zombies.
+struct AttackPreview {
+  bool isShown = false;
+  int ownMin = 0;
+  int ownMax = 0;
+  bool isReturnShown = false;
+  int returnMax = 0;
+  std::vector<bool> memberMarked;  // by member index: the card's attack mark is on
 };
 
 struct InterfaceState {
@@ -60,16 +80,19 @@ struct InterfaceState {
   bool isScrapMode = false;
   bool isDisposeModeOn = false;
   bool isFollowCamera = false;
+  engine::WorldPoint cameraTarget;  // the point the map view follows; saved with the game
   bool isNameEditing = false;
 
   GroupHandle selectedGroup;  // the selected token, player group or not
   int currentSelectedCharacterIndex = 0;
   Throwable currentThrowableSelected = Throwable::Grenade;
 
-  bool isTurnRunning = false;  // from the next-turn press until its control is given back
-  int walkingGroups = 0;       // player groups walking now; the turn waits for them
+  bool isTurnRunning = false;         // from the next-turn press until its control is given back
+  bool isNextTurnButtonShown = true;  // the next-turn control is on the screen and may be pressed
+  int walkingGroups = 0;              // player groups walking now; the turn waits for them
   bool canPassTurnByAutoTurn = true;
   bool isGameLost = false;
+  bool isBossMusicPlaying = false;  // the brute's music has taken over from the map's
   bool hasVIPDied = false;
 
   // What the question and choice panels act on once answered.
@@ -86,6 +109,8 @@ struct InterfaceState {
   int numberOfClicks = 0;
   float timeMouseDown = 0;
   bool isSwiping = false;
+
+  AttackPreview attackPreview;
 
   TutorialState tutorial;
   bool isCampCountdownShown = false;  // the turns left until the camp is founded by force

@@ -71,6 +71,9 @@ struct MapGenerator {
   std::vector<EventId> possibleEventsToHappenExploring;
   std::vector<EventId> possibleEventsMaxCharLimitHappenExploring;
   PendingEvent pendingEvent;
+  // Cells changed since the last save, written with the next one so that they never reach the
+  // file ahead of the groups and places they belong with.
+  std::vector<int> heldTileWrites;
   bool alreadyPlaneEmergencyRadio = false;
   int planePlaneCrashTimer = 5;  // -1 once the plane has crashed
   bool alreadyPlaneCrashEvent = false;
@@ -82,6 +85,7 @@ struct MapGenerator {
   bool revealAllActive = false;
   bool testForEvents = false;
   bool hasInstantBuilding = false;
+  bool alwaysInfectedSurvivor = false;  // every bite that may infect does
 
   int CellCount() const { return static_cast<int>(cells.size()); }
   int MiddleCellIndex() const { return CellCount() / 2; }

@@ -1,6 +1,8 @@
 // The player's settings as the settings file holds them, and the counts kept over every game.
 #pragma once
 
+#include <string>
+
 #include "model/difficulty.h"
 #include "model/text.h"
 
@@ -36,6 +38,7 @@ struct Settings {
   bool survivorsGetInfected = true;
   bool scrapConfirmation = true;
   bool autoFeed = false;
+  std::string customSurvivor;  // the six survivors of the new-game setup, records split at ";"
 
   Language GetLanguage() const {
     return language == 1 ? Language::Spanish : language == 2 ? Language::Portuguese : Language::English;

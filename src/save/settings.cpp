@@ -93,6 +93,7 @@ void ReadGameScreenSettings(SettingsStore& store, Settings& s, LifetimeTotals& t
   store.Read(tag::survivorsGetInfected, s.survivorsGetInfected, true);
   store.Read(tag::scrapConfirmation, s.scrapConfirmation, true);
   store.Read(tag::autoFeed, s.autoFeed, false);
+  s.customSurvivor = store.LoadText(tag::customSurvivor).value_or("");
   store.Read(tag::totalZombiesKilled, t.totalZombiesKilled, 0);
   store.Read(tag::totalZombieScreamersKilled, t.totalZombieScreamersKilled, 0);
   store.Read(tag::totalZombiePukersKilled, t.totalZombiePukersKilled, 0);

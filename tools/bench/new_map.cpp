@@ -28,5 +28,3 @@ void NewMap(benchmark::State& state) {
 BENCHMARK(NewMap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "engine/hex/random.h"
 #include "engine/log/log.h"
 #include "model/game_manager.h"
+#include "rules/survivors/founding.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/road_pieces.h"
 #include "rules/world/roads.h"
@@ -269,10 +270,10 @@ void GenerateUsableCar(GameManager& game) {
 void InsertFirstPlayerCharacterGroup(GameManager& game, int position) {
   MapGenerator& world = game.world;
   CharacterGroup& group = world.listOfCharacterGroups.HandOut();
-  // TODO: GenerateRandomListOfCharactersForFirstPlayerGroup
+  GenerateRandomListOfCharactersForFirstPlayerGroup(game, group, game.settings.customSurvivor);
   group.facingLeft = false;
   group.currentPositionCell = world.grid.PointAt(position);
-  // TODO: SetFirstSurvivorPlayerGroup
+  SetFirstSurvivorPlayerGroup(group);
   SetLineOfSightForPlayerGroups(game);
   group.actionPoints = kFirstGroupActionPoints;
   world.cells[static_cast<std::size_t>(position)].isOccupied = true;

@@ -1,0 +1,133 @@
+#include "rules/survivors/cars.h"
+
+#include <algorithm>
+
+#include "engine/hex/hex_layout.h"
+#include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/inventory.h"
+#include "rules/world/map_queries.h"
+
+namespace {
+
+CharacterGroup* SelectedPlayerGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  return group && group->IsPlayerGroup() && group->isCharacterGroupActive ? group : nullptr;
+}
+
+void Click(GameManager& game) { game.cues.Push(cue::Sound{"ui_click"}); }
+
+void NotEnoughActionPoints(GameManager& /*game*/) {
+  // TODO: SetMessageNotEnoughActionPoints
+}
+
+void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
+  car.facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);
+  car.myHexPoint = target;
+  car.locationPosition = game.world.grid.IndexOf(target);
+}
+
+}  // namespace
+
+void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
+                       int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper) {
+  car.fuelRemaining = carCurrentFuel;
+  car.condition = carCurrentCondition;
+  car.readyToBeLooted = currentReadyToBeLooted;
+  car.hasArmoredPlates = isArmoured;
+  car.hasBumperSpikes = isSpikedBumper;
+}
+
+bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to) {
+  const engine::HexPoint d = to - from;
+  // North-west, west and south-west turn the car left; north-east, east and south-east right.
+  if (d == engine::HexPoint{-1, 1} || d == engine::HexPoint{-1, 0} || d == engine::HexPoint{0, -1})
+    return true;
+  if (d == engine::HexPoint{0, 1} || d == engine::HexPoint{1, 0} || d == engine::HexPoint{1, -1})
+    return false;
+  return engine::HexToWorld(from).x > engine::HexToWorld(to).x;
+}
+
+void MoveCarTo(GameManager& game, CarScript& car, engine::HexPoint target) {
+  const WalkableNodeCell* cell = game.world.Cell(target);
+  const bool facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);
+  car.MoveCarTo(target, game.world.grid.IndexOf(target), cell && cell->isRoad);
+  car.facingLeft = facingLeft;
+  if (car.fuelRemaining <= 0) {
+    // TODO: SetMessageNoFuel (carID)
+    game.cues.Push(cue::Sound{"ui_refuse"});
+  }
+  game.cues.Push(cue::Sound{car.IsElectric() ? "car_engine_electric" : "car_engine"});
+}
+
+void MoveCarToByPush(GameManager& game, CarScript& car, engine::HexPoint target) {
+  PlaceCar(game, car, target);
+}
+
+void RefreshCar(CarScript& car) { car.condition = std::max(car.condition, 0); }
+
+void SetDrivingThisCar(GameManager& /*game*/, CharacterGroup& group, int carIndex, bool willBeInsideCar) {
+  group.currentIndexOfCarDriving = willBeInsideCar ? carIndex : -1;
+  group.isInsideCar = willBeInsideCar;
+}
+
+void EnterCarButton(GameManager& game) {
+  Click(game);
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    NotEnoughActionPoints(game);
+    return;
+  }
+  if (group->isInsideCar) return;
+  const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
+  if (index < 0) return;
+  CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
+  if (car.IsCarWreck()) return;
+  if (car.maxCarryCapacity < group->GetNumberOfAliveCharacters()) {
+    game.cues.Push(cue::Sound{"ui_refuse"});
+    // TODO: SetMessageCarSeatsOutOfLimit
+    return;
+  }
+  game.cues.Push(cue::Sound{"car_engine_start"});
+  SetDrivingThisCar(game, *group, index, true);
+  game.ui.panels.car = true;
+  --group->actionPoints;
+  if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 &&
+      !game.ui.tutorial.alreadyShowTutorialCar2) {
+    game.ui.panels.carTutorialTooltip = true;
+  }
+}
+
+void ExitCarButton(GameManager& game) {
+  Click(game);
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    NotEnoughActionPoints(game);
+    return;
+  }
+  if (!group->isInsideCar) return;
+  SetDrivingThisCar(game, *group, -1, false);
+  game.ui.panels.car = false;
+  --group->actionPoints;
+}
+
+void PressRefuelCar(GameManager& game) {
+  Click(game);
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    NotEnoughActionPoints(game);
+    return;
+  }
+  if (!group->isInsideCar || !HasItemWithId(*group, ItemId::JerryCan)) return;
+  const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
+  if (index < 0) return;
+  CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
+  if (car.IsCarWreck() || car.IsElectric()) return;
+  game.cues.Push(cue::Sound{"car_fill_gas"});
+  RemoveFirstItemWithId(*group, ItemId::JerryCan);
+  car.ConsumeJerryCan();
+  --group->actionPoints;
+}

@@ -1,0 +1,72 @@
+// The small incidents that befall a member exploring a place.
+#include <vector>
+
+#include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/upkeep.h"
+
+namespace {
+
+constexpr int kChocolateHunger = 20;
+
+enum class Incident { SneakPast, KillZombie, CheapSoda, PremiumSoda, Wine, Closet, ChocolateBar };
+constexpr int kIncidentCount = 7;
+
+// 0 to 2 damage to a member with 3 health or more; nobody dies of an incident.
+int SmallFight(GameManager& game, CharacterStats& member) {
+  const int damage = member.currentHealth >= 3 ? game.random.Range(0, 3) : 0;
+  member.GetHit(damage);
+  return damage;
+}
+
+}  // namespace
+
+void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group) {
+  std::vector<int> exploring;
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    const CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
+    if (c.IsAlive() && c.currentJob == Job::Exploring) exploring.push_back(i);
+  }
+  if (exploring.empty()) return;
+  const int who = game.random.Pick(exploring);
+  CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(who)];
+  switch (static_cast<Incident>(game.random.Range(0, kIncidentCount))) {
+    case Incident::SneakPast:
+      // TODO: SetMessageExploringEventSneakZombie (member)
+      break;
+    case Incident::KillZombie: {
+      [[maybe_unused]] const int damage = SmallFight(game, member);
+      // TODO: SetMessageExploringEventKillZombie (damage, member)
+      break;
+    }
+    case Incident::CheapSoda:
+      game.cues.Push(cue::Sound{"drink"});
+      SetMorale(game, group, 1, who);
+      // TODO: SetMessageExploringEventsSipCheapSoda (member)
+      break;
+    case Incident::PremiumSoda:
+      game.cues.Push(cue::Sound{"drink"});
+      RestoreHP(game, group, who, 1);
+      SetMorale(game, group, 2, who);
+      // TODO: SetMessageExploringEventsSipPremiumSoda (member)
+      break;
+    case Incident::Wine:
+      // The line says +1 morale, and so it gives.
+      game.cues.Push(cue::Sound{"drink"});
+      SetMorale(game, group, 1, who);
+      // TODO: SetMessageExploringEventsSipWine (member)
+      break;
+    case Incident::Closet: {
+      [[maybe_unused]] const int damage = SmallFight(game, member);
+      SetMorale(game, group, -1, who);
+      // TODO: SetMessageExploringEventsOpenCloset (damage, member)
+      break;
+    }
+    case Incident::ChocolateBar:
+      PlayRandomEatSound(game);
+      SetMorale(game, group, 3, who);
+      group.listOfCharacters[static_cast<std::size_t>(who)].RestoreHunger(kChocolateHunger);
+      // TODO: SetMessageExploringEventChocolateBar (member)
+      break;
+  }
+}

@@ -1,0 +1,128 @@
+// Eating and the use of items on a member.
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/survivors/inventory.h"
+#include "rules/survivors/upkeep.h"
+#include "rules/world/map_queries.h"
+
+namespace {
+
+constexpr int kMedicBagHealth = 4;
+
+CharacterStats* Member(CharacterGroup& group, int position) {
+  if (position < 0 || position >= static_cast<int>(group.listOfCharacters.size())) return nullptr;
+  return &group.listOfCharacters[static_cast<std::size_t>(position)];
+}
+
+// The first food of the place the group stands on, else of its inventory; None without food.
+ItemId TakeFirstFood(GameManager& game, CharacterGroup& group) {
+  if (Location* place = GetLocationWithThePoint(game.world, group.currentPositionCell);
+      place && place->HasAnyFood())
+    return place->ConsumeFirstFood();
+  auto& items = group.itemsInInventory;
+  const auto food = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.IsFood(); });
+  if (food == items.end()) return ItemId::None;
+  const ItemId id = food->itemID;
+  items.erase(food);
+  return id;
+}
+
+bool Eat(GameManager& game, CharacterGroup& group, int charNumber) {
+  const ItemId food = TakeFirstFood(game, group);
+  if (food == ItemId::None) return false;
+  ConsumeItem(game, group, charNumber, food);
+  PlayRandomEatSound(game);
+  return true;
+}
+
+// The lifetime counts; the save layer stores each as soon as it grows.
+void CountConsumed(GameManager& game, ItemId id) {
+  switch (id) {
+    case ItemId::CannedFood:
+    case ItemId::CannedFood2:
+    case ItemId::CannedFood3:
+      ++game.totals.totalCannedFoodConsumed;  // TODO: IncreaseTotalCannedFoodConsumed
+      break;
+    case ItemId::Adrenaline:
+      ++game.totals.totalAdrenalieConsumed;  // TODO: IncreaseTotalAdrenalieConsumed
+      break;
+    case ItemId::Broccoli:
+    case ItemId::Carrot:
+    case ItemId::Potato:
+    case ItemId::Tomato:
+      ++game.totals.totalFarmedFoodConsumed;  // TODO: IncreaseTotalFarmedFoodConsumed
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PlayRandomEatSound(GameManager& game) {
+  const int r = game.random.Range(0, 31);
+  game.cues.Push(cue::Sound{r < 10 ? "eat_1" : r < 20 ? "eat_2" : r < 30 ? "eat_3" : "eat_4"});
+}
+
+int AutoFeedThreshold(int autoFeedTrigger) {
+  switch (autoFeedTrigger) {
+    case 0: return 200;
+    case 1: return 100;
+    case 2: return 40;
+    default: return -1;
+  }
+}
+
+void CheckIfPersonNeedsToBeFeed(GameManager& game, CharacterGroup& group, int charNumber) {
+  const CharacterStats* member = Member(group, charNumber);
+  // Food gives health, so a member killed earlier in the turn would rise again.
+  if (!member || !member->IsAlive()) return;
+  if (member->hungryLevel > AutoFeedThreshold(game.settings.autoFeedTrigger)) return;
+  Eat(game, group, charNumber);
+}
+
+void MakePoliticianEat(GameManager& game, CharacterGroup& group, int charNumber) {
+  const CharacterStats* member = Member(group, charNumber);
+  if (!member || !member->IsAlive()) return;
+  if (Eat(game, group, charNumber)) {
+    // TODO: SetPoliticianEatSpeech (charNumber)
+  }
+}
+
+void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsuming, ItemId id) {
+  CharacterStats* member = Member(group, characterConsuming);
+  if (!member) return;
+  CountConsumed(game, id);
+  if (id == ItemId::ZVirusImmunity) {
+    // A second dose must not list the immunity twice.
+    member->AddPerkOnce(ToInt(Perk::ZVirusImmunity));
+    member->RemoveInfectionZ();
+    return;
+  }
+  if (id == ItemId::ZVirus) {
+    if (!member->HasPerk(Perk::ZVirusImmunity)) {
+      game.ui.panels.injectZVirus = true;
+      game.ui.currentSelectedCharacterIndex = characterConsuming;
+    }
+    return;
+  }
+  if (id == ItemId::Adrenaline) {
+    ++group.actionPoints;
+    return;
+  }
+  const bool buffed =
+      group.HasAliveProfession(Profession::Nurse) || group.HasAliveProfession(Profession::Chef);
+  member->Consume(id, buffed);
+  const bool selected = game.ui.IsSelected(group.Handle());
+  if (selected) game.cues.Push(cue::Flash{group.Handle(), characterConsuming});
+  if (id == ItemId::Painkiller && member->wasJustAddictedToPills) {
+    member->wasJustAddictedToPills = false;
+    // TODO: SetNotificationHasBecomeAddicted (group, name, isFemale, characterID)
+    game.cues.Push(cue::Sound{"addiction"});
+  }
+  if (id == ItemId::MedicBag) {
+    for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+      RestoreHP(game, group, i, kMedicBagHealth);
+    }
+  }
+}

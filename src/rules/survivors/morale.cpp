@@ -1,0 +1,68 @@
+// Morale and healing of a group's members, and what their cards show of it.
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/survivors/upkeep.h"
+
+namespace {
+
+constexpr int kPsychologistRelief = 2;
+
+CharacterStats* Member(CharacterGroup& group, int position) {
+  if (position < 0 || position >= static_cast<int>(group.listOfCharacters.size())) return nullptr;
+  return &group.listOfCharacters[static_cast<std::size_t>(position)];
+}
+
+int WithPsychologist(GameManager& /*game*/, const CharacterGroup& group, int moraleValue) {
+  if (moraleValue >= 0 || !group.HasAliveProfession(Profession::Psychologist)) return moraleValue;
+  // TODO: SetMessagePsyChologistIntervene
+  return moraleValue + kPsychologistRelief;
+}
+
+void ShowMoraleMark(GameManager& /*game*/, const CharacterGroup& /*group*/, int /*position*/,
+                    bool /*rising*/) {
+  // TODO: SetMoraleLevelOnThisChar (position, rising)
+}
+
+}  // namespace
+
+void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue) {
+  moraleValue = WithPsychologist(game, group, moraleValue);
+  const bool selected = game.ui.IsSelected(group.Handle());
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
+    if (!c.IsAlive()) continue;
+    c.SetMorale(moraleValue);
+    if (selected) ShowMoraleMark(game, group, i, moraleValue > 0);
+  }
+}
+
+void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue, int numberOfCharacter) {
+  CharacterStats* member = Member(group, numberOfCharacter);
+  if (!member) return;
+  moraleValue = WithPsychologist(game, group, moraleValue);
+  member->SetMorale(moraleValue);
+  if (moraleValue != 0 && game.ui.IsSelected(group.Handle()))
+    ShowMoraleMark(game, group, numberOfCharacter, moraleValue > 0);
+}
+
+void SetMoraleFromHouses(GameManager& game, CharacterGroup& group, int moraleValue, int numberOfCharacter,
+                         int maxMorale) {
+  CharacterStats* member = Member(group, numberOfCharacter);
+  if (!member || member->morale >= maxMorale) return;
+  member->SetMorale(std::min(moraleValue, maxMorale - member->morale));
+  if (game.ui.IsSelected(group.Handle())) ShowMoraleMark(game, group, numberOfCharacter, true);
+}
+
+void RestoreHP(GameManager& game, CharacterGroup& group, int characterNumber, int hpToRestore) {
+  CharacterStats* member = Member(group, characterNumber);
+  if (!member) return;
+  if (member->IsAlive()) member->RestoreHP(hpToRestore);
+  if (game.ui.IsSelected(group.Handle())) game.cues.Push(cue::Flash{group.Handle(), characterNumber});
+}
+
+void RestoreHP(GameManager& game, CharacterGroup& group, int hpToRestore) {
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    if (group.listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) RestoreHP(game, group, i, hpToRestore);
+  }
+}

@@ -1,0 +1,193 @@
+#include "rules/survivors/upkeep.h"
+
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/inventory.h"
+#include "rules/world/map_queries.h"
+
+namespace {
+
+constexpr int kTurnsBeforeTurning = 3;
+constexpr int kTurningDamage = 1000;
+constexpr int kTurningMorale = -10;
+constexpr int kDoctorBagTimer = 200;
+constexpr int kStarvingMorale = -2;
+constexpr int kRockstarGuitars = 5;
+constexpr int kHouseMorale = 5;
+constexpr int kHouseMaxMorale = 20;
+constexpr int kConcreteHousesRecovery = 20;
+constexpr int kHousesRecovery = 25;
+
+bool HasAtLeastOneClearPointNearby(const MapGenerator& world, engine::HexPoint cell) {
+  for (const engine::HexPoint p : world.grid.Neighbours(cell)) {
+    const WalkableNodeCell* n = world.Cell(p);
+    if (n && n->isWalkable && !n->isOccupied && !n->isLocation) return true;
+  }
+  return false;
+}
+
+void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& member) {
+  member.GetHit(kTurningDamage);
+  if (HasAtLeastOneClearPointNearby(game.world, group.currentPositionCell)) {
+    // TODO: SpawnZombieExplorerHorde (1, GetRandomPointNearClear (the group's cell))
+  }
+  // TODO: SetMessageCharacterKilledByZombification (member)
+  // TODO: PlaySurvivorDeadSound (member)
+  if (game.ui.IsSelected(group.Handle())) {
+    // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
+  }
+  if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, member);
+  SetMorale(game, group, kTurningMorale);
+}
+
+void MakeDoctorBag(GameManager& /*game*/, CharacterGroup& group, CharacterStats& doctor) {
+  if (!doctor.IsAlive() || doctor.doctorTimer <= kDoctorBagTimer || HasItemWithId(group, ItemId::MedicBag))
+    return;
+  if (group.InventoryIsFull()) {
+    // TODO: SetMessageDoctorCouldNotCreateBag (doctor)
+    return;
+  }
+  // TODO: SetMessageDoctorCreatedBag (doctor)
+  GiveItemToGroupAccordingToID(group, ItemId::MedicBag);
+  doctor.doctorTimer = 0;
+}
+
+void RestInHouses(GameManager& game, CharacterGroup& group) {
+  const Location* camp = GetLocationWithThePoint(game.world, group.currentPositionCell);
+  if (!camp || camp->typeOfLocation != LocationKind::PlayerCamp || camp->isUnderAttack ||
+      !camp->GetHasThisBuilding(Building::Houses))
+    return;
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
+    if (c.currentJob != Job::Resting) continue;
+    if (--c.recoveringLevel >= 1) continue;
+    RestoreHP(game, group, i, 1);
+    if (camp->hasConcreteHouses) {
+      if (c.morale <= kHouseMaxMorale - 1) SetMoraleFromHouses(game, group, kHouseMorale, i, kHouseMaxMorale);
+      c.recoveringLevel = kConcreteHousesRecovery;
+      c.SetWellRested();
+    } else {
+      if (c.morale < 0) SetMoraleFromHouses(game, group, kHouseMorale, i, kHouseMaxMorale);
+      c.recoveringLevel = kHousesRecovery;
+    }
+  }
+}
+
+}  // namespace
+
+void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group) {
+  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+    CharacterStats& c = group.listOfCharacters[i];
+    if (c.IsCharacterInfected()) {
+      if (c.turnsInfected > kTurnsBeforeTurning) {
+        TurnIntoZombie(game, group, c);
+      } else {
+        ++c.turnsInfected;
+      }
+    }
+    c.UpdateCharacter();
+    c.RefreshStats();  // training may have raised an attribute
+    MakeDoctorBag(game, group, c);
+  }
+}
+
+void SendEquipedItemsToInventory(CharacterGroup& group, CharacterStats& member) {
+  std::optional<Item>* const slots[] = {&member.equipmentWeaponItem,   &member.equipmentClothItem,
+                                        &member.equipmentUtilityItem1, &member.equipmentUtilityItem2,
+                                        &member.equipmentHelmetItem,   &member.equipmentWeaponSecondaryItem};
+  for (std::optional<Item>* slot : slots) {
+    if (group.InventoryIsFull()) break;
+    if (!*slot) continue;
+    group.itemsInInventory.push_back(**slot);
+    slot->reset();
+  }
+  member.RefreshStats();
+}
+
+void InfectCharacter(GameManager& game, CharacterGroup& group, int charNumber, int charPart) {
+  if (charNumber < 0 || charNumber >= static_cast<int>(group.listOfCharacters.size())) return;
+  CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(charNumber)];
+  bool* const parts[] = {&c.infectedInTheHead,     &c.infectedInTheTorso,   &c.infectedInTheLeftArm,
+                         &c.infectedInTheRightArm, &c.infectedInTheLeftLeg, &c.infectedInTheRightLeg};
+  if (charPart < 0 || charPart >= static_cast<int>(std::size(parts))) return;
+  *parts[charPart] = true;
+  c.turnsInfected = 1;
+  game.ui.panels.injectZVirus = false;
+  // TODO: SetNotificationWasInfected (group, name, isFemale, characterID)
+  // TODO: GetSoundWhenBittenByZombie
+}
+
+void GetHitAfterPlaneCrash(GameManager& game, CharacterGroup& group) {
+  for (CharacterStats& c : group.listOfCharacters) {
+    if (c.currentHealth > 1) c.GetHit(game.random.Range(1, c.currentHealth));
+  }
+}
+
+void CharactersTakeRandomDamage(GameManager& game, CharacterGroup& group) {
+  const int damage = game.random.Range(1, 3);
+  if (group.listOfCharacters.empty()) return;
+  CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(
+      game.random.Range(0, static_cast<int>(group.listOfCharacters.size())))];
+  if (c.currentHealth > damage) c.GetHit(damage);
+}
+
+bool CheckForRockstar(const CharacterGroup& group) {
+  const auto guitars =
+      std::count_if(group.listOfCharacters.begin(), group.listOfCharacters.end(),
+                    [](const CharacterStats& c) { return c.IsEquippedWith(ItemId::RockGuitar); });
+  // The achievement service does nothing on this platform; the test stays for the day it does.
+  return guitars >= kRockstarGuitars;
+}
+
+void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEventThisTurn) {
+  if (group.isChoppingWood) {
+    if (group.InventoryIsFull()) {
+      // TODO: SetMessageCantCollectWoodInventoryIsFull (the line plays the refusal sound)
+    } else {
+      CollectWoodAccordingToNumberOfCharacters(game, group);
+    }
+  }
+  const bool zombieNear = HasAnyZombieCharacterNextTo(game.world, group.currentPositionCell);
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    if (group.listOfCharacters[static_cast<std::size_t>(i)].hasAutoFeed)
+      CheckIfPersonNeedsToBeFeed(game, group, i);
+    CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
+    c.UpdateCharactersXPofWork();
+    c.RefreshStats();  // the work may have brought a level
+    if (c.IsAlive()) {
+      c.IncreaseHunger(game.settings.GetDifficulty());
+      if (c.hungryLevel <= 0) SetMorale(game, group, kStarvingMorale, i);
+    }
+    // TODO: ExploreLocationArea (the member's loot roll; a find or event sets findOrEventThisTurn)
+    if (!findOrEventThisTurn && !zombieNear && game.ui.IsSelected(group.Handle()) && c.IsAlive() &&
+        c.HasProfession(Profession::Politician)) {
+      if (c.politicianAbility < 1) {
+        MakePoliticianEat(game, group, i);
+        group.listOfCharacters[static_cast<std::size_t>(i)].politicianAbility = game.random.Range(300, 350);
+      } else {
+        --c.politicianAbility;
+      }
+    }
+  }
+  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, 23) == 7)
+    SetRandomExploringMessageEvent(game, group);
+  RestInHouses(game, group);
+}
+
+void SpeakAfterTurn(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  if (!group || !group->IsPlayerGroup() || HasAnyZombieOrNPCSurvivorGroupOnSight(game.world, 2, *group))
+    return;
+  const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
+  if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
+    // TODO: SetCharacterCardSpeech (GetPriestPos, a priest's line)
+    RestoreHP(game, *group, 1);
+  } else if (group->HasAliveProfession(Profession::Philosopher) && oneInAHundred()) {
+    // TODO: SetCharacterCardSpeech (GetPhilosopherPos, a philosopher's line)
+    SetMorale(game, *group, 1);
+  } else if (group->HasAliveProfession(Profession::Politician) && oneInAHundred()) {
+    // TODO: SetCharacterCardSpeech (GetPoliticianPos, a politician's line)
+  }
+}

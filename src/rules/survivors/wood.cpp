@@ -1,0 +1,51 @@
+// Cutting wood on a forest cell.
+#include "model/game_manager.h"
+#include "rules/survivors/inventory.h"
+#include "rules/survivors/upkeep.h"
+
+namespace {
+
+void GiveLumbererJobs(CharacterGroup& group) {
+  group.isChoppingWood = true;
+  for (CharacterStats& c : group.listOfCharacters) {
+    if (c.IsAlive() && !c.isDog) c.currentJob = Job::Lumberer;
+  }
+}
+
+}  // namespace
+
+void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
+  GiveLumbererJobs(group);
+  --group.actionPoints;
+}
+
+void SetCollectWoodFromLoad(CharacterGroup& group) { GiveLumbererJobs(group); }
+
+void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup& group) {
+  int count = 0;
+  for (const CharacterStats& c : group.listOfCharacters) {
+    if (game.random.Range(0, 3) == 0 && !group.InventoryIsFull() && !c.isDog) {
+      GiveItemToGroupAccordingToID(group, ItemId::Wood);
+      ++count;
+    }
+  }
+  game.totals.totalWoodCollected += count;  // TODO: AddCountToTotalWoodCollected (also stores it)
+  // TODO: SetMessageCollectNumberOfWood (count)
+  WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
+  if (!cell) return;
+  // TODO: IncreaseWoodCuttingHere (count), which also clears the forest once it is used up; until it
+  // is built the count is kept here.
+  cell->usefullValue += count;
+  if (cell->usefullValue >= game.world.maxWoodInForests) RemoveAnyCharacterJob(group);
+}
+
+void RemoveAnyCharacterJob(CharacterGroup& group) {
+  group.isChoppingWood = false;
+  for (CharacterStats& c : group.listOfCharacters) {
+    c.typeOfLocationExploring = -1;
+    c.indexOfCurrentLocation = -1;
+    c.currentLocationZoneExploring = -1;
+    c.currentJob = Job::None;
+    c.currentBuildingWorking = -1;
+  }
+}

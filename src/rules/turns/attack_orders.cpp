@@ -1,0 +1,156 @@
+#include "rules/turns/attack_orders.h"
+
+#include "model/game_manager.h"
+#include "rules/turns/melee.h"
+#include "rules/turns/previews.h"
+#include "rules/world/map_queries.h"
+
+using engine::HexPoint;
+
+namespace {
+
+constexpr int kZombieHealth = 6;  // the summary counts in common zombies
+
+bool HasWatchTowerUnder(const MapGenerator& world, const CharacterGroup& group) {
+  if (!IsInLocationPlayerEncampment(world, group)) return false;
+  const Location* camp = GetLocationWithThePoint(world, group.currentPositionCell);
+  return camp && camp->GetHasThisBuilding(Building::WatchTower);
+}
+
+// TODO: GetMinTotalAttack, GetMaxTotalAttack, GetMinTotalFireArmAttack, GetMaxTotalFireArmAttack
+struct AttackSums {
+  int min = 0;
+  int max = 0;
+};
+
+AttackSums SumAttack(CharacterGroup& group, bool firearmsOnly) {
+  AttackSums sums;
+  for (CharacterStats& m : group.listOfCharacters) {
+    if (!m.IsAlive()) continue;
+    if (firearmsOnly && !(m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm())) continue;
+    sums.min += m.GetMinDamage();
+    sums.max += m.GetMaxDamage();
+  }
+  return sums;
+}
+
+double ReturnFactor(Difficulty d) {
+  switch (d) {
+    case Difficulty::Normal: return 1.2;
+    case Difficulty::Hard: return 1.5;
+    default: return 1.0;
+  }
+}
+
+void MarkEnabled(GameManager& game, const CharacterGroup& attacker, bool firearmsOnly) {
+  auto& marks = game.ui.attackPreview.memberMarked;
+  marks.assign(attacker.listOfCharacters.size(), false);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const CharacterStats& m = attacker.listOfCharacters[i];
+    marks[i] = m.isEnableToAttack &&
+               (!firearmsOnly || (m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm()));
+  }
+}
+
+void ShowThrowableRange(GameManager& game) {
+  const ItemId id =
+      game.ui.currentThrowableSelected == Throwable::Molotov ? ItemId::CocktailMolotov : ItemId::Grenade;
+  const ItemEntry& entry = CatalogueEntry(id);
+  AttackPreview& box = game.ui.attackPreview;
+  box.ownMin = entry.attack.min / kZombieHealth;
+  box.ownMax = entry.attack.max / kZombieHealth;
+  box.isReturnShown = false;
+  box.isShown = true;
+}
+
+}  // namespace
+
+int RealDistanceFromPoints(HexPoint a, HexPoint b) { return engine::HexDistance(a, b) + 1; }
+
+bool HasZombieAt2Range(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
+  if (!HasZombieCharacter(world, p)) return false;
+  const int count = RealDistanceFromPoints(group.currentPositionCell, p);
+  if (HasWatchTowerUnder(world, group)) return count == 3 || count == 4;
+  return count == 3;
+}
+
+bool HasZombieMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group,
+                                              HexPoint p) {
+  const int count = RealDistanceFromPoints(group.currentPositionCell, p);
+  return HasZombieCharacter(world, p) && count >= 4 && count <= 6;
+}
+
+bool SelectedGroupHasASniperOnTower(GameManager& game) {
+  const CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  if (group == nullptr || !IsPointPlayerEncampment(game.world, group->currentPositionCell)) return false;
+  // TODO: HasSniperOnAWatchTower
+  for (const CharacterStats& m : group->listOfCharacters) {
+    if (m.currentJob == Job::Watching && m.IsEquippedWith(ItemId::SniperRifle)) return true;
+  }
+  return false;
+}
+
+void AttackEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoint p) {
+  if (CharacterGroup* horde = ReturnCharacterGroupIn(game.world, p))
+    AttackCharacterGroupZombie(game, group, *horde);
+}
+
+void AttackRangedEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoint p) {
+  (void)game, (void)group, (void)p;
+  // TODO: AttackRangedCharacterGroupZombie
+}
+
+void AttackEnemyCharacterWithThrowable(GameManager& game, CharacterGroup& group, HexPoint p, bool onEnemy) {
+  (void)game, (void)group, (void)p, (void)onEnemy;
+  // TODO: AttackWithThrowableItemCharacterGroupZombie
+}
+
+void SetCharactersThatCanAttack(GameManager& game, bool hasEnemyNear, CharacterGroup& attacker,
+                                const CharacterGroup& target) {
+  AttackPreview& box = game.ui.attackPreview;
+  const bool throwMode = game.ui.mapMode == MapMode::Throw;
+  if (hasEnemyNear) {
+    MarkEnabled(game, attacker, false);
+    if (throwMode) {
+      ShowThrowableRange(game);
+    } else if (target.IsZombieGroup()) {
+      const AttackSums sums = SumAttack(attacker, false);
+      box.ownMin = sums.min / kZombieHealth;
+      box.ownMax = sums.max / kZombieHealth;
+      box.isReturnShown = true;
+      box.returnMax = static_cast<int>(attacker.GetNumberOfAliveCharacters() *
+                                       ReturnFactor(game.settings.GetDifficulty()));
+      box.isShown = true;
+    }
+    return;
+  }
+  if (target.IsZombieGroup()) {
+    if (throwMode) {
+      ShowThrowableRange(game);
+    } else {
+      const AttackSums sums = SumAttack(attacker, true);
+      box.ownMin = sums.min / kZombieHealth;
+      box.ownMax = sums.max / kZombieHealth;
+      box.isReturnShown = false;
+      box.isShown = true;
+    }
+  }
+  MarkEnabled(game, attacker, true);
+}
+
+void HideAllCharactersThatCanAttackSignal(GameManager& game) {
+  if (SelectedPlayerGroup(game)) game.ui.attackPreview.memberMarked.clear();
+  game.ui.attackPreview.isShown = false;
+}
+
+void SetDisableAttackThisCharCard(GameManager& game, int memberIndex) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (group == nullptr || memberIndex < 0 || memberIndex >= static_cast<int>(group->listOfCharacters.size()))
+    return;
+  bool& enabled = group->listOfCharacters[static_cast<std::size_t>(memberIndex)].isEnableToAttack;
+  enabled = !enabled;
+}
+
+void PressGuardMode(GameManager& game) {
+  if (CharacterGroup* group = SelectedPlayerGroup(game)) group->isGuardMode = !group->isGuardMode;
+}

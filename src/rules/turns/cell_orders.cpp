@@ -1,0 +1,402 @@
+#include "rules/turns/cell_orders.h"
+
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/turns/attack_orders.h"
+#include "rules/turns/melee.h"
+#include "rules/turns/move_orders.h"
+#include "rules/turns/previews.h"
+#include "rules/world/map_queries.h"
+
+using engine::HexPoint;
+
+namespace {
+
+constexpr int kAttackTutorialBox = 14;
+
+// TODO: HasNPCSurvivorAt2Range
+bool GangAtTwo(MapGenerator& world, const CharacterGroup& s, HexPoint p) {
+  return HasNPCSurvivorGroup(world, p) && RealDistanceFromPoints(s.currentPositionCell, p) == 3;
+}
+// TODO: HasNPCSurvivorMoreThan2DistanceAndLessThanMax
+bool GangAtSniperReach(MapGenerator& world, const CharacterGroup& s, HexPoint p) {
+  const int count = RealDistanceFromPoints(s.currentPositionCell, p);
+  return HasNPCSurvivorGroup(world, p) && count >= 4 && count <= 6;
+}
+
+bool HoldsFirearm(const CharacterStats& m) {
+  return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
+}
+
+// TODO: HasCharactersWithFirearms, HasAtLeast1FireArmCharacterEnable
+bool AnyFirearm(const CharacterGroup& g) {
+  return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(), HoldsFirearm);
+}
+bool AnyEnabledFirearm(const CharacterGroup& g) {
+  return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(),
+                     [](const CharacterStats& m) { return HoldsFirearm(m) && m.isEnableToAttack; });
+}
+
+int Count(const CharacterGroup& g, ItemId id) {
+  return static_cast<int>(std::count_if(g.itemsInInventory.begin(), g.itemsInInventory.end(),
+                                        [id](const Item& i) { return i.itemID == id; }));
+}
+
+// The terms of a decision, for the group S and the cell P.
+struct Situation {
+  GameManager& game;
+  CharacterGroup* s = nullptr;
+  HexPoint p;
+  bool player = false;  // S is a player group
+  bool lit = false;
+  bool canAct = false;
+  bool inCar = false;
+  bool zombieNear = false;
+  bool zombieAtTwo = false;
+  bool zombieSniper = false;
+  bool gangNear = false;
+  bool gangAtTwo = false;
+  bool hostile = false;
+  bool exploring = false;
+  bool armed = false;
+  MapMode mode = MapMode::None;
+  bool endModes = false;
+};
+
+Situation Read(GameManager& game, CharacterGroup* s, HexPoint p) {
+  Situation x{.game = game, .s = s, .p = p};
+  MapGenerator& world = game.world;
+  const WalkableNodeCell* cell = world.Cell(p);
+  x.lit = cell && cell->isLit;
+  x.mode = game.ui.mapMode;
+  x.player = s && s->isCharacterGroupActive && s->IsPlayerGroup();
+  // With no player group selected, a mode left on from before acts for nobody.
+  if (!x.player && x.mode != MapMode::None) {
+    x.mode = MapMode::None;
+    x.endModes = true;
+  }
+  if (s == nullptr) return x;
+  x.canAct = s->actionPoints >= 1 && s->canAction;
+  x.inCar = s->isInsideCar;
+  x.zombieNear = HasZombieCharacterNextTo(world, *s, p);
+  x.zombieAtTwo = HasZombieAt2Range(world, *s, p);
+  x.zombieSniper =
+      HasZombieMoreThan2DistanceAndLessThanMax(world, *s, p) && SelectedGroupHasASniperOnTower(game);
+  x.gangNear = HasNPCSurvivorGroupNextTo(world, *s, p);
+  x.gangAtTwo = GangAtTwo(world, *s, p);
+  if (const CharacterGroup* on = ReturnCharacterGroupIn(world, p))
+    x.hostile = on->IsGang() && HasNPCSurvivorGroupIsHostile(*on);
+  x.exploring = ThisCharacterGroupHasExploringChars(*s);
+  x.armed = AnyFirearm(*s) && HasAtLeastOneAmmo(*s) && AnyEnabledFirearm(*s);
+  return x;
+}
+
+CellOrder Make(const Situation& x, CellOrderKind kind) {
+  return CellOrder{.kind = kind, .cell = x.p, .endModes = x.endModes};
+}
+
+CellOrder Ask(const Situation& x, int type) {
+  CellOrder order = Make(x, CellOrderKind::Ask);
+  order.questionType = type;
+  return order;
+}
+
+bool ThrowReady(const Situation& x) {
+  if (x.mode != MapMode::Throw || !x.player) return false;
+  const bool molotov = x.game.ui.currentThrowableSelected == Throwable::Molotov;
+  return Count(*x.s, molotov ? ItemId::CocktailMolotov : ItemId::Grenade) >= 1;
+}
+
+bool IsTarget(const Situation& x) {
+  const auto& targets = x.game.world.possiblePointsToUse;
+  return std::find(targets.begin(), targets.end(), x.p) != targets.end();
+}
+
+// A throw: a cell that is not highlighted only ends the mode; the questions come after.
+CellOrder ThrowAt(const Situation& x, bool onEnemy, bool atGang) {
+  if (!IsTarget(x)) return Make(x, CellOrderKind::EndThrowMode);
+  if (x.exploring) return Ask(x, 8);
+  if (x.s->isChoppingWood) return Ask(x, 7);
+  CellOrder order = Make(x, CellOrderKind::Throw);
+  order.onEnemy = onEnemy;
+  order.atGang = atGang;
+  return order;
+}
+
+bool FreeForMoves(const Situation& x) {
+  return !HasAnyCharacterGroup(x.game.world, x.p) && x.mode == MapMode::None && !x.game.ui.panels.splitJoin &&
+         !IsTarget(x);
+  // TODO: BlockingMoveTutsActive
+}
+
+CarScript* DrivenCar(const Situation& x) {
+  auto& cars = x.game.world.listOfUsableCars;
+  const int i = x.s->currentIndexOfCarDriving;
+  return i >= 0 && static_cast<std::size_t>(i) < cars.size() ? &cars[static_cast<std::size_t>(i)] : nullptr;
+}
+
+bool CarBlockedAt(const Situation& x) {
+  MapGenerator& world = x.game.world;
+  return HasAnyTempLocationButTinyTown(world, x.p) || GetIndexOfCarAt(world, x.p) >= 0 ||
+         IsCurrentPositionForest(world, x.p);
+}
+
+CellOrder Tail(const Situation& x);
+
+CellOrder Decide(const Situation& x) {
+  const bool throwOff = x.mode != MapMode::Throw;
+  const bool tutorial = x.game.ui.tutorial.boxShown == kAttackTutorialBox;
+  const bool ready = x.player && x.canAct && !x.inCar;
+  if (ready && throwOff && (x.zombieAtTwo || x.zombieSniper)) {
+    if (x.exploring && x.armed) return Ask(x, 0);
+    if (x.armed && x.lit) {
+      CellOrder order = Make(x, CellOrderKind::RangedAttackZombie);
+      order.continueTutorial = tutorial;
+      return order;
+    }
+    if (!AnyEnabledFirearm(*x.s) || !AnyFirearm(*x.s)) return Make(x, CellOrderKind::NoFirearmsLine);
+    if (!HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
+    return Make(x, CellOrderKind::Nothing);
+  }
+  if (ready && throwOff && x.zombieNear) {
+    if (x.exploring) return Ask(x, 0);
+    CellOrder order = Make(x, CellOrderKind::MeleeAttackZombie);
+    order.continueTutorial = tutorial;
+    return order;
+  }
+  const bool gangSniper =
+      GangAtSniperReach(x.game.world, *x.s, x.p) && SelectedGroupHasASniperOnTower(x.game);
+  if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
+    if (x.exploring && x.armed) return Ask(x, 0);
+    if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
+    if (x.hostile && (!AnyEnabledFirearm(*x.s) || !AnyFirearm(*x.s)))
+      return Make(x, CellOrderKind::NoFirearmsLine);
+    if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
+    CellOrder order = Make(x, CellOrderKind::AttackOrTalk);
+    order.isRangedAttack = true;
+    return order;
+  }
+  if (ready && throwOff && x.gangNear) {
+    if (x.exploring) return Ask(x, 0);
+    if (x.hostile) return Make(x, CellOrderKind::MeleeAttackGang);
+    return Make(x, CellOrderKind::AttackOrTalk);
+  }
+  if (ready && FreeForMoves(x)) {
+    if (!x.exploring && !x.s->isChoppingWood) return Make(x, CellOrderKind::Walk);
+    return Ask(x, x.exploring ? 1 : 4);
+  }
+  bool noPointsLine = false;
+  CharacterGroup* on = ReturnCharacterGroupIn(x.game.world, x.p);
+  if (x.player && !x.inCar && on && on != x.s && on->IsPlayerGroup() &&
+      HasPlayerSurvivorGroup(x.game.world, x.p) && IsPointPlayerEncampment(x.game.world, x.p) &&
+      PointIsNeighbour(x.game.world, *x.s, x.p)) {
+    if (x.s->actionPoints >= 1) {
+      CellOrder order = Make(x, CellOrderKind::DoubleAction);
+      order.canJoin = !on->isInsideCar;
+      return order;
+    }
+    noPointsLine = true;
+  }
+  CellOrder order = Make(x, CellOrderKind::Nothing);
+  if (x.player && x.canAct && x.inCar && FreeForMoves(x)) {
+    const CarScript* car = DrivenCar(x);
+    const bool offRoadShort = !IsRoadPoint(x.game.world, x.p) && car && car->actionPoints < 2;
+    if (car && car->actionPoints >= 1 && !CarBlockedAt(x) && !offRoadShort) order.kind = CellOrderKind::Drive;
+  } else if (x.player && x.canAct && x.inCar && throwOff && (x.zombieNear || x.gangNear)) {
+    const CarScript* car = DrivenCar(x);
+    if (car && car->actionPoints >= 1 && !CarBlockedAt(x)) order.kind = CellOrderKind::Ram;
+  } else {
+    order = Tail(x);
+  }
+  order.notEnoughActionPointsLine = noPointsLine;
+  return order;
+}
+
+// The release that is no order on the map: modes, selection and the info panels.
+CellOrder Tail(const Situation& x) {
+  MapGenerator& world = x.game.world;
+  const bool hasGroup = HasAnyCharacterGroup(world, x.p);
+  if (GetLocationWithThePoint(world, x.p) == nullptr && !hasGroup && x.mode != MapMode::PushCar) {
+    if (x.mode == MapMode::SplitJoin && IsTarget(x)) return Make(x, CellOrderKind::SplitJoinPanel);
+    if (ThrowReady(x)) return ThrowAt(x, false, false);
+  }
+  if (x.mode == MapMode::PushCar && IsTarget(x)) return Make(x, CellOrderKind::PushCar);
+  if (HasPlayerSurvivorGroup(world, x.p)) {
+    if (x.mode == MapMode::SplitJoin && IsTarget(x) && x.player)
+      return Make(x, CellOrderKind::SplitJoinPanel);
+    if (x.mode != MapMode::SplitJoin) {
+      if (ThrowReady(x)) return ThrowAt(x, false, false);
+      return Make(x, CellOrderKind::SelectGroup);
+    }
+  }
+  if (HasZombieCharacter(world, x.p) && x.lit && x.player) {
+    if (ThrowReady(x)) return ThrowAt(x, true, false);
+    return Make(x, CellOrderKind::ShowHordeInfo);
+  }
+  if (HasNPCSurvivorGroup(world, x.p) && x.lit && x.player) {
+    if (ThrowReady(x)) return ThrowAt(x, true, true);
+    return Make(x, CellOrderKind::ShowGangInfo);
+  }
+  return Make(x, CellOrderKind::Nothing);
+}
+
+void ModesOff(GameManager& game) {
+  game.ui.mapMode = MapMode::None;
+  DisablePossibleSplitJoinHexLocations(game.world);
+  game.ui.panels.splitJoin = false;
+}
+
+void Select(GameManager& game, CharacterGroup& group) {
+  DeselectAnyCharacterGroup(game);
+  game.ui.selectedGroup = group.Handle();
+}
+
+}  // namespace
+
+CellOrder OrderForCellRelease(GameManager& game, CharacterGroup* group, HexPoint p) {
+  return Decide(Read(game, group, p));
+}
+
+void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order) {
+  game.ui.panels.attackOrTalk = false;
+  if (order.endModes) ModesOff(game);
+  if (order.notEnoughActionPointsLine) {
+    // TODO: SetMessageNotEnoughActionPoints
+  }
+  const HexPoint p = order.cell;
+  InterfaceState& ui = game.ui;
+  switch (order.kind) {
+    case CellOrderKind::Nothing: return;
+    case CellOrderKind::RangedAttackZombie:
+      ModesOff(game);
+      AttackRangedEnemyCharacterZombie(game, *s, p);
+      break;
+    case CellOrderKind::MeleeAttackZombie:
+      ModesOff(game);
+      AttackEnemyCharacterZombie(game, *s, p);
+      break;
+    case CellOrderKind::RangedAttackGang: ModesOff(game); break;  // TODO: AttackRangedEnemyNPCSurvivor
+    case CellOrderKind::MeleeAttackGang: ModesOff(game); break;   // TODO: AttackEnemyNPCSurvivor
+    case CellOrderKind::AttackOrTalk:
+      ModesOff(game);
+      ui.auxPointOfAttackDialogOption = p;
+      ui.isRangedAttack = order.isRangedAttack;
+      ui.panels.attackOrTalk = true;
+      break;
+    case CellOrderKind::Ask:
+      ui.panels.question = true;
+      ui.questionType = order.questionType;
+      ui.auxCharacterGroup = s->Handle();
+      ui.auxPointToAttackOrMove = p;
+      ModesOff(game);
+      break;
+    case CellOrderKind::NoFirearmsLine: break;  // TODO: SetMessageNoCharsWithFirearms
+    case CellOrderKind::NoAmmoLine:
+      game.cues.Push(cue::Sound{"outOfAmmo"});
+      break;  // TODO: SetMessageNotEnoughAmmo
+    case CellOrderKind::Walk:
+      ModesOff(game);
+      MovePlayerCharacterGroupTo(game, *s, p);
+      break;
+    case CellOrderKind::DoubleAction:
+      ModesOff(game);
+      ui.auxPointClicked = p;
+      ui.panels.confirmDoubleAction = true;
+      break;
+    case CellOrderKind::Drive:
+      ModesOff(game);
+      MovePlayerCharacterInsideCarTo(game, *s, p, false);
+      break;
+    case CellOrderKind::Ram:
+      ModesOff(game);
+      MovePlayerCharacterInsideCarTo(game, *s, p, true);
+      break;
+    case CellOrderKind::SplitJoinPanel: ui.panels.splitJoin = true; break;  // TODO: OpenSplitJoinGroupPanel
+    case CellOrderKind::Throw:
+      ModesOff(game);
+      AttackEnemyCharacterWithThrowable(game, *s, p, order.onEnemy);
+      break;
+    case CellOrderKind::EndThrowMode: ModesOff(game); break;
+    case CellOrderKind::PushCar:
+      ModesOff(game);
+      PuhCarTo(game, *s, p);
+      break;
+    case CellOrderKind::SelectGroup:
+      if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
+        ++ui.numberOfClicks;  // TODO: StopNumberOfClicks
+        const int clicks = ui.numberOfClicks;
+        Select(game, *g);
+        ModesOff(game);
+        HideAllCharactersThatCanAttackSignal(game);
+        if (clicks >= 2) ui.panels.groupInventory = true;  // TODO: OnClick_OpenInventory
+      }
+      break;
+    case CellOrderKind::ShowHordeInfo:
+    case CellOrderKind::ShowGangInfo:
+      if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
+        Select(game, *g);
+        ModesOff(game);
+      }
+      break;
+  }
+  // TODO: PressContinueTutorial (13) when order.continueTutorial
+}
+
+void AnswerCellQuestionYes(GameManager& game) {
+  game.ui.panels.question = false;
+  CharacterGroup* group = game.world.Group(game.ui.auxCharacterGroup);
+  if (group == nullptr || !group->isCharacterGroupActive) return;
+  // TODO: RemoveAnyCharacterJob
+  group->isChoppingWood = false;
+  for (CharacterStats& m : group->listOfCharacters) {
+    m.currentJob = Job::None;
+    m.typeOfLocationExploring = m.indexOfCurrentLocation = m.currentLocationZoneExploring = -1;
+  }
+  GiveCellOrder(game, group, OrderForCellRelease(game, group, game.ui.auxPointToAttackOrMove));
+}
+
+PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoint p) {
+  PointerMarker marker;
+  // Only a player group's orders are announced; a horde or gang on view shows none.
+  if (s == nullptr || !s->isCharacterGroupActive || !s->IsPlayerGroup()) return marker;
+  const Situation x = Read(game, s, p);
+  bool done = false;
+  auto attack = [&](PointerMarkerKind kind, AttackPreviewCall preview) {
+    marker.marker = kind;
+    marker.attackTint = true;
+    marker.preview = preview;
+    done = true;
+  };
+  const bool zombieInReach = x.zombieNear || x.zombieAtTwo;
+  if (zombieInReach && x.canAct && x.lit && !x.inCar) {
+    attack(PointerMarkerKind::Attack, x.zombieNear ? AttackPreviewCall::Near : AttackPreviewCall::Ranged);
+  }
+  if (!done && x.zombieNear && x.canAct && x.lit && x.inCar)
+    attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
+  if (!done && x.zombieSniper && x.lit) attack(PointerMarkerKind::SniperShot, AttackPreviewCall::Ranged);
+  if (!done && x.gangNear && x.canAct && x.lit && x.inCar)
+    attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
+  if (!done && (x.gangNear || x.gangAtTwo) && x.canAct && x.lit) {
+    if (x.hostile) {
+      attack(PointerMarkerKind::Attack, x.gangNear ? AttackPreviewCall::Near : AttackPreviewCall::Ranged);
+    } else {
+      marker.marker = PointerMarkerKind::Talk;
+      done = true;
+    }
+  }
+  if (!done && x.lit && zombieInReach && !x.canAct) {
+    attack(PointerMarkerKind::NoAction, AttackPreviewCall::Hide);
+  }
+  if (!done) {
+    if (zombieInReach) {
+      marker.marker = PointerMarkerKind::Keep;
+    } else {
+      marker.preview = AttackPreviewCall::Hide;
+    }
+  }
+  marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable &&
+                    game.ui.timeMouseDown >= 0.3f && x.canAct && game.ui.mapMode != MapMode::SplitJoin &&
+                    !game.ui.panels.AnyBlocking();
+  return marker;
+}

@@ -1,0 +1,302 @@
+#include "rules/turns/melee.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/game_manager.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/animation_timing.h"
+#include "rules/turns/walk.h"
+#include "rules/world/map_queries.h"
+
+namespace timing = animation_timing;
+
+namespace {
+
+constexpr int kCommonZombieHealth = 6;
+
+bool IsBoss(GroupType type) {
+  return type == GroupType::Screamer || type == GroupType::Brute || type == GroupType::Puker;
+}
+
+bool HoldsFirearm(const CharacterStats& member) {
+  return member.equipmentWeaponItem && member.equipmentWeaponItem->IsFirearm();
+}
+
+// A share of a value, the share truncated: v × 0.25 off a 10 takes 2.
+int Share(int value, double factor) { return static_cast<int>(value * factor); }
+
+struct Mood {
+  bool holdsBack = false;
+  bool noAttack = false;  // resting or blinded
+  bool afraid = false;
+  bool scared = false;
+  bool encouraged = false;
+  bool confident = false;
+};
+
+Mood RollMood(GameManager& game, const CharacterStats& m) {
+  Mood mood;
+  if (m.currentJob == Job::Resting) {
+    mood.holdsBack = mood.noAttack = true;
+  } else if (m.HasPerk(Perk::Afraid) && !m.HasPerk(Perk::Scared) && game.random.Range(0, 5) == 2) {
+    mood.holdsBack = mood.afraid = true;
+  } else if (m.HasPerk(Perk::Scared) && game.random.Range(0, 10) < 4) {
+    mood.holdsBack = mood.scared = true;
+  } else if (m.HasPerk(Perk::Blinded)) {
+    mood.holdsBack = mood.noAttack = true;
+  }
+  return mood;
+}
+
+int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v,
+                   Mood& mood) {
+  if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching &&
+      HoldsFirearm(m)) {
+    v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
+  }
+  if (m.HasPerk(Perk::Encouraged) && !m.HasPerk(Perk::Confident) && game.random.Range(0, 10) == 1) {
+    v *= 2;
+    mood.encouraged = true;
+  }
+  if (m.HasPerk(Perk::Confident) && game.random.Range(0, 5) == 1) {
+    v *= 2;
+    mood.confident = true;
+  }
+  switch (game.world.weather.currentRainLevel) {
+    case RainLevel::Heavy: v -= Share(v, HoldsFirearm(m) ? 0.25 : 0.2); break;
+    case RainLevel::Medium: v -= Share(v, 0.1); break;
+    default: break;
+  }
+  return v;
+}
+
+struct Tally {
+  int damage = 0;
+  int kills = 0;
+};
+
+void KillFront(CharacterGroup& horde, CharacterStats& attacker, const CharacterGroup& group, Tally& tally) {
+  horde.listOfCharacters.erase(horde.listOfCharacters.begin());
+  ++attacker.totalZombieKills;
+  attacker.IncreaseXP(1);
+  if (CharacterIsFullPolice(attacker)) attacker.IncreaseXP(1);
+  if (CharacterIsFullMilitary(attacker)) attacker.IncreaseXP(1);
+  (void)group;
+  ++tally.kills;
+}
+
+void Strike(CharacterGroup& horde, CharacterStats& attacker, const CharacterGroup& group, int v,
+            Tally& tally) {
+  const bool brute = horde.Type() == GroupType::Brute;
+  auto hitFront = [&](int amount, int counted) {
+    horde.listOfCharacters.front().GetHit(amount);
+    if (brute) attacker.totalDmgToBrute += counted;
+  };
+  if (v <= 5) {
+    hitFront(v, v);
+    tally.damage += v;
+    if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, attacker, group, tally);
+    return;
+  }
+  while (!horde.listOfCharacters.empty()) {
+    const int h = horde.listOfCharacters.front().currentHealth;
+    if (v < h) {
+      hitFront(v, v);
+      tally.damage += v;
+      if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, attacker, group, tally);
+      return;
+    }
+    hitFront(kCommonZombieHealth, v);
+    KillFront(horde, attacker, group, tally);
+    tally.damage += v;
+    v -= h;
+    if (v <= 0) return;
+  }
+}
+
+cue::BlowKind ChooseBlow(const CharacterGroup& group) {
+  const auto front = static_cast<std::size_t>(group.currentIndexOfFrontCharacter);
+  if (front >= group.listOfCharacters.size()) return cue::BlowKind::Melee;
+  const CharacterStats& m = group.listOfCharacters[front];
+  if (m.GetTypeOfWeapon() != WeaponKind::Other) return cue::BlowKind::Melee;
+  return HasAtLeastOneAmmo(group) || !m.equipmentWeaponItem->IsFirearm() ? cue::BlowKind::Shot
+                                                                         : cue::BlowKind::Unarmed;
+}
+
+void Report(GameManager& game, CharacterGroup& group, CharacterGroup& horde, GroupType kind, int result) {
+  if (IsBoss(kind)) {
+    // TODO: SetDamageDoneToZombiePuker, SetDamageDoneToBruteZombie, SetDamageDoneToScreamerZombie
+    SetDamageOnThisChar(game, horde, result);
+    return;
+  }
+  SetKillOnThisChar(game, horde, result);
+  if (group.isControllable) {
+    // TODO: SetKilledZombiesConsoleMessage
+  }
+}
+
+}  // namespace
+
+void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
+  group.hasPointToGo = false;
+  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  const GroupType kind = horde.Type();
+  const bool facingLeft = IsStepToTheLeft(group.currentPositionCell, horde.currentPositionCell);
+  group.facingLeft = facingLeft;
+  --group.actionPoints;
+  const int result = SetSurvivorAttackZombie(game, group, horde);
+  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
+  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
+  const cue::BlowKind blow = ChooseBlow(group);
+  bool silenced = false;
+  if (blow == cue::BlowKind::Shot) {
+    silenced = group.listOfCharacters[static_cast<std::size_t>(group.currentIndexOfFrontCharacter)]
+                   .equipmentWeaponItem->GetIsSilenced();
+  }
+  game.routines.Start(&group, "SurvivorAttackAnimation",
+                      SurvivorBlow(game, group.Handle(), horde.Handle(), blow, facingLeft, silenced));
+  // TODO: SetZombieBruteAttackSurvivor, SetZombieAttackSurvivor (the horde strikes back once)
+  // The counter-attack may have killed the group or its V.I.P.: its death is handled again.
+  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  UpdateCharacterGroup(game, horde, AttackKind::Melee);
+  // TODO: ShowAndRefreshCharacterGroupInfo
+  Report(game, group, horde, kind, result);
+  group.frontCharacterDidNotHadAmmo = false;
+}
+
+int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
+  std::vector<int> order;
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    if (group.listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) order.push_back(i);
+  }
+  game.random.Shuffle(order);
+  Tally tally;
+  for (const int index : order) {
+    CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
+    if (!m.isEnableToAttack) continue;
+    int v = GetAttackFromCharacterList(game, group, index);
+    Mood mood = RollMood(game, m);
+    if (!mood.holdsBack) {
+      v = ApplyModifiers(game, group, m, v, mood);
+      if (!horde.listOfCharacters.empty()) {
+        if (IsAFirearmAttack(group, index)) Remove1Ammo(group);
+        Strike(horde, m, group, v, tally);
+      }
+    }
+    if (mood.noAttack || mood.afraid || mood.scared || mood.encouraged || mood.confident) {
+      game.cues.Push(cue::CardMood{.group = group.Handle(),
+                                   .memberIndex = index,
+                                   .noAttack = mood.noAttack,
+                                   .afraid = mood.afraid,
+                                   .scared = mood.scared,
+                                   .encouraged = mood.encouraged,
+                                   .confident = mood.confident});
+    }
+  }
+  game.totals.totalZombiesKilled += tally.kills;  // TODO: AddCountToTotalZombiesKilled
+  if (group.hasMadeNoise) {
+    // TODO: SetZombiesHeardNoiseTo
+  }
+  group.hasMadeNoise = false;
+  return IsBoss(horde.Type()) ? tally.damage : tally.kills;
+}
+
+int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index) {
+  CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
+  if (HoldsFirearm(m) && group.isControllable && !HasAtLeastOneAmmo(group)) {
+    // TODO: SetMessageCharacterHadNoAmmoMadeMelee
+    if (index == group.currentIndexOfFrontCharacter) group.frontCharacterDidNotHadAmmo = true;
+    return m.GetUnarmedAttackDamage();
+  }
+  if (m.equipmentWeaponItem && m.equipmentWeaponItem->IsLoudFirearm() &&
+      (HasAtLeastOneAmmo(group) || !group.isControllable)) {
+    group.hasMadeNoise = true;
+  }
+  return m.GetRandomAttackDamage(game.random);
+}
+
+bool IsAFirearmAttack(const CharacterGroup& group, int index) {
+  return HoldsFirearm(group.listOfCharacters[static_cast<std::size_t>(index)]) && HasAtLeastOneAmmo(group);
+}
+
+bool HasAtLeastOneAmmo(const CharacterGroup& group) {
+  return std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                     [](const Item& item) { return item.IsAmmoStack(); });
+}
+
+void Remove1Ammo(CharacterGroup& group) {
+  auto& items = group.itemsInInventory;
+  const auto first = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.IsAmmoStack(); });
+  if (first == items.end()) return;
+  --first->uses;
+  const auto empty =
+      std::find_if(items.begin(), items.end(), [](const Item& i) { return i.IsAmmoStack() && i.uses <= 0; });
+  if (empty != items.end()) items.erase(empty);
+}
+
+bool CharacterIsFullPolice(const CharacterStats& member) {
+  return member.HasProfession(Profession::Police) && member.HasPoliceEquipmentEquipped();
+}
+
+bool CharacterIsFullMilitary(const CharacterStats& member) {
+  return member.HasProfession(Profession::Soldier) && member.HasMilitaryEquipmentEquipped();
+}
+
+int GetIndexAccordingToWeaponID(int itemId) {
+  const int kind = itemId % 1000;
+  const int family = itemId / 1000;
+  if ((family == 2 || family == 3) && itemId < family * 1000 + 100 && kind >= 1 && kind <= 6) return kind;
+  return 0;
+}
+
+CharacterStats* GetRandomAliveCharacterThatCanBeAttacked(GameManager& game, CharacterGroup& group) {
+  std::vector<CharacterStats*> open;
+  for (CharacterStats& m : group.listOfCharacters) {
+    if (m.IsAlive() && m.isEnableToAttack) open.push_back(&m);
+  }
+  return open.empty() ? nullptr : game.random.Pick(open);
+}
+
+int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group) {
+  std::vector<int> alive;
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    if (group.listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) alive.push_back(i);
+  }
+  return alive.empty() ? -1 : game.random.Pick(alive);
+}
+
+int GetRandomAliveCharacterIndex(GameManager& game, const CharacterGroup& group) {
+  return game.random.Range(0, group.GetNumberOfAliveCharacters());
+}
+
+void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, int damage) {
+  CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(memberIndex)];
+  m.GetHit(damage);
+  if (m.currentHealth >= 1 && m.currentHealth <= 4) {
+    // TODO: SetMessageLowHealth
+  }
+  if (m.currentHealth > 0) return;
+  // TODO: SetMessageCharacterKilled
+  game.cues.Push(cue::Sound{m.isDog ? "dogDead" : m.isFemale ? "femaleDead" : "maleDead"});
+  // TODO: SetCharacterCardSpeech (a line of restInPeace over a living member of the selected group)
+  // TODO: SendEquipedItemsToInventory (when hasAutoUnequip is on)
+  for (CharacterStats& other : group.listOfCharacters) {
+    if (other.IsAlive()) other.SetMorale(-10);  // TODO: SetMorale (the psychologist's softening)
+  }
+}
+
+engine::Routine SurvivorBlow(GameManager& game, GroupHandle handle, GroupHandle target, cue::BlowKind kind,
+                             bool facingLeft, bool isSilenced) {
+  if (CharacterGroup* group = game.world.Group(handle)) group->canAction = false;
+  game.cues.Push(cue::Blow{
+      .group = handle, .target = target, .kind = kind, .facingLeft = facingLeft, .isSilenced = isSilenced});
+  switch (kind) {
+    case cue::BlowKind::Melee: co_await engine::WaitSeconds{timing::kMeleeSwing}; break;
+    case cue::BlowKind::Unarmed: co_await engine::WaitSeconds{timing::kUnarmedBlow}; break;
+    case cue::BlowKind::Shot: co_await engine::WaitSeconds{timing::kBlowRock}; break;
+  }
+  co_await engine::WaitRealSeconds{kind == cue::BlowKind::Shot ? timing::kShotLinger : timing::kBlowLinger};
+  if (CharacterGroup* group = game.world.Group(handle)) group->canAction = true;
+}

@@ -1,0 +1,39 @@
+// A player group's melee attack on a horde next to it, the members' roll that also serves a
+// group fighting back, and the small member operations that every attack uses.
+#pragma once
+
+#include "engine/time/routine.h"
+#include "model/cues.h"
+
+struct CharacterGroup;
+struct CharacterStats;
+struct GameManager;
+
+// One action point; every enabled living member strikes, then the horde strikes back once.
+void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde);
+// The members' blows: the damage dealt against a screamer, brute or puker, else the zombies
+// killed. A group that fights back clears frontCharacterDidNotHadAmmo once it has struck.
+int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde);
+// One member's roll before the modifiers; a firearm without ammunition strikes bare-handed.
+int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index);
+
+bool IsAFirearmAttack(const CharacterGroup& group, int index);
+bool HasAtLeastOneAmmo(const CharacterGroup& group);
+// Takes one shot off the first ammunition stack and drops one emptied stack.
+void Remove1Ammo(CharacterGroup& group);
+bool CharacterIsFullPolice(const CharacterStats& member);
+bool CharacterIsFullMilitary(const CharacterStats& member);
+int GetIndexAccordingToWeaponID(int itemId);
+
+// Living members: a uniform pick among those that can be struck, a uniform member index, and a
+// position among the living (not a member index).
+CharacterStats* GetRandomAliveCharacterThatCanBeAttacked(GameManager& game, CharacterGroup& group);
+int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group);
+int GetRandomAliveCharacterIndex(GameManager& game, const CharacterGroup& group);
+
+// One member struck: low-health and death lines, the death's sound and morale.
+void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, int damage);
+
+// The blow animation: the group cannot act until it ends.
+engine::Routine SurvivorBlow(GameManager& game, GroupHandle group, GroupHandle target, cue::BlowKind kind,
+                             bool facingLeft, bool isSilenced);

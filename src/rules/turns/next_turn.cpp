@@ -1,0 +1,263 @@
+#include "rules/turns/next_turn.h"
+
+#include <vector>
+
+#include "model/game_manager.h"
+#include "rules/turns/non_player_phase.h"
+#include "rules/turns/spawning.h"
+#include "rules/turns/turn_places.h"
+#include "rules/turns/turn_timing.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
+#include "rules/world/weather.h"
+
+namespace {
+
+constexpr int kTutorialHordeBox = 13;
+constexpr int kTutorialHordeSize = 2;
+constexpr int kSupplyDropOdds = 200;
+constexpr int kSupplyDropDraw = 23;
+constexpr int kMaxSuppliesForDrop = 1;
+
+// A second sequence cannot start while one runs: its control is off the screen till the end.
+bool IsRefused(GameManager& game) {
+  const OpenPanels& panels = game.ui.panels;
+  if (panels.event) {
+    // TODO: SetMessagaDealWithEventFirst
+    return true;
+  }
+  if (game.ui.isTurnRunning || IsGameLost(game) || game.ui.walkingGroups > 0) return true;
+  if (panels.question || panels.talk) {
+    // TODO: SetMessagaCantNextTurn
+    return true;
+  }
+  return false;
+}
+
+void TakeOffTheControl(GameManager& game) {
+  game.cues.Push(cue::Sound{"clickSelect"});
+  game.notifications.icons.clear();  // TODO: RemoveAllNotifications
+  game.ui.panels.attackOrTalk = false;
+  game.ui.isNextTurnButtonShown = false;
+  game.ui.isTurnRunning = true;
+}
+
+bool HasPendingWalk(const std::vector<GroupHandle>& groups, MapGenerator& world) {
+  for (const GroupHandle h : groups) {
+    const CharacterGroup* g = world.Group(h);
+    if (g && g->hasPointToGo && g->actionPoints > 0) return true;
+  }
+  return false;
+}
+
+std::vector<GroupHandle> ShuffledPlayerGroups(GameManager& game) {
+  std::vector<GroupHandle> handles;
+  for (CharacterGroup* g : GetListOfPlayerGroups(game.world)) handles.push_back(g->Handle());
+  game.random.Shuffle(handles);
+  return handles;
+}
+
+// A siege counter of the rescue: it counts up, and at its second turn and half way zombies
+// close in on the place.
+void AdvanceSiege(GameManager& game, QuestSlot slot, float turns, engine::HexPoint place) {
+  int& counter = game.quests.questList[static_cast<std::size_t>(slot)];
+  if (counter <= 0 || static_cast<float>(counter) >= turns) return;
+  ++counter;
+  if (counter == 2 || counter == static_cast<int>(turns) / 2)
+    SpawnZombiesAroundAndPointToAttackAndDistance(game, place, 7, 3);
+}
+
+engine::HexPoint CityPoint(const MapGenerator& world) {
+  for (const Location& place : world.listOfLocations) {
+    if (place.typeOfLocation == LocationKind::City) return place.myHexPoint;
+  }
+  return world.grid.Middle();
+}
+
+void AdvanceQuestCounters(GameManager& game) {
+  QuestState& quests = game.quests;
+  if (quests[QuestSlot::MilitaryRadioContact] == 2 && quests[QuestSlot::TurnsWaitedForCall] <= 59)
+    ++quests.questList[static_cast<std::size_t>(QuestSlot::TurnsWaitedForCall)];
+  AdvanceSiege(game, QuestSlot::RefuellingTurns, game.world.maxturnsEvacuationFinal1, GetAirportPoint(game));
+  AdvanceSiege(game, QuestSlot::ChopperWaitingTurns, game.world.maxturnsEvacuationFinal2,
+               CityPoint(game.world));
+}
+
+void AdvancePlaneTimer(GameManager& game) {
+  MapGenerator& world = game.world;
+  if (!world.alreadyPlaneEmergencyRadio || world.planePlaneCrashTimer < 0) return;
+  const int was = world.planePlaneCrashTimer--;
+  if (was != 1) return;
+  world.planePlaneCrashTimer = -1;
+  // TODO: SetPlaneCrash
+}
+
+void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& groups) {
+  for (const GroupHandle h : groups) {
+    if (CharacterGroup* g = game.world.Group(h)) {
+      // TODO: ResetActionPoints
+      g->actionPoints = 2;
+    }
+  }
+  for (CarScript& car : game.world.listOfUsableCars) car.ResetActionPoints();
+}
+
+void RefreshCharacterStats(GameManager& game) {
+  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
+    if (!g.isControllable) continue;
+    // TODO: RefreshCharacterStatsAfterNextTurn
+    // TODO: UpdateCharacterGroup
+  }
+}
+
+// Everything between the start of the phase and the frame wait, in one frame.
+void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
+  DoNPCTurn(game);
+  game.world.pendingEvent = {};
+  AdvanceQuestCounters(game);
+  bool eventRaised = false;
+  for (const GroupHandle h : groups) {
+    // TODO: PlayerGroupsWorkInATurn (sets eventRaised)
+    (void)h;
+  }
+  AdvancePlacesOneTurn(game);
+  // TODO: RefreshTempLocation
+  CheckForRain(game);
+  RefreshCharacterStats(game);
+  AdvancePlaneTimer(game);
+  ++game.world.turnCounter;
+  // TODO: RefreshTurnCounter
+  CheckForZombieSpawn(game);
+  RefillActionPoints(game, groups);
+  // A lost game has deleted its save; it is not written again.
+  if (!IsGameLost(game)) {
+    // TODO: SaveEndOfTurn
+  }
+  if (!eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw && game.settings.planeDrops &&
+      game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
+    // TODO: GenerateSupplyCrate
+  }
+}
+
+void GiveBackTheControl(GameManager& game, const std::vector<GroupHandle>& groups) {
+  game.ui.isNextTurnButtonShown = true;
+  game.ui.canPassTurnByAutoTurn = true;
+  game.ui.isTurnRunning = false;
+  for (const GroupHandle h : groups) {
+    if (CharacterGroup* g = game.world.Group(h)) g->canAction = true;
+  }
+}
+
+void AfterTurnForSelected(GameManager& game) {
+  const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  if (!selected || !selected->IsPlayerGroup()) return;
+  // TODO: SpeakAfterTurn
+  if (IsCurrentPositionPlayerEncampment(game.world, selected->currentPositionCell) &&
+      !HasAnyZombieCharacterNextTo(game.world, *selected) && game.random.Range(0, 50) == 0) {
+    // TODO: SetCharacterRandomTalk
+  }
+  StartAutoNextTurnIfDue(game);
+}
+
+void TutorialHorde(GameManager& game) {
+  if (game.ui.tutorial.boxShown != kTutorialHordeBox) return;
+  if (const auto cell = GetPointNotInRangeOfPlayerGroup(game))
+    SpawnZombieAttackerHorde(game, *cell, GetAnyPlayerCharPoint(game.world), kTutorialHordeSize);
+  // TODO: PressContinueTutorial
+  SetLineOfSightForPlayerGroups(game);
+}
+
+}  // namespace
+
+void ClickOn_NextTurn(GameManager& game) {
+  if (IsRefused(game)) return;
+  game.routines.Start(&game.world, "OnNextTurnClick", OnNextTurnClick(game));
+}
+
+engine::Routine OnNextTurnClick(GameManager& game) {
+  TakeOffTheControl(game);
+  RemoveItemInInventoryOfDeathCharactersCarryWeight(game.world);
+  RemoveDeadCharactersFromLists(game.world);
+  const std::vector<GroupHandle> groups = ShuffledPlayerGroups(game);
+  if (HasPendingWalk(groups, game.world)) {
+    // TODO: MovePlayerGroupsWithPointToGo
+    co_await engine::WaitFrames{1};
+    co_await engine::WaitSeconds{turn_timing::kPendingWalksWait};
+  }
+  MainPass(game, groups);
+  co_await WaitNumberOfFramesAccordingToGroupsAndTimeMove(game);
+  GiveBackTheControl(game, groups);
+  AfterTurnForSelected(game);
+  TutorialHorde(game);
+}
+
+engine::Routine GoNextTurn(GameManager& game) {
+  co_await engine::WaitRealSeconds{turn_timing::kAutoNextTurnDelay};
+  if (game.ui.isNextTurnButtonShown) ClickOn_NextTurn(game);
+}
+
+void StartAutoNextTurnIfDue(GameManager& game) {
+  if (AllPLayerCharsWithActionPoints(game.world)) return;
+  if (!game.settings.hasAutoNextTurn || !game.ui.canPassTurnByAutoTurn) return;
+  game.ui.canPassTurnByAutoTurn = false;
+  game.routines.Start(&game.ui, "GoNextTurn", GoNextTurn(game));
+}
+
+engine::Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove(GameManager& game) {
+  std::uint64_t active = 0;
+  for (const CharacterGroup& g : game.world.listOfCharacterGroups) active += g.isCharacterGroupActive ? 1 : 0;
+  co_await engine::WaitFrames{active + 1};
+}
+
+bool HasLose(const MapGenerator& world) {
+  for (const CharacterGroup& g : world.listOfCharacterGroups) {
+    if (g.isControllable && g.isCharacterGroupActive) return false;
+  }
+  return true;
+}
+
+bool IsGameLost(const GameManager& game) {
+  return HasLose(game.world) || game.ui.hasVIPDied || game.ui.isGameLost;
+}
+
+void CheckForLose(GameManager& game) {
+  if (!HasLose(game.world)) return;
+  // TODO: SetEndingLoseBySurvivorsAllDeath
+}
+
+bool HasPlayableCharacters(const MapGenerator& world) {
+  for (const CharacterGroup& g : world.listOfCharacterGroups) {
+    if (g.isControllable) return true;
+  }
+  return false;
+}
+
+bool AllPLayerCharsWithActionPoints(MapGenerator& world) {
+  for (const CharacterGroup* g : GetListOfPlayerGroups(world)) {
+    if (g->actionPoints > 0) return true;
+  }
+  return false;
+}
+
+void RemoveItemInInventoryOfDeathCharactersCarryWeight(MapGenerator& world) {
+  for (CharacterGroup& g : world.listOfCharacterGroups) {
+    int slots = 0;
+    for (const CharacterStats& m : g.listOfCharacters) {
+      if (!m.IsAlive()) slots += m.GetCarryValueOfCharacter();
+    }
+    if (slots > 0) RemoveInventoryItemInTheDeadList(g, slots);
+  }
+}
+
+void RemoveInventoryItemInTheDeadList(CharacterGroup& group, int slots) {
+  const int capacity = group.GetMaxCarryValue();  // still counting the dead
+  for (int i = 0; i < slots; ++i) {
+    if (static_cast<int>(group.itemsInInventory.size()) > capacity - slots) group.itemsInInventory.pop_back();
+  }
+}
+
+void RemoveDeadCharactersFromLists(MapGenerator& world) {
+  for (CharacterGroup& g : world.listOfCharacterGroups) {
+    std::erase_if(g.listOfCharacters, [](const CharacterStats& m) { return !m.IsAlive(); });
+  }
+}

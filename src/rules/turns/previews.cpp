@@ -1,0 +1,116 @@
+#include "rules/turns/previews.h"
+
+#include "model/game_manager.h"
+#include "rules/turns/accessibility.h"
+#include "rules/turns/move_orders.h"
+#include "rules/world/map_queries.h"
+#include "rules/world/sight_ray.h"
+
+using engine::HexPoint;
+
+namespace {
+
+constexpr int kThrowReach = 2;
+
+const auto UnitCost = [](HexPoint, HexPoint) { return 1.0f; };
+const auto AlwaysTrue = [](HexPoint p) { return GiveAlwaysTrue(p); };
+
+void AddTarget(MapGenerator& world, HexPoint p) {
+  world.possiblePointsToUse.push_back(p);
+  if (WalkableNodeCell* cell = world.Cell(p)) cell->isSelectable = true;
+}
+
+}  // namespace
+
+void ShowAvailableMovesTo(GameManager& game, const CharacterGroup& group, HexPoint target,
+                          bool isCarDriving) {
+  MapGenerator& world = game.world;
+  const std::vector<HexPoint> path = isCarDriving
+                                         ? FindCarPath(world, group.currentPositionCell, target, false)
+                                         : FindWalkPath(world, group.currentPositionCell, target);
+  world.listOfPointsOfThePath.clear();
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    world.listOfPointsOfThePath.push_back(path[i]);
+    WalkableNodeCell& cell = *world.Cell(path[i]);
+    cell.isPossibleWay = true;
+    cell.possibleWayStep = static_cast<int>(i);
+  }
+}
+
+void HideAllAvailableMovePoints(MapGenerator& world) {
+  for (const HexPoint p : world.listOfPointsOfThePath) {
+    if (WalkableNodeCell* cell = world.Cell(p)) cell->isPossibleWay = false;
+  }
+  world.listOfPointsOfThePath.clear();
+}
+
+void SetPossibleSplitJoinHexLocations(GameManager& game) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (group == nullptr) return;
+  for (const HexPoint p : game.world.grid.Neighbours(group->currentPositionCell)) {
+    if (!HasZombieCharacter(game.world, p)) AddTarget(game.world, p);
+  }
+}
+
+void SetPossibleThrowItemPoints(GameManager& game) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (group == nullptr) return;
+  MapGenerator& world = game.world;
+  const HexPoint from = group->currentPositionCell;
+  for (const HexPoint p : GetListOfPointFromDistanceFromPoint(world, from, kThrowReach)) {
+    if (CheckIfCellCanBeTargetUsingRaycast(world, from, p) || engine::HexDistance(from, p) <= 1) {
+      AddTarget(world, p);
+    }
+  }
+}
+
+void SetPossibleCarPushPoints(GameManager& game) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (group == nullptr) return;
+  MapGenerator& world = game.world;
+  for (const HexPoint p : world.grid.Neighbours(group->currentPositionCell)) {
+    const bool open =
+        !HasZombieCharacter(world, p) && !HasNPCSurvivorGroup(world, p) && IsPointAccessibleForCar(world, p);
+    // A player group's cell takes the car only when no car stands there already.
+    const bool ownGroup = HasPlayerSurvivorGroup(world, p) && GetIndexOfCarAt(world, p) < 0;
+    if (open || ownGroup) AddTarget(world, p);
+  }
+}
+
+void DisablePossibleSplitJoinHexLocations(MapGenerator& world) {
+  for (const HexPoint p : world.possiblePointsToUse) {
+    if (WalkableNodeCell* cell = world.Cell(p)) cell->isSelectable = false;
+  }
+  world.possiblePointsToUse.clear();
+}
+
+std::vector<HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& world, HexPoint from,
+                                                          int distance) {
+  return world.grid.PointsInRange(from, AlwaysTrue, UnitCost, static_cast<float>(distance));
+}
+
+void PuhCarTo(GameManager& game, CharacterGroup& group, HexPoint moveCarTo) {
+  if (CarScript* car = GetCarPlaceWithThePoint(game.world, group.currentPositionCell)) {
+    // TODO: MoveCarToByPush
+    car->myHexPoint = moveCarTo;
+    car->locationPosition = game.world.grid.IndexOf(moveCarTo);
+  }
+  --group.actionPoints;
+  // TODO: ShowAndRefreshCharacterGroupInfo
+}
+
+void DeselectAnyCharacterGroup(GameManager& game) {
+  MapGenerator& world = game.world;
+  if (CharacterGroup* selected = world.Group(game.ui.selectedGroup)) {
+    if (WalkableNodeCell* cell = world.Cell(selected->currentPositionToGo)) cell->isTargetPosition = false;
+  }
+  HideAllAvailableMovePoints(world);
+  game.ui.selectedGroup = {};
+  game.ui.panels.groupInventory = false;
+  game.ui.panels.characterCard = false;
+}
+
+CharacterGroup* SelectedPlayerGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  return group && group->isCharacterGroupActive && group->IsPlayerGroup() ? group : nullptr;
+}

@@ -1,0 +1,31 @@
+// What an order would do, shown on the map before it is given: the numbered path of a walk or a
+// drive and the target cells of the split/join, throw and push modes; and the selection.
+#pragma once
+
+#include <vector>
+
+#include "engine/hex/hex_point.h"
+
+struct CharacterGroup;
+struct GameManager;
+struct MapGenerator;
+
+void ShowAvailableMovesTo(GameManager& game, const CharacterGroup& group, engine::HexPoint target,
+                          bool isCarDriving);
+void HideAllAvailableMovePoints(MapGenerator& world);
+
+void SetPossibleSplitJoinHexLocations(GameManager& game);
+void SetPossibleThrowItemPoints(GameManager& game);
+void SetPossibleCarPushPoints(GameManager& game);
+void DisablePossibleSplitJoinHexLocations(MapGenerator& world);
+
+std::vector<engine::HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& world,
+                                                                  engine::HexPoint fromThisPoint,
+                                                                  int distance);
+// Pushes the car on the group's cell one cell on, for an action point.
+void PuhCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
+
+void DeselectAnyCharacterGroup(GameManager& game);
+// The selected token is an active player group; it is handed back, else none.
+CharacterGroup* SelectedPlayerGroup(GameManager& game);
+inline bool HasSelectedAPlayerGroup(GameManager& game) { return SelectedPlayerGroup(game) != nullptr; }

@@ -1,0 +1,285 @@
+#include "rules/turns/spawning.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "model/game_manager.h"
+#include "model/group_kinds.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
+
+using engine::HexPoint;
+
+namespace {
+
+constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
+
+// TODO: IsCellAccessible
+bool IsFree(const MapGenerator& world, HexPoint p) {
+  const WalkableNodeCell* cell = world.Cell(p);
+  return cell && cell->isWalkable && !cell->isOccupied;
+}
+
+// TODO: IsCellAcessibleForZombie
+bool IsOpenToZombies(const MapGenerator& world, HexPoint p) {
+  if (!IsFree(world, p)) return false;
+  if (!IsPointPlayerEncampment(world, p)) return true;
+  const Location* camp = GetLocationWithThePoint(world, p);
+  return !camp || !EncampmentHasAnyWall(*camp);
+}
+
+GroupBehavior BehaviourOf(GroupType type) {
+  switch (type) {
+    case GroupType::ExplorerHorde: return GroupBehavior::Explorer;
+    case GroupType::PatrolHorde: return GroupBehavior::Patrol;
+    case GroupType::AttackerHorde:
+    case GroupType::Brute: return GroupBehavior::Attacker;
+    default: return GroupBehavior::Migration;
+  }
+}
+
+bool IsSpecialZombie(GroupType type) {
+  return type == GroupType::Screamer || type == GroupType::Brute || type == GroupType::Puker;
+}
+
+// TODO: SetTypeOfZombieGroup
+void MakeZombieGroup(GameManager& game, CharacterGroup& group, GroupType type, int count) {
+  const Difficulty difficulty = game.settings.GetDifficulty();
+  group.supportFaction = Faction::Zombie;
+  group.isControllable = false;
+  group.isCharacterGroupActive = true;
+  group.typeOfZombieGroupValue = static_cast<int>(type);
+  group.characterGroupBehavior = BehaviourOf(type);
+  group.listOfCharacters.clear();
+  if (IsSpecialZombie(type)) {
+    group.listOfCharacters.push_back(CharacterStats::Zombie(SpecialZombieType(type, difficulty)));
+  } else {
+    const SizeRange size = HordeSize(type, difficulty);
+    const int zombies = count > 0 ? count : game.random.Range(size.min, size.max + 1);
+    group.listOfCharacters.assign(static_cast<std::size_t>(zombies), CharacterStats::Zombie(0));
+  }
+  group.numberOfZombies = static_cast<int>(group.listOfCharacters.size());
+  const int oneIn = RewardOneIn(type);
+  group.willRewardItems = oneIn == 1 || (oneIn > 1 && game.random.Range(0, oneIn) == 0);
+}
+
+// TODO: SetTypeOfSurvivorGroup
+void MakeGang(GameManager& game, CharacterGroup& group, int gangId) {
+  const Difficulty difficulty = game.settings.GetDifficulty();
+  group.supportFaction = Faction::NpcSurvivor;
+  group.isControllable = false;
+  group.isCharacterGroupActive = true;
+  group.typeOfZombieGroupValue = static_cast<int>(GroupType::GangDefender);
+  group.characterGroupBehavior = GroupBehavior::Defender;
+  group.numberOfZombies = gangId;
+  group.listOfCharacters.clear();
+  const int members = game.random.Range(kGangSizeMin, GangSizeLimit(difficulty));
+  for (int i = 0; i < members; ++i)
+    group.listOfCharacters.push_back(CharacterStats::GangMember(difficulty, game.random));
+  group.currentReputation =
+      game.random.Range(0, 7) != 0 ? game.random.Range(5, 15) : game.random.Range(37, 60);
+  group.actionPoints = 2;
+}
+
+// Takes a token from the pool and stands it on the cell, which it now occupies.
+CharacterGroup& PlaceToken(GameManager& game, HexPoint cell) {
+  CharacterGroup& token = game.world.listOfCharacterGroups.HandOut();
+  token.currentPositionCell = cell;
+  if (WalkableNodeCell* c = game.world.Cell(cell)) c->isOccupied = true;
+  return token;
+}
+
+CharacterGroup* SpawnZombieKindAt(GameManager& game, GroupType type, HexPoint cell, int count = 0) {
+  CharacterGroup& token = PlaceToken(game, cell);
+  MakeZombieGroup(game, token, type, count);
+  return &token;
+}
+
+// A road-end spawn that sets off for another road end or site.
+CharacterGroup* SpawnRoamer(GameManager& game, GroupType type) {
+  const HexPoint cell = GetRandomRoadEndAndNeighbourPoint(game);
+  if (!IsFree(game.world, cell)) return nullptr;
+  CharacterGroup* horde = SpawnZombieKindAt(game, type, cell);
+  horde->currentPositionToGo = GetRandomRoadEndPointExcluding(game, cell);
+  return horde;
+}
+
+CharacterGroup* SpawnMarcher(GameManager& game, GroupType type, std::optional<HexPoint> target) {
+  if (!target) return nullptr;
+  const HexPoint cell = GetZombieHordeAttackerSpawnPoint(game);
+  if (!IsFree(game.world, cell)) return nullptr;
+  CharacterGroup* horde = SpawnZombieKindAt(game, type, cell);
+  horde->currentPositionToGo = *target;
+  return horde;
+}
+
+int CountZombieGroups(const MapGenerator& world, auto matches) {
+  return static_cast<int>(std::count_if(
+      world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(), [&](const CharacterGroup& g) {
+        return g.isCharacterGroupActive && g.IsZombieGroup() && g.numberOfZombies >= 1 && matches(g);
+      }));
+}
+
+bool IsHighScoreLocation(LocationKind kind) {
+  switch (kind) {
+    case LocationKind::City:
+    case LocationKind::Town:
+    case LocationKind::ResearchCenter:
+    case LocationKind::MilitaryBase:
+    case LocationKind::PowerPlant:
+    case LocationKind::Airport: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int GetNumberOfZombieMigrationGroups(const MapGenerator& world) {
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Migration; });
+}
+int GetNumberOfZombieAttackerGroups(const MapGenerator& world) {
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Attacker; });
+}
+int GetNumberOfZombieExplorerGroups(const MapGenerator& world) {
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Explorer; });
+}
+int GetNumberOfZombiePatrolGroups(const MapGenerator& world) {
+  return CountZombieGroups(
+      world, [](const CharacterGroup& g) { return g.characterGroupBehavior == GroupBehavior::Patrol; });
+}
+int GetNumberOfZombieCalledGroups(const MapGenerator& world) {
+  return CountZombieGroups(world, [](const CharacterGroup& g) { return g.Type() == GroupType::Screamer; });
+}
+int GetNumberOfZombiePukersGroups(const MapGenerator& world) {
+  return CountZombieGroups(world, [](const CharacterGroup& g) { return g.Type() == GroupType::Puker; });
+}
+
+HexPoint GetRandomRoadEndAndNeighbourPoint(GameManager& game) {
+  const MapGenerator& world = game.world;
+  std::vector<HexPoint> cells;
+  for (const int index : world.listOfRoadsEnds) {
+    const HexPoint end = world.grid.PointAt(index);
+    cells.push_back(end);
+    for (const HexPoint n : world.grid.Neighbours(end)) cells.push_back(n);
+  }
+  return game.random.Pick(cells);
+}
+
+HexPoint GetRandomRoadEndPointExcluding(GameManager& game, HexPoint pointToExclude) {
+  const MapGenerator& world = game.world;
+  std::vector<HexPoint> cells;
+  for (const int index : world.listOfRoadsEnds) cells.push_back(world.grid.PointAt(index));
+  for (const Location& place : world.listOfLocations) {
+    const LocationKind kind = place.typeOfLocation;
+    if (kind == LocationKind::Town || kind == LocationKind::ResearchCenter ||
+        kind == LocationKind::MilitaryBase)
+      cells.push_back(place.myHexPoint);
+  }
+  std::erase(cells, pointToExclude);  // the same as drawing until another comes up
+  return cells.empty() ? pointToExclude : game.random.Pick(cells);
+}
+
+HexPoint GetZombieHordeAttackerSpawnPoint(GameManager& game) {
+  return game.world.grid.PointAt(game.random.Pick(game.world.allEndPointsLocationNumbers));
+}
+
+std::optional<HexPoint> GetRandomHighScoreLocationPointForZombiePatrol(GameManager& game) {
+  std::vector<HexPoint> cells;
+  for (const Location& place : game.world.listOfLocations) {
+    if (IsHighScoreLocation(place.typeOfLocation)) cells.push_back(place.myHexPoint);
+  }
+  if (cells.empty()) return std::nullopt;
+  return game.random.Pick(cells);
+}
+
+std::optional<HexPoint> GetPatrolLocationRandomPoint(GameManager& game, HexPoint fromPoint, int patrolRange) {
+  const MapGenerator& world = game.world;
+  auto cells = world.grid.PointsInRange(
+      fromPoint, [&](HexPoint p) { return IsFree(world, p); }, OneStep, static_cast<float>(patrolRange));
+  std::erase_if(cells, [&](HexPoint p) { return !IsFree(world, p); });  // the start is not tested there
+  if (cells.empty()) return std::nullopt;
+  return game.random.Pick(cells);
+}
+
+std::optional<HexPoint> GetPlayerEncampmentPoint(GameManager& game) {
+  for (const Location& place : game.world.listOfLocations) {
+    if (place.typeOfLocation == LocationKind::PlayerCamp) return place.myHexPoint;
+  }
+  const auto groups = GetPlayerCharacterGroups(game.world);
+  if (groups.empty()) return std::nullopt;
+  return game.random.Pick(groups)->currentPositionCell;
+}
+
+std::optional<HexPoint> GetPointNotInRangeOfPlayerGroup(GameManager& game) {
+  const MapGenerator& world = game.world;
+  std::vector<HexPoint> cells;
+  for (const HexPoint n : world.grid.Neighbours(GetAnyPlayerCharPoint(world))) {
+    if (IsOpenToZombies(world, n)) cells.push_back(n);
+  }
+  if (cells.empty()) return std::nullopt;
+  return game.random.Pick(cells);
+}
+
+CharacterGroup* SpawnZombieMigrationHorde(GameManager& game) { return SpawnRoamer(game, GroupType::Horde); }
+CharacterGroup* SpawnZombieCaller(GameManager& game) { return SpawnRoamer(game, GroupType::Screamer); }
+CharacterGroup* SpawnZombiePuker(GameManager& game) { return SpawnRoamer(game, GroupType::Puker); }
+
+CharacterGroup* SpawnZombieExplorerHordeNew(GameManager& game) {
+  const HexPoint cell = GetZombieHordeAttackerSpawnPoint(game);
+  if (!IsFree(game.world, cell)) return nullptr;
+  return SpawnZombieKindAt(game, GroupType::ExplorerHorde, cell);
+}
+
+CharacterGroup* SpawnZombiePatrolHordeNew(GameManager& game) {
+  const auto place = GetRandomHighScoreLocationPointForZombiePatrol(game);
+  if (!place) return nullptr;
+  const auto cell = GetPatrolLocationRandomPoint(game, *place, 2);
+  if (!cell) return nullptr;
+  CharacterGroup* horde = SpawnZombieKindAt(game, GroupType::PatrolHorde, *cell);
+  horde->currentPositionToGo = *place;
+  return horde;
+}
+
+CharacterGroup* SpawnZombieAttackerHorde(GameManager& game) {
+  return SpawnMarcher(game, GroupType::AttackerHorde, GetPlayerEncampmentPoint(game));
+}
+
+CharacterGroup* SpawnZombieAttackerHorde(GameManager& game, HexPoint fromPoint, HexPoint attackPoint,
+                                         int numberOfZombies) {
+  CharacterGroup* horde = SpawnZombieKindAt(game, GroupType::AttackerHorde, fromPoint, numberOfZombies);
+  horde->currentPositionToGo = attackPoint;
+  return horde;
+}
+
+CharacterGroup* SpawnZombieExplorerHorde(GameManager& game, int number, HexPoint spawnPoint) {
+  return SpawnZombieKindAt(game, GroupType::ExplorerHorde, spawnPoint, number);
+}
+
+CharacterGroup* SpawnZombieBossBrute(GameManager& game) {
+  return SpawnMarcher(game, GroupType::Brute, GetPlayerEncampmentPoint(game));
+}
+
+CharacterGroup* SpawnZombieBossBrute(GameManager& game, HexPoint attackPoint) {
+  return SpawnMarcher(game, GroupType::Brute, attackPoint);
+}
+
+CharacterGroup* SpawnHostileGroup(GameManager& game, HexPoint spawnPoint) {
+  const int gangId = GenerateFreeGangIdForNewCamp(game);
+  if (gangId < 0) return nullptr;
+  CharacterGroup* gang = SpawnNPCGroupAccordingToGroupID(game, spawnPoint, gangId);
+  if (Location* camp = GetLocationWithThePoint(game.world, spawnPoint))
+    camp->groupNameAndFlagAssociatedWithEncampment = gangId;
+  return gang;
+}
+
+CharacterGroup* SpawnNPCGroupAccordingToGroupID(GameManager& game, HexPoint spawnPoint, int groupID) {
+  CharacterGroup& gang = PlaceToken(game, spawnPoint);
+  MakeGang(game, gang, groupID);
+  gang.currentHomePoint = spawnPoint;
+  return &gang;
+}

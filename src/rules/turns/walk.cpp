@@ -1,0 +1,280 @@
+#include "rules/turns/walk.h"
+
+#include "engine/hex/hex_layout.h"
+#include "model/game_manager.h"
+#include "rules/turns/accessibility.h"
+#include "rules/turns/animation_timing.h"
+#include "rules/turns/group_moves.h"
+#include "rules/turns/melee.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
+
+using engine::HexPoint;
+namespace timing = animation_timing;
+
+namespace {
+
+constexpr int kAmbushTimerThreshold = 50;
+constexpr int kLootReady = 200;
+
+enum class Arrival { GoesOn, EndsWalk };
+
+// The next turn is held back while any group walks; the last walk to end lets it go.
+class WalkBlock {
+ public:
+  explicit WalkBlock(InterfaceState& ui) : ui_(ui) { ++ui_.walkingGroups; }
+  ~WalkBlock() { --ui_.walkingGroups; }
+  WalkBlock(const WalkBlock&) = delete;
+  WalkBlock& operator=(const WalkBlock&) = delete;
+
+ private:
+  InterfaceState& ui_;
+};
+
+CarScript* DrivenCar(MapGenerator& world, const CharacterGroup& group) {
+  if (!group.isInsideCar || group.currentIndexOfCarDriving < 0) return nullptr;
+  const auto index = static_cast<std::size_t>(group.currentIndexOfCarDriving);
+  return index < world.listOfUsableCars.size() ? &world.listOfUsableCars[index] : nullptr;
+}
+
+void SetPendingDestination(GameManager& game, CharacterGroup& group, HexPoint end) {
+  if (WalkableNodeCell* old = game.world.Cell(group.currentPositionToGo)) old->isTargetPosition = false;
+  group.currentPositionToGo = end;
+  group.hasPointToGo = true;
+  if (game.ui.IsSelected(group.Handle())) game.world.Cell(end)->isTargetPosition = true;
+}
+
+bool CanPay(MapGenerator& world, const CharacterGroup& group, HexPoint cell) {
+  if (group.actionPoints <= 0) return false;
+  const CarScript* car = DrivenCar(world, group);
+  if (!group.isInsideCar) return true;
+  if (car == nullptr || car->actionPoints < 1 || car->fuelRemaining <= 0) return false;
+  return IsRoadPoint(world, cell) || car->actionPoints >= 2;
+}
+
+// TODO: MoveCarTo
+void PayCarStep(GameManager& game, CarScript& car, HexPoint cell) {
+  car.facingLeft = IsStepToTheLeft(car.myHexPoint, cell);
+  const bool road = IsRoadPoint(game.world, cell);
+  car.actionPoints -= road ? 1 : 2;
+  car.fuelSpentThisTurn -= road ? 1 : 2;
+  car.fuelRemaining -= 1;
+  car.myHexPoint = cell;
+  car.locationPosition = game.world.grid.IndexOf(cell);
+  if (car.fuelRemaining <= 0) {
+    car.fuelRemaining = 0;
+    car.gotToNoFuelThisTurn = true;
+    // TODO: SetMessageNoFuel
+  }
+}
+
+void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
+  MapGenerator& world = game.world;
+  const HexPoint from = group.currentPositionCell;
+  group.canAction = false;
+  group.facingLeft = IsStepToTheLeft(from, cell);
+  // TODO: HideGroupInsideIn
+  MoveGroup(world, group, cell);
+  if (group.currentPositionToGo == cell) {
+    group.hasPointToGo = false;
+    world.Cell(cell)->isTargetPosition = false;
+  }
+  if (CarScript* car = DrivenCar(world, group)) {
+    PayCarStep(game, *car, cell);
+  } else {
+    --group.actionPoints;
+  }
+  const SightReport sight = SetLineOfSightForPlayerGroups(game);
+  if (!sight.uncoveredCells.empty()) {
+    game.routines.Start(&game.world, SaveTilesOfFogWithTime(game, sight.uncoveredCells));
+  }
+  game.cues.Push(cue::Hop{.group = group.Handle(), .from = from, .to = cell});
+  UpdateCharacterAfterMove(game, group);
+  if (!group.isInsideCar) {
+    game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? "moveForest" : "move"});
+  }
+}
+
+// A hint shows the first time its case arises, while hints are on and no tutorial box is shown.
+bool ShowHint(GameManager& game, bool applies, bool& alreadyShown, bool& isShown) {
+  const bool show =
+      applies && game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !alreadyShown;
+  isShown = show;
+  if (show) alreadyShown = true;
+  return show;
+}
+
+void FocusOn(GameManager& game, const CharacterGroup& group) {
+  game.cues.Push(cue::FocusCamera{group.currentPositionCell});
+}
+
+void ForestArrival(GameManager& game, CharacterGroup& group) {
+  MapGenerator& world = game.world;
+  if (world.timerForZombieAmbush > kAmbushTimerThreshold && group.actionPoints <= 0) {
+    if (game.random.Range(0, 4) == 0) {
+      // TODO: SpawnZombiesAmbush
+      FocusOn(game, group);
+      // TODO: SetNotificationZombieAmbush
+    }
+    world.timerForZombieAmbush = 0;
+    return;
+  }
+  if (game.random.Range(0, 20) == 0 && !group.InventoryIsFull()) {
+    // TODO: GiveRandomFruitFromForest
+    group.itemsInInventory.emplace_back(game.random.Range(0, 2) == 0 ? ItemId::Apple : ItemId::Berries);
+    // TODO: SetMessageFoundFruitOnForest
+    // TODO: SetNotificationGroupFoundItem
+    game.cues.Push(cue::Sound{"itemFound"});
+  }
+}
+
+// Something found by a living member: an item of a class drawn from a table, or, one time in
+// ten, an event.
+void SearchWreck(GameManager& game, CharacterGroup& group) {
+  const int finder = ReturnRandomAliveCharIndex(game, group);
+  if (finder < 0) return;
+  if (game.random.Range(0, 10) != 0) {
+    const int r = game.random.Range(0, 21);
+    (void)r;
+    // TODO: GiveRandomMeleeWeapon (and the other classes of a search, by r)
+    // TODO: SetNotificationFoundNewItem
+    game.cues.Push(cue::Sound{"itemFound"});
+    return;
+  }
+  // TODO: SetGameEvent (events 9, 13 or 14 for the finder)
+}
+
+void CarArrival(GameManager& game, CharacterGroup& group, CarScript& car) {
+  const bool wasReady = car.readyToBeLooted >= kLootReady;
+  if (wasReady) car.readyToBeLooted = 0;
+  if (wasReady && !group.InventoryIsFull() && car.IsCarWreck()) {
+    SearchWreck(game, group);
+  } else if (car.IsCarWreck()) {
+    // TODO: SetMessageCarEmpty
+  }
+}
+
+Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocation& place) {
+  const bool ready = place.canBeLooted && place.readyToBeLooted >= kLootReady;
+  if (ready) place.readyToBeLooted = 0;
+  const auto kind = place.typeOfTempLocation;
+  if (ready && !group.InventoryIsFull() && place.questNumber == 0) {
+    const bool itemRoll = game.random.Range(0, 10) != 0;
+    const int k = static_cast<int>(kind);
+    const bool alwaysItem = k >= 4 && k <= 9;
+    if (itemRoll || alwaysItem) {
+      SearchWreck(game, group);
+    } else if (kind == TempLocationKind::TinyTown) {
+      // TODO: SetGameEvent (a survivor event of the tiny town)
+    }
+  } else if (place.canBeLooted && place.questNumber == 0) {
+    // TODO: SetMessageCarEmpty
+  }
+  if (kind == TempLocationKind::Farm) {
+    // TODO: ReadyToBeHarvested, GiveRandomFarmedFood, SetFarms
+    return Arrival::GoesOn;
+  }
+  // TODO: ReturnEventAccordingToQuest (radio shack, crash, satellite array, military vehicle)
+  return Arrival::EndsWalk;
+}
+
+Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
+  MapGenerator& world = game.world;
+  TutorialState& tutorial = game.ui.tutorial;
+  // TODO: PressContinueTutorial (boxes 11 and 12 go on from 10 and 11)
+  ShowHint(game, IsCharacterInLocationButNotAnyEncampment(world, group),
+           tutorial.alreadyShowTutorialEnterLocation, tutorial.isEnterLocationHintShown);
+  CarScript* car = GetCarPlaceWithThePoint(world, cell);
+  ShowHint(game, car != nullptr, tutorial.alreadyShowTutorialCar1, tutorial.isCar1HintShown);
+  const bool isForest = world.Cell(cell)->isForest;
+  const bool woodHint =
+      ShowHint(game, isForest, tutorial.alreadyShowTutorialCollectWood, tutorial.isCollectWoodHintShown);
+  if (isForest && !woodHint) ForestArrival(game, group);
+  if (car != nullptr) CarArrival(game, group, *car);
+  if (TempLocation* place = GetTempLocationWithThePoint(world, cell)) {
+    if (TempLocationArrival(game, group, *place) == Arrival::EndsWalk) return Arrival::EndsWalk;
+  }
+  WalkableNodeCell& node = *world.Cell(cell);
+  if (!node.hasSupplyCrate) return Arrival::GoesOn;
+  if (group.InventoryIsFull()) {
+    // TODO: SetMessageInventoryIsFull
+  } else {
+    // TODO: GiveRandomSuppliesFromPlane
+    // TODO: GrabSupplyCrate
+    node.hasSupplyCrate = false;
+    if (world.currentSuppliesActive > 0) --world.currentSuppliesActive;
+    game.cues.Push(cue::Sound{"itemFound"});
+    // TODO: SetMessageGrabbedSupplies
+  }
+  return Arrival::EndsWalk;
+}
+
+}  // namespace
+
+bool IsStepToTheLeft(HexPoint from, HexPoint to) {
+  // TODO: IsMoveLeftOrRight
+  return engine::HexToWorld(to).x < engine::HexToWorld(from).x;
+}
+
+void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
+  // TODO: RemoveAnyCharacterJob
+  game.routines.Start(&group, kWalkRoutine, MoveCharacter(game, group.Handle(), std::move(path)));
+}
+
+engine::Routine MoveCharacter(GameManager& game, GroupHandle handle, std::vector<HexPoint> path) {
+  const WalkBlock block{game.ui};
+  CharacterGroup* group = game.world.Group(handle);
+  if (group == nullptr) co_return;
+  if (!group->isControllable) {
+    group->canAction = true;
+    co_return;
+  }
+  const int startPoints = group->actionPoints;
+  int steps = 0;
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    group = game.world.Group(handle);
+    if (group == nullptr || !group->isCharacterGroupActive) co_return;
+    const HexPoint cell = path[k];
+    const bool inCar = group->isInsideCar;
+    if (startPoints < static_cast<int>(k) && !inCar) SetPendingDestination(game, *group, path.back());
+    if (k == 0) continue;
+    // A walk on foot takes no more steps than the points it set out with.
+    const bool canPay = CanPay(game.world, *group, cell) && (inCar || steps < startPoints);
+    if (!canPay) {
+      if (inCar) break;  // a drive never jumps over a cell it could not pay for
+      continue;
+    }
+    // Others move at the same time: a cell taken meanwhile ends the walk before it.
+    if (!(inCar ? IsCellAccessibleForCar(game.world, cell) : IsCellAccessible(game.world, cell))) {
+      if (!inCar && path.back() != cell) SetPendingDestination(game, *group, path.back());
+      break;
+    }
+    StepTo(game, *group, cell);
+    ++steps;
+    co_await engine::WaitRealSeconds{timing::kPauseOnCell};
+    group = game.world.Group(handle);
+    if (group == nullptr || !group->isCharacterGroupActive) co_return;
+    if (Arrive(game, *group, cell) == Arrival::EndsWalk) break;
+  }
+  co_await engine::WaitFrames{1};
+  group = game.world.Group(handle);
+  if (group == nullptr) co_return;
+  group->canAction = true;
+  // TODO: ShowAndRefreshCharacterGroupInfo
+}
+
+void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {
+  MapGenerator& world = game.world;
+  const WalkableNodeCell* cell = world.Cell(group.currentPositionCell);
+  const bool onPlace = cell && cell->isLocation && GetLocationWithThePoint(world, cell->myHexPoint);
+  if (!onPlace) {
+    if (group.isInsidePlace && group.isControllable && !group.isInsideCar) group.isInsidePlace = false;
+    return;
+  }
+  if (IsPointPlayerEncampment(world, group.currentPositionCell)) {
+    // TODO: StoreCharacterGroupResourcesOnStorage (when hasAutoStore is on)
+    // TODO: CheckIfItWasRaided
+  }
+  if (!group.isInsideCar && !group.isInsidePlace && group.isControllable) group.isInsidePlace = true;
+  // TODO: ShowGroupInsideIn
+}

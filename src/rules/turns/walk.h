@@ -1,0 +1,26 @@
+// A player group's walk along a path: one action point a cell, a hop and a rest on every cell,
+// and what the cell holds on arrival. The next turn waits while any group walks.
+#pragma once
+
+#include <vector>
+
+#include "engine/hex/hex_point.h"
+#include "engine/time/routine.h"
+#include "model/group_handle.h"
+
+struct CharacterGroup;
+struct GameManager;
+
+inline constexpr char kWalkRoutine[] = "MoveCharacter";
+
+// Takes every member off its job and starts the walk, a routine of the group's token. The path
+// begins with the group's own cell.
+void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<engine::HexPoint> path);
+engine::Routine MoveCharacter(GameManager& game, GroupHandle group, std::vector<engine::HexPoint> path);
+
+// The token fades into a place it enters and out of one it leaves; the camp takes the group's
+// resources when it enters there.
+void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group);
+
+// True when the step from `from` to `to` goes to the left on the screen.
+bool IsStepToTheLeft(engine::HexPoint from, engine::HexPoint to);

@@ -1,0 +1,254 @@
+#include "rules/turns/zombie_movement.h"
+
+#include "model/game_manager.h"
+#include "rules/turns/spawning.h"
+#include "rules/turns/turn_timing.h"
+#include "rules/world/map_queries.h"
+#include "rules/world/sight_ray.h"
+
+using engine::HexPoint;
+
+namespace {
+
+constexpr int kSightOfZombie = 2;
+constexpr int kUnreachable = 1000;
+constexpr int kBruteMusicPathCount = 5;  // within 4 steps of its target
+
+constexpr auto Estimate = [](HexPoint a, HexPoint b) {
+  return static_cast<float>(engine::HexDistance(a, b));
+};
+constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
+constexpr auto AnyCell = [](HexPoint) { return true; };
+
+// TODO: IsCellAccessible
+bool IsFree(const MapGenerator& world, HexPoint p) {
+  const WalkableNodeCell* cell = world.Cell(p);
+  return cell && cell->isWalkable && !cell->isOccupied;
+}
+
+// TODO: IsCellAcessibleForZombie
+bool IsOpenToZombies(const MapGenerator& world, HexPoint p) {
+  if (!IsFree(world, p)) return false;
+  if (!IsPointPlayerEncampment(world, p)) return true;
+  const Location* camp = GetLocationWithThePoint(world, p);
+  return !camp || !EncampmentHasAnyWall(*camp);
+}
+
+bool IsRoadCell(const MapGenerator& world, HexPoint p) {
+  const WalkableNodeCell* cell = world.Cell(p);
+  return cell && cell->isRoad;
+}
+
+std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPoint to) {
+  return world.grid.FindPath(
+      from, to, Estimate, [&](HexPoint p) { return IsOpenToZombies(world, p); }, OneStep);
+}
+
+// TODO: GetDistanceFromPoints
+int WalkingDistance(const MapGenerator& world, HexPoint from, HexPoint to) {
+  const auto path = world.grid.FindPath(
+      from, to, Estimate, [&](HexPoint p) { return IsFree(world, p); }, OneStep);
+  return path.empty() ? kUnreachable : static_cast<int>(path.size());
+}
+
+// TODO: GetNearestRoadPointOf
+HexPoint NearestRoadCell(const MapGenerator& world, HexPoint from) {
+  if (world.listOfRoads.empty()) return from;
+  HexPoint best = world.grid.PointAt(world.listOfRoads.front());
+  int bestDistance = kUnreachable + 1;
+  for (const int index : world.listOfRoads) {
+    const HexPoint road = world.grid.PointAt(index);
+    const int distance = WalkingDistance(world, from, road);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = road;
+    }
+  }
+  return best;
+}
+
+// One step along a zombie path to the goal, when the path has a second cell.
+void StepTowards(GameManager& game, CharacterGroup& horde, HexPoint goal) {
+  const auto path = ZombiePath(game.world, horde.currentPositionCell, goal);
+  if (path.size() >= 2) MoveZombieGroup(game, horde, path[1]);
+}
+
+// A goal that the horde may not enter: it heads for a random open cell around it instead, but
+// only when there are two or more to choose from.
+void StepTowardsBlockedGoal(GameManager& game, CharacterGroup& horde, HexPoint goal) {
+  const MapGenerator& world = game.world;
+  std::vector<HexPoint> candidates;
+  for (const HexPoint n : world.grid.Neighbours(goal)) {
+    if (IsOpenToZombies(world, n)) candidates.push_back(n);
+  }
+  if (candidates.empty()) {
+    for (const HexPoint n : world.grid.Neighbours(goal)) {
+      for (const HexPoint m : world.grid.Neighbours(n)) {
+        if (IsOpenToZombies(world, m)) candidates.push_back(m);
+      }
+    }
+  }
+  if (candidates.size() < 2) return;
+  StepTowards(game, horde, game.random.Pick(candidates));
+}
+
+void StepOrGoAround(GameManager& game, CharacterGroup& horde, HexPoint goal) {
+  if (IsOpenToZombies(game.world, goal)) {
+    StepTowards(game, horde, goal);
+  } else {
+    StepTowardsBlockedGoal(game, horde, goal);
+  }
+}
+
+CharacterGroup* SurvivorOrGangOn(MapGenerator& world, HexPoint p) {
+  CharacterGroup* found = nullptr;
+  return HasSurvivorInThisPoint(world, p, found) ? found : nullptr;
+}
+
+void StartBruteMusic(GameManager& game) {
+  if (game.ui.isBossMusicPlaying) return;
+  game.ui.isBossMusicPlaying = true;
+  game.cues.Push(cue::Sound{"musicZombieBruteBoss"});
+}
+
+void TripMine(GameManager& game, CharacterGroup& horde, WalkableNodeCell& cell) {
+  game.cues.Push(cue::Sound{"grenadeExplosion"});
+  game.cues.Push(cue::Effect{MapEffect::GrenadeExplosion, cell.myHexPoint});
+  cell.hasProxMine = false;
+  game.cues.Push(cue::Shake{});
+  // TODO: ZombieTakeDamageFromProxMine
+  // TODO: UpdateCharacterGroup
+  (void)horde;
+  // TODO: SaveTileObject
+}
+
+}  // namespace
+
+CharacterGroup* IsSurvivorGroupNextToThisZombieGroup(MapGenerator& world, const CharacterGroup& horde) {
+  for (const HexPoint n : world.grid.Neighbours(horde.currentPositionCell)) {
+    if (CharacterGroup* group = SurvivorOrGangOn(world, n)) return group;
+  }
+  return nullptr;
+}
+
+CharacterGroup* IsPlayerInLineOfSightOfZombie(MapGenerator& world, const CharacterGroup& horde) {
+  const HexPoint from = horde.currentPositionCell;
+  for (const HexPoint p : world.grid.PointsInRange(from, AnyCell, OneStep, kSightOfZombie)) {
+    if (!CheckIfCellCanBeTargetUsingRaycast(world, from, p)) continue;
+    if (CharacterGroup* group = SurvivorOrGangOn(world, p)) return group;
+  }
+  return nullptr;
+}
+
+HexPoint ZombieGetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint to) {
+  const MapGenerator& world = game.world;
+  std::vector<HexPoint> reachable;
+  for (const HexPoint n : world.grid.Neighbours(to)) {
+    if (IsOpenToZombies(world, n) && !ZombiePath(world, from, n).empty()) reachable.push_back(n);
+  }
+  if (reachable.empty()) return from;
+  game.random.Shuffle(reachable);  // ties go to a random one of the nearest
+  HexPoint best = from;
+  int bestDistance = kUnreachable;
+  for (const HexPoint p : reachable) {
+    const int distance = WalkingDistance(world, from, p);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = p;
+    }
+  }
+  return best;
+}
+
+void MoveZombieChaseSurvivor(GameManager& game, CharacterGroup& horde, const CharacterGroup& target) {
+  const HexPoint goal =
+      ZombieGetNearestPointFromTo(game, horde.currentPositionCell, target.currentPositionCell);
+  if (goal == horde.currentPositionCell) return;
+  const auto path = ZombiePath(game.world, horde.currentPositionCell, goal);
+  if (path.size() < 2) return;
+  MoveZombieGroup(game, horde, path[1]);
+  horde.hasHeardSound = false;
+}
+
+void MoveZombieToHeardNoise(GameManager& game, CharacterGroup& horde) {
+  StepOrGoAround(game, horde, horde.pointWithSound);
+}
+
+bool GetPointNextToRoad(const MapGenerator& world, HexPoint from, HexPoint roadCell, HexPoint& out) {
+  const auto besideRoad = world.grid.Neighbours(roadCell);
+  for (const HexPoint n : world.grid.Neighbours(from)) {
+    const bool alsoBesideRoad = std::find(besideRoad.begin(), besideRoad.end(), n) != besideRoad.end();
+    if (alsoBesideRoad && IsOpenToZombies(world, n)) {
+      out = n;
+      return true;
+    }
+  }
+  out = from;
+  return false;
+}
+
+void MoveZombieMigrationFunction(GameManager& game, CharacterGroup& horde) {
+  const MapGenerator& world = game.world;
+  const HexPoint goal = horde.currentPositionToGo;
+  const auto road = world.grid.FindPath(
+      horde.currentPositionCell, goal, Estimate, [&](HexPoint p) { return IsRoadCell(world, p); }, OneStep);
+  if (road.empty()) {
+    // Off the roads: back to the nearest road first, keeping the destination.
+    StepOrGoAround(game, horde, NearestRoadCell(world, horde.currentPositionCell));
+    return;
+  }
+  if (road.size() == 1) {
+    horde.currentPositionToGo = GetRandomRoadEndPointExcluding(game, goal);
+    return;
+  }
+  if (IsOpenToZombies(world, road[1])) {
+    MoveZombieGroup(game, horde, road[1]);
+    return;
+  }
+  HexPoint side;
+  if (GetPointNextToRoad(world, horde.currentPositionCell, road[1], side)) MoveZombieGroup(game, horde, side);
+}
+
+HexPoint GetClearRandomPointForZombie(GameManager& game, HexPoint from) {
+  const MapGenerator& world = game.world;
+  std::vector<HexPoint> open;
+  for (const HexPoint n : world.grid.Neighbours(from)) {
+    if (IsOpenToZombies(world, n)) open.push_back(n);
+  }
+  return open.empty() ? from : game.random.Pick(open);
+}
+
+void MoveZombieExplorer(GameManager& game, CharacterGroup& horde) {
+  const HexPoint next = GetClearRandomPointForZombie(game, horde.currentPositionCell);
+  if (next != horde.currentPositionCell) MoveZombieGroup(game, horde, next);
+}
+
+void MoveZombieToLocationPatrol(GameManager& game, CharacterGroup& horde) {
+  const auto near = GetPatrolLocationRandomPoint(game, horde.currentPositionToGo, game.world.patrolMaxRange);
+  if (near) StepTowards(game, horde, *near);
+}
+
+void MoveZombieAttackerFunction(GameManager& game, CharacterGroup& horde) {
+  const HexPoint goal = horde.currentPositionToGo;
+  const bool nearGoal = engine::HexDistance(horde.currentPositionCell, goal) + 1 <= kBruteMusicPathCount;
+  if (horde.Type() == GroupType::Brute && nearGoal) StartBruteMusic(game);
+  StepOrGoAround(game, horde, goal);
+}
+
+void MoveZombieGroup(GameManager& game, CharacterGroup& horde, HexPoint cell) {
+  game.routines.Start(&horde, "SetMoveZombieGroup", SetMoveZombieGroup(game, horde, cell));
+}
+
+engine::Routine SetMoveZombieGroup(GameManager& game, CharacterGroup& horde, HexPoint cell) {
+  const HexPoint from = horde.currentPositionCell;
+  if (from == cell) co_return;
+  horde.facingLeft = cell.x < from.x;  // TODO: IsMoveLeftOrRight
+  if (WalkableNodeCell* left = game.world.Cell(from)) left->isOccupied = false;
+  horde.currentPositionCell = cell;
+  WalkableNodeCell* entered = game.world.Cell(cell);
+  if (entered) entered->isOccupied = true;
+  if (cell == horde.currentPositionToGo || cell == horde.pointWithSound) horde.hasHeardSound = false;
+  game.cues.Push(cue::Hop{.group = horde.Handle(), .from = from, .to = cell});
+  co_await engine::WaitSeconds{turn_timing::kZombieHop};
+  if (entered && entered->hasProxMine) TripMine(game, horde, *entered);
+}

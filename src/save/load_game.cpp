@@ -1,0 +1,272 @@
+#include "save/load_game.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/store/store.h"
+#include "model/game_manager.h"
+#include "save/group_record.h"
+#include "save/location_record.h"
+#include "save/pending_event_record.h"
+#include "save/world_record.h"
+
+namespace {
+
+inline constexpr int kStonePictures = 3;
+inline constexpr float kRoadCrackChance = 1.0f / 6;
+inline constexpr int kPlaneLanded = 1;
+inline constexpr int kPlaneWaitsForRefuelling = 2;
+
+std::string Key(std::string_view name, int index) { return fmt::format("{}{}", name, index); }
+
+class SaveReader {
+ public:
+  explicit SaveReader(engine::Store& store) : store_(store) {}
+
+  std::optional<std::string> Text(std::string_view key) { return store_.LoadString(kSaveFile, key); }
+  std::optional<std::string> Text(std::string_view name, int index) { return Text(Key(name, index)); }
+  bool Has(std::string_view key) { return store_.Exists(kSaveFile, key); }
+
+  // The texts of "name" 0, 1, ... up to the first missing index.
+  std::vector<std::string> List(std::string_view name) {
+    std::vector<std::string> texts;
+    while (auto text = Text(name, static_cast<int>(texts.size()))) texts.push_back(std::move(*text));
+    return texts;
+  }
+
+ private:
+  engine::Store& store_;
+};
+
+// A grid of the side, its cells numbered in the grid's own order, as a new map makes it.
+MapGenerator EmptyMap(int mapSize) {
+  MapGenerator world;
+  world.width = engine::kMapSides[static_cast<std::size_t>(mapSize)];
+  world.grid = engine::HexGrid(world.width);
+  world.cells.resize(static_cast<std::size_t>(world.grid.Count()));
+  for (int i = 0; i < world.grid.Count(); ++i) {
+    WalkableNodeCell& cell = world.cells[static_cast<std::size_t>(i)];
+    cell.myHexPoint = world.grid.PointAt(i);
+    cell.numberInGrid = i;
+  }
+  if (mapSize == 0) {
+    world.minDistanceFromLocationsOnSpawn = 3;
+    world.minDistanceFromTempLocationsOnSpawn = 2;
+  }
+  return world;
+}
+
+bool ReadCells(MapGenerator& world, SaveReader& save, engine::Random& random, std::string& reason) {
+  for (WalkableNodeCell& cell : world.cells) {
+    const auto text = save.Text("tile", cell.numberInGrid);
+    if (!text) {
+      reason = fmt::format("the map cell {} is missing", cell.numberInGrid);
+      return false;
+    }
+    if (!record::SetTileFromTheString(cell, *text)) {
+      reason = fmt::format("the map cell {} is cut short", cell.numberInGrid);
+      return false;
+    }
+    if (cell.isMountain && (cell.usefullValue < 0 || cell.usefullValue >= kStonePictures)) {
+      reason = fmt::format("the map cell {} shows a stone that does not exist", cell.numberInGrid);
+      return false;
+    }
+    if (cell.isRoad) {
+      world.listOfRoads.push_back(cell.numberInGrid);
+      cell.hasRoadCrack = random.Chance(kRoadCrackChance);
+      if (cell.isRoadEnd) world.listOfRoadsEnds.push_back(cell.numberInGrid);
+    }
+  }
+  // TODO: SetLayerOrder (the border lists of the map)
+  // TODO: SetRoadTiles (the road pictures from the road neighbours)
+  return true;
+}
+
+bool ReadPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
+  const auto records = save.List("location");
+  std::vector<Location> places;
+  for (int k = 0; k < static_cast<int>(records.size()); ++k) {
+    const record::LocationTexts texts{
+        .record = records[static_cast<std::size_t>(k)],
+        .hasThisBuilding = save.Text("locationHasThisBuilding", k),
+        .buildingCurrentCondition = save.Text("locationBuildingCurrentCondition", k),
+        .isBuildingThisBuilding = save.Text("locationIsBuildingThisBuilding", k),
+        .currentTimesBuildings = save.Text("locationCurrentTimesBuildings", k),
+        .workshop = save.Text("locationWorkshop", k),
+        .inventory = save.Text("locationInventory", k),
+    };
+    auto place = record::ReadLocation(world, texts, reason);
+    if (!place) return false;
+    places.push_back(std::move(*place));
+  }
+  for (Location& place : places) record::PlaceLocation(world, std::move(place));
+  return true;
+}
+
+bool ReadTempPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
+  for (const std::string& text : save.List("tempLocation")) {
+    auto place = record::ReadTempLocation(text);
+    const int kind = place ? static_cast<int>(place->typeOfTempLocation) : -1;
+    if (!place || place->locationPosition < 0 || place->locationPosition >= world.CellCount() || kind < 0 ||
+        kind > static_cast<int>(TempLocationKind::TinyTown)) {
+      reason = "a temporary place is cut short, outside the map or of no known kind";
+      return false;
+    }
+    place->myHexPoint = world.grid.PointAt(place->locationPosition);
+    WalkableNodeCell& cell = world.cells[static_cast<std::size_t>(place->locationPosition)];
+    if (IsAbandonedCar(place->typeOfTempLocation)) {
+      cell.isWalkable = true;
+      cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround =
+          false;
+      cell.isRoad = true;
+    }
+    // Every site marks its cell, so that no farm or camp is put down on top of it.
+    cell.isTempLocation = true;
+    world.listOfTempLocations.Add(*place);
+  }
+  return true;
+}
+
+bool ReadCars(MapGenerator& world, SaveReader& save, engine::Random& random, std::string& reason) {
+  for (const std::string& text : save.List("carPlace")) {
+    auto car = record::ReadCar(text, random);
+    if (!car || car->locationPosition < 0 || car->locationPosition >= world.CellCount()) {
+      reason = "a car is cut short or outside the map";
+      return false;
+    }
+    car->myHexPoint = world.grid.PointAt(car->locationPosition);
+    world.listOfUsableCars.push_back(*car);
+  }
+  return true;
+}
+
+bool ReadGroups(MapGenerator& world, SaveReader& save, std::string& reason) {
+  const auto records = save.List("characterGroup");
+  std::vector<CharacterGroup> groups;
+  bool anyPlayerGroup = false;
+  for (int n = 0; n < static_cast<int>(records.size()); ++n) {
+    const record::GroupTexts texts{
+        .record = records[static_cast<std::size_t>(n)],
+        .inventory = save.Text("characterGroupInventory", n),
+        .members = save.Text("characterGroupListOfChars", n),
+    };
+    auto group = record::ReadGroup(world, texts, reason);
+    if (!group) return false;
+    anyPlayerGroup |= group->IsPlayerGroup();
+    groups.push_back(std::move(*group));
+  }
+  if (!anyPlayerGroup) {
+    reason = "the save holds no group of the player";
+    return false;
+  }
+  for (CharacterGroup& group : groups) {
+    CharacterGroup& token = world.listOfCharacterGroups.HandOut();
+    const GroupHandle handle = token.handle;
+    token = std::move(group);
+    token.handle = handle;
+    world.Cell(token.currentPositionCell)->isOccupied = true;
+  }
+  return true;
+}
+
+void ReadWorldValues(GameManager& game, MapGenerator& world, QuestState& quests, engine::Store& store) {
+  if (auto v = store.LoadBool(kSaveFile, "alreadyPlaneEmergencyRadio")) world.alreadyPlaneEmergencyRadio = *v;
+  if (auto v = store.LoadInt(kSaveFile, "planePlaneCrashTimer")) world.planePlaneCrashTimer = *v;
+  if (auto v = store.LoadBool(kSaveFile, "alreadyPlaneCrashEvent")) world.alreadyPlaneCrashEvent = *v;
+  if (auto v = store.LoadInt(kSaveFile, "turnCounter")) world.turnCounter = *v;
+  for (std::size_t i = 0; i < kQuestSlotCount; ++i) {
+    const auto stage = store.LoadInt(kSaveFile, fmt::format("quest{}", i));
+    if (!stage) break;
+    quests.questList[i] = *stage;
+  }
+  if (auto v = store.LoadInt(kSaveFile, "currentSuppliesActive")) {
+    world.currentSuppliesActive = std::clamp(*v, 0, kMaxSuppliesActive);
+  } else {
+    world.currentSuppliesActive = game.world.currentSuppliesActive;
+  }
+  const int rain = store.LoadInt(kSaveFile, "currentRainLevel").value_or(0);
+  world.weather.currentRainLevel = rain >= 0 && rain <= 3 ? static_cast<RainLevel>(rain) : RainLevel::Dry;
+  world.weather.rainTurnsLeft = store.LoadInt(kSaveFile, "rainTurnsLeft").value_or(0);
+  world.weather.willRain = store.LoadBool(kSaveFile, "willRain").value_or(false);
+  world.weather.turnsUntilRain = store.LoadInt(kSaveFile, "turnsUntilRain").value_or(0);
+}
+
+LoadResult Failure(std::string reason) {
+  return {.ok = false, .reason = std::move(reason), .reopenedEvent = {}};
+}
+
+// Takes what the save rebuilt; whatever else the game screen set up when it was made stays.
+void Adopt(MapGenerator& target, MapGenerator&& loaded) {
+  target.turnCounter = loaded.turnCounter;
+  target.width = loaded.width;
+  target.grid = std::move(loaded.grid);
+  target.cells = std::move(loaded.cells);
+  target.listOfCharacterGroups = std::move(loaded.listOfCharacterGroups);
+  target.listOfLocations = std::move(loaded.listOfLocations);
+  target.listOfTempLocations = std::move(loaded.listOfTempLocations);
+  target.listOfUsableCars = std::move(loaded.listOfUsableCars);
+  target.listOfRoads = std::move(loaded.listOfRoads);
+  target.listOfRoadsEnds = std::move(loaded.listOfRoadsEnds);
+  target.minDistanceFromLocationsOnSpawn = loaded.minDistanceFromLocationsOnSpawn;
+  target.minDistanceFromTempLocationsOnSpawn = loaded.minDistanceFromTempLocationsOnSpawn;
+  target.weather = loaded.weather;
+  target.currentSuppliesActive = loaded.currentSuppliesActive;
+  target.alreadyPlaneEmergencyRadio = loaded.alreadyPlaneEmergencyRadio;
+  target.planePlaneCrashTimer = loaded.planePlaneCrashTimer;
+  target.alreadyPlaneCrashEvent = loaded.alreadyPlaneCrashEvent;
+  target.pendingEvent = {};
+  target.heldTileWrites.clear();
+}
+
+}  // namespace
+
+LoadResult LoadGame(GameManager& game, engine::Store& store) {
+  const int mapSize = game.settings.mapSize;
+  if (!store.HasFile(kSaveFile)) return Failure("there is no saved game");
+  if (mapSize < 0 || mapSize >= static_cast<int>(engine::kMapSides.size())) {
+    return Failure("the map size of the settings is unknown");
+  }
+  // Every save writes these; without them the file was cut short or never finished.
+  if (!store.LoadInt(kSaveFile, "turnCounter") || !store.LoadBool(kSaveFile, "willRain")) {
+    return Failure("the saved game is incomplete");
+  }
+
+  SaveReader save(store);
+  MapGenerator world = EmptyMap(mapSize);
+  QuestState quests = game.quests;
+  std::string reason;
+  // Cars go before groups, which drive them by their index.
+  if (!ReadCells(world, save, game.random, reason) || !ReadPlaces(world, save, reason) ||
+      !ReadTempPlaces(world, save, reason) || !ReadCars(world, save, game.random, reason) ||
+      !ReadGroups(world, save, reason)) {
+    return Failure(reason);
+  }
+  ReadWorldValues(game, world, quests, store);
+  const bool suppliesSaved = store.Exists(kSaveFile, "currentSuppliesActive");
+
+  // Everything has been read: from here on nothing can fail.
+  Adopt(game.world, std::move(world));
+  game.quests = quests;
+  game.ui.cameraTarget = {store.LoadFloat(kSaveFile, "cameraPositionX").value_or(0),
+                          store.LoadFloat(kSaveFile, "cameraPositionY").value_or(0)};
+  if (!suppliesSaved) store.SaveInt(kSaveFile, "currentSuppliesActive", game.world.currentSuppliesActive);
+
+  const auto pendingEvent = save.Text("currentEventInfo");
+  // A save made while the plane was landing has no event 230 to bring back; the airport offers
+  // the refuelling instead, so that the military rescue can still be finished.
+  if (game.quests[QuestSlot::RescuePlane] == kPlaneLanded && !pendingEvent) {
+    game.quests[QuestSlot::RescuePlane] = kPlaneWaitsForRefuelling;
+  }
+  const auto reopened = record::CheckForLoadGameCurrentEvent(game, pendingEvent);
+  // The rules that finish a load sit above this layer; the game screen's start calls them after
+  // a successful load, in this order:
+  // TODO: SetPossibleEvents (when the exploring pool is empty), then SetGameEvent and
+  //       ShowAndRefreshCharacterGroupInfo with `reopenedEvent`
+  // TODO: SetLineOfSightForPlayerGroups
+  // TODO: StartRainLight, StartRainMedium, StartRainHeavy (restart a running rain)
+  // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)
+  return {.ok = true, .reason = {}, .reopenedEvent = reopened};
+}

@@ -1,0 +1,128 @@
+#include "save/save_file.h"
+
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
+#include "engine/store/store.h"
+#include "model/game_manager.h"
+#include "save/group_record.h"
+#include "save/location_record.h"
+#include "save/record_fields.h"
+#include "save/settings_store.h"
+#include "save/world_record.h"
+
+namespace {
+
+inline constexpr int kFirstTurnSaved = 2;  // the counter once the first turn has ended
+inline constexpr std::size_t kRevealedField = 5;
+
+bool IsLost(const GameManager& game) { return game.ui.isGameLost || game.ui.hasVIPDied; }
+
+// The first index from `from` on that the file does not hold under this key name.
+int FirstMissing(engine::Store& store, std::string_view name, int from) {
+  while (store.Exists(kSaveFile, fmt::format("{}{}", name, from))) ++from;
+  return from;
+}
+
+void SaveLocations(const MapGenerator& world, engine::Store& store, engine::StoreBatch& batch) {
+  const int count = static_cast<int>(world.listOfLocations.size());
+  record::SaveLocationsAndTempObjectsObjects(world, batch, FirstMissing(store, "location", count));
+}
+
+SaveResult Finish(engine::StoreBatch& batch, engine::Store& store, MapGenerator& world) {
+  if (!batch.Commit()) {
+    engine::log::Error("The game could not be saved; the previous save is kept");
+    return SaveResult::Failed;
+  }
+  world.heldTileWrites.clear();
+  SettingsStore settings(store);
+  settings.WriteBool(settings_tag::hasSavedGame, true);
+  settings.Commit();
+  return SaveResult::Saved;
+}
+
+// Clears the keys of a list from `from` on, as far as the file holds them.
+void DeleteFrom(engine::Store& store, engine::StoreBatch& batch, std::string_view name, int from) {
+  const int end = FirstMissing(store, name, from);
+  for (int i = from; i < end; ++i) batch.DeleteTag(fmt::format("{}{}", name, i));
+}
+
+}  // namespace
+
+SaveResult SaveEndOfTurn(GameManager& game, engine::Store& store) {
+  if (IsLost(game)) return SaveResult::GameLost;
+  MapGenerator& world = game.world;
+  engine::StoreBatch batch = store.Batch(kSaveFile);
+  if (world.alreadyPlaneEmergencyRadio) batch.SaveBool("alreadyPlaneEmergencyRadio", true);
+  if (world.alreadyPlaneCrashEvent) batch.SaveBool("alreadyPlaneCrashEvent", true);
+  batch.SaveInt("planePlaneCrashTimer", world.planePlaneCrashTimer);
+  record::SaveRainState(world.weather, batch);
+  record::SaveQuests(game, batch);
+  if (world.turnCounter == kFirstTurnSaved) {
+    for (int i = 0; i < world.CellCount(); ++i) record::SaveTile(world, i, batch);
+  } else {
+    for (const int i : world.heldTileWrites) {
+      if (i >= 0 && i < world.CellCount()) record::SaveTile(world, i, batch);
+    }
+  }
+  record::SaveListOfCharacters(world, batch);
+  SaveLocations(world, store, batch);
+  record::SaveGameInfo(game, batch);
+  return Finish(batch, store, world);
+}
+
+SaveResult FullSave(GameManager& game, engine::Store& store) {
+  if (IsLost(game)) return SaveResult::GameLost;
+  MapGenerator& world = game.world;
+  engine::StoreBatch batch = store.Batch(kSaveFile);
+  if (world.alreadyPlaneEmergencyRadio) {
+    batch.SaveBool("alreadyPlaneEmergencyRadio", true);
+    batch.SaveInt("planePlaneCrashTimer", world.planePlaneCrashTimer);
+    batch.SaveBool("alreadyPlaneCrashEvent", world.alreadyPlaneCrashEvent);
+  } else {
+    // Before the radio call the file holds none of the three, and a load keeps their defaults.
+    batch.DeleteTag("alreadyPlaneEmergencyRadio");
+    batch.DeleteTag("planePlaneCrashTimer");
+    batch.DeleteTag("alreadyPlaneCrashEvent");
+  }
+  for (int i = 0; i < world.CellCount(); ++i) record::SaveTile(world, i, batch);
+  DeleteFrom(store, batch, "tile", world.CellCount());
+  record::SaveListOfCharacters(world, batch);
+  SaveLocations(world, store, batch);
+  DeleteFrom(store, batch, "tempLocation", static_cast<int>(world.listOfTempLocations.size()));
+  DeleteFrom(store, batch, "carPlace", static_cast<int>(world.listOfUsableCars.size()));
+  record::SaveGameInfo(game, batch);
+  record::SaveQuests(game, batch);
+  record::SaveRainState(world.weather, batch);
+  return Finish(batch, store, world);
+}
+
+void DeleteSavedGame(engine::Store& store) {
+  store.DeleteFile(kSaveFile);
+  SettingsStore settings(store);
+  settings.WriteBool(settings_tag::hasSavedGame, false);
+  settings.Commit();
+}
+
+void SaveTileObject(MapGenerator& world, int tileNumber) {
+  if (tileNumber < 0 || tileNumber >= world.CellCount()) return;
+  world.heldTileWrites.push_back(tileNumber);
+}
+
+bool SaveFogTile(const MapGenerator& world, engine::Store& store, int tileNumber) {
+  if (tileNumber < 0 || tileNumber >= world.CellCount()) return false;
+  const std::string key = record::TileKey(tileNumber);
+  std::string text = record::GetObjectInSaveFormat(world.cells[static_cast<std::size_t>(tileNumber)]);
+  // The saved record keeps what else has changed on the cell until the next save takes it.
+  if (const auto saved = store.LoadString(kSaveFile, key)) {
+    auto fields = record::Split(*saved, ';');
+    if (fields.size() > kRevealedField) {
+      std::vector<std::string> pieces(fields.begin(), fields.end());
+      pieces[kRevealedField] = record::Bool(world.cells[static_cast<std::size_t>(tileNumber)].isUncovered);
+      text = record::Join(pieces, ';');
+    }
+  }
+  engine::StoreBatch batch = store.Batch(kSaveFile);
+  batch.SaveString(key, text);
+  return batch.Commit();
+}

@@ -1,0 +1,20 @@
+#include "texts/map/floating_texts.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr Text kDamage{"DMG {}", "DÃNO {}", "DMG {}"};
+constexpr Text kMiss{"MISS", "FALLÓ", "falló"};
+constexpr Text kKills{"{} Kills", "{} Muertos", "{} Mortos"};
+
+}  // namespace
+
+std::string FloatingDamageText(Language language, int damage) {
+  if (damage <= 0) return std::string(kMiss.In(language));
+  return fmt::format(fmt::runtime(kDamage.In(language)), damage);
+}
+
+std::string FloatingKillText(Language language, int killed) {
+  return fmt::format(fmt::runtime(kKills.In(language)), killed);
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "rules/turns/cell_orders.h"
+#include "rules/turns/turns_world.h"
+
+using engine::HexPoint;
+namespace tw = turns_world;
+
+namespace {
+
+constexpr HexPoint kHome{0, 0};
+constexpr HexPoint kNext{1, 0};
+constexpr HexPoint kTwoAway{2, 0};
+
+struct Case {
+  const char* name;
+  std::function<void(GameManager&, CharacterGroup&)> setUp;
+  HexPoint cell;
+  CellOrderKind kind;
+  int question = 0;
+};
+
+void Explores(GameManager&, CharacterGroup& g) {
+  g.listOfCharacters.front().currentJob = Job::Exploring;
+  g.listOfCharacters.front().typeOfLocationExploring = 0;
+}
+void HordeNext(GameManager& game, CharacterGroup&) { tw::Horde(game, kNext, 3); }
+void HordeTwoAway(GameManager& game, CharacterGroup&) { tw::Horde(game, kTwoAway, 3); }
+void WithRifle(GameManager& game, CharacterGroup& g) {
+  HordeTwoAway(game, g);
+  g.listOfCharacters.front().equipmentWeaponItem = Item(ItemId::SniperRifle);
+}
+void WithRifleAndAmmo(GameManager& game, CharacterGroup& g) {
+  WithRifle(game, g);
+  g.itemsInInventory.emplace_back(ItemId::FirearmAmmunition);
+}
+void ThrowModeOffTarget(GameManager& game, CharacterGroup& g) {
+  Explores(game, g);
+  game.ui.mapMode = MapMode::Throw;
+  g.itemsInInventory.emplace_back(ItemId::Grenade);
+  game.world.possiblePointsToUse = {kNext};
+}
+
+const Case kCases[] = {
+    {"free cell walks", nullptr, kNext, CellOrderKind::Walk},
+    {"exploring asks first", Explores, kNext, CellOrderKind::Ask, 1},
+    {"cutting wood asks first", [](GameManager&, CharacterGroup& g) { g.isChoppingWood = true; }, kNext,
+     CellOrderKind::Ask, 4},
+    {"no points: no walk", [](GameManager&, CharacterGroup& g) { g.actionPoints = 0; }, kNext,
+     CellOrderKind::Nothing},
+    {"horde next to the group", HordeNext, kNext, CellOrderKind::MeleeAttackZombie},
+    {"horde next, exploring",
+     [](GameManager& game, CharacterGroup& g) { HordeNext(game, g), Explores(game, g); }, kNext,
+     CellOrderKind::Ask, 0},
+    {"horde at two without firearm", HordeTwoAway, kTwoAway, CellOrderKind::NoFirearmsLine},
+    {"horde at two without ammunition", WithRifle, kTwoAway, CellOrderKind::NoAmmoLine},
+    {"horde at two, armed", WithRifleAndAmmo, kTwoAway, CellOrderKind::RangedAttackZombie},
+    {"horde at two, armed, unlit",
+     [](GameManager& game, CharacterGroup& g) {
+       WithRifleAndAmmo(game, g);
+       game.world.Cell(kTwoAway)->isLit = false;
+     },
+     kTwoAway, CellOrderKind::Nothing},
+    {"throw at a cell not highlighted only ends the mode", ThrowModeOffTarget, kTwoAway,
+     CellOrderKind::EndThrowMode},
+    {"throw at a highlighted cell asks first when exploring", ThrowModeOffTarget, kNext, CellOrderKind::Ask,
+     8},
+    {"own group selects", [](GameManager& game, CharacterGroup&) { tw::Player(game, kTwoAway); }, kTwoAway,
+     CellOrderKind::SelectGroup},
+};
+
+class CellOrders : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CellOrders, DecideTheOrderOfARelease) {
+  GameManager game;
+  small_world::Build(game, 4);
+  tw::LightAll(game);
+  CharacterGroup& g = tw::Player(game, kHome);
+  if (GetParam().setUp) GetParam().setUp(game, g);
+  const CellOrder order = OrderForCellRelease(game, &g, GetParam().cell);
+  EXPECT_EQ(order.kind, GetParam().kind);
+  EXPECT_EQ(order.questionType, GetParam().question);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CellOrders, ::testing::ValuesIn(kCases));
+
+TEST(CellOrderModes, AModeWithNoPlayerGroupSelectedEndsAndActsForNobody) {
+  GameManager game;
+  small_world::Build(game, 4);
+  tw::LightAll(game);
+  CharacterGroup& horde = tw::Horde(game, kTwoAway, 2);
+  game.ui.selectedGroup = horde.Handle();
+  game.ui.mapMode = MapMode::PushCar;
+  game.world.possiblePointsToUse = {kNext};
+  const CellOrder order = OrderForCellRelease(game, &horde, kNext);
+  EXPECT_TRUE(order.endModes);
+  EXPECT_EQ(order.kind, CellOrderKind::Nothing);
+  GiveCellOrder(game, &horde, order);
+  EXPECT_EQ(game.ui.mapMode, MapMode::None);
+  EXPECT_TRUE(game.world.possiblePointsToUse.empty());
+}
+
+TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
+  GameManager game;
+  small_world::Build(game, 4);
+  CharacterGroup& g = tw::Player(game, kHome);
+  Explores(game, g);
+  GiveCellOrder(game, &g, OrderForCellRelease(game, &g, kNext));
+  ASSERT_TRUE(game.ui.panels.question);
+  CharacterGroup& other = tw::Player(game, {0, 2});
+  game.ui.selectedGroup = other.Handle();  // another group selected meanwhile
+  AnswerCellQuestionYes(game);
+  EXPECT_FALSE(game.ui.panels.question);
+  EXPECT_EQ(g.listOfCharacters.front().currentJob, Job::None);
+  small_world::Run(game, engine::Seconds{1});
+  EXPECT_EQ(g.currentPositionCell, kNext);
+  EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
+}
+
+TEST(PointerMarker, AnnouncesOnlyThePlayerGroupsOrders) {
+  GameManager game;
+  small_world::Build(game, 4);
+  tw::LightAll(game);
+  CharacterGroup& g = tw::Player(game, kHome);
+  CharacterGroup& horde = tw::Horde(game, kNext, 2);
+  EXPECT_EQ(PointerMarkerForCell(game, &g, kNext), (PointerMarker{.marker = PointerMarkerKind::Attack,
+                                                                  .attackTint = true,
+                                                                  .preview = AttackPreviewCall::Near}));
+  g.actionPoints = 0;
+  EXPECT_EQ(PointerMarkerForCell(game, &g, kNext).marker, PointerMarkerKind::NoAction);
+  EXPECT_EQ(PointerMarkerForCell(game, &horde, kHome), PointerMarker{}) << "a horde on view only resets";
+  game.world.Cell(kNext)->isLit = false;
+  EXPECT_EQ(PointerMarkerForCell(game, &g, kNext).marker, PointerMarkerKind::Keep);
+}
+
+}  // namespace

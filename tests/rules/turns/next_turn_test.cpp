@@ -1,0 +1,135 @@
+#include "rules/turns/next_turn.h"
+#include "rules/turns/spawning.h"
+
+#include <gtest/gtest.h>
+
+#include "turn_fixture.h"
+
+namespace {
+
+struct NextTurnTest : ::testing::Test {
+  std::unique_ptr<GameManager> game = BareMap(6);
+  CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 2);
+};
+
+TEST_F(NextTurnTest, RunsTheTurnAndGivesTheControlBack) {
+  player.actionPoints = 0;
+  ClickOn_NextTurn(*game);
+  EXPECT_FALSE(game->ui.isNextTurnButtonShown);
+  EXPECT_TRUE(game->ui.isTurnRunning);
+  EXPECT_EQ(game->world.turnCounter, 2);  // no pending walk: the main pass runs in the same frame
+  Frames(*game, 5);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+  EXPECT_FALSE(game->ui.isTurnRunning);
+  EXPECT_TRUE(player.canAction);
+  EXPECT_EQ(player.actionPoints, 2);
+}
+
+TEST_F(NextTurnTest, IsRefusedWhileAPanelNeedsAnAnswerOrTheGameIsLost) {
+  struct Case {
+    const char* why;
+    void (*set)(GameManager&);
+  };
+  const Case cases[] = {
+      {"event panel", [](GameManager& g) { g.ui.panels.event = true; }},
+      {"question panel", [](GameManager& g) { g.ui.panels.question = true; }},
+      {"talk panel", [](GameManager& g) { g.ui.panels.talk = true; }},
+      {"a group walking", [](GameManager& g) { g.ui.walkingGroups = 1; }},
+      {"the V.I.P. has died", [](GameManager& g) { g.ui.hasVIPDied = true; }},
+      {"no group left",
+       [](GameManager& g) { g.world.listOfCharacterGroups[0].isCharacterGroupActive = false; }},
+  };
+  for (const Case& c : cases) {
+    auto fresh = BareMap(6);
+    StandGroup(*fresh, Faction::Survivor, {0, 0}, 2);
+    c.set(*fresh);
+    ClickOn_NextTurn(*fresh);
+    Frames(*fresh, 5);
+    EXPECT_EQ(fresh->world.turnCounter, 1) << c.why;
+    EXPECT_TRUE(fresh->ui.isNextTurnButtonShown) << c.why;
+  }
+}
+
+TEST_F(NextTurnTest, ASecondPressWhileTheTurnRunsDoesNothing) {
+  ClickOn_NextTurn(*game);
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnTest, APendingWalkMakesTheTurnWaitThreeQuartersOfASecond) {
+  player.hasPointToGo = true;
+  player.actionPoints = 1;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 40);  // two thirds of a second
+  EXPECT_EQ(game->world.turnCounter, 1);
+  Frames(*game, 10);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnTest, TheControlComesBackAfterAFrameForEveryActiveTokenAndOneMore) {
+  StandHorde(*game, {3, -3}, 5);
+  StandHorde(*game, {-3, 3}, 5);
+  ClickOn_NextTurn(*game);  // three tokens: four frames
+  Frames(*game, 3);
+  EXPECT_FALSE(game->ui.isNextTurnButtonShown);
+  Frame(*game);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+}
+
+TEST_F(NextTurnTest, TheDeadLeaveAndTheirCarryingCapacityWithThem) {
+  CharacterStats& dead = player.listOfCharacters[1];
+  dead.currentHealth = 0;
+  const int living = player.listOfCharacters[0].GetCarryValueOfCharacter();
+  const int all = player.GetMaxCarryValue();
+  player.itemsInInventory.assign(static_cast<std::size_t>(all), Item{});
+  ClickOn_NextTurn(*game);
+  EXPECT_EQ(player.listOfCharacters.size(), 1u);
+  EXPECT_EQ(static_cast<int>(player.itemsInInventory.size()), living);
+}
+
+TEST_F(NextTurnTest, AnInventoryWithinTheLivingsCapacityKeepsEverything) {
+  player.listOfCharacters[1].currentHealth = 0;
+  player.itemsInInventory.assign(2, Item{});
+  RemoveItemInInventoryOfDeathCharactersCarryWeight(game->world);
+  EXPECT_EQ(player.itemsInInventory.size(), 2u);
+}
+
+TEST_F(NextTurnTest, TheAutomaticNextTurnFiresOnceHalfASecondOfRealTimeLater) {
+  game->settings.hasAutoNextTurn = true;
+  player.actionPoints = 0;
+  game->clock.SetScale(0);  // real time only
+  StartAutoNextTurnIfDue(*game);
+  StartAutoNextTurnIfDue(*game);
+  Frames(*game, 25);
+  EXPECT_EQ(game->world.turnCounter, 1);
+  Frames(*game, 10);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnTest, NoAutomaticNextTurnWhileAGroupHasActionPoints) {
+  game->settings.hasAutoNextTurn = true;
+  player.actionPoints = 1;
+  StartAutoNextTurnIfDue(*game);
+  Frames(*game, 60);
+  EXPECT_EQ(game->world.turnCounter, 1);
+}
+
+TEST_F(NextTurnTest, ADeadGangsCampBringsItBackAfterFiftyTurnsOnlyWithRespawnOn) {
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::GangCamp;
+  camp.myHexPoint = {2, -1};
+  camp.groupNameAndFlagAssociatedWithEncampment = 3;
+  camp.spawnNewGroupCounter = 50;
+  game->settings.npcRespawn = false;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_FALSE(HasNPCSurvivorWithThisID(game->world, 3));
+  game->settings.npcRespawn = true;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_TRUE(HasNPCSurvivorWithThisID(game->world, 3));
+  EXPECT_EQ(camp.spawnNewGroupCounter, 0);
+}
+
+}  // namespace

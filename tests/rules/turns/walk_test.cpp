@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "rules/turns/after_attack.h"
+#include "rules/turns/move_orders.h"
+#include "rules/turns/turns_world.h"
+#include "rules/turns/walk.h"
+
+using engine::HexPoint;
+namespace tw = turns_world;
+
+namespace {
+
+class Walk : public ::testing::Test {
+ protected:
+  void SetUp() override { small_world::Build(game, 5); }
+  void Run(double seconds) { small_world::Run(game, engine::Seconds{seconds}); }
+  GameManager game;
+  MapGenerator& world = game.world;
+  const std::vector<HexPoint> line{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
+};
+
+TEST_F(Walk, StepsWhilePointsLastAndLeavesTheEndPending) {
+  CharacterGroup& g = tw::Player(game, line[0], 2);
+  game.ui.selectedGroup = g.Handle();
+  MovePlayerCharacterGroupTo(game, g, line.back());
+  EXPECT_EQ(game.ui.walkingGroups, 1);
+  EXPECT_FALSE(g.canAction);
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line[2]);
+  EXPECT_EQ(g.actionPoints, 0);
+  EXPECT_TRUE(g.hasPointToGo);
+  EXPECT_EQ(g.currentPositionToGo, line.back());
+  EXPECT_TRUE(world.Cell(line.back())->isTargetPosition) << "shown for the selected group";
+  EXPECT_TRUE(g.canAction);
+  EXPECT_EQ(game.ui.walkingGroups, 0);
+  EXPECT_EQ(tw::OccupiedCount(game), 1);
+  EXPECT_TRUE(world.Cell(line[2])->isOccupied);
+
+  // The next turn's pending walk goes on with the new points and clears the destination.
+  g.actionPoints = 2;
+  game.routines.Start(&game, MovePlayerGroupsWithPointToGo(game, {&g}));
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line.back());
+  EXPECT_FALSE(g.hasPointToGo);
+  EXPECT_FALSE(world.Cell(line.back())->isTargetPosition);
+  EXPECT_EQ(tw::OccupiedCount(game), 1);
+}
+
+TEST_F(Walk, TakesNoMoreStepsThanThePointsItSetOutWith) {
+  CharacterGroup& g = tw::Player(game, line[0], 1);
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  g.actionPoints = 3;  // refilled by a new turn while the walk still runs
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line[1]);
+  EXPECT_TRUE(g.hasPointToGo);
+  EXPECT_FALSE(world.Cell(line[3])->isTargetPosition) << "not selected: no marker";
+}
+
+TEST_F(Walk, StopsBeforeACellTakenMeanwhileAndKeepsTheEndPending) {
+  CharacterGroup& g = tw::Player(game, line[0], 4);
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  tw::Horde(game, line[2], 3);  // arrives while the group rests on its first cell
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line[1]);
+  EXPECT_EQ(g.actionPoints, 3);
+  EXPECT_TRUE(g.hasPointToGo);
+  EXPECT_EQ(g.currentPositionToGo, line[3]);
+  EXPECT_EQ(tw::OccupiedCount(game), 2);
+}
+
+TEST_F(Walk, EndsWhenTheGroupIsEliminatedOnTheWay) {
+  CharacterGroup& g = tw::Player(game, line[0], 4);
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  g.listOfCharacters.front().currentHealth = 0;
+  UpdateCharacterGroup(game, g, AttackKind::Melee);
+  Run(3);
+  EXPECT_EQ(tw::OccupiedCount(game), 0);
+  EXPECT_EQ(game.ui.walkingGroups, 0);
+  EXPECT_TRUE(g.IsFree()) << "back in the pool once faded";
+}
+
+TEST_F(Walk, ACarStopsAtTheFirstCellItCannotPayFor) {
+  CharacterGroup& g = tw::Player(game, line[0], 2);
+  CarScript& car = world.listOfUsableCars.emplace_back();
+  car.myHexPoint = line[0];
+  car.condition = 50;
+  car.fuelRemaining = 10;
+  car.actionPoints = 2;
+  g.isInsideCar = true;
+  g.currentIndexOfCarDriving = 0;
+  world.Cell(line[1])->isRoad = true;
+  world.Cell(line[3])->isRoad = true;  // payable with the one point left, but beyond a cell that is not
+  game.routines.Start(&g, MoveCharacter(game, g.Handle(), {line[0], line[1], line[2], line[3]}));
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line[1]);
+  EXPECT_EQ(car.myHexPoint, line[1]);
+  EXPECT_EQ(car.actionPoints, 1);
+  EXPECT_EQ(car.fuelRemaining, 9);
+  EXPECT_FALSE(g.hasPointToGo) << "a drive leaves no pending destination";
+}
+
+TEST_F(Walk, APendingWalkInACarKeepsOutOfForests) {
+  CharacterGroup& g = tw::Player(game, {0, 0}, 2);
+  g.isInsideCar = true;
+  g.hasPointToGo = true;
+  g.currentPositionToGo = {1, 0};
+  world.Cell({1, 0})->isForest = true;
+  game.routines.Start(&game, MovePlayerGroupsWithPointToGo(game, {&g}));
+  Run(2);
+  EXPECT_FALSE(world.Cell(g.currentPositionCell)->isForest);
+}
+
+TEST_F(Walk, AnOrderToAnUnreachableCellDropsADifferentDestination) {
+  CharacterGroup& g = tw::Player(game, line[0], 2);
+  g.hasPointToGo = true;
+  g.currentPositionToGo = line[4];
+  world.Cell(line[4])->isTargetPosition = true;
+  world.Cell(line[2])->isWalkable = false;
+  world.Cell(line[2])->isOccupied = true;
+  MovePlayerCharacterGroupTo(game, g, line[2]);
+  EXPECT_FALSE(g.hasPointToGo);
+  EXPECT_FALSE(world.Cell(line[4])->isTargetPosition);
+  EXPECT_EQ(game.ui.walkingGroups, 0);
+}
+
+TEST_F(Walk, TheLastOfTwoWalksToEndLetsTheTurnGo) {
+  CharacterGroup& a = tw::Player(game, {0, 0}, 1);
+  CharacterGroup& b = tw::Player(game, {0, 2}, 2);
+  MovePlayerCharacterGroupTo(game, a, {1, 0});
+  MovePlayerCharacterGroupTo(game, b, {2, 2});
+  Run(0.5);
+  EXPECT_EQ(game.ui.walkingGroups, 1);
+  Run(1);
+  EXPECT_EQ(game.ui.walkingGroups, 0);
+  EXPECT_EQ(b.currentPositionCell, (HexPoint{2, 2}));
+}
+
+TEST_F(Walk, DeathHandlingIsSafeToRepeat) {
+  CharacterGroup& gang = small_world::Gang(game, {1, 0});
+  gang.listOfCharacters.push_back(CharacterStats::GangMember(Difficulty::Easy, game.random));
+  world.Cell({1, 0})->isOccupied = true;
+  gang.listOfCharacters.front().currentHealth = 0;
+  UpdateCharacterGroup(game, gang, AttackKind::Car);
+  EXPECT_FALSE(gang.isCharacterGroupActive);
+  EXPECT_FALSE(world.Cell({1, 0})->isOccupied);
+  CharacterGroup& g = tw::Player(game, {1, 0});  // the car that killed it stands there now
+  const auto cues = game.cues.queue.size();
+  UpdateCharacterGroup(game, gang, AttackKind::Car);
+  EXPECT_TRUE(world.Cell({1, 0})->isOccupied);
+  EXPECT_EQ(game.cues.queue.size(), cues);
+  EXPECT_TRUE(g.isCharacterGroupActive);
+}
+
+}  // namespace

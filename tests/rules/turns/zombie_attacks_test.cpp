@@ -1,0 +1,109 @@
+#include "rules/turns/zombie_attacks.h"
+
+#include <gtest/gtest.h>
+
+#include "turn_fixture.h"
+
+namespace {
+
+using engine::HexPoint;
+
+int HealthLost(const CharacterGroup& g, int start) {
+  int lost = 0;
+  for (const CharacterStats& m : g.listOfCharacters) lost += start - m.currentHealth;
+  return lost;
+}
+
+TEST(ZombieAttacks, BitesNeverOutnumberTheZombiesNorStrikeSomeoneSwitchedOffInThePlayersTurn) {
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    auto game = BareMap(4, seed);
+    game->settings.gameDifficulty = 2;
+    CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 3, 100);
+    for (CharacterStats& m : player.listOfCharacters) m.baseSpeed = 0;  // nearly every bite hits
+    player.listOfCharacters[0].isEnableToAttack = false;
+    CharacterGroup& horde = StandHorde(*game, {1, 0}, 2);
+    SetZombieAttackSurvivor(*game, horde, player, true);
+    EXPECT_LE(HealthLost(player, 100), 2);
+    EXPECT_EQ(player.listOfCharacters[0].currentHealth, 100);
+  }
+}
+
+TEST(ZombieAttacks, ABruteWithoutALivingMemberDealsNothing) {
+  auto game = BareMap(4);
+  CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 2, 100);
+  CharacterGroup& brute = StandHorde(*game, {1, 0}, 1, GroupBehavior::Attacker, GroupType::Brute);
+  brute.listOfCharacters[0].currentHealth = 0;
+  SetZombieBruteAttackSurvivor(*game, brute, player, false);
+  EXPECT_EQ(HealthLost(player, 100), 0);
+}
+
+TEST(ZombieAttacks, ABrutesPoolIsDealtInFullWhateverTheDodges) {
+  auto game = BareMap(4, 9);
+  CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 3, 100);
+  CharacterGroup& brute = StandHorde(*game, {1, 0}, 1, GroupBehavior::Attacker, GroupType::Brute);
+  brute.listOfCharacters[0] = CharacterStats::Zombie(1);
+  SetZombieBruteAttackSurvivor(*game, brute, player, false);
+  const int dealt = HealthLost(player, 100);
+  EXPECT_GE(dealt, 2);
+  EXPECT_LE(dealt, 5);  // Random(2, 6) on easy
+}
+
+TEST(ZombieAttacks, AGroupInADefendedCampIsNotBitten) {
+  auto game = BareMap(4);
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = {0, 0};
+  camp.currentDefensePoints = 10;
+  game->world.Cell({0, 0})->isLocation = true;
+  CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 3, 100);
+  for (CharacterStats& m : player.listOfCharacters) m.baseSpeed = 0;
+  CharacterGroup& horde = StandHorde(*game, {1, 0}, 30);
+  AttackCharacterSurvivorGroup(*game, horde, player);
+  EXPECT_EQ(HealthLost(player, 100), 0);
+}
+
+// Over many draws the fence kills a common zombie 2 in 11 times, or 2 in 5 with an electrician
+// among the defenders.
+double FenceKillShare(bool electrician) {
+  auto game = BareMap(4, 5);
+  Location camp;
+  camp.hasThisBuilding[Index(Building::ElectricFence)] = true;
+  camp.hasThisBuilding[Index(Building::SolarPanels)] = true;
+  camp.isElectricFenceOn = true;
+  CharacterGroup& defenders = StandGroup(*game, Faction::Survivor, {0, 0}, 1);
+  if (electrician) defenders.listOfCharacters[0].perks = {ToInt(Profession::Electrician)};
+  int killed = 0;
+  int rolled = 0;
+  for (int i = 0; i < 400; ++i) {
+    CharacterGroup horde;
+    horde.supportFaction = Faction::Zombie;
+    horde.listOfCharacters.assign(1, CharacterStats::Zombie(0));
+    ZombieGroupTakeDamageFromDefences(*game, horde, camp, &defenders);
+    killed += horde.listOfCharacters.empty() ? 1 : 0;
+    ++rolled;
+  }
+  return static_cast<double>(killed) / rolled;
+}
+
+TEST(ZombieAttacks, TheElectriciansFenceRollTestsTheAttackedGroup) {
+  EXPECT_NEAR(FenceKillShare(false), 2.0 / 10, 0.07);
+  EXPECT_NEAR(FenceKillShare(true), 2.0 / 5, 0.08);
+}
+
+TEST(ZombieAttacks, ASpecialZombieKilledByTheDefencesLeavesItsHorde) {
+  auto game = BareMap(4, 2);
+  Location camp;
+  camp.hasThisBuilding[Index(Building::SpikedWall)] = true;
+  CharacterGroup screamer;
+  screamer.supportFaction = Faction::Zombie;
+  screamer.typeOfZombieGroupValue = static_cast<int>(GroupType::Screamer);
+  CharacterStats m = CharacterStats::Zombie(4);
+  m.currentHealth = 1;
+  screamer.listOfCharacters.assign(1, m);
+  for (int i = 0; i < 50 && !screamer.listOfCharacters.empty(); ++i)
+    ZombieGroupTakeDamageFromDefences(*game, screamer, camp, nullptr);
+  EXPECT_TRUE(screamer.listOfCharacters.empty());
+  EXPECT_EQ(screamer.numberOfZombies, 0);
+}
+
+}  // namespace
