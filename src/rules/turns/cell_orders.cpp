@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/upkeep.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
 
 using engine::HexPoint;
@@ -285,8 +287,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ui.panels.attackOrTalk = true;
       break;
     case CellOrderKind::Ask:
-      ui.panels.question = true;
-      ui.questionType = order.questionType;
+      SetQuestionPanel(game, order.questionType);
       ui.auxCharacterGroup = s->Handle();
       ui.auxPointToAttackOrMove = p;
       ModesOff(game);
@@ -347,12 +348,7 @@ void AnswerCellQuestionYes(GameManager& game) {
   game.ui.panels.question = false;
   CharacterGroup* group = game.world.Group(game.ui.auxCharacterGroup);
   if (group == nullptr || !group->isCharacterGroupActive) return;
-  // TODO: RemoveAnyCharacterJob
-  group->isChoppingWood = false;
-  for (CharacterStats& m : group->listOfCharacters) {
-    m.currentJob = Job::None;
-    m.typeOfLocationExploring = m.indexOfCurrentLocation = m.currentLocationZoneExploring = -1;
-  }
+  RemoveAnyCharacterJob(*group);
   GiveCellOrder(game, group, OrderForCellRelease(game, group, game.ui.auxPointToAttackOrMove));
 }
 

@@ -1,41 +1,50 @@
 #include "rules/turns/group_switches.h"
 
-#include <algorithm>
-
 #include "model/game_manager.h"
+#include "rules/survivors/inventory.h"
+#include "rules/turns/previews.h"
+#include "texts/console/finds_lines.h"
+#include "texts/feedback_sounds.h"
 
-namespace {
-int CountItems(const CharacterGroup& group, ItemId id) {
-  return static_cast<int>(std::count_if(group.itemsInInventory.begin(), group.itemsInInventory.end(),
-                                        [id](const Item& item) { return item.itemID == id; }));
-}
-}  // namespace
-
-CharacterGroup* SelectedPlayerGroupOrNone(GameManager& game) {
-  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable)
-    return nullptr;
-  return group;
-}
-
-int GetNumberOfGrenades(const CharacterGroup& group) { return CountItems(group, ItemId::Grenade); }
-int GetNumberOfMolotov(const CharacterGroup& group) { return CountItems(group, ItemId::CocktailMolotov); }
-
-void ToggleGuardMode(GameManager& game) {
-  if (CharacterGroup* group = SelectedPlayerGroupOrNone(game)) group->isGuardMode = !group->isGuardMode;
-}
-
-void SwapThrowable(GameManager& game) {
-  const CharacterGroup* group = SelectedPlayerGroupOrNone(game);
-  if (!group || GetNumberOfGrenades(*group) == 0 || GetNumberOfMolotov(*group) == 0) return;
+void OnClick_SwapThrowable(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.currentThrowableSelected =
       game.ui.currentThrowableSelected == Throwable::Grenade ? Throwable::Molotov : Throwable::Grenade;
 }
 
+int GetNumberOfThrowablesSelected(GameManager& game, const CharacterGroup& group) {
+  return CountItemsWithId(group, game.ui.currentThrowableSelected == Throwable::Grenade
+                                     ? ItemId::Grenade
+                                     : ItemId::CocktailMolotov);
+}
+
+void DisableThrowItemMode(GameManager& game) {
+  game.ui.mapMode = MapMode::None;
+  DisablePossibleSplitJoinHexLocations(game.world);
+}
+
+void OnClick_ThrowableItem(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group || GetNumberOfThrowablesSelected(game, *group) < 1) return;
+  game.ui.panels.groupInventory = false;
+  if (game.ui.mapMode == MapMode::Throw) {
+    DisableThrowItemMode(game);
+    return;
+  }
+  if (group->actionPoints <= 0) {
+    SetMessageNotEnoughActionPoints(game);
+    return;
+  }
+  DisableThrowItemMode(game);  // one mode at a time
+  game.ui.mapMode = MapMode::Throw;
+  SetPossibleThrowItemPoints(game);
+}
+
 void PickCarriedThrowable(GameManager& game, const CharacterGroup& group) {
-  if (GetNumberOfGrenades(group) > 0) {
+  if (HasItemWithId(group, ItemId::Grenade)) {
     game.ui.currentThrowableSelected = Throwable::Grenade;
-  } else if (GetNumberOfMolotov(group) > 0) {
+  } else if (HasItemWithId(group, ItemId::CocktailMolotov)) {
     game.ui.currentThrowableSelected = Throwable::Molotov;
   }
 }

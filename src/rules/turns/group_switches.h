@@ -1,20 +1,16 @@
-// The player's switches on the selected group that the group panel offers beside its cards:
-// guard mode and the throwable that a throw will use.
+// The player's switches on the selected group beside its cards in the group panel: the
+// throwable a throw will use and the throw mode.
 #pragma once
 
 struct GameManager;
 struct CharacterGroup;
 
-// The selected group, when it is an active group of the player; none otherwise (a horde or gang
-// shown in its info panel is selected too).
-CharacterGroup* SelectedPlayerGroupOrNone(GameManager& game);
-
-int GetNumberOfGrenades(const CharacterGroup& group);
-int GetNumberOfMolotov(const CharacterGroup& group);
-
-// Guard mode on or off for the selected player group.
-void ToggleGuardMode(GameManager& game);
-// Grenades or molotovs, when the selected group carries both kinds.
-void SwapThrowable(GameManager& game);
-// The throwable the group carries: grenades win when it carries both, as the panel has always shown.
+// Grenades and molotovs: the other kind is chosen.
+void OnClick_SwapThrowable(GameManager& game);
+// The throw button: throw mode on, with the cells in reach highlighted, or off again.
+void OnClick_ThrowableItem(GameManager& game);
+// All three map modes off and their target cells cleared.
+void DisableThrowItemMode(GameManager& game);
+// Grenades win when the group carries both kinds, as a redraw of the panel has always chosen.
 void PickCarriedThrowable(GameManager& game, const CharacterGroup& group);
+int GetNumberOfThrowablesSelected(GameManager& game, const CharacterGroup& group);

@@ -6,6 +6,7 @@
 #include "model/game_manager.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/walk.h"
 #include "rules/world/map_queries.h"
 
@@ -161,7 +162,7 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
   // The counter-attack may have killed the group or its V.I.P.: its death is handled again.
   UpdateCharacterGroup(game, group, AttackKind::Melee);
   UpdateCharacterGroup(game, horde, AttackKind::Melee);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   Report(game, group, horde, kind, result);
   group.frontCharacterDidNotHadAmmo = false;
 }

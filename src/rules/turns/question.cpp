@@ -1,6 +1,8 @@
 #include "rules/turns/question.h"
 
 #include "model/game_manager.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/cell_orders.h"
 #include "texts/feedback_sounds.h"
 
 namespace {
@@ -36,13 +38,13 @@ void ConfirmDismissCharacter(GameManager& game) {
   if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return;
   CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(index)];
   if (!member.IsAlive()) return;
-  // TODO: UnequipAllToInventory (with the auto-unequip option on)
+  // TODO: UnequipAllItemsToInventory (with the auto-unequip option on)
   for (CharacterStats& other : group->listOfCharacters) {
     if (other.IsAlive()) other.SetMorale(other.morale + kDismissMorale);
   }
   member.GetHit(kDismissDamage);
   member.isCharacterLeaving = true;
-  // TODO: UpdateCharacterGroupAfterAttack (the group goes when none is left)
+  UpdateCharacterGroup(game, *group, AttackKind::Melee);  // the group goes when none is left
   game.cues.Push(cue::Sound{"sting_survivor_leaving"});
   game.ui.panels.event = false;
 }
@@ -54,11 +56,11 @@ void OnClick_QuestionPanelYes(GameManager& game) {
     return;
   }
   switch (game.ui.questionType) {
-    case 0:  // TODO: OrderForCellRelease (the attack decided again for the asked group)
-      break;
+    case 0:
     case 1:
-    case 4:  // TODO: MovePlayerCharacterGroupTo (the asked group to the asked cell, off its jobs)
-      break;
+    case 4:
+    case 7:
+    case 8: AnswerCellQuestionYes(game); break;
     case 2:  // TODO: SetEncampment (the asked group pays the point and the tents)
       break;
     case 3:  // TODO: CollectWood
@@ -66,9 +68,6 @@ void OnClick_QuestionPanelYes(GameManager& game) {
     case 5:  // TODO: PackUpEncampment
       break;
     case 6: ConfirmDismissCharacter(game); break;
-    case 7:
-    case 8:  // TODO: AttackEnemyCharacterWithThrowable
-      break;
     default: break;
   }
   Close(game);

@@ -5,7 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/inventory.h"
+#include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
+#include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 #include "screen/group/member_card.h"
 #include "screen/group/portrait_picture.h"
@@ -100,11 +104,18 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
 
 void GroupPanel::BuildCorner(ui::Node& parent) {
   auto& corner = parent.Add<ui::Column>("", kit::kGap);
+  battle_ = &corner.Add<ui::Column>("battle", kit::kGap / 2, ui::Cross::Start);
+  battle_->SetPadding(ui::Insets::Symmetric(kit::kGap * 1.5f, kit::kGap));
+  battle_->SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  battleOwn_ = &Figure(*battle_, "own", "hud/power_attack");
+  battleReturn_ = &Figure(*battle_, "return", "hud/health");
+  battleOwn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
+  battleReturn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
   auto& buttons = corner.Add<ui::Row>("", kit::kGap);
-  guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { ToggleGuardMode(game_); });
-  throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [] { /* TODO: EnableThrowItemMode */ });
-  swapThrowable_ =
-      &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade", [this] { SwapThrowable(game_); });
+  guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { PressGuardMode(game_); });
+  throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(game_); });
+  swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade",
+                                                 [this] { OnClick_SwapThrowable(game_); });
   kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_.language())); });
   kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_.language())); });
   kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_.language())); });
@@ -136,7 +147,7 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
 }
 
 void GroupPanel::Refresh() {
-  CharacterGroup* group = SelectedPlayerGroupOrNone(game_);
+  CharacterGroup* group = SelectedPlayerGroup(game_);
   SetVisible(group != nullptr);
   if (!group) return;
   const bool cardOpen = game_.ui.panels.characterCard;
@@ -150,33 +161,39 @@ void GroupPanel::Refresh() {
     CharacterStats& member = group->listOfCharacters[i];
     look.isCardOpen = cardOpen && game_.ui.currentSelectedCharacterIndex == static_cast<int>(i);
     look.isExploringAirportRunway = onRunway && member.currentLocationZoneExploring == 4;
-    // TODO: SetCharactersThatCanAttack (the attack preview marks the members that strike)
+    const auto& marked = game_.ui.attackPreview.memberMarked;
+    look.isAttackMarked = i < marked.size() && marked[i];
     card.Refresh(member, look);
   }
   RefreshCorner(*group);
+  RefreshBattle();
   RefreshActions(*group);
+}
+
+void GroupPanel::RefreshBattle() {
+  const AttackPreview& preview = game_.ui.attackPreview;
+  battle_->SetVisible(preview.isShown);
+  if (!preview.isShown) return;
+  battleOwn_->SetText(fmt::format("<color=#FFA300>{}-{}</color>", preview.ownMin, preview.ownMax));
+  battleReturn_->SetText(fmt::format("<color=#D90000>0-{}</color>", preview.returnMax));
+  battle_->Find("return")->SetVisible(preview.isReturnShown);
 }
 
 void GroupPanel::RefreshCorner(CharacterGroup& group) {
   const auto& members = group.listOfCharacters;
-  const int front = members.empty()
-                        ? 0
-                        : members[static_cast<std::size_t>(std::clamp(group.currentIndexOfFrontCharacter, 0,
-                                                                      static_cast<int>(members.size()) - 1))]
-                              .characterID;
+  const int front = GetIDOfFrontCharacter(group);
   frontPortrait_->SetPicture(PortraitPicture(front));
-  attackPower_->SetLiteral("0");  // TODO: GetPowerAttack
+  attackPower_->SetLiteral(std::to_string(GetPowerAttack(group)));
   actionPoints_->SetLiteral(std::to_string(group.actionPoints));
   members_->SetLiteral(fmt::format("{} / {}", members.size(), kCharacterMaxLimit));
 
-  const int grenades = GetNumberOfGrenades(group);
-  const int molotovs = GetNumberOfMolotov(group);
+  const int grenades = CountItemsWithId(group, ItemId::Grenade);
+  const int molotovs = CountItemsWithId(group, ItemId::CocktailMolotov);
+  const bool molotov = game_.ui.currentThrowableSelected == Throwable::Molotov;
   throwables_->SetVisible(grenades > 0 || molotovs > 0);
-  const bool showMolotov =
-      molotovs > 0 && (grenades == 0 || game_.ui.currentThrowableSelected == Throwable::Molotov);
-  throwableIcon_->SetPicture(showMolotov ? "items/molotov" : "items/grenade");
-  throwableCount_->SetLiteral(std::to_string(showMolotov ? molotovs : grenades));
-  swapThrowable_->SetIcon(showMolotov ? "items/molotov" : "items/grenade");
+  throwableIcon_->SetPicture(molotov ? "items/molotov" : "items/grenade");
+  throwableCount_->SetLiteral(std::to_string(molotov ? molotovs : grenades));
+  swapThrowable_->SetIcon(molotov ? "items/molotov" : "items/grenade");
   swapThrowable_->SetVisible(grenades > 0 && molotovs > 0);
   throw_->SetEnabled(grenades > 0 || molotovs > 0);
   throw_->SetActive(game_.ui.mapMode == MapMode::Throw);
@@ -206,6 +223,4 @@ void GroupPanel::PressCard(int index) {
   (void)index;  // TODO: OnClick_CharacterCard
 }
 
-void GroupPanel::RightPressCard(int index) {
-  (void)index;  // TODO: SetDisableAttackThisCharCard
-}
+void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }

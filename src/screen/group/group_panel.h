@@ -52,10 +52,14 @@ class GroupPanel final : public ui::Row {
   void BuildCorner(ui::Node& parent);
   void RefreshCorner(CharacterGroup& group);
   void RefreshActions(CharacterGroup& group);
+  void RefreshBattle();
   void PressCard(int index);
   void RightPressCard(int index);
 
   GameManager& game_;
+  ui::Node* battle_;
+  ui::Label* battleOwn_;
+  ui::Label* battleReturn_;
   ui::Image* frontPortrait_;
   ui::Label* attackPower_;
   ui::Label* actionPoints_;

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "rules/turns/next_turn.h"
 #include "rules/world/time_of_day.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
@@ -22,7 +23,7 @@ TurnHud::TurnHud(GameManager& game) : game_(game) {
   dayIcon_->SetAspect(1);
   day_ = &dayBox.Add<ui::Label>("label", "", kit::Title(kit::colour::kText, kit::kTitleText + 4));
 
-  nextTurn_ = &Add<kit::Button>("nextTurn", "", kit::ButtonKind::Main, [] { /* TODO: ClickOn_NextTurn */ });
+  nextTurn_ = &Add<kit::Button>("nextTurn", "", kit::ButtonKind::Main, [this] { ClickOn_NextTurn(game_); });
   nextTurn_->GetLabel().SetStyle(kit::Title(kit::colour::kInk, kit::kBigText + 4));
   nextTurn_->SetMinSize({280, 96});
   nextTurn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -kit::kPad});
@@ -40,8 +41,7 @@ void TurnHud::Refresh() {
   day_->SetText(DayLabel(language, turn / kTurnsPerDay));
   nextTurn_->SetLabel(kNextTurn.In(language));
   nextTurn_->SetSubtitle(TurnLabel(language, turn));
-  // TODO: isNextTurnButtonShown (the control's own flag, also kept hidden by the tutorial)
-  nextTurn_->SetVisible(!game_.ui.isTurnRunning);
+  nextTurn_->SetVisible(game_.ui.isNextTurnButtonShown);
   nextTurn_->SetEnabled(game_.ui.walkingGroups == 0);  // the protector while a group walks
   countdown_->SetVisible(game_.ui.isCampCountdownShown);
   if (game_.ui.isCampCountdownShown)
