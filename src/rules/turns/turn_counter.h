@@ -3,9 +3,9 @@
 // forced-camp countdown counts down, and past its last turn the camp is founded by force.
 #pragma once
 
-struct GameManager;
+#include "rules/world/map_build.h"  // the last turn before the camp is founded by force
 
-inline constexpr int kLastTurnBeforeForcedCamp = 10;
+struct GameManager;
 
 // The shade's alpha (of 255) for turn n, or -1 where the shade is left as it was.
 int NightTintAlpha(int n);
