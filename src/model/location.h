@@ -61,7 +61,13 @@ struct Location {
   int electricFenceKills = 0;
   std::vector<Item> itemsInInventory;  // the storage
   int counterUntilBloodedSpikedAll = 0;
+  bool hasBloodiedSpikes = false;  // the spiked wall shows its bloodied look
   bool isUnderAttack = false;
+  double hitFlashStartedAt = -1;  // real-clock seconds of the last zombie hit; its flashes play from it
+  double constructionEffectStartedAt = -1;  // real-clock seconds a building was last completed here
+  bool raidNotReported = false;             // raided since the player last came home; the smoke shows
+  bool showsOwnerCampName = false;          // a gang camp is labelled with its owner's camp name
+  int ownerColourBand = -1;                 // a gang camp's tint by its owner's reputation, -1 plain
 
   bool IsCamp() const {
     return typeOfLocation == LocationKind::PlayerCamp || typeOfLocation == LocationKind::GangCamp;

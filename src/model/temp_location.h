@@ -14,7 +14,9 @@ struct TempLocation {
   int farmReadyInValue = 400;
   int farmRatePerTurn = 10;
   int questNumber = 0;  // a shack's radio quest 1..5, 0 none
+  bool showsQuestIcon = false;
   bool hasAutoFarm = false;
   int readyToBeLooted = kTempLocationLootReady;  // loot refill, farm growth or event state by kind
-  bool facingLeft = false;                       // the picture's random mirroring
+  double noWaterShownAt = -1;  // real-clock seconds a withering farm last flashed its no-water icon
+  bool facingLeft = false;     // the picture's random mirroring
 };

@@ -10,5 +10,6 @@ inline constexpr std::string_view kClick = "ui_click";
 inline constexpr std::string_view kRefuse = "ui_refuse";  // a refused action, a full inventory
 inline constexpr std::string_view kNotification = "ui_notification";
 inline constexpr std::string_view kBuildingComplete = "building_complete";
+inline constexpr std::string_view kItemFound = "item_found";
 
 }  // namespace sound

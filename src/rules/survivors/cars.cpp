@@ -7,6 +7,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ CharacterGroup* SelectedPlayerGroup(GameManager& game) {
 
 void Click(GameManager& game) { game.cues.Push(cue::Sound{"ui_click"}); }
 
-void NotEnoughActionPoints(GameManager& /*game*/) {
-  // TODO: SetMessageNotEnoughActionPoints
-}
+void NotEnoughActionPoints(GameManager& game) { SetMessageNotEnoughActionPoints(game); }
 
 void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
   car.facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);
@@ -54,7 +53,7 @@ void MoveCarTo(GameManager& game, CarScript& car, engine::HexPoint target) {
   car.MoveCarTo(target, game.world.grid.IndexOf(target), cell && cell->isRoad);
   car.facingLeft = facingLeft;
   if (car.fuelRemaining <= 0) {
-    // TODO: SetMessageNoFuel (carID)
+    SetMessageNoFuel(game, car.carID);
     game.cues.Push(cue::Sound{"ui_refuse"});
   }
   game.cues.Push(cue::Sound{car.IsElectric() ? "car_engine_electric" : "car_engine"});
@@ -86,7 +85,7 @@ void EnterCarButton(GameManager& game) {
   if (car.IsCarWreck()) return;
   if (car.maxCarryCapacity < group->GetNumberOfAliveCharacters()) {
     game.cues.Push(cue::Sound{"ui_refuse"});
-    // TODO: SetMessageCarSeatsOutOfLimit
+    SetMessageCarSeatsOutOfLimit(game);
     return;
   }
   game.cues.Push(cue::Sound{"car_engine_start"});

@@ -4,6 +4,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -31,42 +32,40 @@ void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group) {
   const int who = game.random.Pick(exploring);
   CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(who)];
   switch (static_cast<Incident>(game.random.Range(0, kIncidentCount))) {
-    case Incident::SneakPast:
-      // TODO: SetMessageExploringEventSneakZombie (member)
-      break;
+    case Incident::SneakPast: SetMessageExploringEventSneakZombie(game, member); break;
     case Incident::KillZombie: {
-      [[maybe_unused]] const int damage = SmallFight(game, member);
-      // TODO: SetMessageExploringEventKillZombie (damage, member)
+      const int damage = SmallFight(game, member);
+      SetMessageExploringEventKillZombie(game, damage, member);
       break;
     }
     case Incident::CheapSoda:
       game.cues.Push(cue::Sound{"drink"});
       SetMorale(game, group, 1, who);
-      // TODO: SetMessageExploringEventsSipCheapSoda (member)
+      SetMessageExploringEventsSipCheapSoda(game, member);
       break;
     case Incident::PremiumSoda:
       game.cues.Push(cue::Sound{"drink"});
       RestoreHP(game, group, who, 1);
       SetMorale(game, group, 2, who);
-      // TODO: SetMessageExploringEventsSipPremiumSoda (member)
+      SetMessageExploringEventsSipPremiumSoda(game, member);
       break;
     case Incident::Wine:
       // The line says +1 morale, and so it gives.
       game.cues.Push(cue::Sound{"drink"});
       SetMorale(game, group, 1, who);
-      // TODO: SetMessageExploringEventsSipWine (member)
+      SetMessageExploringEventsSipWine(game, member);
       break;
     case Incident::Closet: {
-      [[maybe_unused]] const int damage = SmallFight(game, member);
+      const int damage = SmallFight(game, member);
       SetMorale(game, group, -1, who);
-      // TODO: SetMessageExploringEventsOpenCloset (damage, member)
+      SetMessageExploringEventsOpenCloset(game, damage, member);
       break;
     }
     case Incident::ChocolateBar:
       PlayRandomEatSound(game);
       SetMorale(game, group, 3, who);
       group.listOfCharacters[static_cast<std::size_t>(who)].RestoreHunger(kChocolateHunger);
-      // TODO: SetMessageExploringEventChocolateBar (member)
+      SetMessageExploringEventChocolateBar(game, member);
       break;
   }
 }

@@ -5,6 +5,8 @@
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/world/map_queries.h"
+#include "save/lifetime_statistics.h"
+#include "texts/notifications/notification_setters.h"
 
 namespace {
 
@@ -36,23 +38,17 @@ bool Eat(GameManager& game, CharacterGroup& group, int charNumber) {
   return true;
 }
 
-// The lifetime counts; the save layer stores each as soon as it grows.
+// The lifetime counts, each stored as soon as it grows.
 void CountConsumed(GameManager& game, ItemId id) {
   switch (id) {
     case ItemId::CannedFood:
     case ItemId::CannedFood2:
-    case ItemId::CannedFood3:
-      ++game.totals.totalCannedFoodConsumed;  // TODO: IncreaseTotalCannedFoodConsumed
-      break;
-    case ItemId::Adrenaline:
-      ++game.totals.totalAdrenalieConsumed;  // TODO: IncreaseTotalAdrenalieConsumed
-      break;
+    case ItemId::CannedFood3: IncreaseTotalCannedFoodConsumed(game); break;
+    case ItemId::Adrenaline: IncreaseTotalAdrenalieConsumed(game); break;
     case ItemId::Broccoli:
     case ItemId::Carrot:
     case ItemId::Potato:
-    case ItemId::Tomato:
-      ++game.totals.totalFarmedFoodConsumed;  // TODO: IncreaseTotalFarmedFoodConsumed
-      break;
+    case ItemId::Tomato: IncreaseTotalFarmedFoodConsumed(game); break;
     default: break;
   }
 }
@@ -117,7 +113,7 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
   if (selected) game.cues.Push(cue::Flash{group.Handle(), characterConsuming});
   if (id == ItemId::Painkiller && member->wasJustAddictedToPills) {
     member->wasJustAddictedToPills = false;
-    // TODO: SetNotificationHasBecomeAddicted (group, name, isFemale, characterID)
+    SetNotificationHasBecomeAddicted(game, group, member->characterName, member->characterID);
     game.cues.Push(cue::Sound{"addiction"});
   }
   if (id == ItemId::MedicBag) {

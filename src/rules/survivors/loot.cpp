@@ -4,6 +4,8 @@
 #include "model/game_manager.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot_tables.h"
+#include "texts/console/camp_lines.h"
+#include "texts/notifications/notification_setters.h"
 
 namespace {
 
@@ -187,7 +189,7 @@ void GiveMilitaryGradeWeapon(GameManager& game, CharacterGroup& group) {
       GiveItemToGroupAccordingToID(group, id);
     }
   }
-  // TODO: SetNotificationGroupFoundMilitaryGradeWeapon (kind 6)
+  SetNotificationGroupFoundMilitaryGradeWeapon(game, group);
   PlayItemFound(game);
   GiveGroupXP(group, kArmoryXp);
 }
@@ -196,29 +198,29 @@ void GivePoliceArmoryWeapon(GameManager& game, CharacterGroup& group) {
   GivePick(group, game.random, loot::kPoliceArmory);
   if (!group.InventoryIsFull()) GiveAmmo(group);
   // The find is a firearm, which the group notice calls "a Weapon" (kind 0).
-  // TODO: SetNotificationGroupFoundItem (kind 0)
+  SetNotificationGroupFoundItem(game, group, Kind(FoundItemKind::MeleeWeapon));
   PlayItemFound(game);
   GiveGroupXP(group, kArmoryXp);
 }
 
-void GiveMilitaryCodes(GameManager& /*game*/, CharacterGroup& group) {
+void GiveMilitaryCodes(GameManager& game, CharacterGroup& group) {
   GiveItemToGroupAccordingToID(group, ItemId::MilitaryRadioCodes);
-  // TODO: SetMessageRecoveryMilitaryCodes
+  SetMessageRecoveryMilitaryCodes(game);
 }
 
-void GiveZResearchInformation(GameManager& /*game*/, CharacterGroup& group) {
+void GiveZResearchInformation(GameManager& game, CharacterGroup& group) {
   GiveItemToGroupAccordingToID(group, ItemId::ZResearchInformation);
-  // TODO: SetMessageRecoveryZResearchInformation
+  SetMessageRecoveryZResearchInformation(game);
 }
 
-void GiveAdvancedRadioTransmitter(GameManager& /*game*/, CharacterGroup& group) {
+void GiveAdvancedRadioTransmitter(GameManager& game, CharacterGroup& group) {
   GiveItemToGroupAccordingToID(group, ItemId::AdvancedRadioTransmitter);
-  // TODO: SetMessageRecoveryRadioTransmitter
+  SetMessageRecoveryRadioTransmitter(game);
 }
 
-void GiveSatelliteDish(GameManager& /*game*/, CharacterGroup& group) {
+void GiveSatelliteDish(GameManager& game, CharacterGroup& group) {
   GiveItemToGroupAccordingToID(group, ItemId::AdvancedSatelliteDish);
-  // TODO: SetMessageRecoverySatDish
+  SetMessageRecoverySatDish(game);
 }
 
 void GiveGroupXP(CharacterGroup& group, int xpToGive) {

@@ -4,6 +4,7 @@
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/loot_tables.h"
+#include "texts/notifications/notification_setters.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
   int kind = static_cast<int>(K::MeleeWeapon);
   if (group.listOfCharacters[looter].HasPerk(Perk::Junkie) && game.random.Range(0, 4) == 0) {
     GiveItemToGroupAccordingToID(group, ItemId::Painkiller);
-    // TODO: SetNotificationFoundNewItem (looter, name, kind 3)
     kind = static_cast<int>(K::Consumable);
+    SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);
   }
   const int found = GiveItemOfZone(group, game.random, zone);
   // A zone without a table (the runway) finds nothing and says nothing.
@@ -129,6 +130,6 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
       game.random.Range(0, 20) == 0) {
     // TODO: SetCharacterTalkFoundWeapon (looter)
   }
-  // TODO: SetNotificationFoundNewItem (looter, name, kind)
+  SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);
   game.cues.Push(cue::Sound{"item_found"});
 }

@@ -3,6 +3,7 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/upkeep.h"
+#include "texts/console/health_lines.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ CharacterStats* Member(CharacterGroup& group, int position) {
   return &group.listOfCharacters[static_cast<std::size_t>(position)];
 }
 
-int WithPsychologist(GameManager& /*game*/, const CharacterGroup& group, int moraleValue) {
+int WithPsychologist(GameManager& game, const CharacterGroup& group, int moraleValue) {
   if (moraleValue >= 0 || !group.HasAliveProfession(Profession::Psychologist)) return moraleValue;
-  // TODO: SetMessagePsyChologistIntervene
+  SetMessagePsyChologistIntervene(game);
   return moraleValue + kPsychologistRelief;
 }
 

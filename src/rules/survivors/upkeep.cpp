@@ -6,6 +6,9 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
+#include "texts/console/finds_lines.h"
+#include "texts/console/health_lines.h"
+#include "texts/notifications/notification_setters.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
   if (HasAtLeastOneClearPointNearby(game.world, group.currentPositionCell)) {
     // TODO: SpawnZombieExplorerHorde (1, GetRandomPointNearClear (the group's cell))
   }
-  // TODO: SetMessageCharacterKilledByZombification (member)
+  SetMessageCharacterKilledByZombification(game, member);
   // TODO: PlaySurvivorDeadSound (member)
   if (game.ui.IsSelected(group.Handle())) {
     // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
@@ -42,14 +45,14 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
   SetMorale(game, group, kTurningMorale);
 }
 
-void MakeDoctorBag(GameManager& /*game*/, CharacterGroup& group, CharacterStats& doctor) {
+void MakeDoctorBag(GameManager& game, CharacterGroup& group, CharacterStats& doctor) {
   if (!doctor.IsAlive() || doctor.doctorTimer <= kDoctorBagTimer || HasItemWithId(group, ItemId::MedicBag))
     return;
   if (group.InventoryIsFull()) {
-    // TODO: SetMessageDoctorCouldNotCreateBag (doctor)
+    SetMessageDoctorCouldNotCreateBag(game, doctor);
     return;
   }
-  // TODO: SetMessageDoctorCreatedBag (doctor)
+  SetMessageDoctorCreatedBag(game, doctor);
   GiveItemToGroupAccordingToID(group, ItemId::MedicBag);
   doctor.doctorTimer = 0;
 }
@@ -115,7 +118,7 @@ void InfectCharacter(GameManager& game, CharacterGroup& group, int charNumber, i
   *parts[charPart] = true;
   c.turnsInfected = 1;
   game.ui.panels.injectZVirus = false;
-  // TODO: SetNotificationWasInfected (group, name, isFemale, characterID)
+  SetNotificationWasInfected(game, group, c.characterName, c.isFemale, c.characterID);
   // TODO: GetSoundWhenBittenByZombie
 }
 
@@ -144,7 +147,7 @@ bool CheckForRockstar(const CharacterGroup& group) {
 void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEventThisTurn) {
   if (group.isChoppingWood) {
     if (group.InventoryIsFull()) {
-      // TODO: SetMessageCantCollectWoodInventoryIsFull (the line plays the refusal sound)
+      SetMessageCantCollectWoodInventoryIsFull(game);
     } else {
       CollectWoodAccordingToNumberOfCharacters(game, group);
     }

@@ -2,6 +2,8 @@
 #include "model/game_manager.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
+#include "save/lifetime_statistics.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup&
       ++count;
     }
   }
-  game.totals.totalWoodCollected += count;  // TODO: AddCountToTotalWoodCollected (also stores it)
-  // TODO: SetMessageCollectNumberOfWood (count)
+  AddCountToTotalWoodCollected(game, count);
+  SetMessageCollectNumberOfWood(game, count);
   WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
   if (!cell) return;
   // TODO: IncreaseWoodCuttingHere (count), which also clears the forest once it is used up; until it

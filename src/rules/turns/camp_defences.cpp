@@ -1,7 +1,10 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "rules/turns/after_attack.h"
 #include "rules/turns/zombie_attacks.h"
+#include "save/lifetime_statistics.h"
+#include "texts/console/combat_lines.h"
 
 namespace {
 
@@ -95,6 +98,17 @@ void CountKills(Location& camp, Defence d, int kills) {
   }
 }
 
+CampDefence ToCampDefence(Defence d) { return static_cast<CampDefence>(static_cast<int>(d)); }
+
+// Told also when the defence did no harm.
+void ReportSpecialZombieDamage(GameManager& game, const CharacterGroup& horde, Defence d, int damage) {
+  switch (horde.Type()) {
+    case GroupType::Brute: SetMessageZombieBruteTookDamage(game, damage, ToCampDefence(d)); break;
+    case GroupType::Screamer: SetMessageZombieScreamerTookDamage(game, damage, ToCampDefence(d)); break;
+    default: SetMessageZombiePukerTookDamage(game, damage, ToCampDefence(d)); break;
+  }
+}
+
 // A special zombie at 0 health leaves its horde now, so that it cannot fight on at no health.
 void RemoveDeadSpecialZombie(CharacterGroup& horde) {
   std::erase_if(horde.listOfCharacters, [](const CharacterStats& m) { return !m.IsAlive(); });
@@ -111,21 +125,19 @@ void ZombieGroupTakeDamageFromDefences(GameManager& game, CharacterGroup& horde,
     const int rollSize = RollSize(d, defenders);
     if (special) {
       const int damage = HurtSpecialZombie(game, horde, d, rollSize, (*special)[static_cast<std::size_t>(d)]);
-      // TODO: SetMessageZombieBruteTookDamage, SetMessageZombieScreamerTookDamage or
-      // SetMessageZombiePukerTookDamage with the damage, also 0
-      (void)damage;
+      ReportSpecialZombieDamage(game, horde, d, damage);
     } else {
       const int kills = KillCommonZombies(game, horde, d, rollSize);
       if (kills > 0) {
-        // TODO: SetMessageZombiesKilledByDefence
+        SetMessageZombiesKilledByDefence(game, kills, ToCampDefence(d));
         CountKills(camp, d, kills);
       }
       allKills += kills;
     }
     // TODO: CheckForBloodedSpikedAll after the spiked wall
   }
-  game.totals.totalZombiesKilled += allKills;  // TODO: AddCountToTotalZombiesKilled
+  AddCountToTotalZombiesKilled(game, allKills);
   if (special) RemoveDeadSpecialZombie(horde);
   horde.numberOfZombies = static_cast<int>(horde.listOfCharacters.size());
-  // TODO: UpdateCharacterGroup
+  UpdateCharacterGroup(game, horde, AttackKind::Melee);
 }

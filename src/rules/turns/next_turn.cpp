@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/upkeep.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/move_orders.h"
 #include "rules/turns/non_player_phase.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_counter.h"
@@ -11,6 +15,8 @@
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/weather.h"
+#include "save/save_file.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -24,12 +30,12 @@ constexpr int kMaxSuppliesForDrop = 1;
 bool IsRefused(GameManager& game) {
   const OpenPanels& panels = game.ui.panels;
   if (panels.event) {
-    // TODO: SetMessagaDealWithEventFirst
+    SetMessageDealWithEventFirst(game);
     return true;
   }
   if (game.ui.isTurnRunning || IsGameLost(game) || game.ui.walkingGroups > 0) return true;
   if (panels.question || panels.talk) {
-    // TODO: SetMessagaCantNextTurn
+    SetMessageCantNextTurn(game);
     return true;
   }
   return false;
@@ -37,18 +43,19 @@ bool IsRefused(GameManager& game) {
 
 void TakeOffTheControl(GameManager& game) {
   game.cues.Push(cue::Sound{"clickSelect"});
-  game.notifications.icons.clear();  // TODO: RemoveAllNotifications
+  game.notifications.RemoveAllNotifications();
   game.ui.panels.attackOrTalk = false;
   game.ui.isNextTurnButtonShown = false;
   game.ui.isTurnRunning = true;
 }
 
-bool HasPendingWalk(const std::vector<GroupHandle>& groups, MapGenerator& world) {
+// The groups of the list that are still in the pool.
+std::vector<CharacterGroup*> GroupsOf(MapGenerator& world, const std::vector<GroupHandle>& groups) {
+  std::vector<CharacterGroup*> found;
   for (const GroupHandle h : groups) {
-    const CharacterGroup* g = world.Group(h);
-    if (g && g->hasPointToGo && g->actionPoints > 0) return true;
+    if (CharacterGroup* g = world.Group(h)) found.push_back(g);
   }
-  return false;
+  return found;
 }
 
 std::vector<GroupHandle> ShuffledPlayerGroups(GameManager& game) {
@@ -96,8 +103,7 @@ void AdvancePlaneTimer(GameManager& game) {
 void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& groups) {
   for (const GroupHandle h : groups) {
     if (CharacterGroup* g = game.world.Group(h)) {
-      // TODO: ResetActionPoints
-      g->actionPoints = 2;
+      ResetActionPoints(*g);
     }
   }
   for (CarScript& car : game.world.listOfUsableCars) car.ResetActionPoints();
@@ -106,9 +112,15 @@ void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& group
 void RefreshCharacterStats(GameManager& game) {
   for (CharacterGroup& g : game.world.listOfCharacterGroups) {
     if (!g.isControllable) continue;
-    // TODO: RefreshCharacterStatsAfterNextTurn
-    // TODO: UpdateCharacterGroup
+    RefreshCharacterStatsAfterNextTurn(game, g);
+    UpdateCharacterGroup(game, g, AttackKind::Melee);
   }
+}
+
+// A game without its files (a test, a broken profile) plays on unsaved.
+void SaveTheTurn(GameManager& game) {
+  if (game.store == nullptr) return;
+  if (SaveEndOfTurn(game, *game.store) == SaveResult::Failed) SetMessageSaveFailed(game);
 }
 
 // Everything between the start of the phase and the frame wait, in one frame.
@@ -117,9 +129,9 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   game.world.pendingEvent = {};
   AdvanceQuestCounters(game);
   bool eventRaised = false;
-  for (const GroupHandle h : groups) {
-    // TODO: PlayerGroupsWorkInATurn (sets eventRaised)
-    (void)h;
+  for (CharacterGroup* g : GroupsOf(game.world, groups)) {
+    UpkeepPlayerGroup(game, *g, eventRaised);
+    // TODO: PlayerGroupsWorkInATurn (the exploring rolls, garage, construction and radio; sets eventRaised)
   }
   AdvancePlacesOneTurn(game);
   // TODO: RefreshTempLocation
@@ -131,9 +143,7 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   CheckForZombieSpawn(game);
   RefillActionPoints(game, groups);
   // A lost game has deleted its save; it is not written again.
-  if (!IsGameLost(game)) {
-    // TODO: SaveEndOfTurn
-  }
+  if (!IsGameLost(game)) SaveTheTurn(game);
   if (!eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw && game.settings.planeDrops &&
       game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
     // TODO: GenerateSupplyCrate
@@ -152,7 +162,7 @@ void GiveBackTheControl(GameManager& game, const std::vector<GroupHandle>& group
 void AfterTurnForSelected(GameManager& game) {
   const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
   if (!selected || !selected->IsPlayerGroup()) return;
-  // TODO: SpeakAfterTurn
+  SpeakAfterTurn(game);
   if (IsCurrentPositionPlayerEncampment(game.world, selected->currentPositionCell) &&
       !HasAnyZombieCharacterNextTo(game.world, *selected) && game.random.Range(0, 50) == 0) {
     // TODO: SetCharacterRandomTalk
@@ -180,9 +190,9 @@ engine::Routine OnNextTurnClick(GameManager& game) {
   RemoveItemInInventoryOfDeathCharactersCarryWeight(game.world);
   RemoveDeadCharactersFromLists(game.world);
   const std::vector<GroupHandle> groups = ShuffledPlayerGroups(game);
-  if (HasPendingWalk(groups, game.world)) {
-    // TODO: MovePlayerGroupsWithPointToGo
-    co_await engine::WaitFrames{1};
+  if (const std::vector<CharacterGroup*> list = GroupsOf(game.world, groups);
+      HasPlayerSurvivorGroupWithPointToGo(list)) {
+    co_await MovePlayerGroupsWithPointToGo(game, list);
     co_await engine::WaitSeconds{turn_timing::kPendingWalksWait};
   }
   MainPass(game, groups);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/turns/accessibility.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
@@ -15,15 +16,6 @@ constexpr int kCalledHordeMax = 50;  // excluded
 constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
 constexpr auto AnyCell = [](HexPoint) { return true; };
 
-// TODO: IsCellAcessibleForZombie
-bool IsOpenToZombies(const MapGenerator& world, HexPoint p) {
-  const WalkableNodeCell* cell = world.Cell(p);
-  if (!cell || !cell->isWalkable || cell->isOccupied) return false;
-  if (!IsPointPlayerEncampment(world, p)) return true;
-  const Location* camp = GetLocationWithThePoint(world, p);
-  return !camp || !EncampmentHasAnyWall(*camp);
-}
-
 bool IsNormalGround(const WalkableNodeCell& cell) {
   return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
 }
@@ -31,7 +23,7 @@ bool IsNormalGround(const WalkableNodeCell& cell) {
 std::vector<HexPoint> OpenNeighbours(const MapGenerator& world, HexPoint around, auto keep) {
   std::vector<HexPoint> cells;
   for (const HexPoint n : world.grid.Neighbours(around)) {
-    if (IsOpenToZombies(world, n) && keep(*world.Cell(n))) cells.push_back(n);
+    if (IsCellAcessibleForZombie(world, n) && keep(*world.Cell(n))) cells.push_back(n);
   }
   return cells;
 }
@@ -70,7 +62,7 @@ void SpawnZombiesAroundAndPointToAttackAndDistance(GameManager& game, HexPoint t
   const auto ring = game.world.grid.PointsInRange(thisPoint, AnyCell, OneStep, static_cast<float>(distance));
   for (const HexPoint p : ring) {
     if (engine::HexDistance(thisPoint, p) + 1 < distance) continue;  // the path count, both ends
-    if (!IsOpenToZombies(game.world, p)) continue;
+    if (!IsCellAcessibleForZombie(game.world, p)) continue;
     if (game.random.Range(0, spawnProbability) == 0) SpawnZombieAttackerHorde(game, p, thisPoint);
   }
 }

@@ -7,6 +7,8 @@
 #include "engine/log/log.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
+#include "rules/survivors/composition.h"
+#include "rules/turns/accessibility.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 
@@ -15,73 +17,6 @@ using engine::HexPoint;
 namespace {
 
 constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
-
-// TODO: IsCellAccessible
-bool IsFree(const MapGenerator& world, HexPoint p) {
-  const WalkableNodeCell* cell = world.Cell(p);
-  return cell && cell->isWalkable && !cell->isOccupied;
-}
-
-// TODO: IsCellAcessibleForZombie
-bool IsOpenToZombies(const MapGenerator& world, HexPoint p) {
-  if (!IsFree(world, p)) return false;
-  if (!IsPointPlayerEncampment(world, p)) return true;
-  const Location* camp = GetLocationWithThePoint(world, p);
-  return !camp || !EncampmentHasAnyWall(*camp);
-}
-
-GroupBehavior BehaviourOf(GroupType type) {
-  switch (type) {
-    case GroupType::ExplorerHorde: return GroupBehavior::Explorer;
-    case GroupType::PatrolHorde: return GroupBehavior::Patrol;
-    case GroupType::AttackerHorde:
-    case GroupType::Brute: return GroupBehavior::Attacker;
-    default: return GroupBehavior::Migration;
-  }
-}
-
-bool IsSpecialZombie(GroupType type) {
-  return type == GroupType::Screamer || type == GroupType::Brute || type == GroupType::Puker;
-}
-
-// TODO: SetTypeOfZombieGroup
-void MakeZombieGroup(GameManager& game, CharacterGroup& group, GroupType type, int count) {
-  const Difficulty difficulty = game.settings.GetDifficulty();
-  group.supportFaction = Faction::Zombie;
-  group.isControllable = false;
-  group.isCharacterGroupActive = true;
-  group.typeOfZombieGroupValue = static_cast<int>(type);
-  group.characterGroupBehavior = BehaviourOf(type);
-  group.listOfCharacters.clear();
-  if (IsSpecialZombie(type)) {
-    group.listOfCharacters.push_back(CharacterStats::Zombie(SpecialZombieType(type, difficulty)));
-  } else {
-    const SizeRange size = HordeSize(type, difficulty);
-    const int zombies = count > 0 ? count : game.random.Range(size.min, size.max + 1);
-    group.listOfCharacters.assign(static_cast<std::size_t>(zombies), CharacterStats::Zombie(0));
-  }
-  group.numberOfZombies = static_cast<int>(group.listOfCharacters.size());
-  const int oneIn = RewardOneIn(type);
-  group.willRewardItems = oneIn == 1 || (oneIn > 1 && game.random.Range(0, oneIn) == 0);
-}
-
-// TODO: SetTypeOfSurvivorGroup
-void MakeGang(GameManager& game, CharacterGroup& group, int gangId) {
-  const Difficulty difficulty = game.settings.GetDifficulty();
-  group.supportFaction = Faction::NpcSurvivor;
-  group.isControllable = false;
-  group.isCharacterGroupActive = true;
-  group.typeOfZombieGroupValue = static_cast<int>(GroupType::GangDefender);
-  group.characterGroupBehavior = GroupBehavior::Defender;
-  group.numberOfZombies = gangId;
-  group.listOfCharacters.clear();
-  const int members = game.random.Range(kGangSizeMin, GangSizeLimit(difficulty));
-  for (int i = 0; i < members; ++i)
-    group.listOfCharacters.push_back(CharacterStats::GangMember(difficulty, game.random));
-  group.currentReputation =
-      game.random.Range(0, 7) != 0 ? game.random.Range(5, 15) : game.random.Range(37, 60);
-  group.actionPoints = 2;
-}
 
 // Takes a token from the pool and stands it on the cell, which it now occupies.
 CharacterGroup& PlaceToken(GameManager& game, HexPoint cell) {
@@ -93,14 +28,14 @@ CharacterGroup& PlaceToken(GameManager& game, HexPoint cell) {
 
 CharacterGroup* SpawnZombieKindAt(GameManager& game, GroupType type, HexPoint cell, int count = 0) {
   CharacterGroup& token = PlaceToken(game, cell);
-  MakeZombieGroup(game, token, type, count);
+  SetTypeOfZombieGroup(game, token, static_cast<int>(type), count);
   return &token;
 }
 
 // A road-end spawn that sets off for another road end or site.
 CharacterGroup* SpawnRoamer(GameManager& game, GroupType type) {
   const HexPoint cell = GetRandomRoadEndAndNeighbourPoint(game);
-  if (!IsFree(game.world, cell)) return nullptr;
+  if (!IsCellAccessible(game.world, cell)) return nullptr;
   CharacterGroup* horde = SpawnZombieKindAt(game, type, cell);
   horde->currentPositionToGo = GetRandomRoadEndPointExcluding(game, cell);
   return horde;
@@ -109,7 +44,7 @@ CharacterGroup* SpawnRoamer(GameManager& game, GroupType type) {
 CharacterGroup* SpawnMarcher(GameManager& game, GroupType type, std::optional<HexPoint> target) {
   if (!target) return nullptr;
   const HexPoint cell = GetZombieHordeAttackerSpawnPoint(game);
-  if (!IsFree(game.world, cell)) return nullptr;
+  if (!IsCellAccessible(game.world, cell)) return nullptr;
   CharacterGroup* horde = SpawnZombieKindAt(game, type, cell);
   horde->currentPositionToGo = *target;
   return horde;
@@ -200,8 +135,10 @@ std::optional<HexPoint> GetRandomHighScoreLocationPointForZombiePatrol(GameManag
 std::optional<HexPoint> GetPatrolLocationRandomPoint(GameManager& game, HexPoint fromPoint, int patrolRange) {
   const MapGenerator& world = game.world;
   auto cells = world.grid.PointsInRange(
-      fromPoint, [&](HexPoint p) { return IsFree(world, p); }, OneStep, static_cast<float>(patrolRange));
-  std::erase_if(cells, [&](HexPoint p) { return !IsFree(world, p); });  // the start is not tested there
+      fromPoint, [&](HexPoint p) { return IsCellAccessible(world, p); }, OneStep,
+      static_cast<float>(patrolRange));
+  std::erase_if(cells,
+                [&](HexPoint p) { return !IsCellAccessible(world, p); });  // the start is not tested there
   if (cells.empty()) return std::nullopt;
   return game.random.Pick(cells);
 }
@@ -219,7 +156,7 @@ std::optional<HexPoint> GetPointNotInRangeOfPlayerGroup(GameManager& game) {
   const MapGenerator& world = game.world;
   std::vector<HexPoint> cells;
   for (const HexPoint n : world.grid.Neighbours(GetAnyPlayerCharPoint(world))) {
-    if (IsOpenToZombies(world, n)) cells.push_back(n);
+    if (IsCellAcessibleForZombie(world, n)) cells.push_back(n);
   }
   if (cells.empty()) return std::nullopt;
   return game.random.Pick(cells);
@@ -231,7 +168,7 @@ CharacterGroup* SpawnZombiePuker(GameManager& game) { return SpawnRoamer(game, G
 
 CharacterGroup* SpawnZombieExplorerHordeNew(GameManager& game) {
   const HexPoint cell = GetZombieHordeAttackerSpawnPoint(game);
-  if (!IsFree(game.world, cell)) return nullptr;
+  if (!IsCellAccessible(game.world, cell)) return nullptr;
   return SpawnZombieKindAt(game, GroupType::ExplorerHorde, cell);
 }
 
@@ -279,7 +216,7 @@ CharacterGroup* SpawnHostileGroup(GameManager& game, HexPoint spawnPoint) {
 
 CharacterGroup* SpawnNPCGroupAccordingToGroupID(GameManager& game, HexPoint spawnPoint, int groupID) {
   CharacterGroup& gang = PlaceToken(game, spawnPoint);
-  MakeGang(game, gang, groupID);
+  SetTypeOfSurvivorGroup(game, gang, 0, GangSizeLimit(game.settings.GetDifficulty()), true, groupID);
   gang.currentHomePoint = spawnPoint;
   return &gang;
 }

@@ -1,16 +1,13 @@
 #include "rules/turns/turn_places.h"
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/turns/accessibility.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
+#include "texts/notifications/notification_setters.h"
 
 namespace {
-
-// TODO: IsCellAccessible
-bool IsFree(const MapGenerator& world, engine::HexPoint p) {
-  const WalkableNodeCell* cell = world.Cell(p);
-  return cell && cell->isWalkable && !cell->isOccupied;
-}
 
 CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) {
   return ReturnCharacterGroupIn(world, p);
@@ -18,28 +15,21 @@ CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) {
 
 void FinishWorkshopItem(GameManager& game, Location& camp) {
   camp.itemsInInventory.push_back(*camp.currentItemBeingCrafted);  // TODO: AddToInventoryItemBeingCrafted
-  // TODO: SetNotificationItemCraft
+  SetNotificationItemCraft(game, *camp.currentItemBeingCrafted, camp);
   if (camp.isAutoCraftOn) {
     // TODO: CanCraftItemWithCost, CraftPreviousItem; else SetMessageCantContinueCrafting
   }
   camp.currentItemBeingCrafted.reset();
-  if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) {
-    for (CharacterStats& m : crew->listOfCharacters) {
-      if (m.currentJob == Job::Crafting) m.currentJob = Job::None;  // TODO: RemoveAllCraftingJob
-    }
-  }
+  if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) RemoveAllCraftingJob(*crew);
 }
 
 void FinishLaboratoryItem(GameManager& game, Location& camp) {
   camp.itemsInInventory.push_back(*camp.currentMedBeingCrafted);
-  // TODO: SetUnlockAchievement "craft_z" for the cure
-  // TODO: SetNotificationItemCraft
+  if (camp.currentMedBeingCrafted->itemID == ItemId::ZVirusImmunity)
+    game.achievements->SetUnlockAchievement("craft_z");
+  SetNotificationItemCraft(game, *camp.currentMedBeingCrafted, camp);
   camp.currentMedBeingCrafted.reset();
-  if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) {
-    for (CharacterStats& m : crew->listOfCharacters) {
-      if (m.currentJob == Job::Producing) m.currentJob = Job::None;  // TODO: RemoveAllCraftingMedJob
-    }
-  }
+  if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) RemoveAllCraftingMedJob(*crew);
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ void RespawnGangOfCamp(GameManager& game, Location& camp) {
     ++camp.spawnNewGroupCounter;
     return;
   }
-  if (!IsFree(game.world, camp.myHexPoint)) {
+  if (!IsCellAccessible(game.world, camp.myHexPoint)) {
     ++camp.spawnNewGroupCounter;
     return;
   }

@@ -3,10 +3,17 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/survivors/cars.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/melee.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
+#include "texts/console/combat_lines.h"
+#include "texts/console/finds_lines.h"
+#include "texts/console/health_lines.h"
+#include "texts/notifications/notification_setters.h"
 
 using engine::HexPoint;
 
@@ -47,13 +54,12 @@ int PickVictim(GameManager& game, const CharacterGroup& target, bool isPlayerTur
   return victims.empty() ? -1 : game.random.Pick(victims);
 }
 
-// TODO: GetHitCharacter
+// The victim's card flashes on the selected group, the blow lands, and it counts in the totals.
 void HitMember(GameManager& game, CharacterGroup& target, int index, int damage) {
-  CharacterStats& member = target.listOfCharacters[static_cast<std::size_t>(index)];
   if (IsSelected(game, target)) game.cues.Push(cue::Flash{target.Handle(), index});
-  member.GetHit(damage);
+  GetHitCharacter(game, target, index, damage);
   target.RecordDamageTaken(index, damage);
-  member.totalDmgTaken += damage;
+  target.listOfCharacters[static_cast<std::size_t>(index)].totalDmgTaken += damage;
 }
 
 int DodgeOdds(const CharacterStats& m) {
@@ -97,12 +103,12 @@ bool InfectAfterBite(GameManager& game, CharacterGroup& target, int index) {
   if (!BiteMayInfect(game, victim)) return false;
   if (victim.IsCharacterInfected() || !victim.HasAtLeastLimbs(4)) return false;
   if (victim.HasPerk(Perk::ZVirusImmunity)) {
-    // TODO: SetMessageisImuneToVirus
+    SetMessageisImuneToVirus(game, victim);
     return false;
   }
   SetInfectedLimb(victim, game.random.Range(0, 100));
-  // TODO: SetMessageWasInfected
-  // TODO: SetNotificationWasInfected
+  SetMessageWasInfected(game, victim);
+  SetNotificationWasInfected(game, target, victim.characterName, victim.isFemale, victim.characterID);
   game.cues.Push(cue::Sound{"bitten"});
   return true;
 }
@@ -115,16 +121,14 @@ void BiteTheCar(GameManager& game, CharacterGroup& horde, CharacterGroup& target
   CarScript& car = game.world.listOfUsableCars[carIndex];
   car.GetHit(damage);
   if (car.condition > 0) return;
-  // TODO: SetDrivingThisCar
-  target.isInsideCar = false;
-  target.currentIndexOfCarDriving = -1;
+  SetDrivingThisCar(game, target, -1, false);
   game.ui.panels.car = false;
-  // TODO: SetMessageCarTurnedWreck
-  // TODO: SetNotificationCarTurnedWreck
+  SetMessageCarTurnedWreck(game);
+  SetNotificationCarTurnedWreck(game, target);
 }
 
 void FaceTarget(CharacterGroup& horde, HexPoint toward) {
-  horde.facingLeft = toward.x < horde.currentPositionCell.x;  // TODO: IsMoveLeftOrRight
+  horde.facingLeft = IsMoveLeftOrRight(horde.currentPositionCell, toward);
 }
 
 void ShowStrike(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
@@ -148,6 +152,20 @@ Location* DefendedCampOf(GameManager& game, const CharacterGroup& target) {
   if (!target.isControllable || !IsInLocationPlayerEncampment(game.world, target)) return nullptr;
   Location* camp = GetLocationWithThePoint(game.world, target.currentPositionCell);
   return camp && camp->currentDefensePoints > 0 ? camp : nullptr;
+}
+
+// What the survivors did to the horde while they defended: damage to a special zombie, else kills.
+void ReportFightBack(GameManager& game, CharacterGroup& horde, int dealt) {
+  switch (horde.Type()) {
+    case GroupType::Screamer: SetDamageDoneToScreamerZombieDefending(game, dealt); break;
+    case GroupType::Puker: SetDamageDoneToZombiePuker(game, dealt); break;
+    case GroupType::Brute: SetDamageDoneToBruteZombieDefending(game, dealt); break;
+    default:
+      SetKillOnThisChar(game, horde, dealt);
+      SetKilledZombiesDefendingConsoleMessage(game, dealt);
+      return;
+  }
+  SetDamageOnThisChar(game, horde, dealt);
 }
 
 void AfterTheAttackOn(GameManager& game, const CharacterGroup& target) {
@@ -186,13 +204,11 @@ void Functions_AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& h
   FaceTarget(horde, target.currentPositionCell);
   DealStrike(game, horde, target);
   ShowStrike(game, horde, target);
-  int fightBack = 0;
-  // TODO: SetSurvivorAttackZombie (a player group) or SetNPCSurvivorAttackZombie (a gang) sets it
-  // TODO: UpdateCharacterGroup
-  if (!target.isControllable) return;
-  // TODO: SetDamageDoneToScreamerZombieDefendind, SetDamageDoneToZombiePuker,
-  // SetDamageDoneToBruteZombieDefendind, SetKilledZombiesDefendingConsoleMessage
-  (void)fightBack;
+  // TODO: SetNPCSurvivorAttackZombie (a gang fights back, dealing nothing that is reported)
+  const int fightBack = target.isControllable ? SetSurvivorAttackZombie(game, target, horde) : 0;
+  UpdateCharacterGroup(game, target, AttackKind::HordeOwnAttack);
+  UpdateCharacterGroup(game, horde, AttackKind::HordeOwnAttack);
+  if (target.isControllable) ReportFightBack(game, horde, fightBack);
 }
 
 void Function_AttackSurvivorGroupWithPuke(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
@@ -204,7 +220,8 @@ void Function_AttackSurvivorGroupWithPuke(GameManager& game, CharacterGroup& hor
     SetZombieAttackNPCSurvivor(game, horde, target);
   }
   if (horde.isSeen) game.cues.Push(cue::HitShake{target.Handle(), horde.Handle()});
-  // TODO: UpdateCharacterGroup
+  UpdateCharacterGroup(game, target, AttackKind::HordeOwnAttack);
+  UpdateCharacterGroup(game, horde, AttackKind::HordeOwnAttack);
 }
 
 int GetZombiesToAttackBasedOnDifficulty(GameManager& game, const CharacterGroup& target) {
@@ -268,7 +285,7 @@ void SetZombiePukeSurvivor(GameManager& game, CharacterGroup& target) {
     CharacterStats& m = target.listOfCharacters[i];
     if (!m.IsAlive() || game.random.Range(0, DodgeOdds(m)) > 3) continue;
     m.SetBlinded();
-    // TODO: SetMessageWasBlinded
+    SetMessageWasBlinded(game, m);
     // TODO: SetCharacterBlinded
   }
 }

@@ -1,10 +1,15 @@
 #include "rules/turns/zombie_movement.h"
 
 #include "model/game_manager.h"
+#include "rules/survivors/cars.h"
+#include "rules/turns/accessibility.h"
+#include "rules/turns/after_attack.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/roads.h"
 #include "rules/world/sight_ray.h"
+#include "save/save_file.h"
 
 using engine::HexPoint;
 
@@ -20,20 +25,6 @@ constexpr auto Estimate = [](HexPoint a, HexPoint b) {
 constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
 constexpr auto AnyCell = [](HexPoint) { return true; };
 
-// TODO: IsCellAccessible
-bool IsFree(const MapGenerator& world, HexPoint p) {
-  const WalkableNodeCell* cell = world.Cell(p);
-  return cell && cell->isWalkable && !cell->isOccupied;
-}
-
-// TODO: IsCellAcessibleForZombie
-bool IsOpenToZombies(const MapGenerator& world, HexPoint p) {
-  if (!IsFree(world, p)) return false;
-  if (!IsPointPlayerEncampment(world, p)) return true;
-  const Location* camp = GetLocationWithThePoint(world, p);
-  return !camp || !EncampmentHasAnyWall(*camp);
-}
-
 bool IsRoadCell(const MapGenerator& world, HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
   return cell && cell->isRoad;
@@ -41,30 +32,14 @@ bool IsRoadCell(const MapGenerator& world, HexPoint p) {
 
 std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPoint to) {
   return world.grid.FindPath(
-      from, to, Estimate, [&](HexPoint p) { return IsOpenToZombies(world, p); }, OneStep);
+      from, to, Estimate, [&](HexPoint p) { return IsCellAcessibleForZombie(world, p); }, OneStep);
 }
 
 // TODO: GetDistanceFromPoints
 int WalkingDistance(const MapGenerator& world, HexPoint from, HexPoint to) {
   const auto path = world.grid.FindPath(
-      from, to, Estimate, [&](HexPoint p) { return IsFree(world, p); }, OneStep);
+      from, to, Estimate, [&](HexPoint p) { return IsCellAccessible(world, p); }, OneStep);
   return path.empty() ? kUnreachable : static_cast<int>(path.size());
-}
-
-// TODO: GetNearestRoadPointOf
-HexPoint NearestRoadCell(const MapGenerator& world, HexPoint from) {
-  if (world.listOfRoads.empty()) return from;
-  HexPoint best = world.grid.PointAt(world.listOfRoads.front());
-  int bestDistance = kUnreachable + 1;
-  for (const int index : world.listOfRoads) {
-    const HexPoint road = world.grid.PointAt(index);
-    const int distance = WalkingDistance(world, from, road);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = road;
-    }
-  }
-  return best;
 }
 
 // One step along a zombie path to the goal, when the path has a second cell.
@@ -79,12 +54,12 @@ void StepTowardsBlockedGoal(GameManager& game, CharacterGroup& horde, HexPoint g
   const MapGenerator& world = game.world;
   std::vector<HexPoint> candidates;
   for (const HexPoint n : world.grid.Neighbours(goal)) {
-    if (IsOpenToZombies(world, n)) candidates.push_back(n);
+    if (IsCellAcessibleForZombie(world, n)) candidates.push_back(n);
   }
   if (candidates.empty()) {
     for (const HexPoint n : world.grid.Neighbours(goal)) {
       for (const HexPoint m : world.grid.Neighbours(n)) {
-        if (IsOpenToZombies(world, m)) candidates.push_back(m);
+        if (IsCellAcessibleForZombie(world, m)) candidates.push_back(m);
       }
     }
   }
@@ -93,7 +68,7 @@ void StepTowardsBlockedGoal(GameManager& game, CharacterGroup& horde, HexPoint g
 }
 
 void StepOrGoAround(GameManager& game, CharacterGroup& horde, HexPoint goal) {
-  if (IsOpenToZombies(game.world, goal)) {
+  if (IsCellAcessibleForZombie(game.world, goal)) {
     StepTowards(game, horde, goal);
   } else {
     StepTowardsBlockedGoal(game, horde, goal);
@@ -116,10 +91,9 @@ void TripMine(GameManager& game, CharacterGroup& horde, WalkableNodeCell& cell) 
   game.cues.Push(cue::Effect{MapEffect::GrenadeExplosion, cell.myHexPoint});
   cell.hasProxMine = false;
   game.cues.Push(cue::Shake{});
-  // TODO: ZombieTakeDamageFromProxMine
-  // TODO: UpdateCharacterGroup
-  (void)horde;
-  // TODO: SaveTileObject
+  // TODO: ZombieTakeDamageFromProxMine (and the report of its damage or kills)
+  UpdateCharacterGroup(game, horde, AttackKind::Explosion);
+  SaveTileObject(game.world, cell.numberInGrid);
 }
 
 }  // namespace
@@ -144,7 +118,7 @@ HexPoint ZombieGetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint 
   const MapGenerator& world = game.world;
   std::vector<HexPoint> reachable;
   for (const HexPoint n : world.grid.Neighbours(to)) {
-    if (IsOpenToZombies(world, n) && !ZombiePath(world, from, n).empty()) reachable.push_back(n);
+    if (IsCellAcessibleForZombie(world, n) && !ZombiePath(world, from, n).empty()) reachable.push_back(n);
   }
   if (reachable.empty()) return from;
   game.random.Shuffle(reachable);  // ties go to a random one of the nearest
@@ -178,7 +152,7 @@ bool GetPointNextToRoad(const MapGenerator& world, HexPoint from, HexPoint roadC
   const auto besideRoad = world.grid.Neighbours(roadCell);
   for (const HexPoint n : world.grid.Neighbours(from)) {
     const bool alsoBesideRoad = std::find(besideRoad.begin(), besideRoad.end(), n) != besideRoad.end();
-    if (alsoBesideRoad && IsOpenToZombies(world, n)) {
+    if (alsoBesideRoad && IsCellAcessibleForZombie(world, n)) {
       out = n;
       return true;
     }
@@ -194,14 +168,14 @@ void MoveZombieMigrationFunction(GameManager& game, CharacterGroup& horde) {
       horde.currentPositionCell, goal, Estimate, [&](HexPoint p) { return IsRoadCell(world, p); }, OneStep);
   if (road.empty()) {
     // Off the roads: back to the nearest road first, keeping the destination.
-    StepOrGoAround(game, horde, NearestRoadCell(world, horde.currentPositionCell));
+    StepOrGoAround(game, horde, GetNearestRoadPointOf(world, horde.currentPositionCell));
     return;
   }
   if (road.size() == 1) {
     horde.currentPositionToGo = GetRandomRoadEndPointExcluding(game, goal);
     return;
   }
-  if (IsOpenToZombies(world, road[1])) {
+  if (IsCellAcessibleForZombie(world, road[1])) {
     MoveZombieGroup(game, horde, road[1]);
     return;
   }
@@ -213,7 +187,7 @@ HexPoint GetClearRandomPointForZombie(GameManager& game, HexPoint from) {
   const MapGenerator& world = game.world;
   std::vector<HexPoint> open;
   for (const HexPoint n : world.grid.Neighbours(from)) {
-    if (IsOpenToZombies(world, n)) open.push_back(n);
+    if (IsCellAcessibleForZombie(world, n)) open.push_back(n);
   }
   return open.empty() ? from : game.random.Pick(open);
 }
@@ -242,7 +216,7 @@ void MoveZombieGroup(GameManager& game, CharacterGroup& horde, HexPoint cell) {
 engine::Routine SetMoveZombieGroup(GameManager& game, CharacterGroup& horde, HexPoint cell) {
   const HexPoint from = horde.currentPositionCell;
   if (from == cell) co_return;
-  horde.facingLeft = cell.x < from.x;  // TODO: IsMoveLeftOrRight
+  horde.facingLeft = IsMoveLeftOrRight(from, cell);
   if (WalkableNodeCell* left = game.world.Cell(from)) left->isOccupied = false;
   horde.currentPositionCell = cell;
   WalkableNodeCell* entered = game.world.Cell(cell);

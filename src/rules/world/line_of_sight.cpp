@@ -7,6 +7,7 @@
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_ray.h"
 #include "rules/world/time_of_day.h"
+#include "save/save_file.h"
 #include "texts/notifications/notification_setters.h"
 
 using engine::HexPoint;
@@ -133,7 +134,8 @@ engine::Routine SaveTilesOfFogWithTime(GameManager& game, std::vector<int> listO
     auto& waiting = game.world.uncoveredCellsToSave;
     if (const auto it = std::find(waiting.begin(), waiting.end(), index); it != waiting.end())
       waiting.erase(it);
-    // TODO: SaveTileObject
+    // Without a file to write to, or when the write fails, the cell goes with the next save.
+    if (!game.store || !SaveFogTile(game.world, *game.store, index)) SaveTileObject(game.world, index);
   }
 }
 

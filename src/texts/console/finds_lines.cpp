@@ -23,6 +23,9 @@ constexpr Text kCantCollectWood{"<color=#FF0000FF>Can't collect wood, inventory 
 constexpr Text kCantHarvest{"<color=#FF0000FF>Inventory is full! Can't harvest</color>",
                             "<color=#FF0000FF>El Inventario está lleno! No se puede cosechar</color>",
                             "<color=#FF0000FF>Inventario está cheio! Não pode colher</color>"};
+constexpr Text kInventoryIsFull{"<color=#FF0000FF>Inventory is full!</color>",
+                                "<color=#FF0000FF>El Inventario está lleno!</color>",
+                                "<color=#FF0000FF>Inventario está cheio!</color>"};
 constexpr Text kFarmHarvested{"<color=#ffdb00>Farm harvested</color>",
                               "<color=#ffdb00>Cultivos cosechados</color>",
                               "<color=#ffdb00>Cultivos colhidos</color>"};
@@ -111,6 +114,10 @@ constexpr Text kOutOfBattery{"<color=#FF0000FF>Car is out of battery</color>",
 constexpr Text kCarWreck{"<color=#ff0002>The car is too damaged to be usable.</color>",
                          "<color=#ff0002>El auto está demasiado dañado para ser utilizable.</color>",
                          "<color=#ff0002>O carro está muito danificado para ser usado.</color>"};
+constexpr Text kCarSeatsOutOfLimit{
+    "<color=#ff0002>The number of survivors exceeds the car's max limit.</color>",
+    "<color=#ff0002>El número de sobrevivientes excede el límite máximo del automóvil.</color>",
+    "<color=#ff0002>O número de sobreviventes excede o limite máximo do carro.</color>"};
 constexpr Text kDealWithEventFirst{
     "<color=#FF0000FF>Can't pass turns while in events.</color>",
     "<color=#FF0000FF>No puede pasar turno mientras está en el evento</color>",
@@ -118,6 +125,9 @@ constexpr Text kDealWithEventFirst{
 constexpr Text kCantNextTurn{"<color=#FF0000FF>Can't pass turns right now.</color>",
                              "<color=#FF0000FF>No puede pasar turno ahora.</color>",
                              "<color=#FF0000FF>Não pode passar turno por agora.</color>"};
+constexpr Text kSaveFailed{"<color=#FF0000FF>The game could not be saved.</color>",
+                           "<color=#FF0000FF>No se pudo guardar la partida.</color>",
+                           "<color=#FF0000FF>Não foi possível salvar o jogo.</color>"};
 
 }  // namespace
 
@@ -135,6 +145,11 @@ void SetMessageCollectNumberOfWood(GameManager& game, int woodNumber) {
 void SetMessageCantCollectWoodInventoryIsFull(GameManager& game) {
   PlayRefusal(game);
   Write(game, kCantCollectWood);
+}
+
+void SetMessageInventoryIsFull(GameManager& game) {
+  PlayRefusal(game);
+  Write(game, kInventoryIsFull);
 }
 
 void SetMessageInventoryIsFullCantHarvest(GameManager& game) {
@@ -184,5 +199,7 @@ void SetMessageNoFuel(GameManager& game, int carID) {
   Write(game, carID == kElectricCar ? kOutOfBattery : kOutOfFuel);
 }
 void SetMessageCarTurnedWreck(GameManager& game) { Write(game, kCarWreck); }
+void SetMessageCarSeatsOutOfLimit(GameManager& game) { Write(game, kCarSeatsOutOfLimit); }
 void SetMessageDealWithEventFirst(GameManager& game) { Write(game, kDealWithEventFirst); }
 void SetMessageCantNextTurn(GameManager& game) { Write(game, kCantNextTurn); }
+void SetMessageSaveFailed(GameManager& game) { Write(game, kSaveFailed); }

@@ -1,6 +1,6 @@
 // The console's lines about what a group meets as it moves and works (wood, fruit, car wrecks,
 // farms, supplies, exploring incidents, cars out of fuel or wrecked) and the refusals of the
-// ordinary actions.
+// ordinary actions and of the next turn, and the end-of-turn save that failed.
 #pragma once
 
 struct CharacterStats;
@@ -11,6 +11,7 @@ void SetMessageNotEnoughActionPoints(GameManager& game);
 void SetMessageActionNotAvailable(GameManager& game);
 void SetMessageCollectNumberOfWood(GameManager& game, int woodNumber);
 void SetMessageCantCollectWoodInventoryIsFull(GameManager& game);  // refusal sound
+void SetMessageInventoryIsFull(GameManager& game);                 // refusal sound
 void SetMessageInventoryIsFullCantHarvest(GameManager& game);      // refusal sound
 void SetMessageFarmProducedFood(GameManager& game);
 void SetMessageFoundFruitOnForest(GameManager& game);
@@ -34,5 +35,8 @@ void SetMessageCharacterAlreadyExplored(GameManager& game, const CharacterStats&
 // `carID` is the car's model; model 4 is electric and runs out of battery.
 void SetMessageNoFuel(GameManager& game, int carID);
 void SetMessageCarTurnedWreck(GameManager& game);
+void SetMessageCarSeatsOutOfLimit(GameManager& game);
 void SetMessageDealWithEventFirst(GameManager& game);
 void SetMessageCantNextTurn(GameManager& game);
+// The end-of-turn save did not reach the disk; the previous save is kept.
+void SetMessageSaveFailed(GameManager& game);

@@ -66,6 +66,11 @@ TEST_F(Cars, SeatsCountTheLivingOnly) {
   EXPECT_FALSE(g.isInsideCar);
   EXPECT_EQ(g.actionPoints, 2);
   EXPECT_EQ(test::CountSounds(game.cues, "ui_refuse"), 1);
+  EXPECT_NE(game.console.parts.back().find("exceeds the car's max limit"), std::string::npos);
+
+  g.actionPoints = 0;
+  EnterCarButton(game);
+  EXPECT_NE(game.console.parts.back().find("Not enough action points"), std::string::npos);
 }
 
 TEST_F(Cars, RunningDryThenRefuellingKeepsThePointsOfTheTurn) {

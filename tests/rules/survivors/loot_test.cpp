@@ -235,6 +235,27 @@ TEST_F(Loot, MilitaryExplosivesUpToThreeWhileThereIsRoom) {
   EXPECT_GT(explosiveRuns, 0);
 }
 
+TEST_F(Loot, FindsAreAnnouncedAndWeaponsCountOverEveryGame) {
+  CharacterGroup& g = test::PlayerGroup(game, {Survivor()});
+  GivePoliceArmoryWeapon(game, g);
+  GiveMilitaryGradeWeapon(game, g);
+  EXPECT_EQ(game.totals.totalWeaponsFound, 2);
+  ASSERT_EQ(game.notifications.ActiveCount(), 2);
+  EXPECT_EQ(game.notifications.icons[0].notificationNumber, NotificationKind::ItemFound);
+  EXPECT_EQ(game.notifications.icons[0].involvedCharacter.group, g.Handle());
+
+  GiveMilitaryCodes(game, g);
+  EXPECT_NE(game.console.parts.back().find("Military Radio Codes"), std::string::npos);
+
+  CharacterStats looter = Survivor();
+  looter.currentLocationZoneExploring = 1;
+  looter.typeOfLocationExploring = 0;  // the city's medical facilities
+  CharacterGroup& explorers = test::PlayerGroup(game, {looter});
+  GiveItemToGroupAccordingToLocation(game, explorers, 0);
+  ASSERT_EQ(game.notifications.ActiveCount(), 3);
+  EXPECT_NE(game.notifications.icons[2].textOfTooltip.find("Sam"), std::string::npos);
+}
+
 TEST_F(Loot, GroupExperienceGoesToTheLivingOnly) {
   CharacterGroup g;
   g.listOfCharacters = {Survivor(), test::Dead(Survivor())};

@@ -206,6 +206,7 @@ TEST_F(Upkeep, DogsCutNoWoodAndAUsedUpForestEndsTheJobs) {
     total += cut;
   }
   EXPECT_EQ(game.totals.totalWoodCollected, total);
+  EXPECT_EQ(game.console.parts.size(), 11u);  // one line a turn, also for a turn that cut none
   game.world.Cell(g.currentPositionCell)->usefullValue = 89;
   while (g.isChoppingWood) CollectWoodAccordingToNumberOfCharacters(game, g);
   EXPECT_EQ(g.listOfCharacters[0].currentJob, Job::None);
@@ -348,6 +349,9 @@ TEST_F(Upkeep, AFullInventoryCutsNoWood) {
   for (int i = 0; i < 20; ++i) UpkeepPlayerGroup(game, g, findOrEvent);
   EXPECT_EQ(g.itemsInInventory.size(), 3u);
   EXPECT_TRUE(g.isChoppingWood);
+  EXPECT_EQ(test::CountSounds(game.cues, "ui_refuse"), 20);
+  EXPECT_NE(game.console.parts.back().find("Can't collect wood, inventory is full"), std::string::npos);
+  EXPECT_EQ(game.totals.totalWoodCollected, 0);
 }
 
 }  // namespace

@@ -3,9 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/store/store.h"
+#include "save/world_record.h"
+
 #include "turn_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct NextTurnTest : ::testing::Test {
   std::unique_ptr<GameManager> game = BareMap(6);
@@ -130,6 +143,68 @@ TEST_F(NextTurnTest, ADeadGangsCampBringsItBackAfterFiftyTurnsOnlyWithRespawnOn)
   Frames(*game, 5);
   EXPECT_TRUE(HasNPCSurvivorWithThisID(game->world, 3));
   EXPECT_EQ(camp.spawnNewGroupCounter, 0);
+}
+
+TEST_F(NextTurnTest, EveryGroupGetsItsOwnActionPointsBack) {
+  CharacterGroup& dogs = StandGroup(*game, Faction::Survivor, {2, 0}, 2);
+  for (CharacterStats& d : dogs.listOfCharacters) d.isDog = true;
+  player.actionPoints = dogs.actionPoints = 0;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_EQ(player.actionPoints, 2);
+  EXPECT_EQ(dogs.actionPoints, 3);
+}
+
+// The turn writes the save once it is over; a failed write says so in red, and a game lost
+// during the turn is not saved.
+struct NextTurnSaveTest : NextTurnTest {
+  fs::path folder =
+      fs::temp_directory_path() / fmt::format("next_turn_save_{}_{}", ::getpid(),
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<engine::Store> store;
+  void SetUp() override {
+    fs::remove_all(folder);
+    store = std::make_unique<engine::Store>(folder);
+    game->store = store.get();
+  }
+  void TearDown() override {
+    game->store = nullptr;
+    store.reset();
+    fs::remove_all(folder);
+  }
+  int FailureLines() const {
+    return static_cast<int>(
+        std::count_if(game->console.parts.begin(), game->console.parts.end(),
+                      [](const std::string& p) { return p.find("could not be saved") != p.npos; }));
+  }
+  void PlayATurn() {
+    ClickOn_NextTurn(*game);
+    Frames(*game, 5);
+  }
+};
+
+TEST_F(NextTurnSaveTest, TheEndOfTheTurnIsSaved) {
+  PlayATurn();
+  EXPECT_EQ(store->LoadInt(kSaveFile, "turnCounter"), 2);
+  PlayATurn();
+  EXPECT_EQ(store->LoadInt(kSaveFile, "turnCounter"), 3);
+  EXPECT_EQ(FailureLines(), 0);
+}
+
+TEST_F(NextTurnSaveTest, AFailedSaveWritesOneRedLineAndTheTurnGoesOn) {
+  fs::create_directories(folder / "savegame.txt.tmp" / "blocked");  // the disk refuses the new file
+  PlayATurn();
+  EXPECT_EQ(FailureLines(), 1);
+  EXPECT_TRUE(game->ui.isNextTurnButtonShown);
+  EXPECT_EQ(game->world.turnCounter, 2);
+}
+
+TEST_F(NextTurnSaveTest, AGameLostInTheTurnIsNotSaved) {
+  for (CharacterStats& m : player.listOfCharacters) m.currentHealth = 0;  // gone by the upkeep
+  PlayATurn();
+  EXPECT_TRUE(IsGameLost(*game));
+  EXPECT_FALSE(store->HasFile(kSaveFile));
+  EXPECT_EQ(FailureLines(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/group_kinds.h"
 #include "turn_fixture.h"
 
 namespace {
@@ -121,6 +122,40 @@ TEST(Spawning, AnAmbushFillsHalfTheOpenCellsRoundedUp) {
     SpawnZombiesAmbush(*game, {0, 0});
     EXPECT_EQ(static_cast<int>(game->world.listOfCharacterGroups.size()), hordes) << open;
   }
+}
+
+TEST(Spawning, AHordeGetsItsKindAndOneZombieOfSixHealthPerHead) {
+  auto game = BareMap(6);
+  game->settings.gameDifficulty = 1;
+  const CharacterGroup* drawn = SpawnZombieExplorerHorde(*game, 0, {1, 0});
+  ASSERT_NE(drawn, nullptr);
+  const SizeRange size = HordeSize(GroupType::ExplorerHorde, Difficulty::Normal);
+  EXPECT_GE(drawn->numberOfZombies, size.min);
+  EXPECT_LE(drawn->numberOfZombies, size.max);
+  EXPECT_EQ(static_cast<int>(drawn->listOfCharacters.size()), drawn->numberOfZombies);
+  EXPECT_EQ(drawn->supportFaction, Faction::Zombie);
+  EXPECT_EQ(drawn->characterGroupBehavior, GroupBehavior::Explorer);
+  EXPECT_FALSE(drawn->isControllable);
+  for (const CharacterStats& z : drawn->listOfCharacters) EXPECT_EQ(z.currentHealth, 6);
+  const CharacterGroup* counted = SpawnZombieAttackerHorde(*game, {-1, 0}, {0, 0}, 2);
+  EXPECT_EQ(counted->listOfCharacters.size(), 2u);
+  EXPECT_EQ(counted->numberOfZombies, 2);
+  EXPECT_EQ(counted->characterGroupBehavior, GroupBehavior::Attacker);
+  EXPECT_TRUE(game->world.Cell({-1, 0})->isOccupied);
+}
+
+TEST(Spawning, AGangKeepsItsIdAndGetsMembersByTheDifficulty) {
+  auto game = BareMap(6);
+  game->settings.gameDifficulty = 2;
+  const CharacterGroup* gang = SpawnNPCGroupAccordingToGroupID(*game, {1, 1}, 4);
+  ASSERT_NE(gang, nullptr);
+  EXPECT_TRUE(HasNPCSurvivorWithThisID(game->world, 4));
+  EXPECT_EQ(gang->supportFaction, Faction::NpcSurvivor);
+  EXPECT_EQ(gang->characterGroupBehavior, GroupBehavior::Defender);
+  EXPECT_EQ(gang->currentHomePoint, (HexPoint{1, 1}));
+  EXPECT_EQ(gang->actionPoints, 2);
+  EXPECT_GE(gang->listOfCharacters.size(), 6u);
+  EXPECT_LT(static_cast<int>(gang->listOfCharacters.size()), GangSizeLimit(Difficulty::Hard));
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(Sight, CellIsUncoveredOnceAndItsPlaceAnnouncedOnce) {
   EXPECT_EQ(world.uncoveredCellsToSave.size(), first.uncoveredCells.size());
   sw::Run(game, 0.2s + first.uncoveredCells.size() * (1.0s / 60));
   EXPECT_TRUE(world.uncoveredCellsToSave.empty());
+  EXPECT_EQ(world.heldTileWrites, first.uncoveredCells) << "without a file they go with the next save";
   EXPECT_FALSE(game.routines.IsRunning(&world));
 }
 

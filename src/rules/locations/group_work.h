@@ -1,0 +1,31 @@
+// What a player group does at its places in a turn: exploring with its finds and events, the
+// quest events that wait at a place, the camp's radio, the garage and the building work.
+#pragma once
+
+struct CharacterGroup;
+struct GameManager;
+
+// Kept by the turn over every group it hands here.
+struct TurnWorkFlags {
+  bool itemFound = false;    // a member found an item this turn
+  bool eventRaised = false;  // an exploring or quest event has opened this turn
+  // Per group.
+  bool fullInventoryLineWritten = false;
+  int lastIdleMember = -1;  // the last member who did not explore, named by the quest events
+};
+
+// Before the group's members: the camps' attack state, the "surrounded" achievement, the group's
+// own flags cleared.
+void BeginGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags);
+// One member's exploring of the place under the group: progress, then a find, an event or a
+// quest event. A member who does not explore is remembered for the quest events at rest.
+void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags);
+// After the members: the quest events at rest (once a group and turn), the radio, the garage and
+// the construction.
+void FinishGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags);
+
+void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags);
+void ListenToCampRadio(GameManager& game, CharacterGroup& group, const TurnWorkFlags& flags);
+void WorkInGarage(GameManager& game, CharacterGroup& group);
+// Builders give their work to the camp they stand in; nothing happens away from the player's camp.
+void BuildInCamp(GameManager& game, CharacterGroup& group);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "camp_fixture.h"
+#include "rules/locations/group_work.h"
+#include "rules/locations/jobs.h"
+#include "rules/world/map_queries.h"
+
+namespace {
+
+void Build(CharacterStats& c, Building b) {
+  c.currentJob = Job::Building;
+  c.currentBuildingWorking = static_cast<int>(Index(b));
+}
+
+TEST(Construction, BuildersLowerTheWorkAndCompleteTheBuilding) {
+  auto game = BareMap(5);
+  Location& camp = CampAtMiddle(*game);
+  CharacterGroup& g = PlayerGroupAt(*game, camp.myHexPoint, 3);
+  Build(g.listOfCharacters[0], Building::Wall);
+  Build(g.listOfCharacters[1], Building::Wall);
+  g.listOfCharacters[1].perks.push_back(ToInt(Profession::Builder));
+  Build(g.listOfCharacters[2], Building::WatchTower);
+  camp.isBuildingThisBuilding[Index(Building::Wall)] = 1;
+  camp.isBuildingThisBuilding[Index(Building::WatchTower)] = 1;
+  BuildInCamp(*game, g);
+  EXPECT_EQ(camp.currentTimesBuildings[Index(Building::Wall)], 50 - 3);
+  camp.currentTimesBuildings[Index(Building::Wall)] = 3;
+  BuildInCamp(*game, g);
+  EXPECT_TRUE(camp.GetHasThisBuilding(Building::Wall));
+  EXPECT_EQ(camp.currentTimesBuildings[Index(Building::Wall)], kBuildingDone);
+  EXPECT_EQ(camp.isBuildingThisBuilding[Index(Building::Wall)], 0);
+  EXPECT_EQ(camp.currentDefensePoints, 200);
+  EXPECT_EQ(g.listOfCharacters[0].currentJob, Job::None);
+  EXPECT_EQ(g.listOfCharacters[2].currentJob, Job::Building);  // the watch tower's builder goes on
+  EXPECT_GE(camp.constructionEffectStartedAt, 0);
+}
+
+TEST(Construction, NoWorkAwayFromTheCampOrUnderAttack) {
+  auto game = BareMap(5);
+  Location& camp = CampAtMiddle(*game);
+  camp.isBuildingThisBuilding[Index(Building::Gym)] = 1;
+  const auto neighbours = game->world.grid.Neighbours(camp.myHexPoint);
+  CharacterGroup& away = PlayerGroupAt(*game, neighbours.points[0], 1);
+  Build(away.listOfCharacters[0], Building::Gym);
+  BuildInCamp(*game, away);  // the builders kept their job after leaving, or packing up
+  EXPECT_EQ(camp.currentTimesBuildings[Index(Building::Gym)], 120);
+  CharacterGroup& here = PlayerGroupAt(*game, camp.myHexPoint, 1);
+  Build(here.listOfCharacters[0], Building::Gym);
+  HordeAt(*game, neighbours.points[1]);
+  BuildInCamp(*game, here);
+  EXPECT_EQ(camp.currentTimesBuildings[Index(Building::Gym)], 120);
+}
+
+TEST(QuestsAtRest, FireOnceAGroupNamingTheLastIdleMember) {
+  auto game = BareMap(5);
+  CampAtMiddle(*game);
+  CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 3);
+  game->quests[QuestSlot::TurnsWaitedForCall] = 60;
+  TurnWorkFlags flags;
+  BeginGroupWork(*game, g, flags);
+  for (int i = 0; i < 3; ++i) ExploreLocationArea(*game, g, i, flags);
+  FinishGroupWork(*game, g, flags);
+  EXPECT_EQ(game->world.pendingEvent.eventNumber, EventId::RescuePlaneArranged);
+  EXPECT_EQ(game->world.pendingEvent.memberIndex, 2);
+  EXPECT_TRUE(flags.eventRaised);
+}
+
+TEST(CampRadio, ThePlanesCallComesOnceAGame) {
+  auto game = BareMap(5);
+  Location& camp = CampAtMiddle(*game);
+  camp.isRadioOn = true;
+  game->world.turnToSpawnBossBrute = 0;
+  CharacterGroup& g = PlayerGroupAt(*game, camp.myHexPoint, 1);
+  TurnWorkFlags flags;
+  int calls = 0;
+  for (int turn = 0; turn < 3000; ++turn) {
+    game->event.currentEventNumber = EventId::None;
+    ListenToCampRadio(*game, g, flags);
+    calls += game->event.currentEventNumber == EventId::MaydayCall ? 1 : 0;
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(game->world.alreadyPlaneEmergencyRadio);
+  EXPECT_TRUE(game->world.pendingEvent.IsNone());  // the radio keeps no record
+}
+
+TEST(Jobs, FreeingBuildersAndTheFullReset) {
+  CharacterGroup g;
+  g.listOfCharacters = {Survivor(), Survivor(), Survivor()};
+  Build(g.listOfCharacters[0], Building::Wall);
+  Build(g.listOfCharacters[1], Building::Houses);
+  g.listOfCharacters[2].currentJob = Job::Exploring;
+  g.listOfCharacters[2].lastIndexOfCurrentLocation = 4;
+  RemoveAnyCharacterFromThisJob(g, Building::Wall);
+  EXPECT_EQ(g.listOfCharacters[0].currentJob, Job::None);
+  EXPECT_EQ(g.listOfCharacters[1].currentJob, Job::Building);
+  g.isChoppingWood = true;
+  CompleteRemoveAnyCharacterJob(g);
+  EXPECT_FALSE(g.isChoppingWood);
+  for (const CharacterStats& c : g.listOfCharacters) {
+    EXPECT_EQ(c.currentJob, Job::None);
+    EXPECT_EQ(c.currentBuildingWorking, -1);
+    EXPECT_EQ(c.lastIndexOfCurrentLocation, -1);
+  }
+}
+
+TEST(Jobs, TheForcedCampWaitsForAnAllowedCell) {
+  auto game = BareMap(5);
+  CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 1);
+  SetPlayerCampByForce(*game);  // no tents: nothing
+  EXPECT_FALSE(HasPlayerEncampment(game->world));
+  g.itemsInInventory.emplace_back(ItemId::SurvivalTents);
+  game->world.Cell(Middle(*game))->isForest = true;
+  SetPlayerCampByForce(*game);
+  EXPECT_FALSE(HasPlayerEncampment(game->world));
+  game->world.Cell(Middle(*game))->isForest = false;
+  SetPlayerCampByForce(*game);
+  ASSERT_TRUE(HasPlayerEncampment(game->world));
+  EXPECT_TRUE(g.itemsInInventory.empty());
+  EXPECT_TRUE(game->world.Cell(Middle(*game))->isLocation);
+  EXPECT_EQ(GetPlayerEncampment(game->world)->currentDefensePoints, 0);
+}
+
+}  // namespace
