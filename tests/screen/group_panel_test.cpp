@@ -10,6 +10,8 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/turns/question.h"
+#include "rules/world/map_queries.h"
+#include "rules/world/sight_small_world.h"
 #include "screen/group/group_panel.h"
 #include "screen/group/member_card.h"
 #include "screen/hud/game_hud.h"
@@ -171,6 +173,28 @@ TEST_F(GroupPanelTest, YesActsOnTheGroupAndMemberAskedAboutNotOnTheSelectionNow)
   EXPECT_EQ(Card(1).Health().Reading().Text(), std::to_string(other.listOfCharacters[1].currentHealth) +
                                                    " / " +
                                                    std::to_string(other.listOfCharacters[1].GetMaxHealth()));
+}
+
+TEST_F(GroupPanelTest, TheCampIsFoundedByTheGroupAskedAboutThoughAnotherIsSelectedByYes) {
+  small_world::Build(game, 6);
+  CharacterGroup& asked = PlayerGroup(2);
+  CharacterGroup& other = PlayerGroup(2);
+  asked.currentPositionCell = game.world.grid.PointAt(game.world.MiddleCellIndex());
+  other.currentPositionCell = game.world.grid.PointAt(0);
+  asked.itemsInInventory.push_back(Item(ItemId::SurvivalTents));
+  other.itemsInInventory.push_back(Item(ItemId::SurvivalTents));
+  game.ui.selectedGroup = asked.Handle();
+  Press("hud/group/actions/buildCamp");
+  ASSERT_TRUE(game.ui.panels.question);
+  EXPECT_EQ(game.ui.questionType, kQuestionFoundCamp);
+  game.ui.selectedGroup = other.Handle();
+  Press("hud/question/window/yes");
+  EXPECT_TRUE(IsPointPlayerEncampment(game.world, asked.currentPositionCell));
+  EXPECT_FALSE(IsPointPlayerEncampment(game.world, other.currentPositionCell));
+  EXPECT_EQ(asked.actionPoints, 2);
+  EXPECT_TRUE(asked.itemsInInventory.empty());
+  EXPECT_EQ(other.actionPoints, 3);
+  EXPECT_EQ(other.itemsInInventory.size(), 1u);
 }
 
 TEST_F(GroupPanelTest, YesDoesNothingOnceTheAskedGroupHasGone) {

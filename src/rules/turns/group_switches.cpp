@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "texts/console/finds_lines.h"
 #include "texts/feedback_sounds.h"
 
@@ -46,5 +47,29 @@ void PickCarriedThrowable(GameManager& game, const CharacterGroup& group) {
     game.ui.currentThrowableSelected = Throwable::Grenade;
   } else if (HasItemWithId(group, ItemId::CocktailMolotov)) {
     game.ui.currentThrowableSelected = Throwable::Molotov;
+  }
+}
+
+void OnClick_BuildEncampment(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group || !HasItemWithId(*group, ItemId::SurvivalTents)) return;
+  if (group->actionPoints < 1) {
+    SetMessageNotEnoughActionPoints(game);
+    return;
+  }
+  SetQuestionPanel(game, kQuestionFoundCamp);
+}
+
+void OnClick_CollectWood(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->isChoppingWood) {
+    SetMessageAlreadyCollectingWood(game);
+  } else if (group->actionPoints < 1) {
+    SetMessageNotEnoughActionPoints(game);
+  } else {
+    SetQuestionPanel(game, kQuestionCutWood);
   }
 }

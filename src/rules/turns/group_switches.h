@@ -1,5 +1,5 @@
-// The player's switches on the selected group beside its cards in the group panel: the
-// throwable a throw will use and the throw mode.
+// The group panel's own buttons for the selected group: the throwable a throw will use, the
+// throw mode, and the two actions of its cell that ask first (found the camp, cut wood).
 #pragma once
 
 struct GameManager;
@@ -13,4 +13,7 @@ void OnClick_ThrowableItem(GameManager& game);
 void DisableThrowItemMode(GameManager& game);
 // Grenades win when the group carries both kinds, as a redraw of the panel has always chosen.
 void PickCarriedThrowable(GameManager& game, const CharacterGroup& group);
+// Both ask the question with an action point left, and refuse with a line otherwise.
+void OnClick_BuildEncampment(GameManager& game);
+void OnClick_CollectWood(GameManager& game);
 int GetNumberOfThrowablesSelected(GameManager& game, const CharacterGroup& group);

@@ -1,8 +1,13 @@
 #include "rules/turns/question.h"
 
 #include "model/game_manager.h"
+#include "rules/locations/jobs.h"
+#include "rules/survivors/inventory.h"
+#include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/cell_orders.h"
+#include "rules/turns/group_redraw.h"
+#include "rules/turns/walk.h"
 #include "texts/feedback_sounds.h"
 
 namespace {
@@ -17,6 +22,16 @@ CharacterGroup* AskedGroup(GameManager& game) {
 }
 
 void Close(GameManager& game) { game.ui.panels.question = false; }
+
+// The point, the tents and the cell are all the asked group's, whatever is selected now.
+void FoundCampForAskedGroup(GameManager& game, CharacterGroup& group) {
+  if (!RemoveFirstItemWithId(group, ItemId::SurvivalTents)) return;
+  --group.actionPoints;
+  SetEncampment(game, group.currentPositionCell);
+  ShowAndRefreshCharacterGroupInfo(game);
+  UpdateCharacterAfterMove(game, group);
+  game.ui.isCampCountdownShown = false;
+}
 
 }  // namespace
 
@@ -61,9 +76,10 @@ void OnClick_QuestionPanelYes(GameManager& game) {
     case 4:
     case 7:
     case 8: AnswerCellQuestionYes(game); break;
-    case 2:  // TODO: SetEncampment (the asked group pays the point and the tents)
-      break;
-    case 3:  // TODO: CollectWood
+    case 2: FoundCampForAskedGroup(game, *AskedGroup(game)); break;
+    case 3:
+      SetCollectingWood(game, *AskedGroup(game));
+      ShowAndRefreshCharacterGroupInfo(game);
       break;
     case 5:  // TODO: PackUpEncampment
       break;

@@ -6,6 +6,9 @@
 struct GameManager;
 
 inline constexpr int kQuestionTypes = 9;
+inline constexpr int kQuestionFoundCamp = 2;
+inline constexpr int kQuestionCutWood = 3;
+inline constexpr int kQuestionDismiss = 6;
 
 // Opens the question of the type about the selected group and the member on its character card.
 void SetQuestionPanel(GameManager& game, int typeOfQuestion);

@@ -1,6 +1,7 @@
 #include "rules/turns/turn_counter.h"
 
 #include "model/game_manager.h"
+#include "rules/locations/jobs.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/time_of_day.h"
 
@@ -25,7 +26,7 @@ void RefreshTurnCounter(GameManager& game, int numberOfTurns) {
   }
   if (HasPlayerEncampment(game.world) || !game.settings.forcePlayerSetEncampment) return;
   if (game.world.turnCounter > kLastTurnBeforeForcedCamp) {
-    // TODO: SetPlayerCampByForce (it hides the countdown when the camp stands)
+    SetPlayerCampByForce(game);
     return;
   }
   game.ui.campCountdownTurnsLeft = kLastTurnBeforeForcedCamp + 1 - game.world.turnCounter;

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "rules/locations/raids.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
@@ -62,8 +63,15 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
   at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation &&
                               !cell->isMountain && !cell->isHighGround && !cell->hasProxMine;
   at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
-  at(GroupAction::RazeEncampment) = false;             // TODO: IsNPCEncampmentOwnersDeath
-  at(GroupAction::ManageEncampmentExtension) = false;  // TODO: IsFarm
+  if (at(GroupAction::PillageEncampment)) {
+    if (const Location* camp = GetLocationWithThePoint(world, p)) {
+      at(GroupAction::RazeEncampment) = IsNPCEncampmentOwnersDeath(game, *camp);
+    }
+  }
+  if (const TempLocation* place = GetTempLocationWithThePoint(world, p)) {
+    at(GroupAction::ManageEncampmentExtension) =
+        place->typeOfTempLocation == TempLocationKind::Farm && !inCar;
+  }
   if (IsNormalGround(*cell) && !inCar && PositionIsUpToDistanceToAPlayerEncampment(world, group, 2)) {
     if (const Location* camp = GetEncampmentNear(world, p)) {
       const bool nextToCamp = PositionIsNearAPlayerEncampment(world, group);
@@ -95,10 +103,9 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
   }
   actions_ = &Add<ui::Column>("actions", kit::kGap);
   for (int i = 0; i < kGroupActionCount; ++i) {
-    // The camp, place, car, mine and wood panels act on these presses.
     actionButtons_[static_cast<std::size_t>(i)] = &actions_->Add<kit::IconButton>(
         kActionNames[static_cast<std::size_t>(i)], kActionPictures[static_cast<std::size_t>(i)],
-        [] { /* TODO: PressGroupAction */ });
+        [this, i] { PressAction(static_cast<GroupAction>(i)); });
   }
 }
 
@@ -217,6 +224,14 @@ void GroupPanel::RefreshActions(CharacterGroup& group) {
     any = any || shown[i];
   }
   actions_->SetVisible(any);
+}
+
+void GroupPanel::PressAction(GroupAction action) {
+  switch (action) {
+    case GroupAction::BuildEncampment: OnClick_BuildEncampment(game_); break;
+    case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
+    default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
+  }
 }
 
 void GroupPanel::PressCard(int index) {

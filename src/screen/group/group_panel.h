@@ -53,6 +53,7 @@ class GroupPanel final : public ui::Row {
   void RefreshCorner(CharacterGroup& group);
   void RefreshActions(CharacterGroup& group);
   void RefreshBattle();
+  void PressAction(GroupAction action);
   void PressCard(int index);
   void RightPressCard(int index);
 
