@@ -96,3 +96,12 @@ TEST_F(CellPointerTest, WithAHordeOnViewSelectedThePointerOnlyResets) {
   EXPECT_FALSE(game.ui.attackPreview.isShown);
   EXPECT_FALSE(PathShown());
 }
+
+TEST_F(CellPointerTest, AReleaseWithNothingSelectedOnlyOutlinesTheCell) {
+  game.ui.selectedGroup = {};
+  Frame({.cell = other, .pressed = true, .held = true});
+  Frame({.cell = other, .released = true});
+  EXPECT_EQ(pointer.Outlined(), other);
+  EXPECT_FALSE(pointer.Marker().has_value());
+  EXPECT_TRUE(game.ui.selectedGroup.IsNone());
+}

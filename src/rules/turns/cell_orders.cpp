@@ -168,7 +168,7 @@ CellOrder Decide(const Situation& x) {
     return order;
   }
   const bool gangSniper =
-      GangAtSniperReach(x.game.world, *x.s, x.p) && SelectedGroupHasASniperOnTower(x.game);
+      x.s != nullptr && GangAtSniperReach(x.game.world, *x.s, x.p) && SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
     if (x.exploring && x.armed) return Ask(x, 0);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
