@@ -9,6 +9,7 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/turns/game_start.h"
 #include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_small_world.h"
@@ -240,4 +241,32 @@ TEST(ItemIcons, EachItemShowsItsPictureItsModsAndItsShots) {
   EXPECT_TRUE(slot.IsEmpty());
   SetCorrectItemImageAccordingToItem(slot, &ammo);
   EXPECT_FALSE(slot.IsEmpty());
+}
+
+TEST_F(GroupPanelTest, TheNextTurnButtonRunsATurnAndComesBackWithTheNextNumber) {
+  game.settings.mapSize = 0;
+  StartGameScreen(game, 1);
+  DisableTutorial(game);
+  Refresh();
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/turn/nextTurn/detail")->Text(), "Turn: 1");
+  Press("hud/turn/nextTurn");
+  EXPECT_FALSE(root.Find("hud/turn/nextTurn")->IsShown());  // taken away while the turn runs
+  for (int frame = 0; frame < 600 && !game.ui.isNextTurnButtonShown; ++frame) {
+    game.clock.Advance(engine::Seconds{1.0 / 60});
+    game.routines.Update();
+  }
+  Refresh();
+  EXPECT_TRUE(root.Find("hud/turn/nextTurn")->IsShown());
+  EXPECT_EQ(game.world.turnCounter, 2);
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/turn/nextTurn/detail")->Text(), "Turn: 2");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/turn/day/label")->Text(), "Day 0");
+}
+
+TEST_F(GroupPanelTest, TheNextTurnButtonIsCoveredWhileAGroupWalks) {
+  game.ui.walkingGroups = 1;
+  Refresh();
+  EXPECT_FALSE(root.Find("hud/turn/nextTurn")->IsEnabled());
+  game.ui.walkingGroups = 0;
+  Refresh();
+  EXPECT_TRUE(root.Find("hud/turn/nextTurn")->IsEnabled());
 }
