@@ -270,3 +270,32 @@ TEST_F(GroupPanelTest, TheNextTurnButtonIsCoveredWhileAGroupWalks) {
   Refresh();
   EXPECT_TRUE(root.Find("hud/turn/nextTurn")->IsEnabled());
 }
+
+TEST_F(GroupPanelTest, TheCarPanelShowsTheCarTheGroupDrivesNotTheFirstOnItsCell) {
+  CharacterGroup& group = PlayerGroup(2);
+  CarScript sedan;
+  sedan.carID = 1;
+  CarScript van;
+  van.carID = 3;
+  van.condition = 40;
+  van.fuelRemaining = 0;
+  van.maxFuel = 140;
+  van.maxCarryCapacity = 12;
+  sedan.myHexPoint = van.myHexPoint = group.currentPositionCell;
+  game.world.listOfUsableCars = {sedan, van};
+  group.isInsideCar = true;
+  group.currentIndexOfCarDriving = 1;
+  game.ui.selectedGroup = group.Handle();
+  Refresh();
+  ASSERT_TRUE(root.Find("hud/group/carPanel")->IsShown());
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/name")->Text(), "Minibus");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/seats/value")->Text(), "2 / 12");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/fuel/value")->Text(), "0 / 140");
+  EXPECT_FALSE(root.Find("hud/group/carPanel/refuel")->IsEnabled());  // no jerry can
+  group.itemsInInventory.push_back(Item(ItemId::JerryCan));
+  Refresh();
+  EXPECT_TRUE(root.Find("hud/group/carPanel/refuel")->IsEnabled());
+  group.isInsideCar = false;
+  Refresh();
+  EXPECT_FALSE(root.Find("hud/group/carPanel")->IsShown());
+}

@@ -6,12 +6,14 @@
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
 #include "rules/locations/raids.h"
+#include "rules/survivors/cars.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
+#include "screen/group/car_panel.h"
 #include "screen/group/member_card.h"
 #include "screen/group/portrait_picture.h"
 #include "screen/hud/item_icons.h"
@@ -111,6 +113,7 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
 
 void GroupPanel::BuildCorner(ui::Node& parent) {
   auto& corner = parent.Add<ui::Column>("", kit::kGap);
+  car_ = &corner.Add<CarPanel>("carPanel", game_);
   battle_ = &corner.Add<ui::Column>("battle", kit::kGap / 2, ui::Cross::Start);
   battle_->SetPadding(ui::Insets::Symmetric(kit::kGap * 1.5f, kit::kGap));
   battle_->SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
@@ -156,6 +159,7 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
 void GroupPanel::Refresh() {
   CharacterGroup* group = SelectedPlayerGroup(game_);
   SetVisible(group != nullptr);
+  car_->Refresh(group);
   if (!group) return;
   const bool cardOpen = game_.ui.panels.characterCard;
   CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
@@ -229,6 +233,8 @@ void GroupPanel::RefreshActions(CharacterGroup& group) {
 void GroupPanel::PressAction(GroupAction action) {
   switch (action) {
     case GroupAction::BuildEncampment: OnClick_BuildEncampment(game_); break;
+    case GroupAction::EnterCar: EnterCarButton(game_); break;
+    case GroupAction::ExitCar: ExitCarButton(game_); break;
     case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
     default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
   }

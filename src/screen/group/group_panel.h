@@ -12,6 +12,7 @@
 
 struct GameManager;
 struct CharacterGroup;
+class CarPanel;
 class MemberCard;
 namespace kit {
 class IconButton;
@@ -58,6 +59,7 @@ class GroupPanel final : public ui::Row {
   void RightPressCard(int index);
 
   GameManager& game_;
+  CarPanel* car_;
   ui::Node* battle_;
   ui::Label* battleOwn_;
   ui::Label* battleReturn_;

@@ -46,3 +46,11 @@ inline constexpr Text kYes{"Yes", "Sí", "Sim"};
 inline constexpr Text kNo{"No", "No", "Não"};
 // The question of the type, or none outside 0..8.
 const Text* QuestionText(int questionType);
+
+// The car panel of a group that drives.
+inline constexpr Text kCarCondition{"Condition", "Estado", "Condição"};
+inline constexpr Text kCarFuel{"Fuel", "Combustible", "Combustível"};
+inline constexpr Text kCarBattery{"Battery", "Batería", "Bateria"};
+inline constexpr Text kCarSeats{"Seats", "Asientos", "Assentos"};
+inline constexpr Text kCarRefuel{"Refuel", "Repostar", "Reabastecer"};
+inline constexpr Text kCarRefuelRequires{"Requires a Jerry Can", "Requiere un bidón", "Requer um galão"};
