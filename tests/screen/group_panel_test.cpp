@@ -160,7 +160,7 @@ TEST_F(GroupPanelTest, YesActsOnTheGroupAndMemberAskedAboutNotOnTheSelectionNow)
   CharacterGroup& other = PlayerGroup(3);
   game.ui.selectedGroup = asked.Handle();
   game.ui.currentSelectedCharacterIndex = 1;
-  SetQuestionPanel(game, 6);
+  SetQuestionPanel(game, kQuestionDismiss);
   Refresh();
   EXPECT_NE(root.FindAs<ui::Label>("hud/question/window/question")->Text().find("dismiss"),
             std::string::npos);
@@ -201,7 +201,7 @@ TEST_F(GroupPanelTest, TheCampIsFoundedByTheGroupAskedAboutThoughAnotherIsSelect
 TEST_F(GroupPanelTest, YesDoesNothingOnceTheAskedGroupHasGone) {
   CharacterGroup& asked = PlayerGroup(2);
   game.ui.selectedGroup = asked.Handle();
-  SetQuestionPanel(game, 6);
+  SetQuestionPanel(game, kQuestionDismiss);
   game.world.listOfCharacterGroups.Release(asked);
   CharacterGroup& reused = PlayerGroup(2);  // the token handed out again
   Refresh();

@@ -83,7 +83,7 @@ void OnClick_QuestionPanelYes(GameManager& game) {
       break;
     case 5:  // TODO: PackUpEncampment
       break;
-    case 6: ConfirmDismissCharacter(game); break;
+    case kQuestionDismiss: ConfirmDismissCharacter(game); break;
     default: break;
   }
   Close(game);

@@ -83,20 +83,21 @@ MemberCard::MemberCard(int index, std::function<void(int)> onPress, std::functio
   dead_->SetVisible(false);
 
   weapon_ = &face.Add<kit::Slot>("weapon");
-  weapon_->SetMinSize({44, 44});
+  weapon_->SetMinSize({48, 48});
   weapon_->SetPadding(ui::Insets::All(4));
+  weapon_->Picture().SetMinSize({40, 40});
   weapon_->SetBlocksPointer(false);
   weapon_->SetAnchor(ui::Anchor::TopRight, {-4, 4});
 
   warning_ = &Mark(face, "warning", "notifications/warning_sign", ui::Anchor::TopLeft, {4, 4});
-  attackOff_ = &Mark(face, "attackOff", "buttons/attack", ui::Anchor::TopLeft, {4, 40});
+  attackOff_ = &Mark(face, "attackOff", "buttons/attack", ui::Anchor::TopLeft, {4, 42});
   static_cast<ui::Image*>(attackOff_)->SetTint(kit::colour::kDanger);
-  hungerMark_ = &Mark(face, "hungerMark", "hud/hunger", ui::Anchor::Left, {4, 8});
-  blinded_ = &Mark(face, "blinded", "perks/blinded", ui::Anchor::Right, {-4, 8});
+  hungerMark_ = &Mark(face, "hungerMark", "hud/hunger", ui::Anchor::TopLeft, {4, 80});
+  blinded_ = &Mark(face, "blinded", "perks/blinded", ui::Anchor::TopRight, {-8, 96});
   vip_ = &face.Add<ui::Label>("vip", "V.I.P.", kit::Title(kit::colour::kAccent, kit::kSmallText + 4));
   vip_->SetAnchor(ui::Anchor::Top, {0, 4});
   vip_->SetVisible(false);
-  levelBadge_ = &Mark(face, "levelBadge", "hud/experience", ui::Anchor::Right, {-4, -28}, 36);
+  levelBadge_ = &Mark(face, "levelBadge", "hud/experience", ui::Anchor::TopRight, {-6, 56}, 36);
   levelCount_ = &levelBadge_->Add<ui::Label>("count", "", kit::Title(kit::colour::kInk, kit::kSmallText + 2));
   levelCount_->SetAnchor(ui::Anchor::Center);
 
