@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/loot.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
+#include "save/lifetime_statistics.h"
+#include "texts/console/combat_lines.h"
 #include "texts/map/floating_texts.h"
+#include "texts/notifications/notification_setters.h"
 
 namespace timing = animation_timing;
 
@@ -28,20 +34,38 @@ void TakeOffMap(GameManager& game, CharacterGroup& group) {
   FadeOutCharacterGroup(game, group, true);
 }
 
+bool VIPLost(const GameManager& game, const CharacterGroup& group) {
+  return game.settings.isChallengeMode && HasVipDeath(group);
+}
+
+void LoseByVIPDeath(GameManager& game) {
+  game.ui.hasVIPDied = true;  // TODO: SetEndingLoseByVIPDeath
+  game.ui.isGameLost = true;
+}
+
+void Eliminate(GameManager& game, CharacterGroup& group) {
+  TakeOffMap(game, group);
+  SetMessageCharacterGroupEliminated(game);
+  CheckForLose(game);
+}
+
 void UpdatePlayerGroup(GameManager& game, CharacterGroup& group) {
-  if (game.settings.isChallengeMode &&
-      std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
-                  [](const CharacterStats& m) { return m.isVIP && !m.IsAlive(); })) {
-    game.ui.hasVIPDied = true;  // TODO: SetEndingLoseByVIPDeath
-    game.ui.isGameLost = true;
-  }
+  if (VIPLost(game, group)) LoseByVIPDeath(game);
   for (CharacterStats& m : group.listOfCharacters) m.UpdateCharactersXPofWork();
-  if (!AnyAlive(group)) {
-    TakeOffMap(game, group);
-    // TODO: SetMessageCharacterGroupEliminated
-    // TODO: CheckForLose
+  if (!AnyAlive(group)) Eliminate(game, group);
+  // The warning sign is drawn from the members' infection (HasAnInfectedCharacter).
+}
+
+// One item of the reward kind, 0..5: melee weapon, clothes, accessory, medical, resource, food.
+void GiveReward(CharacterGroup& group, engine::Random& random, int kind) {
+  switch (kind) {
+    case 0: GiveRandomMeleeWeapon(group, random); break;
+    case 1: GiveRandomCloth(group, random); break;
+    case 2: GiveRandomAccessory(group, random); break;
+    case 3: GiveRandomMedical(group, random); break;
+    case 4: GiveRandomLimitedResources(group, random); break;
+    default: GiveRandomFood(group, random); break;
   }
-  // TODO: HasAnInfectedCharacter (the warning sign)
 }
 
 void PayHordeReward(GameManager& game, const CharacterGroup& horde, AttackKind kind) {
@@ -49,11 +73,9 @@ void PayHordeReward(GameManager& game, const CharacterGroup& horde, AttackKind k
   CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
   if (selected == nullptr || !selected->isControllable || selected->InventoryIsFull()) return;
   const int rewardKind = game.random.Range(0, 6);
-  (void)rewardKind;
-  // TODO: GiveRandomMeleeWeapon, GiveRandomCloth, GiveRandomAcessory, GiveRandomMedical,
-  // GiveRandomLimitedResources, GiveRandomFood (by the reward kind)
-  // TODO: SetNotificationAfterKillingZombieGroup
-  // TODO: SetMessageZombieHadItem
+  GiveReward(*selected, game.random, rewardKind);
+  SetNotificationGroupFoundItem(game, *selected, rewardKind);
+  SetMessageZombieHadItem(game, rewardKind);
 }
 
 void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
@@ -68,11 +90,11 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   }
   if (type == GroupType::Puker) {
     game.cues.Push(cue::Effect{.kind = MapEffect::BoomerDeathExplosion, .cell = horde.currentPositionCell});
-    ++game.totals.totalZombiePukersKilled;  // TODO: AddCountToTotalZombiesPukersKilled
+    AddCountToTotalZombiesPukersKilled(game);
   } else if (type == GroupType::Screamer) {
-    ++game.totals.totalZombieScreamersKilled;  // TODO: AddCountToTotalZombiesScreamersKilled
+    AddCountToTotalZombiesScreamersKilled(game);
   } else if (type == GroupType::Brute) {
-    ++game.totals.totalZombieBruteKilled;  // TODO: AddCountToTotalZombieBrutesKilled
+    AddCountToTotalZombieBrutesKilled(game);
     if (!IsThereAnyOtherBrute(game.world)) game.cues.Push(cue::Sound{"stopMusic"});
   }
   if (game.ui.IsSelected(horde.Handle())) DeselectAnyCharacterGroup(game);
@@ -111,6 +133,12 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
     }
     TakeOffMap(game, group);
   }
+}
+
+void HandlePlayerGroupDeath(GameManager& game, CharacterGroup& group) {
+  if (!group.isCharacterGroupActive || !group.IsPlayerGroup() || !group.isControllable) return;
+  if (VIPLost(game, group)) LoseByVIPDeath(game);
+  if (!AnyAlive(group)) Eliminate(game, group);
 }
 
 void SetDamageOnThisChar(GameManager& game, CharacterGroup& group, int damage) {

@@ -10,6 +10,9 @@ struct GameManager;
 enum class AttackKind : int { Melee = 0, Ranged = 1, Explosion = 2, HordeOwnAttack = 4, Car = 5 };
 
 void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind kind);
+// The part of the update that a player group's losses call for, without the work experience:
+// the V.I.P.'s death and the group's elimination. Safe to repeat.
+void HandlePlayerGroupDeath(GameManager& game, CharacterGroup& group);
 
 // The floating texts over a token.
 void SetDamageOnThisChar(GameManager& game, CharacterGroup& group, int damage);

@@ -1,6 +1,7 @@
 #include "rules/turns/attack_orders.h"
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
@@ -17,21 +18,16 @@ bool HasWatchTowerUnder(const MapGenerator& world, const CharacterGroup& group) 
   return camp && camp->GetHasThisBuilding(Building::WatchTower);
 }
 
-// TODO: GetMinTotalAttack, GetMaxTotalAttack, GetMinTotalFireArmAttack, GetMaxTotalFireArmAttack
-struct AttackSums {
-  int min = 0;
-  int max = 0;
-};
+// The target counts at two steps, and at three from a camp with a watch tower.
+bool IsAt2Range(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
+  const int count = RealDistanceFromPoints(group.currentPositionCell, p);
+  if (HasWatchTowerUnder(world, group)) return count == 3 || count == 4;
+  return count == 3;
+}
 
-AttackSums SumAttack(CharacterGroup& group, bool firearmsOnly) {
-  AttackSums sums;
-  for (CharacterStats& m : group.listOfCharacters) {
-    if (!m.IsAlive()) continue;
-    if (firearmsOnly && !(m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm())) continue;
-    sums.min += m.GetMinDamage();
-    sums.max += m.GetMaxDamage();
-  }
-  return sums;
+bool IsAtSniperReach(const CharacterGroup& group, HexPoint p) {
+  const int count = RealDistanceFromPoints(group.currentPositionCell, p);
+  return count >= 4 && count <= 6;
 }
 
 double ReturnFactor(Difficulty d) {
@@ -68,26 +64,26 @@ void ShowThrowableRange(GameManager& game) {
 int RealDistanceFromPoints(HexPoint a, HexPoint b) { return engine::HexDistance(a, b) + 1; }
 
 bool HasZombieAt2Range(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
-  if (!HasZombieCharacter(world, p)) return false;
-  const int count = RealDistanceFromPoints(group.currentPositionCell, p);
-  if (HasWatchTowerUnder(world, group)) return count == 3 || count == 4;
-  return count == 3;
+  return HasZombieCharacter(world, p) && IsAt2Range(world, group, p);
 }
 
 bool HasZombieMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group,
                                               HexPoint p) {
-  const int count = RealDistanceFromPoints(group.currentPositionCell, p);
-  return HasZombieCharacter(world, p) && count >= 4 && count <= 6;
+  return HasZombieCharacter(world, p) && IsAtSniperReach(group, p);
+}
+
+bool HasNPCSurvivorAt2Range(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
+  return HasNPCSurvivorGroup(world, p) && IsAt2Range(world, group, p);
+}
+
+bool HasNPCSurvivorMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group,
+                                                   HexPoint p) {
+  return HasNPCSurvivorGroup(world, p) && IsAtSniperReach(group, p);
 }
 
 bool SelectedGroupHasASniperOnTower(GameManager& game) {
   const CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  if (group == nullptr || !IsPointPlayerEncampment(game.world, group->currentPositionCell)) return false;
-  // TODO: HasSniperOnAWatchTower
-  for (const CharacterStats& m : group->listOfCharacters) {
-    if (m.currentJob == Job::Watching && m.IsEquippedWith(ItemId::SniperRifle)) return true;
-  }
-  return false;
+  return group != nullptr && HasSniperOnAWatchTower(game.world, *group);
 }
 
 void AttackEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoint p) {
@@ -114,9 +110,8 @@ void SetCharactersThatCanAttack(GameManager& game, bool hasEnemyNear, CharacterG
     if (throwMode) {
       ShowThrowableRange(game);
     } else if (target.IsZombieGroup()) {
-      const AttackSums sums = SumAttack(attacker, false);
-      box.ownMin = sums.min / kZombieHealth;
-      box.ownMax = sums.max / kZombieHealth;
+      box.ownMin = GetMinTotalAttack(attacker) / kZombieHealth;
+      box.ownMax = GetMaxTotalAttack(attacker) / kZombieHealth;
       box.isReturnShown = true;
       box.returnMax = static_cast<int>(attacker.GetNumberOfAliveCharacters() *
                                        ReturnFactor(game.settings.GetDifficulty()));
@@ -128,9 +123,8 @@ void SetCharactersThatCanAttack(GameManager& game, bool hasEnemyNear, CharacterG
     if (throwMode) {
       ShowThrowableRange(game);
     } else {
-      const AttackSums sums = SumAttack(attacker, true);
-      box.ownMin = sums.min / kZombieHealth;
-      box.ownMax = sums.max / kZombieHealth;
+      box.ownMin = GetMinTotalFireArmAttack(attacker) / kZombieHealth;
+      box.ownMax = GetMaxTotalFireArmAttack(attacker) / kZombieHealth;
       box.isReturnShown = false;
       box.isShown = true;
     }

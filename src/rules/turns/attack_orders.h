@@ -15,6 +15,10 @@ bool HasZombieAt2Range(const MapGenerator& world, const CharacterGroup& group, e
 // A horde three to five steps away.
 bool HasZombieMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group,
                                               engine::HexPoint p);
+// The same two reaches for a gang.
+bool HasNPCSurvivorAt2Range(const MapGenerator& world, const CharacterGroup& group, engine::HexPoint p);
+bool HasNPCSurvivorMoreThan2DistanceAndLessThanMax(const MapGenerator& world, const CharacterGroup& group,
+                                                   engine::HexPoint p);
 bool SelectedGroupHasASniperOnTower(GameManager& game);
 
 // The orders check nothing; their callers have.

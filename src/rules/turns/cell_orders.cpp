@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/melee.h"
@@ -10,34 +11,20 @@
 #include "rules/turns/previews.h"
 #include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
+#include "texts/console/combat_lines.h"
+#include "texts/console/finds_lines.h"
 
 using engine::HexPoint;
 
 namespace {
 
 constexpr int kAttackTutorialBox = 14;
+constexpr engine::Seconds kDoubleClickTime{0.5};
 
-// TODO: HasNPCSurvivorAt2Range
-bool GangAtTwo(MapGenerator& world, const CharacterGroup& s, HexPoint p) {
-  return HasNPCSurvivorGroup(world, p) && RealDistanceFromPoints(s.currentPositionCell, p) == 3;
-}
-// TODO: HasNPCSurvivorMoreThan2DistanceAndLessThanMax
-bool GangAtSniperReach(MapGenerator& world, const CharacterGroup& s, HexPoint p) {
-  const int count = RealDistanceFromPoints(s.currentPositionCell, p);
-  return HasNPCSurvivorGroup(world, p) && count >= 4 && count <= 6;
-}
-
-bool HoldsFirearm(const CharacterStats& m) {
-  return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
-}
-
-// TODO: HasCharactersWithFirearms, HasAtLeast1FireArmCharacterEnable
-bool AnyFirearm(const CharacterGroup& g) {
-  return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(), HoldsFirearm);
-}
-bool AnyEnabledFirearm(const CharacterGroup& g) {
-  return std::any_of(g.listOfCharacters.begin(), g.listOfCharacters.end(),
-                     [](const CharacterStats& m) { return HoldsFirearm(m) && m.isEnableToAttack; });
+// Two selecting releases within the double-click time count as a double click.
+engine::Routine StopNumberOfClicks(GameManager& game) {
+  co_await engine::WaitRealSeconds{kDoubleClickTime};
+  game.ui.numberOfClicks = 0;
 }
 
 int Count(const CharacterGroup& g, ItemId id) {
@@ -86,11 +73,11 @@ Situation Read(GameManager& game, CharacterGroup* s, HexPoint p) {
   x.zombieSniper =
       HasZombieMoreThan2DistanceAndLessThanMax(world, *s, p) && SelectedGroupHasASniperOnTower(game);
   x.gangNear = HasNPCSurvivorGroupNextTo(world, *s, p);
-  x.gangAtTwo = GangAtTwo(world, *s, p);
+  x.gangAtTwo = HasNPCSurvivorAt2Range(world, *s, p);
   if (const CharacterGroup* on = ReturnCharacterGroupIn(world, p))
     x.hostile = on->IsGang() && HasNPCSurvivorGroupIsHostile(*on);
   x.exploring = ThisCharacterGroupHasExploringChars(*s);
-  x.armed = AnyFirearm(*s) && HasAtLeastOneAmmo(*s) && AnyEnabledFirearm(*s);
+  x.armed = HasCharactersWithFirearms(*s) && HasAtLeastOneAmmo(*s) && HasAtLeast1FireArmCharacterEnable(*s);
   return x;
 }
 
@@ -157,7 +144,8 @@ CellOrder Decide(const Situation& x) {
       order.continueTutorial = tutorial;
       return order;
     }
-    if (!AnyEnabledFirearm(*x.s) || !AnyFirearm(*x.s)) return Make(x, CellOrderKind::NoFirearmsLine);
+    if (!HasAtLeast1FireArmCharacterEnable(*x.s) || !HasCharactersWithFirearms(*x.s))
+      return Make(x, CellOrderKind::NoFirearmsLine);
     if (!HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
     return Make(x, CellOrderKind::Nothing);
   }
@@ -167,12 +155,13 @@ CellOrder Decide(const Situation& x) {
     order.continueTutorial = tutorial;
     return order;
   }
-  const bool gangSniper =
-      x.s != nullptr && GangAtSniperReach(x.game.world, *x.s, x.p) && SelectedGroupHasASniperOnTower(x.game);
+  const bool gangSniper = x.s != nullptr &&
+                          HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
+                          SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
     if (x.exploring && x.armed) return Ask(x, 0);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
-    if (x.hostile && (!AnyEnabledFirearm(*x.s) || !AnyFirearm(*x.s)))
+    if (x.hostile && (!HasAtLeast1FireArmCharacterEnable(*x.s) || !HasCharactersWithFirearms(*x.s)))
       return Make(x, CellOrderKind::NoFirearmsLine);
     if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
     CellOrder order = Make(x, CellOrderKind::AttackOrTalk);
@@ -263,9 +252,7 @@ CellOrder OrderForCellRelease(GameManager& game, CharacterGroup* group, HexPoint
 void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order) {
   game.ui.panels.attackOrTalk = false;
   if (order.endModes) ModesOff(game);
-  if (order.notEnoughActionPointsLine) {
-    // TODO: SetMessageNotEnoughActionPoints
-  }
+  if (order.notEnoughActionPointsLine) SetMessageNotEnoughActionPoints(game);
   const HexPoint p = order.cell;
   InterfaceState& ui = game.ui;
   switch (order.kind) {
@@ -292,10 +279,11 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ui.auxPointToAttackOrMove = p;
       ModesOff(game);
       break;
-    case CellOrderKind::NoFirearmsLine: break;  // TODO: SetMessageNoCharsWithFirearms
+    case CellOrderKind::NoFirearmsLine: SetMessageNoCharsWithFirearms(game); break;
     case CellOrderKind::NoAmmoLine:
       game.cues.Push(cue::Sound{"outOfAmmo"});
-      break;  // TODO: SetMessageNotEnoughAmmo
+      SetMessageNotEnoughAmmo(game);
+      break;
     case CellOrderKind::Walk:
       ModesOff(game);
       MovePlayerCharacterGroupTo(game, *s, p);
@@ -325,7 +313,8 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       break;
     case CellOrderKind::SelectGroup:
       if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
-        ++ui.numberOfClicks;  // TODO: StopNumberOfClicks
+        ++ui.numberOfClicks;
+        game.routines.Start(&game.ui, StopNumberOfClicks(game));
         const int clicks = ui.numberOfClicks;
         Select(game, *g);
         ModesOff(game);

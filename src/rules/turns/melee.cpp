@@ -4,17 +4,25 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/survivors/cars.h"
+#include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_redraw.h"
+#include "rules/turns/noise.h"
 #include "rules/turns/walk.h"
+#include "rules/turns/zombie_attacks.h"
 #include "rules/world/map_queries.h"
+#include "save/lifetime_statistics.h"
+#include "texts/console/combat_lines.h"
+#include "texts/console/health_lines.h"
 
 namespace timing = animation_timing;
 
 namespace {
 
 constexpr int kCommonZombieHealth = 6;
+constexpr int kMoraleLostOnDeath = -10;
 
 bool IsBoss(GroupType type) {
   return type == GroupType::Screamer || type == GroupType::Brute || type == GroupType::Puker;
@@ -127,14 +135,14 @@ cue::BlowKind ChooseBlow(const CharacterGroup& group) {
 
 void Report(GameManager& game, CharacterGroup& group, CharacterGroup& horde, GroupType kind, int result) {
   if (IsBoss(kind)) {
-    // TODO: SetDamageDoneToZombiePuker, SetDamageDoneToBruteZombie, SetDamageDoneToScreamerZombie
+    if (kind == GroupType::Puker) SetDamageDoneToZombiePuker(game, result);
+    if (kind == GroupType::Brute) SetDamageDoneToBruteZombie(game, result);
+    if (kind == GroupType::Screamer) SetDamageDoneToScreamerZombie(game, result);
     SetDamageOnThisChar(game, horde, result);
     return;
   }
   SetKillOnThisChar(game, horde, result);
-  if (group.isControllable) {
-    // TODO: SetKilledZombiesConsoleMessage
-  }
+  if (group.isControllable) SetKilledZombiesConsoleMessage(game, result);
 }
 
 }  // namespace
@@ -143,7 +151,7 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
   group.hasPointToGo = false;
   if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
   const GroupType kind = horde.Type();
-  const bool facingLeft = IsStepToTheLeft(group.currentPositionCell, horde.currentPositionCell);
+  const bool facingLeft = IsMoveLeftOrRight(group.currentPositionCell, horde.currentPositionCell);
   group.facingLeft = facingLeft;
   --group.actionPoints;
   const int result = SetSurvivorAttackZombie(game, group, horde);
@@ -158,10 +166,14 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
   }
   game.routines.Start(&group, "SurvivorAttackAnimation",
                       SurvivorBlow(game, group.Handle(), horde.Handle(), blow, facingLeft, silenced));
-  // TODO: SetZombieBruteAttackSurvivor, SetZombieAttackSurvivor (the horde strikes back once)
-  // The counter-attack may have killed the group or its V.I.P.: its death is handled again.
-  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  if (kind == GroupType::Brute) {
+    SetZombieBruteAttackSurvivor(game, horde, group, true);
+  } else {
+    SetZombieAttackSurvivor(game, horde, group, true);
+  }
   UpdateCharacterGroup(game, horde, AttackKind::Melee);
+  // The counter-attack may have killed the group or its V.I.P.: its death is handled again.
+  HandlePlayerGroupDeath(game, group);
   ShowAndRefreshCharacterGroupInfo(game);
   Report(game, group, horde, kind, result);
   group.frontCharacterDidNotHadAmmo = false;
@@ -196,18 +208,18 @@ int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterG
                                    .confident = mood.confident});
     }
   }
-  game.totals.totalZombiesKilled += tally.kills;  // TODO: AddCountToTotalZombiesKilled
-  if (group.hasMadeNoise) {
-    // TODO: SetZombiesHeardNoiseTo
-  }
+  AddCountToTotalZombiesKilled(game, tally.kills);
+  if (group.hasMadeNoise) SetZombiesHeardNoiseTo(game, group.currentPositionCell);
   group.hasMadeNoise = false;
+  // A fight-back leaves no bare-handed front member behind for a later shot.
+  group.frontCharacterDidNotHadAmmo = false;
   return IsBoss(horde.Type()) ? tally.damage : tally.kills;
 }
 
 int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index) {
   CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
   if (HoldsFirearm(m) && group.isControllable && !HasAtLeastOneAmmo(group)) {
-    // TODO: SetMessageCharacterHadNoAmmoMadeMelee
+    SetMessageCharacterHadNoAmmoMadeMelee(game, m);
     if (index == group.currentIndexOfFrontCharacter) group.frontCharacterDidNotHadAmmo = true;
     return m.GetUnarmedAttackDamage();
   }
@@ -275,17 +287,13 @@ int GetRandomAliveCharacterIndex(GameManager& game, const CharacterGroup& group)
 void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, int damage) {
   CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(memberIndex)];
   m.GetHit(damage);
-  if (m.currentHealth >= 1 && m.currentHealth <= 4) {
-    // TODO: SetMessageLowHealth
-  }
+  if (m.currentHealth >= 1 && m.currentHealth <= 4) SetMessageLowHealth(game, m);
   if (m.currentHealth > 0) return;
-  // TODO: SetMessageCharacterKilled
+  SetMessageCharacterKilled(game, m);
   game.cues.Push(cue::Sound{m.isDog ? "dogDead" : m.isFemale ? "femaleDead" : "maleDead"});
   // TODO: SetCharacterCardSpeech (a line of restInPeace over a living member of the selected group)
-  // TODO: SendEquipedItemsToInventory (when hasAutoUnequip is on)
-  for (CharacterStats& other : group.listOfCharacters) {
-    if (other.IsAlive()) other.SetMorale(-10);  // TODO: SetMorale (the psychologist's softening)
-  }
+  if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, m);
+  SetMorale(game, group, kMoraleLostOnDeath);
 }
 
 engine::Routine SurvivorBlow(GameManager& game, GroupHandle handle, GroupHandle target, cue::BlowKind kind,

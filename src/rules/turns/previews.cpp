@@ -1,6 +1,7 @@
 #include "rules/turns/previews.h"
 
 #include "model/game_manager.h"
+#include "rules/survivors/cars.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/move_orders.h"
@@ -92,9 +93,7 @@ std::vector<HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& wo
 
 void PuhCarTo(GameManager& game, CharacterGroup& group, HexPoint moveCarTo) {
   if (CarScript* car = GetCarPlaceWithThePoint(game.world, group.currentPositionCell)) {
-    // TODO: MoveCarToByPush
-    car->myHexPoint = moveCarTo;
-    car->locationPosition = game.world.grid.IndexOf(moveCarTo);
+    MoveCarToByPush(game, *car, moveCarTo);
   }
   --group.actionPoints;
   ShowAndRefreshCharacterGroupInfo(game);

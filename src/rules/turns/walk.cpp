@@ -1,14 +1,21 @@
 #include "rules/turns/walk.h"
 
-#include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "rules/locations/raids.h"
+#include "rules/survivors/cars.h"
+#include "rules/survivors/loot.h"
+#include "rules/survivors/upkeep.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_moves.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/melee.h"
+#include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "save/save_file.h"
+#include "texts/console/finds_lines.h"
+#include "texts/notifications/notification_setters.h"
 
 using engine::HexPoint;
 namespace timing = animation_timing;
@@ -17,6 +24,15 @@ namespace {
 
 constexpr int kAmbushTimerThreshold = 50;
 constexpr int kLootReady = 200;
+constexpr int kSuppliesInACrate = 9;
+
+// The found-item kinds of a search.
+constexpr int kFoundMelee = 0;
+constexpr int kFoundCloth = 1;
+constexpr int kFoundAccessory = 2;
+constexpr int kFoundMedical = 3;
+constexpr int kFoundFood = 5;
+constexpr int kFoundFirearm = 6;
 
 enum class Arrival { GoesOn, EndsWalk };
 
@@ -53,27 +69,11 @@ bool CanPay(MapGenerator& world, const CharacterGroup& group, HexPoint cell) {
   return IsRoadPoint(world, cell) || car->actionPoints >= 2;
 }
 
-// TODO: MoveCarTo
-void PayCarStep(GameManager& game, CarScript& car, HexPoint cell) {
-  car.facingLeft = IsStepToTheLeft(car.myHexPoint, cell);
-  const bool road = IsRoadPoint(game.world, cell);
-  car.actionPoints -= road ? 1 : 2;
-  car.fuelSpentThisTurn -= road ? 1 : 2;
-  car.fuelRemaining -= 1;
-  car.myHexPoint = cell;
-  car.locationPosition = game.world.grid.IndexOf(cell);
-  if (car.fuelRemaining <= 0) {
-    car.fuelRemaining = 0;
-    car.gotToNoFuelThisTurn = true;
-    // TODO: SetMessageNoFuel
-  }
-}
-
 void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
   MapGenerator& world = game.world;
   const HexPoint from = group.currentPositionCell;
   group.canAction = false;
-  group.facingLeft = IsStepToTheLeft(from, cell);
+  group.facingLeft = IsMoveLeftOrRight(from, cell);
   // TODO: HideGroupInsideIn
   MoveGroup(world, group, cell);
   if (group.currentPositionToGo == cell) {
@@ -81,7 +81,7 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
     world.Cell(cell)->isTargetPosition = false;
   }
   if (CarScript* car = DrivenCar(world, group)) {
-    PayCarStep(game, *car, cell);
+    MoveCarTo(game, *car, cell);
   } else {
     --group.actionPoints;
   }
@@ -113,20 +113,60 @@ void ForestArrival(GameManager& game, CharacterGroup& group) {
   MapGenerator& world = game.world;
   if (world.timerForZombieAmbush > kAmbushTimerThreshold && group.actionPoints <= 0) {
     if (game.random.Range(0, 4) == 0) {
-      // TODO: SpawnZombiesAmbush
+      SpawnZombiesAmbush(game, group.currentPositionCell);
       FocusOn(game, group);
-      // TODO: SetNotificationZombieAmbush
+      SetNotificationZombieAmbush(game, group);
     }
     world.timerForZombieAmbush = 0;
     return;
   }
   if (game.random.Range(0, 20) == 0 && !group.InventoryIsFull()) {
-    // TODO: GiveRandomFruitFromForest
-    group.itemsInInventory.emplace_back(game.random.Range(0, 2) == 0 ? ItemId::Apple : ItemId::Berries);
-    // TODO: SetMessageFoundFruitOnForest
-    // TODO: SetNotificationGroupFoundItem
+    SetMessageFoundFruitOnForest(game);
+    GiveRandomFruitFromForest(group, game.random);
+    SetNotificationGroupFoundItem(game, group, kFoundFood);
     game.cues.Push(cue::Sound{"itemFound"});
   }
+}
+
+// One find of a search by r, 0..20: its line, the item, and its found-item kind.
+int GiveSearchFind(GameManager& game, CharacterGroup& group, int r) {
+  engine::Random& random = game.random;
+  if (r <= 3) {
+    SetMessageFoundMeleeWeaponOnCar(game);
+    GiveRandomMeleeWeapon(group, random);
+    return kFoundMelee;
+  }
+  if (r == 4) {
+    SetMessageFoundFirearmOnCar(game);
+    GiveRandomFirearm(group, random);
+    return kFoundFirearm;
+  }
+  if (r <= 8) {
+    SetMessageFoundClothOnCar(game);
+    if (random.Range(0, 7) == 1) {
+      GiveSpecialCloth(group);
+    } else {
+      GiveRandomCloth(group, random);
+    }
+    return kFoundCloth;
+  }
+  if (r <= 12 || r == 20) {
+    SetMessageFoundAccessoryOnCar(game);
+    if (random.Range(0, 3) == 1) {
+      GiveRandomSpecialAccessories(group, random);
+    } else {
+      GiveRandomAccessory(group, random);
+    }
+    return kFoundAccessory;
+  }
+  if (r <= 14) {
+    SetMessageFoundMedicalOnCar(game);
+    GiveRandomMedical(group, random);
+    return kFoundMedical;
+  }
+  SetMessageFoundFoodOnCar(game);
+  GiveRandomFood(group, random);
+  return kFoundFood;
 }
 
 // Something found by a living member: an item of a class drawn from a table, or, one time in
@@ -135,10 +175,9 @@ void SearchWreck(GameManager& game, CharacterGroup& group) {
   const int finder = ReturnRandomAliveCharIndex(game, group);
   if (finder < 0) return;
   if (game.random.Range(0, 10) != 0) {
-    const int r = game.random.Range(0, 21);
-    (void)r;
-    // TODO: GiveRandomMeleeWeapon (and the other classes of a search, by r)
-    // TODO: SetNotificationFoundNewItem
+    const int kind = GiveSearchFind(game, group, game.random.Range(0, 21));
+    const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(finder)];
+    SetNotificationFoundNewItem(game, group, m.characterName, kind);
     game.cues.Push(cue::Sound{"itemFound"});
     return;
   }
@@ -151,7 +190,7 @@ void CarArrival(GameManager& game, CharacterGroup& group, CarScript& car) {
   if (wasReady && !group.InventoryIsFull() && car.IsCarWreck()) {
     SearchWreck(game, group);
   } else if (car.IsCarWreck()) {
-    // TODO: SetMessageCarEmpty
+    SetMessageCarEmpty(game);
   }
 }
 
@@ -169,7 +208,7 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
       // TODO: SetGameEvent (a survivor event of the tiny town)
     }
   } else if (place.canBeLooted && place.questNumber == 0) {
-    // TODO: SetMessageCarEmpty
+    SetMessageCarEmpty(game);
   }
   if (kind == TempLocationKind::Farm) {
     // TODO: ReadyToBeHarvested, GiveRandomFarmedFood, SetFarms
@@ -177,6 +216,12 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
   }
   // TODO: ReturnEventAccordingToQuest (radio shack, crash, satellite array, military vehicle)
   return Arrival::EndsWalk;
+}
+
+void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell) {
+  cell.hasSupplyCrate = false;
+  DecreaseSuppliesDropped(world);
+  SaveTileObject(world, cell.numberInGrid);
 }
 
 Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
@@ -200,25 +245,18 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   if (group.InventoryIsFull()) {
     // TODO: SetMessageInventoryIsFull
   } else {
-    // TODO: GiveRandomSuppliesFromPlane
-    // TODO: GrabSupplyCrate
-    node.hasSupplyCrate = false;
-    if (world.currentSuppliesActive > 0) --world.currentSuppliesActive;
+    GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
+    GrabSupplyCrate(world, node);
     game.cues.Push(cue::Sound{"itemFound"});
-    // TODO: SetMessageGrabbedSupplies
+    SetMessageGrabbedSupplies(game);
   }
   return Arrival::EndsWalk;
 }
 
 }  // namespace
 
-bool IsStepToTheLeft(HexPoint from, HexPoint to) {
-  // TODO: IsMoveLeftOrRight
-  return engine::HexToWorld(to).x < engine::HexToWorld(from).x;
-}
-
 void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
-  // TODO: RemoveAnyCharacterJob
+  RemoveAnyCharacterJob(group);
   game.routines.Start(&group, kWalkRoutine, MoveCharacter(game, group.Handle(), std::move(path)));
 }
 
@@ -274,7 +312,7 @@ void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {
   }
   if (IsPointPlayerEncampment(world, group.currentPositionCell)) {
     // TODO: StoreCharacterGroupResourcesOnStorage (when hasAutoStore is on)
-    // TODO: CheckIfItWasRaided
+    CheckIfItWasRaided(game, *GetLocationWithThePoint(world, group.currentPositionCell));
   }
   if (!group.isInsideCar && !group.isInsidePlace && group.isControllable) group.isInsidePlace = true;
   // TODO: ShowGroupInsideIn

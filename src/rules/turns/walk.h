@@ -21,6 +21,3 @@ engine::Routine MoveCharacter(GameManager& game, GroupHandle group, std::vector<
 // The token fades into a place it enters and out of one it leaves; the camp takes the group's
 // resources when it enters there.
 void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group);
-
-// True when the step from `from` to `to` goes to the left on the screen.
-bool IsStepToTheLeft(engine::HexPoint from, engine::HexPoint to);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/turns/attack_orders.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/turns_world.h"
 
@@ -117,6 +118,41 @@ TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
   small_world::Run(game, engine::Seconds{1});
   EXPECT_EQ(g.currentPositionCell, kNext);
   EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
+}
+
+// A gang is in reach exactly where a horde would be: two steps, and three from a watch tower.
+TEST(AttackReach, AGangCountsAsAHordeWouldAtTwoAndFromTheWatchTower) {
+  GameManager game;
+  small_world::Build(game, 5);
+  CharacterGroup& g = tw::Player(game, kHome);
+  small_world::Gang(game, {3, 0});
+  small_world::Gang(game, kTwoAway);
+  EXPECT_TRUE(HasNPCSurvivorAt2Range(game.world, g, kTwoAway));
+  EXPECT_FALSE(HasNPCSurvivorAt2Range(game.world, g, {3, 0}));
+  EXPECT_TRUE(HasNPCSurvivorMoreThan2DistanceAndLessThanMax(game.world, g, {3, 0}));
+  EXPECT_FALSE(HasNPCSurvivorMoreThan2DistanceAndLessThanMax(game.world, g, kTwoAway));
+  Location& camp = small_world::Place(game, kHome, LocationKind::PlayerCamp);
+  camp.hasThisBuilding[Index(Building::WatchTower)] = true;
+  EXPECT_TRUE(HasNPCSurvivorAt2Range(game.world, g, {3, 0}));
+  EXPECT_FALSE(HasNPCSurvivorAt2Range(game.world, g, kNext)) << "a neighbour never is";
+}
+
+TEST(CellOrderSelect, ASecondReleaseSoonAfterOpensTheInventory) {
+  GameManager game;
+  small_world::Build(game, 4);
+  CharacterGroup& a = tw::Player(game, kHome);
+  CharacterGroup& b = tw::Player(game, kTwoAway);
+  const CellOrder onB = OrderForCellRelease(game, &a, kTwoAway);
+  ASSERT_EQ(onB.kind, CellOrderKind::SelectGroup);
+  GiveCellOrder(game, &a, onB);
+  EXPECT_TRUE(game.ui.IsSelected(b.Handle()));
+  EXPECT_FALSE(game.ui.panels.groupInventory);
+  small_world::Run(game, engine::Seconds{0.6});
+  GiveCellOrder(game, &b, onB);
+  EXPECT_FALSE(game.ui.panels.groupInventory) << "too late for a double click";
+  small_world::Run(game, engine::Seconds{0.2});
+  GiveCellOrder(game, &b, onB);
+  EXPECT_TRUE(game.ui.panels.groupInventory);
 }
 
 TEST(PointerMarker, AnnouncesOnlyThePlayerGroupsOrders) {

@@ -1,12 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "rules/turns/melee.h"
+#include "rules/turns/next_turn.h"
 #include "rules/turns/turns_world.h"
 
 using engine::HexPoint;
 namespace tw = turns_world;
 
 namespace {
+
+bool Contains(const Console& console, std::string_view text) {
+  for (const std::string& part : console.parts) {
+    if (part.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+struct RecordedAchievements : AchievementService {
+  std::vector<std::string>* asked;
+  explicit RecordedAchievements(std::vector<std::string>* list) : asked(list) {}
+  void SetUnlockAchievement(std::string_view id) override { asked->emplace_back(id); }
+};
+
+CharacterGroup& Brute(GameManager& game, HexPoint p) {
+  CharacterGroup& brute = tw::Horde(game, p, 0);
+  brute.typeOfZombieGroupValue = static_cast<int>(GroupType::Brute);
+  brute.characterGroupBehavior = GroupBehavior::Brute;
+  brute.listOfCharacters.push_back(CharacterStats::Zombie(1));
+  brute.numberOfZombies = 1;
+  return brute;
+}
 
 class Melee : public ::testing::Test {
  protected:
@@ -66,9 +89,30 @@ TEST_F(Melee, AFirearmWithoutAmmunitionStrikesBareHandedAndSilently) {
   CharacterGroup& horde = tw::Horde(game, {1, 0}, 2);
   Fighters({6});
   group.listOfCharacters.front().equipmentWeaponItem = Item(ItemId::SniperRifle);
-  EXPECT_EQ(SetSurvivorAttackZombie(game, group, horde), 1);
+  EXPECT_EQ(GetAttackFromCharacterList(game, group, 0), 6);
   EXPECT_TRUE(group.frontCharacterDidNotHadAmmo);
+  EXPECT_TRUE(Contains(game.console, "had no ammo, made a melee attack."));
+
+  // A fight-back runs the same blows and leaves no bare-handed front member for a later shot.
+  EXPECT_EQ(SetSurvivorAttackZombie(game, group, horde), 1);
+  EXPECT_FALSE(group.frontCharacterDidNotHadAmmo);
   EXPECT_FALSE(group.hasMadeNoise);
+}
+
+TEST_F(Melee, AStruckMemberIsReportedAndItsDeathWeighsOnTheOthers) {
+  CharacterGroup& group = *this->group;
+  Fighters({2, 2});
+  group.listOfCharacters[0].currentHealth = 6;
+  group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Knife);
+  group.listOfCharacters[1].morale = 50;
+  GetHitCharacter(game, group, 0, 2);
+  EXPECT_TRUE(Contains(game.console, " is low on HP</color>"));
+  GetHitCharacter(game, group, 0, 4);
+  EXPECT_TRUE(Contains(game.console, " has died.</color>"));
+  EXPECT_EQ(group.listOfCharacters[1].morale, 40);
+  EXPECT_FALSE(group.listOfCharacters[0].equipmentWeaponItem) << "the dead member's weapon is put away";
+  ASSERT_EQ(group.itemsInInventory.size(), 1u);
+  EXPECT_EQ(group.itemsInInventory.front().itemID, ItemId::Knife);
 }
 
 TEST_F(Melee, TheLastShotOfAStackRemovesIt) {
@@ -119,6 +163,61 @@ TEST_F(Melee, AMissOnABossShowsMissInTheLanguage) {
   }
   EXPECT_TRUE(miss);
   EXPECT_EQ(group.actionPoints, 1);
+}
+
+TEST_F(Melee, ACounterAttackThatKillsTheGroupEliminatesItAndLosesTheGame) {
+  CharacterGroup& group = *this->group;
+  CharacterGroup& brute = Brute(game, {1, 0});
+  Fighters({1});
+  group.listOfCharacters.front().currentHealth = 1;
+  AttackCharacterGroupZombie(game, group, brute);
+  EXPECT_FALSE(group.listOfCharacters.front().IsAlive()) << "the brute always lands its blows";
+  EXPECT_FALSE(group.isCharacterGroupActive);
+  EXPECT_FALSE(game.world.Cell({0, 0})->isOccupied);
+  EXPECT_TRUE(Contains(game.console, "A survivor group has been eliminated"));
+  EXPECT_TRUE(IsGameLost(game));
+  EXPECT_TRUE(brute.isCharacterGroupActive);
+  EXPECT_TRUE(Contains(game.console, "Damage done to Zombie Brute:"));
+}
+
+TEST_F(Melee, AVIPKilledByTheCounterAttackLosesAChallengeGame) {
+  CharacterGroup& group = *this->group;
+  CharacterGroup& brute = Brute(game, {1, 0});
+  game.settings.isChallengeMode = true;
+  Fighters({1, 1});
+  group.listOfCharacters[0].isVIP = true;
+  group.listOfCharacters[0].currentHealth = 1;
+  group.listOfCharacters[1].currentHealth = group.listOfCharacters[1].maxHealth = 100;
+  group.listOfCharacters[1].isEnableToAttack = false;  // in the player's turn only the V.I.P. is struck
+  AttackCharacterGroupZombie(game, group, brute);
+  EXPECT_FALSE(group.listOfCharacters[0].IsAlive());
+  EXPECT_TRUE(group.isCharacterGroupActive);
+  EXPECT_TRUE(game.ui.hasVIPDied);
+  EXPECT_TRUE(IsGameLost(game));
+}
+
+TEST_F(Melee, KillsAreReportedAndCountedOverEveryGame) {
+  CharacterGroup& group = *this->group;
+  std::vector<std::string> asked;
+  game.achievements = std::make_unique<RecordedAchievements>(&asked);
+  game.totals.totalZombiesKilled = 99;
+  CharacterGroup& horde = tw::Horde(game, {1, 0}, 1);
+  horde.willRewardItems = true;
+  game.ui.selectedGroup = group.Handle();
+  Fighters({6});
+  AttackCharacterGroupZombie(game, group, horde);
+  EXPECT_TRUE(Contains(game.console, "Zombies killed while attacking:  <color=#FFFFFFFF>1</color>"));
+  EXPECT_EQ(group.itemsInInventory.size(), 1u) << "the horde's reward";
+  EXPECT_TRUE(Contains(game.console, "After killing the zombies, the survivors found"));
+  EXPECT_EQ(game.totals.totalZombiesKilled, 100);
+  EXPECT_EQ(asked, std::vector<std::string>{"kill_100"});
+
+  CharacterGroup& brute = Brute(game, {0, 1});
+  brute.listOfCharacters.front().currentHealth = 1;
+  AttackCharacterGroupZombie(game, group, brute);
+  EXPECT_FALSE(brute.isCharacterGroupActive);
+  EXPECT_EQ(game.totals.totalZombieBruteKilled, 1);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "kill_brute1"), asked.end());
 }
 
 }  // namespace

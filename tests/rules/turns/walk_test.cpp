@@ -1,14 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/turns/after_attack.h"
+#include "rules/turns/group_moves.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/turns_world.h"
 #include "rules/turns/walk.h"
+#include "rules/world/map_queries.h"
 
 using engine::HexPoint;
 namespace tw = turns_world;
 
 namespace {
+
+bool Contains(const Console& console, std::string_view text) {
+  return std::any_of(console.parts.begin(), console.parts.end(),
+                     [text](const std::string& part) { return part.find(text) != std::string::npos; });
+}
+
+int CountIcons(const GameManager& game, NotificationKind kind) {
+  return static_cast<int>(
+      std::count_if(game.notifications.icons.begin(), game.notifications.icons.end(),
+                    [kind](const Notification& n) { return n.isActivated && n.notificationNumber == kind; }));
+}
 
 class Walk : public ::testing::Test {
  protected:
@@ -149,6 +164,94 @@ TEST_F(Walk, DeathHandlingIsSafeToRepeat) {
   EXPECT_TRUE(world.Cell({1, 0})->isOccupied);
   EXPECT_EQ(game.cues.queue.size(), cues);
   EXPECT_TRUE(g.isCharacterGroupActive);
+}
+
+// The finder of a search is a living member, whatever their places in the list.
+TEST_F(Walk, AWreckIsSearchedByALivingMember) {
+  CharacterGroup& g = tw::Player(game, line[0], 2);
+  g.listOfCharacters.front().currentHealth = 0;
+  g.listOfCharacters.push_back(CharacterStats::NewGameSurvivor(1, "Cy", Profession::Doctor, 2, 2, 2, 2, 2));
+  g.listOfCharacters.push_back(CharacterStats::NewGameSurvivor(2, "Di", Profession::Doctor, 2, 2, 2, 2, 2));
+  g.listOfCharacters.back().currentHealth = 0;
+  CarScript& wreck = world.listOfUsableCars.emplace_back();
+  wreck.myHexPoint = line[1];
+  for (int i = 0; i < 40; ++i) {
+    MoveGroup(world, g, line[0]);
+    g.actionPoints = 2;
+    g.itemsInInventory.clear();
+    wreck.readyToBeLooted = 200;
+    MovePlayerCharacterGroupTo(game, g, line[1]);
+    Run(1);
+    ASSERT_EQ(g.currentPositionCell, line[1]);
+    EXPECT_EQ(wreck.readyToBeLooted, 0);
+  }
+  int finds = 0;
+  for (const Notification& n : game.notifications.icons) {
+    if (!n.isActivated || n.notificationNumber != NotificationKind::ItemFound) continue;
+    ++finds;
+    EXPECT_NE(n.textOfTooltip.find("Cy"), std::string::npos) << n.textOfTooltip;
+  }
+  EXPECT_GE(finds, 20) << "nine searches in ten find something";
+  EXPECT_TRUE(Contains(game.console, " was found</color>"));
+
+  // A wreck searched a moment ago has nothing left.
+  MoveGroup(world, g, line[0]);
+  g.actionPoints = 2;
+  MovePlayerCharacterGroupTo(game, g, line[1]);
+  Run(1);
+  EXPECT_TRUE(Contains(game.console, "Nothing to loot, maybe next time"));
+}
+
+TEST_F(Walk, ASupplyCrateIsTakenAndEndsTheWalk) {
+  CharacterGroup& g = tw::Player(game, line[0], 4);
+  WalkableNodeCell& crate = *world.Cell(line[1]);
+  crate.hasSupplyCrate = true;
+  world.currentSuppliesActive = 1;
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line[1]);
+  EXPECT_FALSE(crate.hasSupplyCrate);
+  EXPECT_EQ(world.currentSuppliesActive, 0);
+  EXPECT_NE(std::find(world.heldTileWrites.begin(), world.heldTileWrites.end(), crate.numberInGrid),
+            world.heldTileWrites.end())
+      << "the cell goes to the save";
+  EXPECT_FALSE(g.itemsInInventory.empty());
+  EXPECT_TRUE(Contains(game.console, "You grabbed the supplies."));
+}
+
+TEST_F(Walk, AForestGivesFruitWhilePointsRemainAndAmbushesAGroupWithoutThem) {
+  game.settings.hasShowTooltips = false;
+  CharacterGroup& g = tw::Player(game, line[0], 2);
+  world.Cell(line[0])->isForest = world.Cell(line[1])->isForest = true;
+  bool fruit = false;
+  for (int i = 0; i < 300 && !fruit; ++i) {
+    world.timerForZombieAmbush = 0;
+    g.actionPoints = 2;
+    g.itemsInInventory.clear();
+    MovePlayerCharacterGroupTo(game, g, g.currentPositionCell == line[0] ? line[1] : line[0]);
+    Run(1);
+    fruit = !g.itemsInInventory.empty();
+  }
+  ASSERT_TRUE(fruit);
+  const ItemId found = g.itemsInInventory.front().itemID;
+  EXPECT_TRUE(found == ItemId::Apple || found == ItemId::Berries);
+  EXPECT_TRUE(Contains(game.console, "Food was found"));
+  EXPECT_EQ(CountIcons(game, NotificationKind::ItemFound), 1);
+
+  bool ambushed = false;
+  for (int i = 0; i < 60 && !ambushed; ++i) {
+    world.timerForZombieAmbush = 51;
+    g.actionPoints = 1;
+    MovePlayerCharacterGroupTo(game, g, g.currentPositionCell == line[0] ? line[1] : line[0]);
+    Run(1);
+    EXPECT_EQ(world.timerForZombieAmbush, 0);
+    ambushed = CountIcons(game, NotificationKind::ZombieAmbush) > 0;
+  }
+  ASSERT_TRUE(ambushed);
+  const engine::HexNeighbours around = world.grid.Neighbours(g.currentPositionCell);
+  EXPECT_TRUE(std::any_of(around.begin(), around.end(), [&](HexPoint p) {
+    return HasZombieCharacter(world, p);
+  })) << "the zombies spring up around the group";
 }
 
 }  // namespace

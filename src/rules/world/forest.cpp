@@ -1,0 +1,19 @@
+#include "rules/world/forest.h"
+
+#include "model/game_manager.h"
+#include "save/save_file.h"
+
+void IncreaseWoodCuttingHere(GameManager& game, WalkableNodeCell& cell, int valueToIncrease) {
+  cell.usefullValue += valueToIncrease;
+  if (cell.usefullValue >= game.world.maxWoodInForests) {
+    cell.wasForest = true;
+    cell.isForest = false;
+  }
+  SaveTileObject(game.world, cell.numberInGrid);
+}
+
+void BurnDownForest(GameManager& game, WalkableNodeCell& cell) {
+  game.cues.Push(cue::Effect{.kind = MapEffect::Flame, .cell = cell.myHexPoint});
+  cell.isForest = false;
+  SaveTileObject(game.world, cell.numberInGrid);
+}
