@@ -1,6 +1,6 @@
-// The game screen as far as it goes yet: it owns the running game, builds its map, and shows
-// the map with its camera under the player's drags, swipes, keys, wheel and pinches. The panels
-// and the orders given on the map come to it later, so it stays small and ready to grow.
+// The game screen: it owns the running game, starts it, and shows the map with its camera under
+// the player's drags, swipes, keys, wheel and pinches, the heads-up display over it, and the
+// pointer on the map's cells that gives the orders.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,8 @@
 #include "screen/kit/ui_screen.h"
 
 struct GameManager;
+class CellPointer;
+class GameHud;
 
 namespace engine {
 class App;
@@ -21,7 +23,7 @@ class MapCamera;
 class MapView;
 }  // namespace mapview
 
-// Builds the world of a new game into the manager.
+// Starts the game in the manager: a new map, or the saved game.
 using WorldBuilder = std::function<void(GameManager& game)>;
 
 class GameScreen final : public kit::UiScreen {
@@ -39,6 +41,8 @@ class GameScreen final : public kit::UiScreen {
   GameManager& Game() { return *game_; }
   mapview::MapCamera& Camera() { return *camera_; }
   mapview::MapView& View() { return *view_; }
+  GameHud& Hud() { return *hud_; }
+  CellPointer& Pointer() { return *cellPointer_; }
 
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
@@ -48,12 +52,19 @@ class GameScreen final : public kit::UiScreen {
 
  private:
   void PlayCues();
+  void UpdateCellPointer(double seconds);
 
   engine::App& app_;
   WorldBuilder buildWorld_;
   std::unique_ptr<GameManager> game_;
   std::unique_ptr<mapview::MapCamera> camera_;
   std::unique_ptr<mapview::MapView> view_;
+  GameHud* hud_;
+  std::unique_ptr<CellPointer> cellPointer_;
+  // The primary button since the last frame, as the pointer events told it.
+  engine::Vec2 pointerAt_{};
+  bool pointerSeen_ = false, pressed_ = false, released_ = false, held_ = false;
+  bool markerShown_ = false;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };
