@@ -299,3 +299,22 @@ TEST_F(GroupPanelTest, TheCarPanelShowsTheCarTheGroupDrivesNotTheFirstOnItsCell)
   Refresh();
   EXPECT_FALSE(root.Find("hud/group/carPanel")->IsShown());
 }
+
+TEST_F(GroupPanelTest, ThePushButtonTurnsPushModeOnAndOffOnACarCell) {
+  small_world::Build(game, 6);
+  CharacterGroup& group = PlayerGroup(1);
+  group.currentPositionCell = game.world.grid.PointAt(game.world.MiddleCellIndex());
+  CarScript car;
+  car.carID = 1;
+  car.condition = 50;
+  car.myHexPoint = group.currentPositionCell;
+  car.locationPosition = game.world.MiddleCellIndex();
+  game.world.listOfUsableCars = {car};
+  game.ui.selectedGroup = group.Handle();
+  Press("hud/group/actions/pushCar");
+  EXPECT_EQ(game.ui.mapMode, MapMode::PushCar);
+  EXPECT_FALSE(game.world.possiblePointsToUse.empty());
+  Press("hud/group/actions/pushCar");
+  EXPECT_EQ(game.ui.mapMode, MapMode::None);
+  EXPECT_TRUE(game.world.possiblePointsToUse.empty());
+}

@@ -42,6 +42,24 @@ void OnClick_ThrowableItem(GameManager& game) {
   SetPossibleThrowItemPoints(game);
 }
 
+void PushCarButton(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game.ui.panels.groupInventory = false;
+  if (game.ui.mapMode == MapMode::PushCar) {
+    DisableThrowItemMode(game);
+    return;
+  }
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (group->actionPoints < 1) {
+    SetMessageNotEnoughActionPoints(game);
+    return;
+  }
+  DisableThrowItemMode(game);
+  game.ui.mapMode = MapMode::PushCar;
+  SetPossibleCarPushPoints(game);
+}
+
 void PickCarriedThrowable(GameManager& game, const CharacterGroup& group) {
   if (HasItemWithId(group, ItemId::Grenade)) {
     game.ui.currentThrowableSelected = Throwable::Grenade;

@@ -9,6 +9,8 @@ struct CharacterGroup;
 void OnClick_SwapThrowable(GameManager& game);
 // The throw button: throw mode on, with the cells in reach highlighted, or off again.
 void OnClick_ThrowableItem(GameManager& game);
+// The push-car button: push mode on, with the cells the car may be pushed to, or off again.
+void PushCarButton(GameManager& game);
 // All three map modes off and their target cells cleared.
 void DisableThrowItemMode(GameManager& game);
 // Grenades win when the group carries both kinds, as a redraw of the panel has always chosen.

@@ -223,6 +223,8 @@ void GroupPanel::RefreshCorner(CharacterGroup& group) {
 void GroupPanel::RefreshActions(CharacterGroup& group) {
   const auto shown = AvailableGroupActions(game_, group);
   bool any = false;
+  actionButtons_[static_cast<std::size_t>(GroupAction::PushCar)]->SetActive(game_.ui.mapMode ==
+                                                                            MapMode::PushCar);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     actionButtons_[i]->SetVisible(shown[i]);
     any = any || shown[i];
@@ -233,6 +235,7 @@ void GroupPanel::RefreshActions(CharacterGroup& group) {
 void GroupPanel::PressAction(GroupAction action) {
   switch (action) {
     case GroupAction::BuildEncampment: OnClick_BuildEncampment(game_); break;
+    case GroupAction::PushCar: PushCarButton(game_); break;
     case GroupAction::EnterCar: EnterCarButton(game_); break;
     case GroupAction::ExitCar: ExitCarButton(game_); break;
     case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
