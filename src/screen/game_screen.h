@@ -22,6 +22,11 @@ namespace mapview {
 class MapCamera;
 class MapView;
 }  // namespace mapview
+namespace inventory {
+class EquipmentSlots;
+class InventoryPanel;
+}  // namespace inventory
+class LocalizationManager;
 
 // Starts the game in the manager: a new map, or the saved game.
 using WorldBuilder = std::function<void(GameManager& game)>;
@@ -53,6 +58,7 @@ class GameScreen final : public kit::UiScreen {
  private:
   void PlayCues();
   void UpdateCellPointer(double seconds);
+  void RefreshPanels();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -65,6 +71,9 @@ class GameScreen final : public kit::UiScreen {
   engine::Vec2 pointerAt_{};
   bool pointerSeen_ = false, pressed_ = false, released_ = false, held_ = false;
   bool markerShown_ = false;
+  std::unique_ptr<LocalizationManager> texts_;
+  std::unique_ptr<inventory::InventoryPanel> inventory_;
+  std::unique_ptr<inventory::EquipmentSlots> equipment_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };

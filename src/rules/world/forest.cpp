@@ -1,6 +1,7 @@
 #include "rules/world/forest.h"
 
 #include "model/game_manager.h"
+#include "rules/world/effects_pool.h"
 #include "save/save_file.h"
 
 void IncreaseWoodCuttingHere(GameManager& game, WalkableNodeCell& cell, int valueToIncrease) {
@@ -13,7 +14,7 @@ void IncreaseWoodCuttingHere(GameManager& game, WalkableNodeCell& cell, int valu
 }
 
 void BurnDownForest(GameManager& game, WalkableNodeCell& cell) {
-  game.cues.Push(cue::Effect{.kind = MapEffect::Flame, .cell = cell.myHexPoint});
+  PlayEffect(game, cell.myHexPoint, MapEffect::Flame);
   cell.isForest = false;
   SaveTileObject(game.world, cell.numberInGrid);
 }

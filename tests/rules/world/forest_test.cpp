@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/world/world_fixture.h"
 
 namespace {
@@ -33,12 +35,10 @@ TEST(Forest, ABurntForestIsPlainGroundWithFire) {
   EXPECT_FALSE(cell.isForest);
   EXPECT_FALSE(cell.wasForest);  // not cut down: a reloaded burnt forest is plain ground
   EXPECT_EQ(game->world.heldTileWrites, std::vector<int>{7});
-  ASSERT_FALSE(game->cues.Empty());
-  const Cue played = game->cues.Pop();
-  const auto* fire = std::get_if<cue::Effect>(&played);
-  ASSERT_NE(fire, nullptr);
-  EXPECT_EQ(fire->kind, MapEffect::Flame);
-  EXPECT_EQ(fire->cell, cell.myHexPoint);
+  const auto& effects = game->world.mapEffects;
+  EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](const MapEffectInstance& e) {
+    return e.active && e.kind == MapEffect::Flame && e.cell == cell.myHexPoint;
+  }));
 }
 
 }  // namespace
