@@ -9,6 +9,7 @@
 #include "rules/turns/accessibility.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
@@ -305,7 +306,7 @@ engine::Routine MoveCharacter(GameManager& game, GroupHandle handle, std::vector
   group = game.world.Group(handle);
   if (group == nullptr) co_return;
   group->canAction = true;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {
