@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
@@ -37,7 +38,7 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
     // TODO: SpawnZombieExplorerHorde (1, GetRandomPointNearClear (the group's cell))
   }
   SetMessageCharacterKilledByZombification(game, member);
-  // TODO: PlaySurvivorDeadSound (member)
+  PlaySurvivorDeadSound(game, member);
   if (game.ui.IsSelected(group.Handle())) {
     // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
   }
