@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
@@ -39,8 +40,7 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
   const std::vector<engine::HexPoint> clear = ClearPointsNearby(game.world, group.currentPositionCell);
   if (!clear.empty() && riseAsZombie) riseAsZombie(game, game.random.Pick(clear));
   SetMessageCharacterKilledByZombification(game, member);
-  // The same death sound as a member killed in a fight.
-  game.cues.Push(cue::Sound{member.isDog ? "dogDead" : member.isFemale ? "femaleDead" : "maleDead"});
+  PlaySurvivorDeadSound(game, member);
   if (game.ui.IsSelected(group.Handle())) {
     // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
   }

@@ -85,6 +85,29 @@ TEST(CampRadio, ThePlanesCallComesOnceAGame) {
   EXPECT_FALSE(game->world.pendingEvent.IsNone());  // kept for a load, as the call is used up
 }
 
+TEST(Exploring, ALuckyExplorerBringsAFindNamedForThem) {
+  auto game = BareMap(5);
+  CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 1);
+  Location& city = game->world.listOfLocations.Add();
+  city.myHexPoint = Middle(*game);
+  city.typeOfLocation = LocationKind::City;
+  CharacterStats& m = g.listOfCharacters[0];
+  m.currentJob = Job::Exploring;
+  m.currentLocationZoneExploring = 0;
+  m.typeOfLocationExploring = static_cast<int>(LocationKind::City);
+  for (int i = 0; i < 200 && g.itemsInInventory.empty(); ++i) {
+    city.locationAreaExplored.fill(0);
+    TurnWorkFlags flags;
+    ExploreLocationArea(*game, g, 0, flags);
+  }
+  ASSERT_FALSE(g.itemsInInventory.empty());
+  const auto& icons = game->notifications.icons;
+  EXPECT_TRUE(std::any_of(icons.begin(), icons.end(), [&](const Notification& n) {
+    return n.isActivated && n.notificationNumber == NotificationKind::ItemFound &&
+           n.textOfTooltip.find(m.characterName) != std::string::npos;
+  }));
+}
+
 TEST(Jobs, FreeingBuildersAndTheFullReset) {
   CharacterGroup g;
   g.listOfCharacters = {Survivor(), Survivor(), Survivor()};
@@ -120,6 +143,9 @@ TEST(Jobs, TheForcedCampWaitsForAnAllowedCell) {
   EXPECT_TRUE(g.itemsInInventory.empty());
   EXPECT_TRUE(game->world.Cell(Middle(*game))->isLocation);
   EXPECT_EQ(GetPlayerEncampment(game->world)->currentDefensePoints, 0);
+  const auto& held = game->world.heldTileWrites;
+  EXPECT_NE(std::find(held.begin(), held.end(), game->world.Cell(Middle(*game))->numberInGrid), held.end())
+      << "the camp's cell goes to the save";
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ TEST_F(Upkeep, AnInfectedMemberTurnsOnTheFourthUpkeep) {
     EXPECT_TRUE(g.listOfCharacters[0].IsAlive());
   }
   g.listOfCharacters[0].equipmentWeaponItem = Item{Knife};
+  game.cues.queue.clear();
   RefreshCharacterStatsAfterNextTurn(game, g);
   EXPECT_FALSE(g.listOfCharacters[0].IsAlive());
+  EXPECT_EQ(test::CountSounds(game.cues, "sting_survivor_dead"), 1) << "the death is heard";
   EXPECT_EQ(g.listOfCharacters[1].morale, -10);
   EXPECT_EQ(g.listOfCharacters[0].morale, 0);     // the group's change reaches the living only
   EXPECT_EQ(Ids(g), std::vector<ItemId>{Knife});  // unequipped with the option on
@@ -129,7 +131,7 @@ TEST_F(Upkeep, AMemberWhoTurnsRisesOnAFreeCellNextToTheGroup) {
   bool deathSound = false;
   while (!game.cues.Empty()) {
     const Cue cue = game.cues.Pop();
-    if (const auto* sound = std::get_if<cue::Sound>(&cue)) deathSound |= sound->name == "maleDead";
+    if (const auto* sound = std::get_if<cue::Sound>(&cue)) deathSound |= sound->name.starts_with("death_male_");
   }
   EXPECT_TRUE(deathSound);
 
