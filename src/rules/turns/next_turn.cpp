@@ -124,8 +124,9 @@ void SaveTheTurn(GameManager& game) {
 
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
-  DoNPCTurn(game);
+  // Cleared before the gangs act, so that a gang's offer raised in this phase is kept.
   game.world.pendingEvent = {};
+  DoNPCTurn(game);
   AdvanceQuestCounters(game);
   bool eventRaised = false;
   for (CharacterGroup* g : GroupsOf(game.world, groups)) {

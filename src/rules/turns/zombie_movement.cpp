@@ -4,6 +4,7 @@
 #include "rules/survivors/cars.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/gang_movement.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
 #include "rules/world/map_queries.h"
@@ -35,11 +36,8 @@ std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPo
       from, to, Estimate, [&](HexPoint p) { return IsCellAcessibleForZombie(world, p); }, OneStep);
 }
 
-// TODO: GetDistanceFromPoints
 int WalkingDistance(const MapGenerator& world, HexPoint from, HexPoint to) {
-  const auto path = world.grid.FindPath(
-      from, to, Estimate, [&](HexPoint p) { return IsCellAccessible(world, p); }, OneStep);
-  return path.empty() ? kUnreachable : static_cast<int>(path.size());
+  return GetDistanceFromPoints(world, from, to);
 }
 
 // One step along a zombie path to the goal, when the path has a second cell.
