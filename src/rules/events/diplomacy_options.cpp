@@ -87,7 +87,9 @@ void Demand(GameManager& game, CharacterGroup& gang, CharacterGroup& player, Dip
       gang.counterUntilTurnHostile = kFriendlyCountdown;
       break;
     case Stance::Hostile:
-      if (gang.currentBehaviourNPC != GangMood::Calm || gang.characterGroupBehavior != GroupBehavior::Defender) break;
+      if (gang.currentBehaviourNPC != GangMood::Calm ||
+          gang.characterGroupBehavior != GroupBehavior::Defender)
+        break;
       if (!RollDemand(game, player, gang)) {
         Say(game, TalkLine::HostileRefusal);
         RefreshAfterDiplomaticChoice(game);

@@ -207,10 +207,10 @@ void PressAcceptDiplomaticChat(GameManager& game) {
   if (gang && player && game.diplomacy.messageToPlayerEvent == 0) {
     // The gang gains exactly one recruit for the survivor handed over, none when nobody could go.
     const auto members = static_cast<int>(player->listOfCharacters.size());
-    const bool chosen = talk.hasSelectedACharacter && talk.selectedCharacterIndex < members &&
-                        player->listOfCharacters[static_cast<std::size_t>(talk.selectedCharacterIndex)].IsAlive() &&
-                        !player->listOfCharacters[static_cast<std::size_t>(talk.selectedCharacterIndex)]
-                             .isCharacterLeaving;
+    const bool chosen =
+        talk.hasSelectedACharacter && talk.selectedCharacterIndex < members &&
+        player->listOfCharacters[static_cast<std::size_t>(talk.selectedCharacterIndex)].IsAlive() &&
+        !player->listOfCharacters[static_cast<std::size_t>(talk.selectedCharacterIndex)].isCharacterLeaving;
     if (chosen) {
       RemoveCharacterAt(*player, talk.selectedCharacterIndex);
     } else {

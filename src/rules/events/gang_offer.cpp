@@ -25,7 +25,8 @@ void OpenLosingGangOffer(GameManager& game, CharacterGroup& gang, CharacterGroup
   game.event.currentEventNumber = EventId::GangBegsForPeace;
   game.ui.panels.event = true;
   // The record names the group the offer was made to, whichever group is selected.
-  game.world.pendingEvent = {.eventNumber = EventId::GangBegsForPeace, .group = player.Handle(), .memberIndex = 0};
+  game.world.pendingEvent = {
+      .eventNumber = EventId::GangBegsForPeace, .group = player.Handle(), .memberIndex = 0};
   const engine::WorldPoint at = engine::HexToWorld(gang.currentPositionCell);
   game.ui.cameraTarget = {at.x, at.y + kCameraAboveGang};
 }
@@ -50,8 +51,10 @@ void AnswerLosingGangOffer(GameManager& game, int answer) {
   if (answer == 0) {
     if (player && !player->InventoryIsFull()) GiveRandomMedical(*player, game.random);
     if (player && !player->InventoryIsFull()) GiveRandomMedical(*player, game.random);
-    if (gang && gang->characterGroupBehavior == GroupBehavior::Raider) gang->currentBehaviourNPC = GangMood::Retreating;
-    if (gang && gang->characterGroupBehavior == GroupBehavior::Scavenge) gang->currentBehaviourNPC = GangMood::GoingHome;
+    if (gang && gang->characterGroupBehavior == GroupBehavior::Raider)
+      gang->currentBehaviourNPC = GangMood::Retreating;
+    if (gang && gang->characterGroupBehavior == GroupBehavior::Scavenge)
+      gang->currentBehaviourNPC = GangMood::GoingHome;
   } else if (answer == 1 && gang) {
     gang->currentBehaviourNPC = GangMood::Aggressive;
     gang->characterGroupBehavior = GroupBehavior::Raider;

@@ -9,7 +9,9 @@ constexpr auto kSaveDelay = engine::Seconds{0.2};
 
 }  // namespace
 
-void SaveLateGameFunction(GameManager& game) { game.routines.Start(&game, "SaveLateGame", SaveLateGame(game)); }
+void SaveLateGameFunction(GameManager& game) {
+  game.routines.Start(&game, "SaveLateGame", SaveLateGame(game));
+}
 
 engine::Routine SaveLateGame(GameManager& game) {
   co_await engine::WaitRealSeconds{kSaveDelay};

@@ -1,8 +1,8 @@
 #include "rules/turns/gang_behaviour.h"
 
 #include "model/game_manager.h"
-#include "rules/events/gang_standing.h"
 #include "rules/events/diplomacy_talk.h"
+#include "rules/events/gang_standing.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/gang_fights.h"
@@ -37,7 +37,8 @@ void MeetPlayer(GameManager& game, CharacterGroup& gang, CharacterGroup& player,
 
 void Rest(GameManager& game, CharacterGroup& gang, bool upperBand) {
   if (game.random.Range(0, 9) == 0) {
-    for (int i = 0; i < static_cast<int>(gang.listOfCharacters.size()); ++i) RestoreHP(game, gang, i, kRestHeal);
+    for (int i = 0; i < static_cast<int>(gang.listOfCharacters.size()); ++i)
+      RestoreHP(game, gang, i, kRestHeal);
   }
   ++gang.currentBehaviourController;
   if (upperBand) {
@@ -60,8 +61,8 @@ bool ScavengerLowBand(GameManager& game, CharacterGroup& gang) {
     return true;
   }
   CharacterGroup* seen = IsPlayerInLineOfSightOfNPCGroup(world, gang);
-  if (seen && Is(gang, GangMood::Appeased) && HasCharactersWithFirearms(gang) && game.random.Range(0, 5) < 4 &&
-      day) {
+  if (seen && Is(gang, GangMood::Appeased) && HasCharactersWithFirearms(gang) &&
+      game.random.Range(0, 5) < 4 && day) {
     NPCGroupAttackSurvivorGroupAtRange(game, gang, *seen);
     return true;
   }
@@ -163,7 +164,8 @@ bool ScavengerUpperBand(GameManager& game, CharacterGroup& gang) {
 }
 
 void DrawStayLength(GameManager& game, CharacterGroup& gang, bool mayTurnRaider) {
-  if (gang.maxBehaviourController != 0 && gang.currentBehaviourController < gang.maxBehaviourController) return;
+  if (gang.maxBehaviourController != 0 && gang.currentBehaviourController < gang.maxBehaviourController)
+    return;
   const Difficulty difficulty = game.settings.GetDifficulty();
   if (gang.maxBehaviourController != 0) {
     bool raider = false;

@@ -53,7 +53,8 @@ struct Tally {
 };
 
 // One blow of a player's member on a random living gang member; the gang rolls its dodge.
-void StrikeGangMember(GameManager& game, CharacterStats& attacker, CharacterGroup& gang, int value, Tally& tally) {
+void StrikeGangMember(GameManager& game, CharacterStats& attacker, CharacterGroup& gang, int value,
+                      Tally& tally) {
   const int victimIndex = ReturnRandomAliveCharIndex(game, gang);
   if (victimIndex < 0) return;
   CharacterStats& victim = Member(gang, victimIndex);
@@ -118,13 +119,15 @@ void PlayGangBlow(GameManager& game, CharacterGroup& gang, CharacterGroup& playe
 
 // The gang's blows: a quarter of the value less the victim's endurance, and a hit chance out of
 // 50 that the gang camp's walls and the victim's evasion lower.
-void GangBlows(GameManager& game, CharacterGroup& gang, CharacterGroup& player, const std::vector<int>& attackers) {
+void GangBlows(GameManager& game, CharacterGroup& gang, CharacterGroup& player,
+               const std::vector<int>& attackers) {
   const bool vestsCount =
       gang.listOfCharacters.empty() || gang.listOfCharacters.front().GetTypeOfWeapon() != WeaponKind::Melee;
   int wallMalus = 0;
   if (IsPointNPCEncampment(game.world, gang.currentPositionCell)) {
     if (const Location* camp = GetLocationWithThePoint(game.world, gang.currentPositionCell)) {
-      for (const Building b : {Building::Wall, Building::SpikedWall, Building::WireFence, Building::ElectricFence}) {
+      for (const Building b :
+           {Building::Wall, Building::SpikedWall, Building::WireFence, Building::ElectricFence}) {
         if (camp->GetHasThisBuilding(b)) ++wallMalus;
       }
     }
@@ -152,11 +155,13 @@ void GangBlows(GameManager& game, CharacterGroup& gang, CharacterGroup& player, 
 }  // namespace
 
 void AttackEnemyNPCSurvivor(GameManager& game, CharacterGroup& group, HexPoint p) {
-  if (CharacterGroup* gang = GetNPCSurvivorGroup(game.world, p)) AttackCharacterNPCSurvivor(game, group, *gang);
+  if (CharacterGroup* gang = GetNPCSurvivorGroup(game.world, p))
+    AttackCharacterNPCSurvivor(game, group, *gang);
 }
 
 void AttackRangedEnemyNPCSurvivor(GameManager& game, CharacterGroup& group, HexPoint p) {
-  if (CharacterGroup* gang = GetNPCSurvivorGroup(game.world, p)) AttackRangedNPCSurvivorGroup(game, group, *gang);
+  if (CharacterGroup* gang = GetNPCSurvivorGroup(game.world, p))
+    AttackRangedNPCSurvivorGroup(game, group, *gang);
 }
 
 int SetSurvivorAttackNPCSurvivor(GameManager& game, CharacterGroup& group, CharacterGroup& gang) {
@@ -225,9 +230,9 @@ void AttackRangedNPCSurvivorGroup(GameManager& game, CharacterGroup& group, Char
   if (!shooters.empty()) {
     silenced = Member(group, shooters.front()).equipmentWeaponItem->GetIsSilenced();
   }
-  game.routines.Start(&group, "SurvivorAttackAnimation",
-                      SurvivorBlow(game, group.Handle(), gang.Handle(), cue::BlowKind::Shot, group.facingLeft,
-                                   silenced));
+  game.routines.Start(
+      &group, "SurvivorAttackAnimation",
+      SurvivorBlow(game, group.Handle(), gang.Handle(), cue::BlowKind::Shot, group.facingLeft, silenced));
   UpdateCharacterGroup(game, gang, AttackKind::Ranged);
   SetDamageOnThisChar(game, gang, dealt);
 }
@@ -323,7 +328,8 @@ void LostCharacterMember(GameManager& game, CharacterGroup& gang, CharacterGroup
   SetReputation(gang, kReputationLostPerLoss);
   UpdateReputationVisual(game, gang);
   const bool raider = gang.characterGroupBehavior == GroupBehavior::Raider;
-  const bool scavenger = gang.characterGroupBehavior == GroupBehavior::Scavenge && !gang.listOfCharacters.empty();
+  const bool scavenger =
+      gang.characterGroupBehavior == GroupBehavior::Scavenge && !gang.listOfCharacters.empty();
   if (!raider && !scavenger) return;
   const bool outnumbers = gang.listOfCharacters.size() > attacker.listOfCharacters.size();
   if (game.random.Range(0, outnumbers ? 3 : 2) != 0) return;
@@ -342,5 +348,6 @@ engine::Routine SetRetreatMessageDelay(GameManager& game, CharacterGroup& gang) 
 }
 
 void SetRetreatMessage(GameManager& game, CharacterGroup& gang) {
-  game.cues.Push(cue::FloatingText{.group = gang.Handle(), .text = RetreatShout(game, game.random.Range(0, 3))});
+  game.cues.Push(
+      cue::FloatingText{.group = gang.Handle(), .text = RetreatShout(game, game.random.Range(0, 3))});
 }

@@ -79,7 +79,8 @@ void MoveTowards(GameManager& game, CharacterGroup& gang, HexPoint target) {
   StepAlong(game, gang, GangPath(world, gang.currentPositionCell, game.random.Pick(candidates)));
 }
 
-HexPoint BestCellNextTo(GameManager& game, HexPoint from, HexPoint to, bool (*test)(const MapGenerator&, HexPoint)) {
+HexPoint BestCellNextTo(GameManager& game, HexPoint from, HexPoint to,
+                        bool (*test)(const MapGenerator&, HexPoint)) {
   const MapGenerator& world = game.world;
   std::vector<HexPoint> candidates;
   for (const HexPoint n : world.grid.Neighbours(to)) {
@@ -139,7 +140,8 @@ void ComeHome(GameManager& game, CharacterGroup& gang) {
       break;
     default: break;
   }
-  if (gang.currentGroupState == GangState::BackFromRaid || gang.currentGroupState == GangState::CarryingHaul) {
+  if (gang.currentGroupState == GangState::BackFromRaid ||
+      gang.currentGroupState == GangState::CarryingHaul) {
     if (Location* camp = GetLocationWithThePoint(game.world, gang.currentHomePoint)) {
       IncreaseEncampmentLevel(*camp);
       camp->pillageCounter = kPillageCounterAfterOuting;
@@ -175,7 +177,8 @@ int GetDistanceFromPoints(const MapGenerator& world, HexPoint a, HexPoint b) {
   return path.empty() ? kUnreachable : static_cast<int>(path.size());
 }
 
-HexPoint ReturnPointWithLessDistance(const MapGenerator& world, HexPoint start, std::span<const HexPoint> points) {
+HexPoint ReturnPointWithLessDistance(const MapGenerator& world, HexPoint start,
+                                     std::span<const HexPoint> points) {
   HexPoint best = start;
   int bestDistance = kUnreachable;
   for (const HexPoint p : points) {
@@ -302,7 +305,8 @@ void ArriveNPCGroup(GameManager& game, CharacterGroup& gang) {
     gang.currentBehaviourNPC = GangMood::Appeased;
     gang.currentGroupState = GangState::BackFromRaid;
   }
-  if (gang.currentPositionCell == gang.currentPositionToGo && gang.characterGroupBehavior == GroupBehavior::Scavenge) {
+  if (gang.currentPositionCell == gang.currentPositionToGo &&
+      gang.characterGroupBehavior == GroupBehavior::Scavenge) {
     for (int i = 0; i < static_cast<int>(gang.listOfCharacters.size()); ++i) {
       RestoreHP(game, gang, i, kHealOnArrival);
     }
@@ -311,8 +315,8 @@ void ArriveNPCGroup(GameManager& game, CharacterGroup& gang) {
     gang.currentGroupState = GangState::CarryingHaul;
     if (game.random.Range(0, 3) == 0) AddNewNPCSurvivor(game, gang);
   }
-  const bool scavengerOut =
-      gang.characterGroupBehavior == GroupBehavior::Scavenge && gang.currentBehaviourNPC == GangMood::Aggressive;
+  const bool scavengerOut = gang.characterGroupBehavior == GroupBehavior::Scavenge &&
+                            gang.currentBehaviourNPC == GangMood::Aggressive;
   const bool raiderSettingOut =
       gang.characterGroupBehavior == GroupBehavior::Raider && gang.currentBehaviourNPC == GangMood::Calm;
   if (gang.IsGang() && gang.currentReputation < kTributeBelow && (scavengerOut || raiderSettingOut)) {

@@ -26,7 +26,8 @@ int GetDistanceFromPoints(const MapGenerator& world, engine::HexPoint a, engine:
 engine::HexPoint ReturnPointWithLessDistance(const MapGenerator& world, engine::HexPoint start,
                                              std::span<const engine::HexPoint> points);
 // The best free cell next to `to` that a gang at `from` can reach; `from` when there is none.
-engine::HexPoint NPCSurvivorGetNearestPointFromTo(GameManager& game, engine::HexPoint from, engine::HexPoint to);
+engine::HexPoint NPCSurvivorGetNearestPointFromTo(GameManager& game, engine::HexPoint from,
+                                                  engine::HexPoint to);
 engine::HexPoint GetNearestPointFromTo(GameManager& game, engine::HexPoint from, engine::HexPoint to);
 // A random free neighbour that holds no place; none when there is none.
 std::optional<engine::HexPoint> GetRandomPointNearClear(GameManager& game, engine::HexPoint p);

@@ -74,7 +74,8 @@ constexpr std::array<Text, 2> kNotNow{{
      "Não temos nada para conversar agora."},
 }};
 constexpr std::array<Text, 3> kHostileRefusal{{
-    {"You demand nothing from us, scum!", "¡No nos exiges nada, escoria!", "Você não exige nada de nós, escória!"},
+    {"You demand nothing from us, scum!", "¡No nos exiges nada, escoria!",
+     "Você não exige nada de nós, escória!"},
     {"You're funny, die!", "Eres gracioso, ¡muere!", "Você é engraçado, morra!"},
     {"Tell that jokes in hell! Die!", "¡Cuenta esos chistes en el infierno! ¡Muere!",
      "Conte essas piadas no inferno! Morra!"},
@@ -88,7 +89,8 @@ constexpr std::array<Text, 3> kNeutralRefusal{{
      "De jeito nenhum. Você está batendo na porta errada."},
 }};
 constexpr std::array<Text, 3> kFriendlyRefusal{{
-    {"You demand nothing from us, friend.", "No nos exiges nada, amigo.", "Você não exige nada de nós, amigo."},
+    {"You demand nothing from us, friend.", "No nos exiges nada, amigo.",
+     "Você não exige nada de nós, amigo."},
     {"That's not something you demand from a friend. So sad.", "Eso no se le exige a un amigo. Qué triste.",
      "Isso não é algo que se exija de um amigo. Que triste."},
     {"I thought we were friends, but that request is pathetic.",
@@ -117,7 +119,8 @@ constexpr std::array<Text, 2> kBadOffer{{
 constexpr std::array<Text, 4> kHostileAccepts{{
     {"Alright, now move along or else ...", "Está bien, ahora sigue tu camino o si no ...",
      "Certo, agora siga seu caminho ou então ..."},
-    {"That buys you some time, go away.", "Eso te da algo de tiempo, vete.", "Isso te dá algum tempo, vá embora."},
+    {"That buys you some time, go away.", "Eso te da algo de tiempo, vete.",
+     "Isso te dá algum tempo, vá embora."},
     {"So you acknowledge our superiority, out of our sight rat.",
      "Así que reconoces nuestra superioridad, fuera de nuestra vista, rata.",
      "Então você reconhece nossa superioridade, suma da nossa vista, rato."},
@@ -149,7 +152,8 @@ constexpr Text kPeaceOffer{
     "¡Alto, alto! Ya mataron a gente de nuestro grupo, acepten estos suministros y déjennos en paz.",
     "Pare, pare! Vocês já mataram gente do nosso grupo, aceitem estes suprimentos e nos deixem em paz."};
 constexpr Text kPeaceAccept{"1. Accept.", "1. Aceptar.", "1. Aceitar."};
-constexpr Text kPeaceRefuse{"2. Refuse. (The group will turn hostile)", "2. Rechazar. (El grupo se volverá hostil)",
+constexpr Text kPeaceRefuse{"2. Refuse. (The group will turn hostile)",
+                            "2. Rechazar. (El grupo se volverá hostil)",
                             "2. Recusar. (O grupo ficará hostil)"};
 
 constexpr Text kRobbedResources{"<color=#ffdb00>You successfully robbed resources.</color>",

@@ -18,7 +18,8 @@ struct Talk {
   CharacterGroup* player;
   CharacterGroup* gang;
 
-  Talk(int players, int gangMembers, GroupBehavior behaviour, GangMood mood, int reputation, std::uint64_t seed = 1)
+  Talk(int players, int gangMembers, GroupBehavior behaviour, GangMood mood, int reputation,
+       std::uint64_t seed = 1)
       : game(BareMap(5, seed)) {
     player = &StandPlayer(*game, {0, 0}, players);
     gang = &StandGang(*game, {1, 0}, gangMembers, behaviour, mood, reputation);

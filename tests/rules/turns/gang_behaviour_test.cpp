@@ -28,20 +28,20 @@ const DecisionCase kDecisions[] = {
      GangMood::Calm, true, false},
     {"AtFortyTheDefenderStillGreetsWithThreats", GroupBehavior::Defender, GangMood::Calm, 40, HexPoint{1, 0},
      false, GangMood::Calm, true, false},
-    {"WithATalkOnScreenTheCalmDefenderAttacks", GroupBehavior::Defender, GangMood::Calm, 30, HexPoint{1, 0}, true,
-     GangMood::Aggressive, false, false},
-    {"NeutralDefenderNeverTalksFromItsDecision", GroupBehavior::Defender, GangMood::Calm, 41, HexPoint{1, 0}, false,
+    {"WithATalkOnScreenTheCalmDefenderAttacks", GroupBehavior::Defender, GangMood::Calm, 30, HexPoint{1, 0},
+     true, GangMood::Aggressive, false, false},
+    {"NeutralDefenderNeverTalksFromItsDecision", GroupBehavior::Defender, GangMood::Calm, 41, HexPoint{1, 0},
+     false, GangMood::Calm, false, false},
+    {"RaiderAboveFortyDoesNothing", GroupBehavior::Raider, GangMood::Calm, 60, std::nullopt, false,
      GangMood::Calm, false, false},
-    {"RaiderAboveFortyDoesNothing", GroupBehavior::Raider, GangMood::Calm, 60, std::nullopt, false, GangMood::Calm,
-     false, false},
     {"ScavengerAtHomeChoosesAPlace", GroupBehavior::Scavenge, GangMood::Calm, 20, std::nullopt, false,
      GangMood::Aggressive, false, false},
-    {"ScavengerWaitsWhileAPlayerGroupIsInSight", GroupBehavior::Scavenge, GangMood::Calm, 20, HexPoint{2, 0}, false,
-     GangMood::Calm, false, false},
-    {"CalmRaiderSetsOutForTheCamp", GroupBehavior::Raider, GangMood::Calm, 20, std::nullopt, false, GangMood::Calm,
-     false, true},
-    {"GuardTakesNoAction", GroupBehavior::Guard, GangMood::Calm, 20, HexPoint{1, 0}, false, GangMood::Calm, false,
-     false},
+    {"ScavengerWaitsWhileAPlayerGroupIsInSight", GroupBehavior::Scavenge, GangMood::Calm, 20, HexPoint{2, 0},
+     false, GangMood::Calm, false, false},
+    {"CalmRaiderSetsOutForTheCamp", GroupBehavior::Raider, GangMood::Calm, 20, std::nullopt, false,
+     GangMood::Calm, false, true},
+    {"GuardTakesNoAction", GroupBehavior::Guard, GangMood::Calm, 20, HexPoint{1, 0}, false, GangMood::Calm,
+     false, false},
 };
 
 class GangDecision : public testing::TestWithParam<DecisionCase> {};
@@ -119,8 +119,8 @@ TEST(GangStanding, StanceBandsAndTheMarker) {
     Stance stance;
     float marker;
   };
-  for (const Row r : {Row{39, Stance::Hostile, -11}, Row{40, Stance::Neutral, -10}, Row{79, Stance::Neutral, 29},
-                      Row{80, Stance::Friendly, 30}}) {
+  for (const Row r : {Row{39, Stance::Hostile, -11}, Row{40, Stance::Neutral, -10},
+                      Row{79, Stance::Neutral, 29}, Row{80, Stance::Friendly, 30}}) {
     EXPECT_EQ(StanceOfReputation(r.reputation), r.stance) << r.reputation;
     EXPECT_EQ(ReputationMarkerX(r.reputation), r.marker);
   }

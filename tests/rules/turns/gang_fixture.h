@@ -3,8 +3,8 @@
 
 #include "turn_fixture.h"
 
-inline CharacterGroup& StandGang(GameManager& game, engine::HexPoint cell, int members, GroupBehavior behaviour,
-                                 GangMood mood, int reputation, int health = 10) {
+inline CharacterGroup& StandGang(GameManager& game, engine::HexPoint cell, int members,
+                                 GroupBehavior behaviour, GangMood mood, int reputation, int health = 10) {
   CharacterGroup& g = StandGroup(game, Faction::NpcSurvivor, cell, members, health);
   g.characterGroupBehavior = behaviour;
   g.typeOfZombieGroupValue = static_cast<int>(GroupType::GangDefender);

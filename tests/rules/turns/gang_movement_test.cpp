@@ -52,7 +52,8 @@ TEST(GangMovement, ARaidNeedsAReputationOfEightyOrLess) {
     auto game = BareMap(7);
     Location& camp = StandPlace(*game, {1, 0}, LocationKind::PlayerCamp);
     camp.stored[Resource::ConstructionMaterials] = 50;
-    CharacterGroup& gang = StandGang(*game, {0, 0}, 6, GroupBehavior::Raider, GangMood::Aggressive, reputation);
+    CharacterGroup& gang =
+        StandGang(*game, {0, 0}, 6, GroupBehavior::Raider, GangMood::Aggressive, reputation);
     gang.currentHomePoint = {-3, 0};
     MoveGroup(game->world, gang, {1, 0});
     ArriveNPCGroup(*game, gang);
@@ -125,7 +126,8 @@ TEST(GangMovement, ABlockedTargetNeedsTwoFreeCellsAroundIt) {
   CharacterGroup& gang = StandGang(*game, {-3, 0}, 6, GroupBehavior::Raider, GangMood::Calm, 20);
   StandPlayer(*game, {2, 0}, 1);  // the raid's target when there is no camp
   const auto around = game->world.grid.Neighbours({2, 0});
-  for (int i = 0; i < around.size() - 1; ++i) game->world.Cell(around.points[static_cast<std::size_t>(i)])->isWalkable = false;
+  for (int i = 0; i < around.size() - 1; ++i)
+    game->world.Cell(around.points[static_cast<std::size_t>(i)])->isWalkable = false;
   MoveNPCSurvivorGroupToRaid(*game, gang);
   Frames(*game, 3);
   EXPECT_EQ(gang.currentPositionCell, (HexPoint{-3, 0}));
