@@ -6,6 +6,7 @@
 #include "rules/events/diplomacy_options.h"
 #include "rules/events/trade_deals.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/previews.h"
 
 namespace {
 
@@ -81,6 +82,15 @@ TEST(DiplomacyTalk, WithoutAnActionPointTheChoiceStaysOpen) {
   f.Talk();
   EXPECT_TRUE(f.game->ui.panels.attackOrTalk);
   EXPECT_FALSE(f.game->ui.panels.talk);
+}
+
+TEST(DiplomacyTalk, TheChoiceClosesWhenTheSelectionChanges) {
+  TalkFixture f;
+  f.Gang(GroupBehavior::Defender, GangMood::Calm, 50);
+  f.game->ui.selectedGroup = f.player.Handle();
+  f.game->ui.panels.attackOrTalk = true;
+  DeselectAnyCharacterGroup(*f.game);
+  EXPECT_FALSE(f.game->ui.panels.attackOrTalk);
 }
 
 TEST(DiplomacyTalk, ADemandIsDrawnOnceAndTheTalkCannotBeLeftWithoutAnAnswer) {
