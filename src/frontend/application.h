@@ -47,6 +47,9 @@ class Application {
   SettingsStore settingsStore{store};
   Settings settings;  // the display choices and the scale, as the loading screen found them
   LocalizationManager texts;
+  // A text key that the menu shows once when it next opens, as the reason a saved game could not
+  // be continued.
+  std::string menuNotice;
   engine::Clock clock;
   engine::Scheduler routines{clock};
   engine::Tweens tweens{clock};

@@ -7,5 +7,6 @@ class Application;
 
 inline constexpr std::string_view kLoadingScreen = "loading";
 inline constexpr std::string_view kMenuScreen = "menu";
+inline constexpr std::string_view kGameScreen = "gameplay";
 
 void RegisterScreens(Application& application);

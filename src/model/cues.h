@@ -90,6 +90,14 @@ struct CardMood {
   bool confident = false;
 };
 
+// A grenade or Cocktail Molotov flies from a token to a cell along an arc.
+struct Throw {
+  GroupHandle group;
+  engine::HexPoint to;
+  bool isMolotov = false;
+  double seconds = 0;
+};
+
 // The map camera moves onto a cell.
 struct FocusCamera {
   engine::HexPoint cell;
@@ -97,9 +105,9 @@ struct FocusCamera {
 
 }  // namespace cue
 
-using Cue =
-    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText,
-                 cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood, cue::FocusCamera>;
+using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
+                         cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow,
+                         cue::CardMood, cue::Throw, cue::FocusCamera>;
 
 struct Cues {
   std::deque<Cue> queue;

@@ -61,6 +61,7 @@ struct TutorialState {
   bool isEnterLocationHintShown = false;
   bool isCar1HintShown = false;
   bool isCollectWoodHintShown = false;
+  bool isAfterAmputationHintShown = false;
 };
 
 // The battle summary of the group panel and the attack marks on its cards, while the pointer
@@ -82,6 +83,7 @@ struct InterfaceState {
   bool isFollowCamera = false;
   engine::WorldPoint cameraTarget;  // the point the map view follows; saved with the game
   bool isNameEditing = false;
+  bool isGameInterfaceHidden = false;  // a scripted scene shows the map alone
 
   GroupHandle selectedGroup;  // the selected token, player group or not
   int currentSelectedCharacterIndex = 0;

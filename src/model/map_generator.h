@@ -27,6 +27,8 @@ struct MapEffectInstance {
   engine::HexPoint cell;
   double startedAt = 0;  // game-clock seconds
   bool active = false;
+  float height = 0;  // above the cell: a new effect and a reused one may differ
+  float tilt = 0;    // degrees about the horizontal axis, set when the effect is made
 };
 
 using LocationHandle = StableList<Location>::Handle;

@@ -80,8 +80,7 @@ bool ReadCells(MapGenerator& world, SaveReader& save, engine::Random& random, st
       if (cell.isRoadEnd) world.listOfRoadsEnds.push_back(cell.numberInGrid);
     }
   }
-  // TODO: SetLayerOrder (the border lists of the map)
-  // TODO: SetRoadTiles (the road pictures from the road neighbours)
+  // The border lists and the road pictures are DressLoadedGame's, in the rules.
   return true;
 }
 
@@ -261,12 +260,8 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
     game.quests[QuestSlot::RescuePlane] = kPlaneWaitsForRefuelling;
   }
   const auto reopened = record::CheckForLoadGameCurrentEvent(game, pendingEvent);
-  // The rules that finish a load sit above this layer; the game screen's start calls them after
-  // a successful load, in this order:
-  // TODO: SetPossibleEvents (when the exploring pool is empty), then SetGameEvent and
-  //       ShowAndRefreshCharacterGroupInfo with `reopenedEvent`
-  // TODO: SetLineOfSightForPlayerGroups
-  // TODO: StartRainLight, StartRainMedium, StartRainHeavy (restart a running rain)
-  // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)
+  // The rules that finish a load sit above this layer: the game screen's start calls
+  // DressLoadedGame after a successful load (the borders and roads, the camps' defence and sight,
+  // the reopened event, the players' sight, a running rain, a rescue countdown).
   return {.ok = true, .reason = {}, .reopenedEvent = reopened};
 }

@@ -287,7 +287,7 @@ void PlaceLocation(MapGenerator& world, Location place) {
     case LocationKind::PlayerCamp:
       cell.isLocation = true;
       if (place.hasConcreteWall) place.buildingCondition[Index(Building::Wall)] = kConcreteWallCondition;
-      // TODO: RefreshEncampmentBuildings (the camp's defence points and line of sight)
+      // Its defence points and sight are recomputed by DressLoadedGame once the load is done.
       break;
     case LocationKind::GangCamp: cell.isLocation = true; break;
     default:

@@ -44,6 +44,8 @@ inline constexpr std::string_view zombieBruteInvasionValue = "zombieBruteInvasio
 inline constexpr std::string_view survivorsGetInfected = "survivorsGetInfected";
 inline constexpr std::string_view customSurvivor = "customSurvivor";
 inline constexpr std::string_view hasSavedGame = "hasSavedGame";
+// The credits' attribution page: a web address, or a page under the game's assets folder.
+inline constexpr std::string_view creditsPage = "creditsPage";
 
 // Lifetime totals.
 inline constexpr std::string_view totalZombiesKilled = "totalZombiesKilled";

@@ -126,6 +126,9 @@ class App {
   // Opens an http or https page in the browser; anything else is refused. A headless app
   // opens nothing.
   bool OpenUrl(std::string_view url);
+  // Opens a page shipped with the game, given by its path under the assets folder, in the
+  // browser; a path that leaves the folder or names no file is refused. Headless: nothing opens.
+  bool OpenAssetPage(std::string_view relativePath);
 
   // Draws a frame and reads it back.
   std::optional<PixelImage> Screenshot();

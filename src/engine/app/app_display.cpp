@@ -1,6 +1,8 @@
 // The window and the display: full screen, sizes, vertical sync, language and the browser.
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string>
 
 #include "engine/app/app.h"
 #include "engine/app/detail/platform.h"
@@ -214,6 +216,23 @@ bool App::OpenUrl(std::string_view url) {
   }
   if (platform_->headless) return false;
   return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+bool App::OpenAssetPage(std::string_view relativePath) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::weakly_canonical(assets_, error);
+  const fs::path page = fs::weakly_canonical(assets_ / fs::path(relativePath), error);
+  const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), page.begin(), page.end());
+  const std::string url = "file://" + page.string();
+  const bool clean =
+      std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
+  if (error || end != folder.end() || !fs::is_regular_file(page, error) || !clean) {
+    LogPlatformNote("Refused to open a page that the game does not ship");
+    return false;
+  }
+  if (platform_->headless) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
 }
 
 }  // namespace engine

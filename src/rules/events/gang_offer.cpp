@@ -1,65 +1,63 @@
 #include "rules/events/gang_offer.h"
 
+#include <array>
+
 #include "model/game_manager.h"
-#include "rules/events/late_save.h"
+#include "rules/events/event_flow.h"
 #include "rules/survivors/loot.h"
 #include "texts/diplomacy/talk_lines.h"
 
 namespace {
 
 constexpr float kCameraAboveGang = 60;
+constexpr int kBeggarPortrait = 0;  // the first large survivor portrait
 
-void CloseEvent(GameManager& game) {
-  game.ui.panels.event = false;
-  game.event.currentEventNumber = EventId::None;
-  game.world.pendingEvent = {};
-  SaveLateGameFunction(game);
+void OpenGangBegsForPeace(EventContext& e) {
+  const Language language = e.game.language();
+  EventPanelRecord& panel = e.panel;
+  panel.layout = EventLayout::TitleAndSpeech;
+  panel.hasTitle = true;
+  const CharacterGroup* gang = e.game.world.Group(e.game.event.auxNpcGroupInEvent);
+  if (gang && gang->numberOfZombies >= 0 && gang->numberOfZombies < static_cast<int>(kGangNames.size())) {
+    panel.title = std::string(kGangNames[static_cast<std::size_t>(gang->numberOfZombies)].gang);
+  }
+  panel.speech = std::string(PeaceOfferSpeech().In(language));
+  panel.pictureKind = EventPictureKind::Portrait;
+  panel.picture = kBeggarPortrait;
+  panel.answers[0].label = std::string(PeaceOfferAccept().In(language));
+  panel.answers[1].label = std::string(PeaceOfferRefuse().In(language));
+  panel.answers[2].shown = false;
 }
+
+void AnswerGangBegsForPeace(EventContext& e, int answer) {
+  CharacterGroup* gang = e.game.world.Group(e.game.event.auxNpcGroupInEvent);
+  if (answer == 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (!e.group.InventoryIsFull()) GiveRandomMedical(e.group, e.game.random);
+    }
+    if (!gang) return;
+    if (gang->characterGroupBehavior == GroupBehavior::Raider) gang->currentBehaviourNPC = GangMood::Retreating;
+    if (gang->characterGroupBehavior == GroupBehavior::Scavenge) gang->currentBehaviourNPC = GangMood::GoingHome;
+    return;
+  }
+  if (!gang) return;
+  gang->currentBehaviourNPC = GangMood::Aggressive;
+  gang->characterGroupBehavior = GroupBehavior::Raider;
+}
+
+constexpr std::array kGangEvents{
+    EventHandlers{EventId::GangBegsForPeace, OpenGangBegsForPeace, AnswerGangBegsForPeace},
+};
 
 }  // namespace
 
 void OpenLosingGangOffer(GameManager& game, CharacterGroup& gang, CharacterGroup& player) {
   game.event.auxNpcGroupInEvent = gang.Handle();
-  game.event.auxCharacterInEvent = player.Handle();
-  game.event.survivorNumberInEvent = 0;
-  game.event.currentEventNumber = EventId::GangBegsForPeace;
-  game.ui.panels.event = true;
+  if (!SetGameEvent(game, EventId::GangBegsForPeace, player, 0)) return;
   // The record names the group the offer was made to, whichever group is selected.
-  game.world.pendingEvent = {
-      .eventNumber = EventId::GangBegsForPeace, .group = player.Handle(), .memberIndex = 0};
+  game.world.pendingEvent = {.eventNumber = EventId::GangBegsForPeace, .group = player.Handle(), .memberIndex = 0};
   const engine::WorldPoint at = engine::HexToWorld(gang.currentPositionCell);
   game.ui.cameraTarget = {at.x, at.y + kCameraAboveGang};
 }
 
-GangOfferPanel LosingGangOfferPanel(GameManager& game) {
-  GangOfferPanel panel;
-  const CharacterGroup* gang = game.world.Group(game.event.auxNpcGroupInEvent);
-  if (gang && gang->numberOfZombies >= 0 && gang->numberOfZombies < static_cast<int>(kGangNames.size())) {
-    panel.title = std::string(kGangNames[static_cast<std::size_t>(gang->numberOfZombies)].gang);
-  }
-  const Language language = game.language();
-  panel.speech = std::string(PeaceOfferSpeech().In(language));
-  panel.accept = std::string(PeaceOfferAccept().In(language));
-  panel.refuse = std::string(PeaceOfferRefuse().In(language));
-  return panel;
-}
-
-void AnswerLosingGangOffer(GameManager& game, int answer) {
-  if (!game.ui.panels.event || game.event.currentEventNumber != EventId::GangBegsForPeace) return;
-  CharacterGroup* gang = game.world.Group(game.event.auxNpcGroupInEvent);
-  CharacterGroup* player = game.world.Group(game.event.auxCharacterInEvent);
-  if (answer == 0) {
-    if (player && !player->InventoryIsFull()) GiveRandomMedical(*player, game.random);
-    if (player && !player->InventoryIsFull()) GiveRandomMedical(*player, game.random);
-    if (gang && gang->characterGroupBehavior == GroupBehavior::Raider)
-      gang->currentBehaviourNPC = GangMood::Retreating;
-    if (gang && gang->characterGroupBehavior == GroupBehavior::Scavenge)
-      gang->currentBehaviourNPC = GangMood::GoingHome;
-  } else if (answer == 1 && gang) {
-    gang->currentBehaviourNPC = GangMood::Aggressive;
-    gang->characterGroupBehavior = GroupBehavior::Raider;
-  } else {
-    return;
-  }
-  CloseEvent(game);
-}
+std::span<const EventHandlers> GangEvents() { return kGangEvents; }

@@ -6,11 +6,14 @@
 namespace {
 
 constexpr auto kSaveDelay = engine::Seconds{0.2};
+// The same owner and name as the save after an event answer, so that only one is ever waiting.
+constexpr const char* kSaveRoutine = "SaveLateGame";
 
 }  // namespace
 
 void SaveLateGameFunction(GameManager& game) {
-  game.routines.Start(&game, "SaveLateGame", SaveLateGame(game));
+  game.routines.Stop(&game.event, kSaveRoutine);
+  game.routines.Start(&game.event, kSaveRoutine, SaveLateGame(game));
 }
 
 engine::Routine SaveLateGame(GameManager& game) {

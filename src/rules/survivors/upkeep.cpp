@@ -144,7 +144,8 @@ bool CheckForRockstar(const CharacterGroup& group) {
   return guitars >= kRockstarGuitars;
 }
 
-void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEventThisTurn) {
+void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, const MemberWork& memberWork) {
+  bool findOrEventThisTurn = false;
   if (group.isChoppingWood) {
     if (group.InventoryIsFull()) {
       SetMessageCantCollectWoodInventoryIsFull(game);
@@ -163,7 +164,7 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEve
       c.IncreaseHunger(game.settings.GetDifficulty());
       if (c.hungryLevel <= 0) SetMorale(game, group, kStarvingMorale, i);
     }
-    // TODO: ExploreLocationArea (the member's loot roll; a find or event sets findOrEventThisTurn)
+    findOrEventThisTurn = memberWork(i);
     if (!findOrEventThisTurn && !zombieNear && game.ui.IsSelected(group.Handle()) && c.IsAlive() &&
         c.HasProfession(Profession::Politician)) {
       if (c.politicianAbility < 1) {

@@ -3,6 +3,8 @@
 // small incidents of exploring and the damage of a few events.
 #pragma once
 
+#include <functional>
+
 #include "model/character_group.h"
 
 struct GameManager;
@@ -58,11 +60,15 @@ void RemoveAnyCharacterJob(CharacterGroup& group);
 // A small incident for one of the living exploring members.
 void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group);
 
+// A member's work at the place under the group, handed in by the turn (which knows the places).
+// It answers whether anything has been found or an event raised in the turn so far, over every
+// group; while that holds no politician or exploring incident speaks up.
+using MemberWork = std::function<bool(int memberIndex)>;
+
 // One turn of a player group's upkeep, in the turn's order: wood, then for each member the
-// feeding, the work experience, the hunger and the politician, then an exploring incident and
-// the rest in the camp's houses. `findOrEventThisTurn` is the turn's, over every group: the
-// exploring sets it, and while it is set no politician or exploring incident speaks up.
-void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, bool& findOrEventThisTurn);
+// feeding, the work experience, the hunger, its work at the place and the politician, then an
+// exploring incident and the rest in the camp's houses.
+void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, const MemberWork& memberWork);
 
 // The end of a turn for the selected player group with no enemy within 2 cells: one time in a
 // hundred its priest speaks and heals the living by 1, else its philosopher speaks and lifts

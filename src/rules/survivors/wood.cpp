@@ -2,6 +2,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/world/forest.h"
 #include "save/lifetime_statistics.h"
 #include "texts/console/finds_lines.h"
 
@@ -35,9 +36,7 @@ void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup&
   SetMessageCollectNumberOfWood(game, count);
   WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
   if (!cell) return;
-  // TODO: IncreaseWoodCuttingHere (count), which also clears the forest once it is used up; until it
-  // is built the count is kept here.
-  cell->usefullValue += count;
+  IncreaseWoodCuttingHere(game, *cell, count);
   if (cell->usefullValue >= game.world.maxWoodInForests) RemoveAnyCharacterJob(group);
 }
 

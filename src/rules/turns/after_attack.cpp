@@ -9,6 +9,7 @@
 #include "rules/turns/group_moves.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
+#include "rules/world/effects_pool.h"
 #include "rules/world/map_queries.h"
 #include "save/lifetime_statistics.h"
 #include "texts/console/combat_lines.h"
@@ -85,8 +86,8 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   PayHordeReward(game, horde, kind);
   FreeGroupCell(game.world, horde);
   if (kind == AttackKind::Explosion) {
-    // TODO: ExplosionCharacter (kind 1 screamer, 2 brute, 0 others), PlayZombieDeathByFire,
-    // SetCharacterTalkBoom
+    ExplosionCharacter(game, horde.currentPositionCell, ExplodingKindOf(type));
+    // TODO: PlayZombieDeathByFire, SetCharacterTalkBoom
   }
   if (type == GroupType::Puker) {
     game.cues.Push(cue::Effect{.kind = MapEffect::BoomerDeathExplosion, .cell = horde.currentPositionCell});
@@ -129,7 +130,8 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
   }
   if (!AnyAlive(group)) {
     if (kind == AttackKind::Explosion) {
-      // TODO: ExplosionCharacter (kind 3), SetCharacterTalkBoom
+      ExplosionCharacter(game, group.currentPositionCell, 3);
+      // TODO: SetCharacterTalkBoom
     }
     TakeOffMap(game, group);
   }

@@ -2,8 +2,11 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
+#include "rules/turns/gang_fights.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/ranged.h"
+#include "rules/turns/throwing.h"
 #include "rules/world/map_queries.h"
 
 using engine::HexPoint;
@@ -92,13 +95,16 @@ void AttackEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoi
 }
 
 void AttackRangedEnemyCharacterZombie(GameManager& game, CharacterGroup& group, HexPoint p) {
-  (void)game, (void)group, (void)p;
-  // TODO: AttackRangedCharacterGroupZombie
+  if (CharacterGroup* horde = ReturnCharacterGroupIn(game.world, p))
+    AttackRangedCharacterGroupZombie(game, group, *horde);
 }
 
 void AttackEnemyCharacterWithThrowable(GameManager& game, CharacterGroup& group, HexPoint p, bool onEnemy) {
-  (void)game, (void)group, (void)p, (void)onEnemy;
-  // TODO: AttackWithThrowableItemCharacterGroupZombie
+  if (onEnemy && HasNPCSurvivorGroup(game.world, p)) {
+    AttackEnemyNPCCharacterWithThrowable(game, group, p);
+    return;
+  }
+  AttackWithThrowableItemCharacterGroupZombie(game, group, p, onEnemy);
 }
 
 void SetCharactersThatCanAttack(GameManager& game, bool hasEnemyNear, CharacterGroup& attacker,

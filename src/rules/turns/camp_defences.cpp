@@ -1,6 +1,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "rules/locations/defences.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/zombie_attacks.h"
 #include "save/lifetime_statistics.h"
@@ -134,7 +135,7 @@ void ZombieGroupTakeDamageFromDefences(GameManager& game, CharacterGroup& horde,
       }
       allKills += kills;
     }
-    // TODO: CheckForBloodedSpikedAll after the spiked wall
+    if (d == Defence::SpikedWall) CheckForBloodedSpikedAll(camp);
   }
   AddCountToTotalZombiesKilled(game, allKills);
   if (special) RemoveDeadSpecialZombie(horde);

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "model/game_manager.h"
+#include "rules/locations/locations.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 
@@ -95,8 +96,7 @@ void GenerateHostileSurvivorCamp(GameManager& game) {
   camp.myHexPoint = *site;
   camp.locationPosition = cell.numberInGrid;
   camp.typeOfLocation = LocationKind::GangCamp;
-  // TODO: GenerateNonPlayEncampmentInfo
-  // TODO: SetNonPlayEncampment
-  // TODO: SetEncampmentLevel
+  // Its name label and the art of its level are drawn from the kind and the level.
+  SetTypeOfLocation(game, camp);
   SpawnHostileGroup(game, *site);
 }

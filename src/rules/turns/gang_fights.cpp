@@ -11,6 +11,8 @@
 #include "rules/turns/after_attack.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/noise.h"
+#include "rules/turns/ranged.h"
+#include "rules/turns/throwing.h"
 #include "rules/world/map_queries.h"
 #include "save/lifetime_statistics.h"
 #include "texts/diplomacy/talk_lines.h"
@@ -181,11 +183,10 @@ int SetSurvivorAttackNPCSurvivor(GameManager& game, CharacterGroup& group, Chara
 
 int SetRangedSurvivorAttackNPCSurvivor(GameManager& game, CharacterGroup& group, CharacterGroup& gang) {
   Tally tally;
-  for (const int index : FirearmHolders(group)) {
+  for (const int index : GetListOfCharactersWithFirearmsEquiped(group)) {
     CharacterStats& m = Member(group, index);
     if (!m.isEnableToAttack) continue;
     int value = m.GetRandomAttackDamage(game.random);
-    if (m.equipmentWeaponItem->IsLoudFirearm() && HasAtLeastOneAmmo(group)) group.hasMadeNoise = true;
     if (!ModifyMemberAttack(game, group, index, value)) continue;
     if (gang.GetNumberOfAliveCharacters() == 0 || !HasAtLeastOneAmmo(group)) continue;
     Remove1Ammo(group);
@@ -235,6 +236,27 @@ void AttackRangedNPCSurvivorGroup(GameManager& game, CharacterGroup& group, Char
       SurvivorBlow(game, group.Handle(), gang.Handle(), cue::BlowKind::Shot, group.facingLeft, silenced));
   UpdateCharacterGroup(game, gang, AttackKind::Ranged);
   SetDamageOnThisChar(game, gang, dealt);
+}
+
+void AttackEnemyNPCCharacterWithThrowable(GameManager& game, CharacterGroup& group, HexPoint p) {
+  AttackWithThrowableItemNPCGroup(game, group, p);
+}
+
+void AttackWithThrowableItemNPCGroup(GameManager& game, CharacterGroup& group, HexPoint p) {
+  DropPendingWalk(game, group);
+  CharacterGroup* gang = ReturnCharacterGroupIn(game.world, p);
+  if (!gang || !gang->IsGang()) return;
+  const ItemId item = GetThrowableItemBeingUsed(game);
+  RemoveThrowableItem(game, group);
+  Face(group, gang->currentPositionCell);
+  --group.actionPoints;
+  const int dealt = SetThrowableItemSurvivorAttackNPC(game, group, *gang, GetThrowableDamageBeingUse(game));
+  // The blast lowers a standing of 40 or more to 35 only after its own losses.
+  WasAttacked(*gang);
+  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  game.routines.Start(&group, "ThrowHEat", ThrowHEat(game, group.Handle(), gang->currentPositionCell, item));
+  UpdateCharacterGroup(game, *gang, AttackKind::Explosion);
+  SetDamageOnThisChar(game, *gang, dealt);
 }
 
 int SetThrowableItemSurvivorAttackNPC(GameManager& game, CharacterGroup& group, CharacterGroup& gang,

@@ -23,6 +23,10 @@ int SetRangedSurvivorAttackNPCSurvivor(GameManager& game, CharacterGroup& group,
 int SetThrowableItemSurvivorAttackNPC(GameManager& game, CharacterGroup& group, CharacterGroup& gang,
                                       int damage);
 
+// A grenade or molotov thrown at the gang on the cell.
+void AttackEnemyNPCCharacterWithThrowable(GameManager& game, CharacterGroup& group, engine::HexPoint p);
+void AttackWithThrowableItemNPCGroup(GameManager& game, CharacterGroup& group, engine::HexPoint p);
+
 // The gang's attacks chosen by its behaviour.
 void NPCGroupAttackSurvivorGroupNear(GameManager& game, CharacterGroup& gang, CharacterGroup& player);
 void NPCGroupAttackSurvivorGroupAtRange(GameManager& game, CharacterGroup& gang, CharacterGroup& player);

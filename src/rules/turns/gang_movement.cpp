@@ -16,6 +16,7 @@
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_behaviour.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
 #include "rules/world/map_queries.h"
@@ -103,17 +104,6 @@ CharacterGroup* PlayerSeenOrNext(MapGenerator& world, const CharacterGroup& gang
 void StopForTalk(GameManager& game, CharacterGroup& gang, CharacterGroup& player, int messageId) {
   SetDiplomaticChat(game, gang, player, messageId);
   gang.actionPoints = 0;
-}
-
-void TripMine(GameManager& game, CharacterGroup& gang, WalkableNodeCell& cell) {
-  game.cues.Push(cue::Sound{"grenadeExplosion"});
-  game.cues.Push(cue::Effect{MapEffect::GrenadeExplosion, cell.myHexPoint});
-  cell.hasProxMine = false;
-  game.cues.Push(cue::Shake{});
-  // TODO: NPCGroupTakeDamageFromProxMine (the damage shown below is what it deals)
-  UpdateCharacterGroup(game, gang, AttackKind::Explosion);
-  SetDamageOnThisChar(game, gang, 0);
-  SaveTileObject(game.world, cell.numberInGrid);
 }
 
 void StealHarvest(GameManager& game, CharacterGroup& gang) {
@@ -292,7 +282,7 @@ engine::Routine SetMoveNPCGroup(GameManager& game, GroupHandle handle, HexPoint 
 void ArriveNPCGroup(GameManager& game, CharacterGroup& gang) {
   MapGenerator& world = game.world;
   if (WalkableNodeCell* cell = world.Cell(gang.currentPositionCell); cell && cell->hasProxMine) {
-    TripMine(game, gang, *cell);
+    ExplodeProxMineUnderGang(game, gang, *cell);
     // A gang that the mine wiped out has left the map: nothing else happens to it.
     if (!gang.isCharacterGroupActive) return;
   }

@@ -3,6 +3,7 @@
 #include "engine/hex/hex_point.h"
 #include "model/game_manager.h"
 #include "rules/turns/accessibility.h"
+#include "rules/turns/driving.h"
 #include "rules/turns/walk.h"
 
 using engine::HexPoint;
@@ -55,8 +56,7 @@ void MovePlayerCharacterInsideCarTo(GameManager& game, CharacterGroup& group, He
                                     bool isRunOver) {
   std::vector<HexPoint> path = FindCarPath(game.world, group.currentPositionCell, target, isRunOver);
   if (path.empty()) return;
-  // TODO: MoveCharacterGroupOnCar
-  MoveCharacterGroup(game, group, std::move(path));
+  MoveCharacterGroupOnCar(game, group, std::move(path));
 }
 
 engine::Routine MovePlayerGroupsWithPointToGo(GameManager& game, std::vector<CharacterGroup*> groups) {
@@ -69,7 +69,12 @@ engine::Routine MovePlayerGroupsWithPointToGo(GameManager& game, std::vector<Cha
       goal = ReturnPointWithLessDistance(group->currentPositionCell, {around.begin(), around.end()});
     }
     std::vector<HexPoint> path = PathFor(world, *group, goal);
-    if (!path.empty()) MoveCharacterGroup(game, *group, std::move(path));
+    if (path.empty()) continue;
+    if (group->isInsideCar) {
+      MoveCharacterGroupOnCar(game, *group, std::move(path));
+    } else {
+      MoveCharacterGroup(game, *group, std::move(path));
+    }
   }
   co_await engine::WaitFrames{1};
 }

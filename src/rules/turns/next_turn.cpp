@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/locations/group_work.h"
+#include "rules/locations/temp_locations.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -122,19 +124,33 @@ void SaveTheTurn(GameManager& game) {
   if (SaveEndOfTurn(game, *game.store) == SaveResult::Failed) SetMessageSaveFailed(game);
 }
 
+}  // namespace
+
+TurnWorkFlags PlayerGroupsWorkInATurn(GameManager& game, const std::vector<GroupHandle>& groups) {
+  TurnWorkFlags flags;
+  for (CharacterGroup* g : GroupsOf(game.world, groups)) {
+    BeginGroupWork(game, *g, flags);
+    UpkeepPlayerGroup(game, *g, [&game, g, &flags](int member) {
+      ExploreLocationArea(game, *g, member, flags);
+      return flags.itemFound || flags.eventRaised;
+    });
+    FinishGroupWork(game, *g, flags);
+  }
+  return flags;
+}
+
+namespace {
+
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
-  // Cleared before the gangs act, so that a gang's offer raised in this phase is kept.
-  game.world.pendingEvent = {};
+  // An event still open keeps its record, so that a save now brings it back; the rest is cleared
+  // before the gangs act, so that an offer a gang makes in this phase is kept.
+  if (!game.ui.panels.event) game.world.pendingEvent = {};
   DoNPCTurn(game);
   AdvanceQuestCounters(game);
-  bool eventRaised = false;
-  for (CharacterGroup* g : GroupsOf(game.world, groups)) {
-    UpkeepPlayerGroup(game, *g, eventRaised);
-    // TODO: PlayerGroupsWorkInATurn (the exploring rolls, garage, construction and radio; sets eventRaised)
-  }
+  const TurnWorkFlags flags = PlayerGroupsWorkInATurn(game, groups);
   AdvancePlacesOneTurn(game);
-  // TODO: RefreshTempLocation
+  for (TempLocation& place : game.world.listOfTempLocations) RefreshTempLocation(game, place);
   CheckForRain(game);
   RefreshCharacterStats(game);
   AdvancePlaneTimer(game);
@@ -144,8 +160,8 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   RefillActionPoints(game, groups);
   // A lost game has deleted its save; it is not written again.
   if (!IsGameLost(game)) SaveTheTurn(game);
-  if (!eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw && game.settings.planeDrops &&
-      game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
+  if (!flags.eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw &&
+      game.settings.planeDrops && game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
     // TODO: GenerateSupplyCrate
   }
 }

@@ -3,7 +3,11 @@
 // group action points left), with the removal of the dead at the start of a turn.
 #pragma once
 
+#include <vector>
+
 #include "engine/time/routine.h"
+#include "model/group_handle.h"
+#include "rules/locations/group_work.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -13,6 +17,10 @@ struct MapGenerator;
 // the sequence as the routine "OnNextTurnClick" of the world, unless a refusal stops it first.
 void ClickOn_NextTurn(GameManager& game);
 engine::Routine OnNextTurnClick(GameManager& game);
+
+// Each group of the turn's list, in its order, does its work: the group's start, its members'
+// upkeep with their exploring, and its camp work. The flags are the turn's, kept over every group.
+TurnWorkFlags PlayerGroupsWorkInATurn(GameManager& game, const std::vector<GroupHandle>& groups);
 
 // Waits, then passes the turn if its control is still on the screen.
 engine::Routine GoNextTurn(GameManager& game);

@@ -1,6 +1,8 @@
 #include "rules/turns/turn_places.h"
 
 #include "model/game_manager.h"
+#include "rules/locations/camp_stores.h"
+#include "rules/locations/defences.h"
 #include "rules/survivors/group.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/spawning.h"
@@ -14,7 +16,7 @@ CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) {
 }
 
 void FinishWorkshopItem(GameManager& game, Location& camp) {
-  camp.itemsInInventory.push_back(*camp.currentItemBeingCrafted);  // TODO: AddToInventoryItemBeingCrafted
+  AddToInventoryItemBeingCrafted(camp);
   SetNotificationItemCraft(game, *camp.currentItemBeingCrafted, camp);
   if (camp.isAutoCraftOn) {
     // TODO: CanCraftItemWithCost, CraftPreviousItem; else SetMessageCantContinueCrafting
@@ -50,7 +52,7 @@ void RespawnGangOfCamp(GameManager& game, Location& camp) {
 }
 
 void AdvanceCampCrafting(GameManager& game, Location& camp) {
-  // TODO: RefreshForVisuals when no horde stands next to the camp
+  if (!HasAnyZombieCharacterNextTo(game.world, camp.myHexPoint)) RefreshForVisuals(camp);
   if (camp.currentItemBeingCrafted) {
     const int work = GetTotalCraftersWorkingHere(game.world, camp.myHexPoint);
     camp.currentTimeToFinishCrafting = std::max(camp.currentTimeToFinishCrafting - work, 0);

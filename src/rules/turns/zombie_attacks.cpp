@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/locations/defences.h"
 #include "rules/survivors/cars.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_fights.h"
@@ -294,9 +295,12 @@ void SetZombiePukeSurvivor(GameManager& game, CharacterGroup& target) {
 void ZombieGroupAttackEncampmentDefenses(GameManager& game, CharacterGroup& horde, Location& camp,
                                          HexPoint face) {
   FaceTarget(horde, face);
-  // TODO: DamageDefencesZombieBrute (a brute) or DamageDefences, with the horde's size
-  // TODO: GetHitByZombies
-  (void)camp;
+  if (horde.Type() == GroupType::Brute) {
+    DamageDefencesZombieBrute(game, camp);
+  } else {
+    DamageDefences(game, camp, horde.numberOfZombies);
+  }
+  GetHitByZombies(game, camp);
   if (horde.isSeen) game.cues.Push(cue::Strike{horde.Handle(), face});
 }
 
@@ -306,9 +310,9 @@ void SetDamageThisEncampment(GameManager& game, CharacterGroup& brute, HexPoint 
   Location* camp = GetLocationWithThePoint(game.world, campCell);
   if (!camp) return;
   if (camp->currentDefensePoints <= 0) {
-    // TODO: DamageRandomBuildings
+    DamageRandomBuildings(game, *camp);
     FaceTarget(brute, campCell);
-    // TODO: GetHitByZombies
+    GetHitByZombies(game, *camp);
     if (brute.isSeen) game.cues.Push(cue::Strike{brute.Handle(), campCell});
   } else {
     ZombieGroupAttackEncampmentDefenses(game, brute, *camp, campCell);

@@ -5,6 +5,7 @@
 #include "rules/turns/accessibility.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_movement.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
 #include "rules/world/map_queries.h"
@@ -85,13 +86,7 @@ void StartBruteMusic(GameManager& game) {
 }
 
 void TripMine(GameManager& game, CharacterGroup& horde, WalkableNodeCell& cell) {
-  game.cues.Push(cue::Sound{"grenadeExplosion"});
-  game.cues.Push(cue::Effect{MapEffect::GrenadeExplosion, cell.myHexPoint});
-  cell.hasProxMine = false;
-  game.cues.Push(cue::Shake{});
-  // TODO: ZombieTakeDamageFromProxMine (and the report of its damage or kills)
-  UpdateCharacterGroup(game, horde, AttackKind::Explosion);
-  SaveTileObject(game.world, cell.numberInGrid);
+  ExplodeProxMineUnderHorde(game, horde, cell);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 constexpr Text kDamage{"DMG {}", "DÃNO {}", "DMG {}"};
 constexpr Text kMiss{"MISS", "FALLÓ", "falló"};
 constexpr Text kKills{"{} Kills", "{} Muertos", "{} Mortos"};
+constexpr Text kMinePlanted{"Mine planted", "Mina plantada", "Mina plantada"};
 
 }  // namespace
 
@@ -18,3 +19,5 @@ std::string FloatingDamageText(Language language, int damage) {
 std::string FloatingKillText(Language language, int killed) {
   return fmt::format(fmt::runtime(kKills.In(language)), killed);
 }
+
+std::string FloatingMinePlantedText(Language language) { return std::string(kMinePlanted.In(language)); }

@@ -7,3 +7,5 @@
 
 std::string FloatingDamageText(Language language, int damage);
 std::string FloatingKillText(Language language, int killed);
+// Over the token that has just planted a mine.
+std::string FloatingMinePlantedText(Language language);

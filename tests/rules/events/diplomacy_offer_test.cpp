@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../turns/gang_fixture.h"
+#include "rules/events/event_flow.h"
 #include "rules/survivors/inventory.h"
 
 namespace {
@@ -30,17 +31,19 @@ struct Offer {
 
 TEST(GangOffer, ThePanelNamesTheGangAndItsOffer) {
   Offer o(GroupBehavior::Raider);
-  const GangOfferPanel panel = LosingGangOfferPanel(*o.game);
+  const EventPanelRecord& panel = o.game->event.panel;
   EXPECT_EQ(panel.title, "Crimson Sabre");
-  EXPECT_EQ(panel.accept, "1. Accept.");
+  EXPECT_EQ(panel.answers[0].label, "1. Accept.");
+  EXPECT_FALSE(panel.answers[2].shown);
   EXPECT_TRUE(o.game->ui.panels.event);
+  EXPECT_EQ(o.game->world.pendingEvent.group, o.player.Handle());
 }
 
 TEST(GangOffer, AcceptingFillsWhatRoomThereIsAndSendsTheGangOff) {
   for (const int free : {0, 1, 2}) {
     Offer o(GroupBehavior::Raider);
     o.FillInventoryLeaving(free);
-    AnswerLosingGangOffer(*o.game, 0);
+    EXPECT_EQ(OnClick_ChooseCharacterEventAnswer(*o.game, 0), AnswerResult::Applied);
     EXPECT_EQ(o.Medical(), free) << free;
     EXPECT_EQ(o.gang.currentBehaviourNPC, GangMood::Retreating);
     EXPECT_EQ(o.gang.currentReputation, 20);
@@ -51,7 +54,7 @@ TEST(GangOffer, AcceptingFillsWhatRoomThereIsAndSendsTheGangOff) {
 
 TEST(GangOffer, ARefusedScavengerTurnsRaiderAndAggressive) {
   Offer o(GroupBehavior::Scavenge);
-  AnswerLosingGangOffer(*o.game, 1);
+  EXPECT_EQ(OnClick_ChooseCharacterEventAnswer(*o.game, 1), AnswerResult::Applied);
   EXPECT_EQ(o.gang.characterGroupBehavior, GroupBehavior::Raider);
   EXPECT_EQ(o.gang.currentBehaviourNPC, GangMood::Aggressive);
   EXPECT_EQ(o.gang.currentReputation, 20);

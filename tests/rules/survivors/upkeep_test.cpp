@@ -5,6 +5,11 @@
 
 namespace {
 
+// A member's work that does nothing and answers what the turn has found so far.
+MemberWork Answering(const bool& findOrEvent) {
+  return [&findOrEvent](int) { return findOrEvent; };
+}
+
 using test::Fill;
 using test::Ids;
 using test::Survivor;
@@ -72,7 +77,7 @@ TEST_F(Upkeep, TheTurnFeedsBeforeHungerAndStarvingCostsMorale) {
   CharacterGroup& g = Group({eater, starving, corpse});
   Fill(g, CannedFood, 1);
   bool findOrEvent = true;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.listOfCharacters[0].hungryLevel, 350 - 2);  // ate 250, then the turn's hunger
   EXPECT_EQ(g.listOfCharacters[1].hungryLevel, 0);
   EXPECT_EQ(g.listOfCharacters[1].morale, -2);
@@ -263,11 +268,11 @@ TEST_F(Upkeep, RestingInTheCampsHouses) {
   Location& camp = PlaceUnder(g, LocationKind::PlayerCamp);
   bool findOrEvent = true;
 
-  UpkeepPlayerGroup(game, g, findOrEvent);  // no houses yet
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));  // no houses yet
   EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 1);
 
   camp.hasThisBuilding[static_cast<std::size_t>(Building::Houses)] = true;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.listOfCharacters[0].currentHealth, 6);
   EXPECT_EQ(g.listOfCharacters[0].morale, 10);  // plain houses cheer only the downcast
   EXPECT_EQ(g.listOfCharacters[1].morale, -15);
@@ -275,14 +280,14 @@ TEST_F(Upkeep, RestingInTheCampsHouses) {
 
   camp.hasConcreteHouses = true;
   g.listOfCharacters[0].recoveringLevel = 1;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.listOfCharacters[0].morale, 15);
   EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 20);
   EXPECT_TRUE(g.listOfCharacters[0].HasPerk(Perk::WellRested));
 
   camp.isUnderAttack = true;
   g.listOfCharacters[0].recoveringLevel = 1;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.listOfCharacters[0].recoveringLevel, 1);
 }
 
@@ -293,21 +298,21 @@ TEST_F(Upkeep, ThePoliticianEatsForFreeOnlyInTheSelectedGroupOnAQuietTurn) {
   CharacterGroup& g = Group({politician});
   Fill(g, CannedFood, 2);
   bool findOrEvent = false;
-  UpkeepPlayerGroup(game, g, findOrEvent);  // not selected
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));  // not selected
   EXPECT_EQ(g.itemsInInventory.size(), 2u);
 
   game.ui.selectedGroup = g.Handle();
   findOrEvent = true;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.itemsInInventory.size(), 2u);
 
   findOrEvent = false;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.itemsInInventory.size(), 1u);
   EXPECT_GE(g.listOfCharacters[0].politicianAbility, 300);
   EXPECT_LT(g.listOfCharacters[0].politicianAbility, 350);
   const int countdown = g.listOfCharacters[0].politicianAbility;
-  UpkeepPlayerGroup(game, g, findOrEvent);
+  UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.listOfCharacters[0].politicianAbility, countdown - 1);
 }
 
@@ -346,7 +351,7 @@ TEST_F(Upkeep, AFullInventoryCutsNoWood) {
   SetCollectingWood(game, g);
   EXPECT_EQ(g.actionPoints, 1);
   bool findOrEvent = true;
-  for (int i = 0; i < 20; ++i) UpkeepPlayerGroup(game, g, findOrEvent);
+  for (int i = 0; i < 20; ++i) UpkeepPlayerGroup(game, g, Answering(findOrEvent));
   EXPECT_EQ(g.itemsInInventory.size(), 3u);
   EXPECT_TRUE(g.isChoppingWood);
   EXPECT_EQ(test::CountSounds(game.cues, "ui_refuse"), 20);

@@ -155,6 +155,44 @@ TEST_F(NextTurnTest, EveryGroupGetsItsOwnActionPointsBack) {
   EXPECT_EQ(dogs.actionPoints, 3);
 }
 
+// The turn hands each member to the place under the group: an explorer advances the share of the
+// area he explores, a member at rest adds nothing, and a horde next to the group stops it all.
+TEST_F(NextTurnTest, AnExplorerAdvancesTheAreaOfThePlaceUnderTheGroup) {
+  for (const bool hordeNext : {false, true}) {
+    auto world = BareMap(6);
+    CharacterGroup& g = StandGroup(*world, Faction::Survivor, {0, 0}, 2);
+    Location& town = world->world.listOfLocations.Add();
+    town.typeOfLocation = LocationKind::Town;
+    town.myHexPoint = {0, 0};
+    world->world.Cell({0, 0})->isLocation = true;
+    CharacterStats& explorer = g.listOfCharacters[0];
+    explorer.currentJob = Job::Exploring;
+    explorer.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
+    explorer.currentLocationZoneExploring = 2;  // the utility services
+    if (hordeNext) StandHorde(*world, world->world.grid.Neighbours({0, 0}).points[0], 1);
+    PlayerGroupsWorkInATurn(*world, {g.Handle()});
+    EXPECT_EQ(town.locationAreaExplored[2], hordeNext ? 0.0F : 0.015F) << hordeNext;
+    EXPECT_EQ(town.locationAreaExplored[0] + town.locationAreaExplored[1], 0.0F);
+  }
+}
+
+TEST_F(NextTurnTest, ABuildingUnderWayIsCompletedByTheTurn) {
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = {0, 0};
+  game->world.Cell({0, 0})->isLocation = true;
+  camp.isBuildingThisBuilding[Index(Building::Wall)] = 1;
+  camp.currentTimesBuildings[Index(Building::Wall)] = 2;
+  for (CharacterStats& m : player.listOfCharacters) {
+    m.currentJob = Job::Building;
+    m.currentBuildingWorking = static_cast<int>(Index(Building::Wall));
+  }
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_TRUE(camp.GetHasThisBuilding(Building::Wall));
+  EXPECT_GT(camp.currentDefensePoints, 0);
+}
+
 // The turn writes the save once it is over; a failed write says so in red, and a game lost
 // during the turn is not saved.
 struct NextTurnSaveTest : NextTurnTest {

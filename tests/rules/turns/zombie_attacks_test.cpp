@@ -62,6 +62,58 @@ TEST(ZombieAttacks, AGroupInADefendedCampIsNotBitten) {
   EXPECT_EQ(HealthLost(player, 100), 0);
 }
 
+// A horde at a walled camp wears the wall down instead of biting: a common horde by its size, a
+// brute by its own blow; a brute at a camp with no wall standing breaks a building instead.
+TEST(ZombieAttacks, AHordeAtAWalledCampWearsDownTheWall) {
+  struct Case {
+    GroupType type;
+    int zombies;
+    int minDamage;
+    int maxDamage;
+  };
+  const Case cases[] = {
+      {GroupType::ExplorerHorde, 30, 10, 10},  // a third of the horde on easy
+      {GroupType::Brute, 1, 25, 49},
+  };
+  for (const Case& c : cases) {
+    auto game = BareMap(4);
+    Location& camp = game->world.listOfLocations.Add();
+    camp.typeOfLocation = LocationKind::PlayerCamp;
+    camp.myHexPoint = {0, 0};
+    camp.hasThisBuilding[Index(Building::Wall)] = true;
+    camp.buildingCurrentCondition[Index(Building::Wall)] = 200;
+    camp.currentDefensePoints = 200;
+    game->world.Cell({0, 0})->isLocation = true;
+    CharacterGroup& player = StandGroup(*game, Faction::Survivor, {0, 0}, 3, 100);
+    CharacterGroup& horde = StandHorde(*game, {1, 0}, c.zombies, GroupBehavior::Attacker, c.type);
+    if (c.type == GroupType::Brute) {
+      SetDamageThisEncampment(*game, horde, camp.myHexPoint);
+    } else {
+      AttackCharacterSurvivorGroup(*game, horde, player);
+    }
+    const int damage = 200 - camp.buildingCurrentCondition[Index(Building::Wall)];
+    EXPECT_GE(damage, c.minDamage) << static_cast<int>(c.type);
+    EXPECT_LE(damage, c.maxDamage) << static_cast<int>(c.type);
+    EXPECT_EQ(camp.currentDefensePoints, 200 - damage);
+    EXPECT_GE(camp.hitFlashStartedAt, 0);
+    EXPECT_EQ(HealthLost(player, 100), 0);
+  }
+}
+
+TEST(ZombieAttacks, ABruteAtACampWithNoDefenceBreaksABuilding) {
+  auto game = BareMap(4);
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = {0, 0};
+  camp.hasThisBuilding[Index(Building::Gym)] = true;
+  camp.buildingCurrentCondition[Index(Building::Gym)] = 100;
+  game->world.Cell({0, 0})->isLocation = true;
+  CharacterGroup& brute = StandHorde(*game, {1, 0}, 1, GroupBehavior::Attacker, GroupType::Brute);
+  SetDamageThisEncampment(*game, brute, camp.myHexPoint);
+  EXPECT_LE(camp.buildingCurrentCondition[Index(Building::Gym)], 100 - 25);
+  EXPECT_TRUE(camp.raidNotReported);
+}
+
 // Over many draws the fence kills a common zombie 2 in 11 times, or 2 in 5 with an electrician
 // among the defenders.
 double FenceKillShare(bool electrician) {

@@ -1,0 +1,23 @@
+#include "frontend/saved_game.h"
+
+#include "engine/store/store.h"
+#include "frontend/application.h"
+#include "frontend/screens.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+
+bool HasContinuableGame(engine::Store& store, SettingsStore& settings) {
+  return settings.LoadBool(settings_tag::hasSavedGame).value_or(false) && store.HasFile(kSaveFile);
+}
+
+void ForgetSavedGame(engine::Store& store, SettingsStore& settings) {
+  // TODO: DeleteSavedGame
+  store.DeleteFile(kSaveFile);
+  settings.WriteBool(settings_tag::hasSavedGame, false);
+}
+
+// TODO: LoadGame — the game screen's start calls this when the load reports a failure.
+void ReturnToMenuAfterFailedLoad(Application& application) {
+  application.menuNotice = "loadFailed";
+  application.app.LoadScreen(kMenuScreen);
+}

@@ -1,0 +1,132 @@
+#include "rules/turns/driving.h"
+
+#include "model/game_manager.h"
+#include "rules/survivors/cars.h"
+#include "rules/survivors/loot.h"
+#include "rules/survivors/upkeep.h"
+#include "rules/turns/animation_timing.h"
+#include "rules/turns/car_hits.h"
+#include "rules/turns/group_moves.h"
+#include "rules/turns/walk.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
+#include "save/save_file.h"
+#include "texts/console/finds_lines.h"
+
+using engine::HexPoint;
+namespace timing = animation_timing;
+
+namespace {
+
+// The next turn is held back while any group walks or drives; the last to end lets it go.
+class DriveBlock {
+ public:
+  explicit DriveBlock(InterfaceState& ui) : ui_(ui) { ++ui_.walkingGroups; }
+  ~DriveBlock() { --ui_.walkingGroups; }
+  DriveBlock(const DriveBlock&) = delete;
+  DriveBlock& operator=(const DriveBlock&) = delete;
+
+ private:
+  InterfaceState& ui_;
+};
+
+CarScript* DrivenCar(MapGenerator& world, const CharacterGroup& group) {
+  if (!group.isInsideCar || group.currentIndexOfCarDriving < 0) return nullptr;
+  const auto index = static_cast<std::size_t>(group.currentIndexOfCarDriving);
+  return index < world.listOfUsableCars.size() ? &world.listOfUsableCars[index] : nullptr;
+}
+
+// A car without points or fuel stops; off the road it needs two points. The cell the drive stands
+// on is tested too, so a car left with one point off the road stays put.
+bool CarCanTake(MapGenerator& world, const CarScript& car, HexPoint cell) {
+  if (car.actionPoints <= 0 || car.fuelRemaining <= 0) return false;
+  return IsRoadPoint(world, cell) || car.actionPoints > 1;
+}
+
+CharacterGroup* GangOn(MapGenerator& world, HexPoint cell) {
+  for (CharacterGroup& token : world.listOfCharacterGroups) {
+    if (token.isCharacterGroupActive && !token.isControllable && token.IsGang() &&
+        token.currentPositionCell == cell)
+      return &token;
+  }
+  return nullptr;
+}
+
+void StepOnto(GameManager& game, CharacterGroup& group, CarScript& car, HexPoint cell) {
+  MapGenerator& world = game.world;
+  const HexPoint from = group.currentPositionCell;
+  group.canAction = false;
+  group.facingLeft = IsMoveLeftOrRight(from, cell);
+  MoveGroup(world, group, cell);
+  if (group.hasPointToGo && group.currentPositionToGo == cell) {
+    group.hasPointToGo = false;
+    world.Cell(cell)->isTargetPosition = false;
+  }
+  MoveCarTo(game, car, cell);
+  const SightReport sight = SetLineOfSightForPlayerGroups(game);
+  if (!sight.uncoveredCells.empty())
+    game.routines.Start(&world, SaveTilesOfFogWithTime(game, sight.uncoveredCells));
+  game.cues.Push(cue::Hop{.group = group.Handle(), .from = from, .to = cell});
+  UpdateCharacterAfterMove(game, group);
+}
+
+void Ram(GameManager& game, CharacterGroup& group, HexPoint from, HexPoint cell) {
+  const MoveDirection direction = GetDirectionOfTheMovementBetweenTwoPoins(from, cell);
+  if (CharacterGroup* horde = GetZombieCharacter(game.world, cell))
+    AttackedByCar(game, *horde, direction, group);
+  if (CharacterGroup* gang = GangOn(game.world, cell)) NPCAttackedByCar(game, *gang, direction, group);
+}
+
+void GrabCrate(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell) {
+  if (group.InventoryIsFull()) {
+    SetMessageInventoryIsFull(game);
+    return;
+  }
+  GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
+  cell.hasSupplyCrate = false;
+  if (game.world.currentSuppliesActive > 0) --game.world.currentSuppliesActive;
+  SaveTileObject(game.world, cell.numberInGrid);
+  game.cues.Push(cue::Sound{"itemFound"});
+  SetMessageGrabbedSupplies(game);
+}
+
+}  // namespace
+
+void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
+  RemoveAnyCharacterJob(group);
+  game.routines.Start(&group, kDriveRoutine, MoveCharacterOnCar(game, group.Handle(), std::move(path)));
+}
+
+engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::vector<HexPoint> path) {
+  const DriveBlock block{game.ui};
+  CharacterGroup* group = game.world.Group(handle);
+  if (group == nullptr) co_return;
+  if (!group->isControllable) {
+    group->canAction = true;
+    co_return;
+  }
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    group = game.world.Group(handle);
+    if (group == nullptr || !group->isCharacterGroupActive) co_return;
+    CarScript* car = DrivenCar(game.world, *group);
+    const HexPoint cell = path[k];
+    if (car == nullptr || !CarCanTake(game.world, *car, cell)) break;
+    if (k == 0) continue;
+    const HexPoint from = group->currentPositionCell;
+    StepOnto(game, *group, *car, cell);
+    co_await engine::WaitSeconds{timing::kHop};
+    group = game.world.Group(handle);
+    if (group == nullptr || !group->isCharacterGroupActive) co_return;
+    Ram(game, *group, from, cell);
+    // TODO: PressContinueTutorial (box 11 goes on from 10, else box 12 from 11)
+    if (WalkableNodeCell* node = game.world.Cell(cell); node && node->hasSupplyCrate) {
+      GrabCrate(game, *group, *node);
+      break;
+    }
+  }
+  co_await engine::WaitFrames{1};
+  group = game.world.Group(handle);
+  if (group == nullptr) co_return;
+  // TODO: ShowAndRefreshCharacterGroupInfo
+  group->canAction = true;
+}

@@ -1,0 +1,41 @@
+#include "rules/turns/loaded_game.h"
+
+#include <vector>
+
+#include "model/game_manager.h"
+#include "rules/events/event_pools.h"
+#include "rules/locations/defences.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/road_pieces.h"
+#include "rules/world/terrain.h"
+#include "rules/world/weather.h"
+
+namespace {
+
+// The border lists are built as on a new map; the cells keep the walkability they were saved with.
+void RebuildBorders(MapGenerator& world) {
+  std::vector<bool> walkable;
+  walkable.reserve(world.cells.size());
+  for (const WalkableNodeCell& cell : world.cells) walkable.push_back(cell.isWalkable);
+  world.allEndPointsLocationNumbers.clear();
+  for (std::vector<int>& part : world.allEndPointsLocationNumbersParts) part.clear();
+  SetLayerOrder(world);
+  for (std::size_t i = 0; i < world.cells.size(); ++i) world.cells[i].isWalkable = walkable[i];
+}
+
+}  // namespace
+
+void DressLoadedGame(GameManager& game) {
+  MapGenerator& world = game.world;
+  RebuildBorders(world);
+  SetRoadTiles(world);
+  for (Location& place : world.listOfLocations) {
+    if (place.typeOfLocation == LocationKind::PlayerCamp) RefreshEncampmentBuildings(game, place);
+  }
+  // The load has recorded the event that was open; it opens again and stays recorded.
+  if (const PendingEvent pending = world.pendingEvent; !pending.IsNone()) ReopenPendingEvent(game, pending);
+  // TODO: ShowAndRefreshCharacterGroupInfo
+  SetLineOfSightForPlayerGroups(game);
+  if (const RainLevel rain = GetCurrentRainLevel(world); rain != RainLevel::Dry) StartRain(game, rain);
+  // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)
+}

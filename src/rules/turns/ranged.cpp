@@ -1,0 +1,284 @@
+#include "rules/turns/ranged.h"
+
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/survivors/cars.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/attack_orders.h"
+#include "rules/turns/hit_reports.h"
+#include "rules/turns/melee.h"
+#include "rules/turns/noise.h"
+#include "rules/turns/walk.h"
+#include "rules/world/map_queries.h"
+#include "save/lifetime_statistics.h"
+
+namespace {
+
+constexpr engine::Seconds kFrontRestoreDelay{1.1};
+constexpr int kStrikeThreshold = 6;  // a value below it only reaches the front zombie
+constexpr int kCommonZombieHealth = 6;
+constexpr char kRestoreFrontRoutine[] = "UpdateCharFrontDisplayAfterRangedAttack";
+
+bool HoldsFirearm(const CharacterStats& m) {
+  return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
+}
+
+int Share(int value, double factor) { return static_cast<int>(value * factor); }
+
+struct Mood {
+  bool holdsBack = false;
+  bool noAttack = false;
+  bool afraid = false;
+  bool scared = false;
+  bool encouraged = false;
+  bool confident = false;
+  bool Shows() const { return noAttack || afraid || scared || encouraged || confident; }
+};
+
+// The same tests, in the same order, as a melee blow.
+Mood RollMood(GameManager& game, const CharacterStats& m) {
+  Mood mood;
+  if (m.currentJob == Job::Resting) {
+    mood.holdsBack = mood.noAttack = true;
+  } else if (m.HasPerk(Perk::Afraid) && !m.HasPerk(Perk::Scared) && game.random.Range(0, 5) == 2) {
+    mood.holdsBack = mood.afraid = true;
+  } else if (m.HasPerk(Perk::Scared) && game.random.Range(0, 10) < 4) {
+    mood.holdsBack = mood.scared = true;
+  } else if (m.HasPerk(Perk::Blinded)) {
+    mood.holdsBack = mood.noAttack = true;
+  }
+  return mood;
+}
+
+int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v,
+                   Mood& mood) {
+  if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching) {
+    v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
+  }
+  if (m.HasPerk(Perk::Encouraged) && !m.HasPerk(Perk::Confident) && game.random.Range(0, 10) == 1) {
+    v *= 2;
+    mood.encouraged = true;
+  }
+  if (m.HasPerk(Perk::Confident) && game.random.Range(0, 5) == 1) {
+    v *= 2;
+    mood.confident = true;
+  }
+  switch (game.world.weather.currentRainLevel) {
+    case RainLevel::Heavy: v -= Share(v, 0.25); break;
+    case RainLevel::Medium: v -= Share(v, 0.1); break;
+    default: break;
+  }
+  return v;
+}
+
+struct Tally {
+  int damage = 0;
+  int kills = 0;
+};
+
+void KillFront(CharacterGroup& horde, CharacterStats& shooter, Tally& tally) {
+  horde.listOfCharacters.erase(horde.listOfCharacters.begin());
+  ++shooter.totalZombieKills;
+  shooter.IncreaseXP(1);
+  if (CharacterIsFullPolice(shooter)) shooter.IncreaseXP(1);
+  if (CharacterIsFullMilitary(shooter)) shooter.IncreaseXP(1);
+  ++tally.kills;
+}
+
+void Strike(CharacterGroup& horde, CharacterStats& shooter, int v, Tally& tally) {
+  const bool brute = horde.Type() == GroupType::Brute;
+  auto hitFront = [&](int amount, int counted) {
+    horde.listOfCharacters.front().GetHit(amount);
+    if (brute) shooter.totalDmgToBrute += counted;
+  };
+  if (v < kStrikeThreshold) {
+    hitFront(v, v);
+    tally.damage += v;
+    if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, shooter, tally);
+    return;
+  }
+  while (!horde.listOfCharacters.empty()) {
+    const int h = horde.listOfCharacters.front().currentHealth;
+    if (v < h) {
+      hitFront(v, v);
+      tally.damage += v;
+      if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, shooter, tally);
+      return;
+    }
+    hitFront(kCommonZombieHealth, v);
+    KillFront(horde, shooter, tally);
+    tally.damage += v;
+    v -= h;
+    if (v <= 0) return;
+  }
+}
+
+bool HoldsShootingWeapon(const CharacterGroup& group, int index) {
+  if (index < 0 || index >= static_cast<int>(group.listOfCharacters.size())) return false;
+  return group.listOfCharacters[static_cast<std::size_t>(index)].GetTypeOfWeapon() == WeaponKind::Other;
+}
+
+engine::Routine RestoreFront(GameManager& game, GroupHandle handle) {
+  co_await engine::WaitSeconds{kFrontRestoreDelay};
+  CharacterGroup* group = game.world.Group(handle);
+  if (group == nullptr) co_return;
+  const int count = static_cast<int>(group->listOfCharacters.size());
+  if (group->currentIndexOfFrontCharacter >= count) co_return;
+  if (group->changedFrontCharacter) {
+    group->changedFrontCharacter = false;
+    group->currentIndexOfFrontCharacter =
+        group->idOfPreviousFrontChar < count ? group->idOfPreviousFrontChar : 0;
+  }
+}
+
+struct FirearmSound {
+  ItemId id;
+  std::string_view sound;
+  std::string_view silenced;  // empty: a silencer changes nothing
+  FirearmHit hit;
+};
+
+// The improved and advanced handgun and assault rifle sound the same with a silencer.
+// clang-format off
+constexpr FirearmSound kFirearmSounds[] = {
+    {ItemId::Handgun,               "gun",           "gunSilenced",          FirearmHit::Single},
+    {ItemId::SubmachineGun,         "submachinegun", "",                     FirearmHit::RapidMultiShots},
+    {ItemId::Shotgun,               "shotgun",       "",                     FirearmHit::MultiShots},
+    {ItemId::AssaultRifle,          "assaultRifle",  "assaultRifleSilenced", FirearmHit::RapidMultiShots},
+    {ItemId::Ak47AssaultRifle,      "ak47",          "",                     FirearmHit::RapidMultiShots},
+    {ItemId::SniperRifle,           "sniper",        "",                     FirearmHit::None},
+    {ItemId::Minigun,               "minigun",       "",                     FirearmHit::None},
+    {ItemId::ImprovedHandgun,       "gun",           "",                     FirearmHit::Single},
+    {ItemId::ImprovedSubmachineGun, "submachinegun", "",                     FirearmHit::RapidMultiShots},
+    {ItemId::ImprovedShotgun,       "shotgun",       "",                     FirearmHit::MultiShots},
+    {ItemId::ImprovedAssaultRifle,  "assaultRifle",  "",                     FirearmHit::RapidMultiShots},
+    {ItemId::AdvancedHandgun,       "gun",           "",                     FirearmHit::Single},
+    {ItemId::AdvancedSubmachineGun, "submachinegun", "",                     FirearmHit::RapidMultiShots},
+    {ItemId::AdvancedShotgun,       "shotgun",       "",                     FirearmHit::MultiShots},
+    {ItemId::AdvancedAssaultRifle,  "assaultRifle",  "",                     FirearmHit::RapidMultiShots},
+};
+// clang-format on
+
+const FirearmSound* FindFirearm(ItemId id) {
+  for (const FirearmSound& row : kFirearmSounds) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
+  group.hasPointToGo = false;
+  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  const GroupType kind = horde.Type();
+  const bool facingLeft = IsMoveLeftOrRight(group.currentPositionCell, horde.currentPositionCell);
+  group.facingLeft = facingLeft;
+  --group.actionPoints;
+  const int result = SetRangedSurvivorAttackZombie(game, group, horde);
+  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
+  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
+
+  const bool longReach =
+      HasZombieMoreThan2DistanceAndLessThanMax(game.world, group, horde.currentPositionCell) &&
+      SelectedGroupHasASniperOnTower(game);
+  bool shot = true;
+  if (!HoldsShootingWeapon(group, group.currentIndexOfFrontCharacter)) {
+    group.changedFrontCharacter = true;
+    group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
+    group.currentIndexOfFrontCharacter =
+        longReach ? GetFirstCharWithASniper(group) : GetFirstCharWithAFirearm(group);
+    shot = HoldsShootingWeapon(group, group.currentIndexOfFrontCharacter);
+  } else if (longReach) {
+    group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
+    group.currentIndexOfFrontCharacter = GetFirstCharWithASniper(group);
+  }
+  bool silenced = false;
+  if (shot && !group.listOfCharacters.empty()) {
+    const Item& weapon = *group.listOfCharacters[static_cast<std::size_t>(group.currentIndexOfFrontCharacter)]
+                              .equipmentWeaponItem;
+    silenced = weapon.GetIsSilenced();
+    const std::string_view sound = GetSoundWeapon(weapon);
+    if (!sound.empty() && !(group.isControllable && group.frontCharacterDidNotHadAmmo)) {
+      game.cues.Push(cue::Sound{std::string(sound)});
+    }
+  }
+  game.routines.Start(&group, shot ? "SurvivorAttackFireArmAnimation" : "SurvivorAttackAnimation",
+                      SurvivorBlow(game, group.Handle(), horde.Handle(),
+                                   shot ? cue::BlowKind::Shot : cue::BlowKind::Melee, facingLeft, silenced));
+  UpdateCharacterGroup(game, horde, AttackKind::Ranged);
+  // TODO: ShowAndRefreshCharacterGroupInfo
+  ReportHitOnHorde(game, horde, kind, result, group.isControllable);
+  UpdateCharacterSpriteAfterRangedAttack(game, group);
+}
+
+int SetRangedSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
+  Tally tally;
+  for (const int index : GetListOfCharactersWithFirearmsEquiped(group)) {
+    CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
+    if (!m.isEnableToAttack) continue;
+    int v = m.GetRandomAttackDamage(game.random);
+    Mood mood = RollMood(game, m);
+    if (!mood.holdsBack) {
+      v = ApplyModifiers(game, group, m, v, mood);
+      if (!horde.listOfCharacters.empty() && HasAtLeastOneAmmo(group)) {
+        Remove1Ammo(group);
+        Strike(horde, m, v, tally);
+      }
+    }
+    if (mood.Shows()) {
+      game.cues.Push(cue::CardMood{.group = group.Handle(),
+                                   .memberIndex = index,
+                                   .noAttack = mood.noAttack,
+                                   .afraid = mood.afraid,
+                                   .scared = mood.scared,
+                                   .encouraged = mood.encouraged,
+                                   .confident = mood.confident});
+    }
+  }
+  AddCountToTotalZombiesKilled(game, tally.kills);
+  if (group.hasMadeNoise) SetZombiesHeardNoiseTo(game, group.currentPositionCell);
+  group.hasMadeNoise = false;
+  return IsBossKind(horde.Type()) ? tally.damage : tally.kills;
+}
+
+std::vector<int> GetListOfCharactersWithFirearmsEquiped(CharacterGroup& group) {
+  std::vector<int> shooters;
+  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
+    const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(i)];
+    if (!m.IsAlive() || !HoldsFirearm(m)) continue;
+    shooters.push_back(i);
+    if (m.equipmentWeaponItem->IsLoudFirearm()) group.hasMadeNoise = true;
+  }
+  return shooters;
+}
+
+int GetFirstCharWithASniper(const CharacterGroup& group) {
+  const auto& members = group.listOfCharacters;
+  const auto it = std::find_if(members.begin(), members.end(),
+                               [](const CharacterStats& m) { return m.IsEquippedWith(ItemId::SniperRifle); });
+  return it == members.end() ? 0 : static_cast<int>(it - members.begin());
+}
+
+int GetFirstCharWithAFirearm(const CharacterGroup& group) {
+  const auto& members = group.listOfCharacters;
+  const auto it = std::find_if(members.begin(), members.end(), HoldsFirearm);
+  return it == members.end() ? 0 : static_cast<int>(it - members.begin());
+}
+
+std::string_view GetSoundWeapon(const Item& weapon) {
+  const FirearmSound* row = FindFirearm(weapon.itemID);
+  if (row == nullptr) return {};
+  return weapon.GetIsSilenced() && !row->silenced.empty() ? row->silenced : row->sound;
+}
+
+FirearmHit GetFireArmHit(ItemId weapon) {
+  const FirearmSound* row = FindFirearm(weapon);
+  return row ? row->hit : FirearmHit::None;
+}
+
+void UpdateCharacterSpriteAfterRangedAttack(GameManager& game, CharacterGroup& group) {
+  game.routines.Start(&group, kRestoreFrontRoutine, RestoreFront(game, group.Handle()));
+}

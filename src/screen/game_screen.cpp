@@ -1,0 +1,116 @@
+#include "screen/game_screen.h"
+
+#include "engine/app/app.h"
+#include "engine/hex/hex_layout.h"
+#include "engine/input/input.h"
+#include "model/game_manager.h"
+#include "screen/map/map_camera.h"
+#include "screen/map/map_view.h"
+
+namespace {
+
+// The zoom a new game opens at: a few cells around the first group.
+constexpr float kStartZoom = 340;
+
+}  // namespace
+
+GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
+    : kit::UiScreen(app),
+      app_(app),
+      buildWorld_(std::move(buildWorld)),
+      game_(std::make_unique<GameManager>()) {
+  camera_ = std::make_unique<mapview::MapCamera>(
+      *game_, [&app](bool visible) { app.Inputs().SetPointerVisible(visible); });
+  view_ = std::make_unique<mapview::MapView>(*game_, app.AssetsFolder() / "art");
+}
+
+GameScreen::~GameScreen() {
+  if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
+}
+
+void GameScreen::Enter() {
+  if (buildWorld_) buildWorld_(*game_);
+  camera_->SetZoom(kStartZoom);
+  CentreOnFirstGroup();
+  gestures_ = app_.Inputs().Gestures().Add({
+      .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
+      .dragEnd = [this] { camera_->OnDragEnd(); },
+      .swipe = [this](engine::Vec2 movement) { camera_->OnSwipe(movement, frameSeconds_); },
+      .swipeEnd = [this] { camera_->OnSwipeEnd(); },
+      .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
+  });
+}
+
+void GameScreen::CentreOnFirstGroup() {
+  for (const CharacterGroup& group : game_->world.listOfCharacterGroups) {
+    if (!group.IsFree() && group.IsPlayerGroup()) {
+      const auto at = engine::HexToWorld(group.currentPositionCell);
+      camera_->CentreOn({at.x, at.y});
+      return;
+    }
+  }
+  camera_->CentreOn({0, 0});
+}
+
+void GameScreen::Update(double seconds) {
+  kit::UiScreen::Update(seconds);
+  frameSeconds_ = static_cast<float>(seconds);
+  game_->clock.Advance(engine::Seconds(seconds));
+  game_->routines.Update();
+  view_->Update(game_->clock.RealNow().count());
+  PlayCues();
+  const engine::Input& keys = app_.Inputs();
+  camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
+}
+
+void GameScreen::PlayCues() {
+  // The map plays what it shows; the sounds, hops, blows, cards and floating numbers belong to
+  // the panels and tokens that are still to come, so for now they pass unplayed.
+  while (!game_->cues.Empty()) {
+    const Cue cue = game_->cues.Pop();
+    if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
+      view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
+    } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
+      view_->PlayEffect(effect->kind, effect->cell, game_->clock.RealNow().count());
+    } else if (const auto* focus = std::get_if<cue::FocusCamera>(&cue)) {
+      const auto at = engine::HexToWorld(focus->cell);
+      camera_->SetTarget({at.x, at.y});
+    }
+  }
+}
+
+void GameScreen::DrawBehind(engine::Painter& painter) {
+  const engine::Vec2 canvas = app_.CanvasSize();
+  camera_->SetViewport({0, 0, canvas.x, canvas.y});
+  view_->Draw(painter, camera_->View(), game_->clock.RealNow().count());
+}
+
+std::optional<engine::Vec2> GameScreen::CellOnCanvas(engine::HexPoint cell) {
+  if (!game_->world.Cell(cell)) return std::nullopt;
+  const auto world = engine::HexToWorld(cell);
+  const engine::Vec2 at = camera_->View().WorldToCanvas({world.x, world.y});
+  if (!camera_->View().viewport.Contains(at)) return std::nullopt;
+  return at;
+}
+
+bool GameScreen::OnPointer(const engine::PointerEvent& event) {
+  if (kit::UiScreen::OnPointer(event)) return true;
+  if (event.kind == engine::PointerEvent::Kind::Move) {
+    // TODO: IsPointerOverUIObject
+    if (camera_->IsSwiping()) {
+      view_->SetHoveredCell(std::nullopt);
+    } else {
+      const engine::Vec2 world = camera_->View().CanvasToWorld(event.position);
+      const engine::HexPoint cell = engine::WorldToHex({world.x, world.y});
+      view_->SetHoveredCell(game_->world.Cell(cell) ? std::optional(cell) : std::nullopt);
+    }
+  }
+  // TODO: OnMouseUpAsButtonFunction
+  return false;
+}
+
+void GameScreen::Leave() {
+  game_->routines.StopAll();
+  if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
+  gestures_ = 0;
+}

@@ -1,0 +1,153 @@
+// Places on the map: the city, the towns and sites, the player's and the gangs' camps built up
+// piece by piece, the temporary places, and the labels of the places in sight.
+#include <algorithm>
+#include <string>
+
+#include "model/game_manager.h"
+#include "screen/map/map_frame.h"
+
+namespace mapview {
+namespace {
+
+const MapPicture& Piece(const Frame& frame, std::string_view family, const std::string& key) {
+  return frame.pictures.art.Get(family, key);
+}
+
+std::string PlaceKey(const Location& place) {
+  switch (place.typeOfLocation) {
+    case LocationKind::Town: return "kind2_level" + std::to_string(std::clamp(place.encampmentLevel, 0, 2));
+    case LocationKind::Airport: return place.locationActionPercentage >= 100 ? "kind10_1" : "kind10_0";
+    default: return "kind" + std::to_string(static_cast<int>(place.typeOfLocation));
+  }
+}
+
+// The camp's pieces in their stacking order: back walls, back houses, towers, front houses,
+// front walls. A gang's camp grows with its level.
+std::vector<std::string> CampPieces(const Location& camp) {
+  const bool gang = camp.typeOfLocation == LocationKind::GangCamp;
+  const int level = camp.encampmentLevel;
+  const auto has = [&](Building b, int gangLevel) {
+    return gang ? level >= gangLevel : camp.GetHasThisBuilding(b);
+  };
+  const std::string wall = camp.hasConcreteWall ? "_1" : "_0";
+  const std::string house = camp.hasConcreteHouses ? "_1" : "_0";
+  const bool houses = has(Building::Houses, 3);
+  const bool bloodied = camp.counterUntilBloodedSpikedAll > 0;
+  std::vector<std::string> pieces{"piece0"};
+  if (has(Building::Wall, 1)) pieces.push_back("piece12" + wall);
+  if (has(Building::WireFence, 5)) {
+    pieces.push_back("piece14");
+    if (camp.isElectricFenceOn && has(Building::ElectricFence, 99)) pieces.push_back("piece14_electric");
+  }
+  if (has(Building::SpikedWall, 4)) pieces.push_back(bloodied ? "piece16_1" : "piece16_0");
+  if (houses) {
+    pieces.insert(pieces.end(), {"piece8" + house, "piece9" + house});
+  } else {
+    pieces.insert(pieces.end(), {"piece1", "piece2"});
+  }
+  if (has(Building::WatchTower, 2)) pieces.push_back("piece5");
+  if (has(Building::RadioTower, 99)) pieces.push_back(camp.hasAdvancedRadioTower ? "piece6_1" : "piece6_0");
+  if (has(Building::WaterTower, 99)) pieces.push_back(camp.hasAdvancedWaterTower ? "piece18_1" : "piece18_0");
+  if (has(Building::SolarPanels, 99)) pieces.push_back("piece7");
+  if (houses) {
+    pieces.insert(pieces.end(), {"piece10" + house, "piece11" + house});
+  } else {
+    pieces.insert(pieces.end(), {"piece3", "piece4"});
+  }
+  if (has(Building::Wall, 1)) pieces.push_back("piece13" + wall);
+  if (has(Building::WireFence, 5)) {
+    pieces.push_back("piece15");
+    if (camp.isElectricFenceOn && has(Building::ElectricFence, 99)) pieces.push_back("piece15_electric");
+  }
+  if (has(Building::SpikedWall, 4)) pieces.push_back(bloodied ? "piece17_1" : "piece17_0");
+  return pieces;
+}
+
+std::string LabelOf(const Frame& frame, const Location& place) {
+  const Language language = frame.game.language();
+  switch (place.typeOfLocation) {
+    case LocationKind::Town:
+      return std::string(
+          kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
+    case LocationKind::IndustrialFactory:
+      return std::string(
+          kFactoryNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 1))].In(language));
+    case LocationKind::PlayerCamp:
+      if (!place.campName.empty()) return place.campName;
+      break;
+    default: break;
+  }
+  return std::string(kLocationKindNames[static_cast<std::size_t>(place.typeOfLocation)].In(language));
+}
+
+}  // namespace
+
+void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
+  const auto p = engine::HexToWorld(place.myHexPoint);
+  const engine::Vec2 at{p.x, p.y};
+  if (place.IsCamp()) {
+    for (const auto& piece : CampPieces(place))
+      frame.Draw(Piece(frame, "camp", piece), {.anchor = at, .tint = tint});
+    return;
+  }
+  frame.Draw(Piece(frame, "places", PlaceKey(place)), {.anchor = at, .tint = tint});
+  // The power plant's steam shows only while the plant is in sight.
+  if (place.typeOfLocation == LocationKind::PowerPlant && tint == kInSight) {
+    frame.Draw(Piece(frame, "places", "kind6_upper"), {.anchor = at, .tint = tint});
+  }
+}
+
+void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color tint) {
+  const auto p = engine::HexToWorld(place.myHexPoint);
+  const engine::Vec2 at{p.x, p.y};
+  const Placement placed{.anchor = at, .mirror = place.facingLeft, .tint = tint};
+  const auto draw = [&](const std::string& key) { frame.Draw(Piece(frame, "places", key), placed); };
+  switch (place.typeOfTempLocation) {
+    case TempLocationKind::AbandonedCar:
+    case TempLocationKind::AbandonedCar2:
+    case TempLocationKind::AbandonedCar3:
+    case TempLocationKind::AbandonedCar4:
+      draw("temp" + std::to_string(static_cast<int>(place.typeOfTempLocation)));
+      break;
+    case TempLocationKind::Shack: draw("temp4"); break;
+    case TempLocationKind::Farm: {
+      const int ready = place.farmReadyInValue > 0 ? place.readyToBeLooted * 3 / place.farmReadyInValue : 3;
+      draw("farm" + std::to_string(std::clamp(ready, 0, 3)));
+      break;
+    }
+    case TempLocationKind::PlaneCrash:
+      draw("plane_crash");
+      draw("plane_crash_upper");
+      break;
+    case TempLocationKind::ChopperCrash:
+      frame.Draw(Piece(frame, "places", "chopper_crash"), {.anchor = at, .mirror = place.facingLeft});
+      frame.Draw(Piece(frame, "places", "chopper_crash_upper"), {.anchor = at, .mirror = place.facingLeft});
+      break;
+    case TempLocationKind::SatelliteArray: draw(place.canBeLooted ? "temp5" : "temp6"); break;
+    case TempLocationKind::MilitaryVehicle: draw("temp7"); break;
+    case TempLocationKind::TinyTown: {
+      // Which way the little street runs is the view's own choice.
+      const int way = static_cast<int>(Mix(static_cast<std::uint32_t>(place.locationPosition), 50) % 3);
+      frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way)),
+                 {.anchor = at, .tint = tint});
+      frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way + 1)),
+                 {.anchor = at, .tint = tint});
+      break;
+    }
+  }
+}
+
+void DrawPlaceLabels(const Frame& frame) {
+  for (const int i : frame.cells) {
+    const Location* place = frame.placeAt[static_cast<std::size_t>(i)];
+    if (!place) continue;
+    const WalkableNodeCell& cell = frame.Cell(i);
+    // A place out of sight hides its label.
+    if (!cell.isLit && !frame.game.world.revealAllActive) continue;
+    const engine::Vec2 at = frame.Centre(i);
+    DrawWorldBadge(frame, {at.x, at.y - 40}, LabelOf(frame, *place), 12, {0.11f, 0.122f, 0.114f, 0.92f},
+                   {0.914f, 0.886f, 0.812f, 1});
+  }
+}
+
+}  // namespace mapview

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "frontend/application.h"
+#include "frontend/choice_buttons.h"
+#include "menu_fixture.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+
+namespace tag = settings_tag;
+using driver::Driver;
+
+namespace {
+
+int Marked(Driver& game, std::string_view choices) { return game.GetAs<ChoiceButtons>(choices).Marked(); }
+
+void OpenVideo(Driver& game) {
+  game.Press("main/options");
+  game.Press("options/tabs/video");
+}
+
+}  // namespace
+
+TEST(Options, OnOffChoicesStoreAtOnceAndLightTheirMarker) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  EXPECT_TRUE(game.Get("options/settings").IsShown());
+  EXPECT_EQ(Marked(game, "options/settings/fast"), 0);
+  game.Press("options/settings/fast/off");
+  game.Press("options/settings/grid/on");
+  EXPECT_EQ(game.Settings().LoadBool(tag::hasFastAnimation), false);
+  EXPECT_EQ(game.Settings().LoadBool(tag::hasGrids), true);
+  EXPECT_EQ(Marked(game, "options/settings/fast"), 1);
+  EXPECT_EQ(Marked(game, "options/settings/grid"), 0);
+
+  game.Press("options/tabs/video");
+  EXPECT_FALSE(game.Get("options/settings").IsShown());
+  game.Press("options/videoTab/fullScreen/off");
+  EXPECT_FALSE(game.App().IsFullScreen());
+  EXPECT_EQ(game.Settings().LoadBool(tag::isFullScreen), false);
+  EXPECT_EQ(Marked(game, "options/videoTab/fullScreen"), 1);
+  game.Press("options/videoTab/vsync/on");
+  EXPECT_TRUE(game.App().Vsync());
+  EXPECT_EQ(game.Settings().LoadBool(tag::isVSync), true);
+  game.Press("options/videoTab/vsync/off");
+  EXPECT_FALSE(game.App().Vsync());
+  game.Press("options/videoTab/grain/on");
+  EXPECT_EQ(game.Settings().LoadBool(tag::hasGrainEffect), true);
+}
+
+TEST(Options, AResolutionSwitchesTheWindowAndIsStored) {
+  Driver game;
+  AtMenu(game);
+  OpenVideo(game);
+  game.Press("options/videoTab/fullScreen/off");
+  game.Press("options/videoTab/resolution/res4");
+  EXPECT_EQ(game.App().WindowPixels(), (engine::PixelSize{1680, 1050}));
+  EXPECT_EQ(game.Settings().LoadInt(tag::currentResolution), 3);
+  EXPECT_EQ(Marked(game, "options/videoTab/resolution"), 3);
+  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.8f);
+  EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 0.8f);
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor(game.App().WindowPixels(), 0.8f));
+  // The sixth choice is the 2560 x 1440 of the table, the same as in the game's own options.
+  EXPECT_EQ(game.GetAs<ui::Button>("options/videoTab/resolution/res6").GetLabel().Text(), "2560 x 1440");
+}
+
+TEST(Options, ChangesOutliveTheMenu) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  game.Press("options/tabs/audio");
+  auto& music = game.GetAs<ui::Slider>("options/audioTab/music");
+  EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "20");
+  music.onChange(0.5f);  // as a drag of the thumb reports it
+  EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "50");
+  EXPECT_EQ(game.Settings().LoadFloat(tag::musicFxVolume), 0.5f);
+  EXPECT_FLOAT_EQ(game.App().Sound().Music("music_menu").Volume(), 0.5f);
+  game.GetAs<ui::Slider>("options/audioTab/ambient").onChange(0.3f);
+  EXPECT_EQ(game.Settings().LoadFloat(tag::ambientFxVolume), 0.3f);
+  game.Press("options/tabs/general");
+  game.Press("options/settings/fast/off");
+  game.Press("options/header/close");
+
+  game.App().LoadScreen("menu");  // the menu is built anew, as after a game
+  game.Seconds(1.2);
+  game.Press("main/options");
+  EXPECT_EQ(Marked(game, "options/settings/fast"), 1);
+  game.Press("options/tabs/audio");
+  EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "50");
+  EXPECT_EQ(game.LabelText("options/audioTab/ambientValue"), "30");
+}
+
+TEST(Options, ALanguageSwitchRewritesTheMenuAtOnce) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  EXPECT_EQ(game.GetAs<ui::Label>("options/header/title").Text(), "Options");
+  game.Press("options/settings/language/spanish");
+  EXPECT_EQ(game.Settings().LoadInt(tag::language), 1);
+  EXPECT_EQ(Marked(game, "options/settings/language"), 1);
+  EXPECT_EQ(game.LabelText("options/header/title"), "Opciones");
+  EXPECT_EQ(game.LabelText("options/settings/fastLabel"),
+            game.Game().texts.GetLocalizedValue("FastAnimations"));
+  EXPECT_EQ(game.GetAs<ui::Button>("main/newGame").GetLabel().Text(), "Nueva partida");
+  game.Press("options/settings/language/portuguese");
+  game.Press("options/header/close");
+  game.Press("main/newGame");
+  game.Press("setup/difficulty/buttons/next");
+  EXPECT_EQ(game.LabelText("setup/survivors/heading"), "Escolha seus sobreviventes");
+  EXPECT_EQ(game.LabelText("setup/survivors/cards/card0/stats/str"), "Força");
+}
