@@ -36,8 +36,10 @@ void AnswerGangBegsForPeace(EventContext& e, int answer) {
       if (!e.group.InventoryIsFull()) GiveRandomMedical(e.group, e.game.random);
     }
     if (!gang) return;
-    if (gang->characterGroupBehavior == GroupBehavior::Raider) gang->currentBehaviourNPC = GangMood::Retreating;
-    if (gang->characterGroupBehavior == GroupBehavior::Scavenge) gang->currentBehaviourNPC = GangMood::GoingHome;
+    if (gang->characterGroupBehavior == GroupBehavior::Raider)
+      gang->currentBehaviourNPC = GangMood::Retreating;
+    if (gang->characterGroupBehavior == GroupBehavior::Scavenge)
+      gang->currentBehaviourNPC = GangMood::GoingHome;
     return;
   }
   if (!gang) return;
@@ -55,7 +57,8 @@ void OpenLosingGangOffer(GameManager& game, CharacterGroup& gang, CharacterGroup
   game.event.auxNpcGroupInEvent = gang.Handle();
   if (!SetGameEvent(game, EventId::GangBegsForPeace, player, 0)) return;
   // The record names the group the offer was made to, whichever group is selected.
-  game.world.pendingEvent = {.eventNumber = EventId::GangBegsForPeace, .group = player.Handle(), .memberIndex = 0};
+  game.world.pendingEvent = {
+      .eventNumber = EventId::GangBegsForPeace, .group = player.Handle(), .memberIndex = 0};
   const engine::WorldPoint at = engine::HexToWorld(gang.currentPositionCell);
   game.ui.cameraTarget = {at.x, at.y + kCameraAboveGang};
 }

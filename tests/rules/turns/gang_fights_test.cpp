@@ -4,6 +4,9 @@
 
 #include "gang_fixture.h"
 #include "rules/events/gang_offer.h"
+#include "rules/survivors/inventory.h"
+#include "rules/turns/gang_movement.h"
+#include "rules/turns/non_player_phase.h"
 
 namespace {
 
@@ -120,6 +123,44 @@ TEST(GangFights, ABeatenGangEitherRetreatsOrBegsTheGroupThatFoughtIt) {
   }
   EXPECT_GT(offers, 0);
   EXPECT_GT(retreats, 0);
+}
+
+TEST(GangFights, AThrowThatKillsLeavesAStandingOfThirtyFiveAndIsHeard) {
+  auto game = BareMap(5);
+  CharacterGroup& player = StandPlayer(*game, {0, 0}, 2);
+  GiveItemToGroupAccordingToID(player, ItemId::Grenade);
+  game->ui.currentThrowableSelected = Throwable::Grenade;
+  CharacterGroup& gang = StandGang(*game, {2, 0}, 3, GroupBehavior::Defender, GangMood::Calm, 60, 1);
+  AttackEnemyNPCCharacterWithThrowable(*game, player, {2, 0});
+  EXPECT_EQ(CountItemsWithId(player, ItemId::Grenade), 0);
+  EXPECT_EQ(player.actionPoints, 1);
+  EXPECT_EQ(gang.currentReputation, 35);  // the loss's -3 came first
+  EXPECT_TRUE(gang.hasHeardSound);
+  EXPECT_EQ(gang.pointWithSound, (HexPoint{0, 0}));
+  EXPECT_EQ(gang.currentBehaviourNPC, GangMood::Aggressive);
+}
+
+TEST(GangFights, TheNonPlayerPhaseLetsEachGangDecideAndRenewsItsDeals) {
+  auto game = BareMap(5);
+  CharacterGroup& gang = StandGang(*game, {0, 0}, 6, GroupBehavior::Defender, GangMood::Calm, 30);
+  DoNPCTurn(*game);
+  Frames(*game, 4);
+  EXPECT_EQ(gang.currentBehaviourController, 1);
+  EXPECT_EQ(gang.currentTradeDeals.size(), 4u);
+  EXPECT_EQ(gang.turnsUntilNewDeal, 20);
+}
+
+TEST(GangFights, AGangSteppingOnAMineIsHurtAndTheMineIsGone) {
+  auto game = BareMap(5);
+  CharacterGroup& gang = StandGang(*game, {0, 0}, 6, GroupBehavior::Defender, GangMood::Calm, 30, 1000);
+  gang.currentHomePoint = {2, 0};
+  game->world.Cell({1, 0})->hasProxMine = true;
+  MoveNPCGroupTo(*game, gang, {1, 0});
+  Frames(*game, 2);
+  int health = 0;
+  for (const CharacterStats& m : gang.listOfCharacters) health += m.currentHealth;
+  EXPECT_LT(health, 6000);
+  EXPECT_FALSE(game->world.Cell({1, 0})->hasProxMine);
 }
 
 }  // namespace
