@@ -76,6 +76,7 @@ void CloseAfterRaidAnswer(GameManager& game, CharacterGroup* player) {
   game.cues.Push(cue::Sound{"click"});
   Close(game);
   if (player) UpdateCharacterGroup(game, *player, AttackKind::Melee);
+  // TODO: RefreshUICharacterSelected
   SaveLateGameFunction(game);
 }
 
@@ -163,6 +164,7 @@ void PressDialogueFromChoice(GameManager& game) {
     if (opening >= 0) SetDiplomaticChat(game, *gang, *group, opening);
   }
   --group->actionPoints;
+  // TODO: RefreshUICharacterSelected
   UpdateCharacterAfterMove(game, *group);
 }
 
@@ -224,6 +226,7 @@ void PressAcceptDiplomaticChat(GameManager& game) {
     game.ui.panels.characterCard = false;
   } else if (gang && player && game.diplomacy.messageToPlayerEvent == 1) {
     player->itemsInInventory.clear();
+    // TODO: RefreshInventoryOfSelectedCharacterGroup
     SetMorale(game, *player, kMoraleLostForSupplies);
     UpdateCharacterGroup(game, *player, AttackKind::Melee);
     SendHomeWithLoot(*gang);

@@ -9,6 +9,7 @@
 #include "rules/survivors/cars.h"
 #include "rules/survivors/group.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/attack_orders.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/ranged.h"
@@ -216,6 +217,7 @@ void AttackCharacterNPCSurvivor(GameManager& game, CharacterGroup& group, Charac
   // The gang's answer may have killed the group or its V.I.P.
   HandlePlayerGroupDeath(game, group);
   UpdateCharacterGroup(game, gang, AttackKind::Melee);
+  // TODO: ShowAndRefreshCharacterGroupInfo
   group.frontCharacterDidNotHadAmmo = false;
   SetDamageOnThisChar(game, gang, dealt);
 }
@@ -226,15 +228,38 @@ void AttackRangedNPCSurvivorGroup(GameManager& game, CharacterGroup& group, Char
   Face(group, gang.currentPositionCell);
   --group.actionPoints;
   const int dealt = SetRangedSurvivorAttackNPCSurvivor(game, group, gang);
-  const std::vector<int> shooters = FirearmHolders(group);
+  UpdateCharacterGroup(game, group, AttackKind::Melee);
+  ClampFront(group);
+  // The member shown firing: the front one when it holds a firearm, else the first that does; the
+  // first sniper at a watch tower's reach.
+  const bool longReach =
+      HasNPCSurvivorMoreThan2DistanceAndLessThanMax(game.world, group, gang.currentPositionCell) &&
+      SelectedGroupHasASniperOnTower(game);
+  const auto holdsFirearm = [&](int i) {
+    return i < static_cast<int>(group.listOfCharacters.size()) && Member(group, i).equipmentWeaponItem &&
+           Member(group, i).equipmentWeaponItem->IsFirearm();
+  };
+  if (!holdsFirearm(group.currentIndexOfFrontCharacter) || longReach) {
+    group.changedFrontCharacter = true;
+    group.idOfPreviousFrontChar = group.currentIndexOfFrontCharacter;
+    group.currentIndexOfFrontCharacter =
+        longReach ? GetFirstCharWithASniper(group) : GetFirstCharWithAFirearm(group);
+  }
+  const bool shot = holdsFirearm(group.currentIndexOfFrontCharacter);
   bool silenced = false;
-  if (!shooters.empty()) {
-    silenced = Member(group, shooters.front()).equipmentWeaponItem->GetIsSilenced();
+  if (shot) {
+    const Item& weapon = *Member(group, group.currentIndexOfFrontCharacter).equipmentWeaponItem;
+    silenced = weapon.GetIsSilenced();
+    const std::string_view sound = GetSoundWeapon(weapon);
+    if (!sound.empty()) game.cues.Push(cue::Sound{std::string(sound)});
   }
   game.routines.Start(
-      &group, "SurvivorAttackAnimation",
-      SurvivorBlow(game, group.Handle(), gang.Handle(), cue::BlowKind::Shot, group.facingLeft, silenced));
+      &group, shot ? "SurvivorAttackFireArmAnimation" : "SurvivorAttackAnimation",
+      SurvivorBlow(game, group.Handle(), gang.Handle(), shot ? cue::BlowKind::Shot : cue::BlowKind::Melee,
+                   group.facingLeft, silenced));
   UpdateCharacterGroup(game, gang, AttackKind::Ranged);
+  // TODO: ShowAndRefreshCharacterGroupInfo
+  UpdateCharacterSpriteAfterRangedAttack(game, group);
   SetDamageOnThisChar(game, gang, dealt);
 }
 
@@ -256,6 +281,7 @@ void AttackWithThrowableItemNPCGroup(GameManager& game, CharacterGroup& group, H
   UpdateCharacterGroup(game, group, AttackKind::Melee);
   game.routines.Start(&group, "ThrowHEat", ThrowHEat(game, group.Handle(), gang->currentPositionCell, item));
   UpdateCharacterGroup(game, *gang, AttackKind::Explosion);
+  // TODO: ShowAndRefreshCharacterGroupInfo
   SetDamageOnThisChar(game, *gang, dealt);
 }
 
@@ -301,6 +327,7 @@ void NPCGroupAttackSurvivorGroupNear(GameManager& game, CharacterGroup& gang, Ch
   SetDamageOnThisChar(game, gang, dealt);
   UpdateCharacterGroup(game, gang, AttackKind::Melee);
   gang.actionPoints = kGangActionPoints;
+  // TODO: ShowAndRefreshCharacterGroupInfo
 }
 
 void NPCGroupAttackSurvivorGroupAtRange(GameManager& game, CharacterGroup& gang, CharacterGroup& player) {

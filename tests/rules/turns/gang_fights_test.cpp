@@ -23,6 +23,31 @@ TEST(GangFights, AMeleeAttackTurnsADefenderHostileAndCostsItsStanding) {
   EXPECT_TRUE(gang.currentReputation == 35 || gang.currentReputation == 32) << gang.currentReputation;
 }
 
+TEST(GangFights, ShotsAtAGangUseAmmunitionAndAreNotAnswered) {
+  auto game = BareMap(5);
+  CharacterGroup& player = StandPlayer(*game, {0, 0}, 2, 1000);
+  player.listOfCharacters[1].equipmentWeaponItem = Item(ItemId::Handgun);
+  InsertAmmo(player, 10);
+  CharacterGroup& gang = StandGang(*game, {2, 0}, 6, GroupBehavior::Scavenge, GangMood::Aggressive, 50);
+  AttackRangedEnemyNPCSurvivor(*game, player, {2, 0});
+  EXPECT_EQ(player.itemsInInventory.front().uses, 9);
+  EXPECT_EQ(player.actionPoints, 1);
+  EXPECT_EQ(player.currentIndexOfFrontCharacter, 1);  // the shooter is shown
+  EXPECT_EQ(player.listOfCharacters[0].currentHealth, 1000);
+  EXPECT_EQ(player.listOfCharacters[1].currentHealth, 1000);
+  EXPECT_EQ(gang.currentBehaviourNPC, GangMood::GoingHome);
+  EXPECT_LE(gang.currentReputation, 35);
+}
+
+TEST(GangFights, WithoutAmmunitionNoShotIsFired) {
+  auto game = BareMap(5);
+  CharacterGroup& player = StandPlayer(*game, {0, 0}, 1);
+  player.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Handgun);
+  CharacterGroup& gang = StandGang(*game, {2, 0}, 2, GroupBehavior::Scavenge, GangMood::Aggressive, 50, 5);
+  SetRangedSurvivorAttackNPCSurvivor(*game, player, gang);
+  for (const CharacterStats& m : gang.listOfCharacters) EXPECT_EQ(m.currentHealth, 5);
+}
+
 TEST(GangFights, AGroupKilledByTheGangsAnswerLeavesTheMap) {
   int deaths = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
