@@ -144,9 +144,10 @@ namespace {
 
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
-  DoNPCTurn(game);
-  // An event still open keeps its record, so that a save now brings it back.
+  // An event still open keeps its record, so that a save now brings it back; the rest is cleared
+  // before the gangs act, so that an offer a gang makes in this phase is kept.
   if (!game.ui.panels.event) game.world.pendingEvent = {};
+  DoNPCTurn(game);
   AdvanceQuestCounters(game);
   const TurnWorkFlags flags = PlayerGroupsWorkInATurn(game, groups);
   AdvancePlacesOneTurn(game);
