@@ -28,8 +28,9 @@ constexpr int kMaleDeathSounds = 13;
 constexpr int kFemaleDeathSounds = 8;
 constexpr int kDogDeathSounds = 2;
 
-const std::array<std::span<const EventHandlers> (*)(), 5> kFamilies{BittenEvents, StrangerEvents,
-                                                                    HazardEvents, CarEvents, SiteEvents};
+const std::array<std::span<const EventHandlers> (*)(), 8> kFamilies{
+    BittenEvents, StrangerEvents,        HazardEvents,        CarEvents,
+    SiteEvents,   MilitaryQuestEvents, CivilianQuestEvents, AfterEndingEvents};
 
 const EventHandlers* HandlersOf(EventId id) {
   for (auto family : kFamilies) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/events/endings.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
 #include "rules/turns/animation_timing.h"
@@ -40,8 +41,7 @@ bool VIPLost(const GameManager& game, const CharacterGroup& group) {
 }
 
 void LoseByVIPDeath(GameManager& game) {
-  game.ui.hasVIPDied = true;  // TODO: SetEndingLoseByVIPDeath
-  game.ui.isGameLost = true;
+  SetEndingLoseByVIPDeath(game);
 }
 
 void Eliminate(GameManager& game, CharacterGroup& group) {
