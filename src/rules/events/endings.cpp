@@ -28,8 +28,8 @@ Fade FadeTo(const GameManager& game, float from, float to, engine::Seconds secon
 
 engine::Routine SetFinalStuff(GameManager& game) {
   co_await engine::WaitSeconds{ending_timing::kTextDelay};
+  // The buttons come up as the text's fade ends.
   game.ui.ending.text = FadeTo(game, 0, 1, ending_timing::kTextFadeIn);
-  co_await engine::WaitSeconds{ending_timing::kTextFadeIn};
   co_await engine::WaitSeconds{ending_timing::kButtonsDelay};
   game.ui.ending.areButtonsShown = true;
 }
