@@ -29,7 +29,9 @@ constexpr const char* kNoChatSound = "radio_military_no_chat";
 
 void FollowUp(EventContext& event, EventId id) { StartEventDelayed(event.game, id, event.group.Handle()); }
 
-bool HasInformation(const CharacterGroup& group) { return HasItemWithId(group, ItemId::ZResearchInformation); }
+bool HasInformation(const CharacterGroup& group) {
+  return HasItemWithId(group, ItemId::ZResearchInformation);
+}
 
 void OpenCentre(EventContext& event, const Text& text) {
   OpenQuestText(event, kHospital, text);
@@ -130,9 +132,9 @@ void AnswerBoarding(EventContext& event, int answer) {
 
 void OpenVault(EventContext& event, const Text& text) {
   OpenQuestText(event, kLaboratory, text);
-  SetQuestAnswer(event, 0, kOpenVault,
-                 event.group.InventoryIsFull() ||
-                     !HasAtLeastOneCharWithIntelligence(event.group, kVaultIntelligence));
+  SetQuestAnswer(
+      event, 0, kOpenVault,
+      event.group.InventoryIsFull() || !HasAtLeastOneCharWithIntelligence(event.group, kVaultIntelligence));
   SetQuestAnswer(event, 1, kIgnore);
 }
 

@@ -14,8 +14,8 @@ struct TempLocation;
 // Where a crash may come down, as steps from the middle of the map and clearances.
 struct CrashRange {
   int outerSteps = 0;
-  int innerSteps = 0;          // these steps and fewer are excluded
-  int locationDistance = 0;    // a place this close refuses the cell
+  int innerSteps = 0;        // these steps and fewer are excluded
+  int locationDistance = 0;  // a place this close refuses the cell
   int tempLocationDistance = 0;
   bool needsFreeCell = false;  // a group comes down on it
 };

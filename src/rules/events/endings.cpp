@@ -127,8 +127,9 @@ void OpenPlaneZombie(EventContext& event) {
 }
 
 void AnswerPlaneZombie(EventContext& event, int) {
-  event.game.routines.Start(&event.game.event, SetDelayedCrashSurvivors(event.game, EventId::PlaneSurvivedCrash,
-                                                                        event.group.Handle()));
+  event.game.routines.Start(
+      &event.game.event,
+      SetDelayedCrashSurvivors(event.game, EventId::PlaneSurvivedCrash, event.group.Handle()));
 }
 
 void OpenPlaneSurvived(EventContext& event) {
@@ -142,8 +143,9 @@ void OpenChopperZombie(EventContext& event) {
 }
 
 void AnswerChopperZombie(EventContext& event, int) {
-  event.game.routines.Start(&event.game.event, SetDelayedChopperCrashSurvivors(
-                                                   event.game, EventId::ChopperSurvivedCrash, event.group.Handle()));
+  event.game.routines.Start(
+      &event.game.event,
+      SetDelayedChopperCrashSurvivors(event.game, EventId::ChopperSurvivedCrash, event.group.Handle()));
 }
 
 void OpenChopperSurvived(EventContext& event) {

@@ -29,7 +29,7 @@ constexpr int kFemaleDeathSounds = 8;
 constexpr int kDogDeathSounds = 2;
 
 const std::array<std::span<const EventHandlers> (*)(), 8> kFamilies{
-    BittenEvents, StrangerEvents,        HazardEvents,        CarEvents,
+    BittenEvents, StrangerEvents,      HazardEvents,        CarEvents,
     SiteEvents,   MilitaryQuestEvents, CivilianQuestEvents, AfterEndingEvents};
 
 const EventHandlers* HandlersOf(EventId id) {

@@ -82,8 +82,9 @@ void AnswerCrashSurvivor(EventContext& event, int answer) {
 
 void OpenTower(EventContext& event) {
   OpenQuestText(event, kTower, kSatelliteTower);
-  SetQuestAnswer(event, 0, kRemoveDish,
-                 event.group.InventoryIsFull() || GetTotalStat(event.group, kIntelligenceStat) < kDishIntelligence);
+  SetQuestAnswer(
+      event, 0, kRemoveDish,
+      event.group.InventoryIsFull() || GetTotalStat(event.group, kIntelligenceStat) < kDishIntelligence);
   SetQuestAnswer(event, 1, kIgnore);
 }
 
@@ -95,8 +96,9 @@ void AnswerTower(EventContext& event, int answer) {
 
 void OpenSafe(EventContext& event, const Text& text) {
   OpenQuestText(event, kSafe, text);
-  SetQuestAnswer(event, 0, kOpenSafe,
-                 event.group.InventoryIsFull() || GetTotalStat(event.group, kIntelligenceStat) < kSafeIntelligence);
+  SetQuestAnswer(
+      event, 0, kOpenSafe,
+      event.group.InventoryIsFull() || GetTotalStat(event.group, kIntelligenceStat) < kSafeIntelligence);
   SetQuestAnswer(event, 1, kIgnore);
 }
 

@@ -138,7 +138,9 @@ bool RaiseQuestEvent(GameManager& game, EventId id, CharacterGroup& group, int m
   return true;
 }
 
-void ShowQuestUpdateInformation(GameManager& game) { game.ui.questButtonFlashedAt = game.clock.RealNow().count(); }
+void ShowQuestUpdateInformation(GameManager& game) {
+  game.ui.questButtonFlashedAt = game.clock.RealNow().count();
+}
 
 void SetStartMilitaryEndingEvent(GameManager& game, int startValue) {
   game.quests[QuestSlot::RefuellingTurns] = startValue;
@@ -167,7 +169,8 @@ void ResumeRescueCountdowns(GameManager& game) {
 
 void ShowLandedAircraft(GameManager& game) {
   const QuestState& q = game.quests;
-  if (q[QuestSlot::RescuePlane] > 0 && q[QuestSlot::PlaneHasLeft] == 0) game.quests.plane.flight = Flight::Landed;
+  if (q[QuestSlot::RescuePlane] > 0 && q[QuestSlot::PlaneHasLeft] == 0)
+    game.quests.plane.flight = Flight::Landed;
   if (q[QuestSlot::ChopperWaitingTurns] > 0 && q[QuestSlot::CivilianRescue] == 5)
     game.quests.chopper.flight = Flight::Landed;
 }
@@ -192,8 +195,8 @@ bool IsRunwayActionShown(const GameManager& game) {
 
 bool SetEventByQuestLocation(GameManager& game, int tooltipNumber) {
   if (game.ui.panels.event) return false;
-  const auto row = std::ranges::find(kButtons, tooltipNumber,
-                                     [](const ButtonRow& r) { return r.button.tooltipNumber; });
+  const auto row =
+      std::ranges::find(kButtons, tooltipNumber, [](const ButtonRow& r) { return r.button.tooltipNumber; });
   if (row == kButtons.end()) return false;
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
   if (!group || !group->IsPlayerGroup() || !group->isCharacterGroupActive) return false;

@@ -18,8 +18,8 @@ constexpr int kBorderMargin = 2;
 bool IsRefused(const MapGenerator& world, engine::HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
   return !cell || IsPointInDistanceFromOtherLocation(world, p, kClearance) ||
-         IsPointInDistanceFromOtherTempLocation(world, p, kClearance) || cell->isForest ||
-         cell->isMountain || HasAnyTempLocation(world, p) || cell->hasSupplyCrate;
+         IsPointInDistanceFromOtherTempLocation(world, p, kClearance) || cell->isForest || cell->isMountain ||
+         HasAnyTempLocation(world, p) || cell->hasSupplyCrate;
 }
 
 }  // namespace
@@ -72,4 +72,6 @@ void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell) {
   SaveTileObject(world, cell.numberInGrid);
 }
 
-bool IsSupplyCrateLanded(const WalkableNodeCell& cell) { return cell.hasSupplyCrate && !cell.isSupplyCrateFalling; }
+bool IsSupplyCrateLanded(const WalkableNodeCell& cell) {
+  return cell.hasSupplyCrate && !cell.isSupplyCrateFalling;
+}

@@ -2,9 +2,9 @@
 
 #include "model/game_manager.h"
 #include "model/perk.h"
+#include "rules/events/evacuations.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
-#include "rules/events/evacuations.h"
 #include "rules/events/quests.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/locations/defences.h"
@@ -203,7 +203,8 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
       IsInLocationCity(game.world, group)) {
     ShowQuestUpdateInformation(game);
     game.ui.refuelPanel.isShown = false;
-    if (Location* city = GetCityLocation(game); city && !game.routines.IsRunning(city, "ChopperArriveAnimation")) {
+    if (Location* city = GetCityLocation(game);
+        city && !game.routines.IsRunning(city, "ChopperArriveAnimation")) {
       SetChopperArrive(game, *city);
     }
   }

@@ -40,9 +40,7 @@ bool VIPLost(const GameManager& game, const CharacterGroup& group) {
   return game.settings.isChallengeMode && HasVipDeath(group);
 }
 
-void LoseByVIPDeath(GameManager& game) {
-  SetEndingLoseByVIPDeath(game);
-}
+void LoseByVIPDeath(GameManager& game) { SetEndingLoseByVIPDeath(game); }
 
 void Eliminate(GameManager& game, CharacterGroup& group) {
   TakeOffMap(game, group);

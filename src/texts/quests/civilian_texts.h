@@ -37,7 +37,8 @@ inline constexpr Text kOneChopperLeft{
     "quedara nadie con vida ahí fuera. No podemos arriesgarlo.",
     "Sentimos muito, sobreviventes. Só nos resta um helicóptero para evacuações e não esperávamos que "
     "ainda houvesse alguém vivo aí fora. Não podemos arriscá-lo."};
-inline constexpr Text kPleaseEvacuate{"1. Please, we need evacuation.", "1. Por favor, necesitamos evacuación.",
+inline constexpr Text kPleaseEvacuate{"1. Please, we need evacuation.",
+                                      "1. Por favor, necesitamos evacuación.",
                                       "1. Por favor, precisamos de evacuação."};
 inline constexpr Text kGoToHell{"2. Go to hell!", "2. ¡Váyanse al infierno!", "2. Vão para o inferno!"};
 inline constexpr Text kDeal{
@@ -81,8 +82,9 @@ inline constexpr Text kVaultLater{
     "investigación importante. ",
     "Você voltou ao cofre da área de pesquisa do laboratório. Ele deve conter informações de pesquisa "
     "importantes. "};
-inline constexpr Text kOpenVault{"1. Try to open [Requires at one 1 survivor with 8 Intelligence]",
-                                 "1. Intentar abrir [Requiere al menos 1 sobreviviente con 8 de Inteligencia]",
-                                 "1. Tentar abrir [Requer pelo menos 1 sobrevivente com 8 de Inteligência]"};
+inline constexpr Text kOpenVault{
+    "1. Try to open [Requires at one 1 survivor with 8 Intelligence]",
+    "1. Intentar abrir [Requiere al menos 1 sobreviviente con 8 de Inteligencia]",
+    "1. Tentar abrir [Requer pelo menos 1 sobrevivente com 8 de Inteligência]"};
 
 }  // namespace quest_text

@@ -41,10 +41,9 @@ inline constexpr Text kSurvivorJoined{"<color=#ffdb00>The survivor joined the gr
                                       "<color=#ffdb00>El sobreviviente se unió al grupo.</color>",
                                       "<color=#ffdb00>O sobrevivente se juntou ao grupo.</color>"};
 
-inline constexpr Text kSatelliteTower{
-    "The satellite dish on the tower may be useful for something.",
-    "La antena parabólica de la torre puede servir para algo.",
-    "A antena parabólica da torre pode ser útil para alguma coisa."};
+inline constexpr Text kSatelliteTower{"The satellite dish on the tower may be useful for something.",
+                                      "La antena parabólica de la torre puede servir para algo.",
+                                      "A antena parabólica da torre pode ser útil para alguma coisa."};
 inline constexpr Text kRemoveDish{
     "1. Remove the satellite dish. [Requires 30 total group intelligence]",
     "1. Quitar la antena parabólica. [Requiere 30 de inteligencia total del grupo]",
@@ -94,13 +93,16 @@ inline constexpr Text kRescueRequested{
     "breve.",
     "O quê? Isso não é possível. Um resgate imediato será solicitado, aguentem firme, entraremos em "
     "contato em breve."};
-inline constexpr Text kConfirmedWait{"1. Confirmed, we will wait then.", "1. Confirmado, esperaremos entonces.",
+inline constexpr Text kConfirmedWait{"1. Confirmed, we will wait then.",
+                                     "1. Confirmado, esperaremos entonces.",
                                      "1. Confirmado, vamos esperar então."};
 inline constexpr Text kDontTakeLong{"2. Good to hear, just don't take too long!",
                                     "2. ¡Qué bueno oírlo, pero no tarden demasiado!",
                                     "2. Bom saber, só não demorem muito!"};
-inline constexpr Text kEndOfTransmission{"END OF TRANSMISSION", "FIN DE LA TRANSMISIÓN", "FIM DA TRANSMISSÃO"};
-inline constexpr Text kVeryFunny{"Very funny, don't waste my time.", "Muy gracioso, no me haga perder el tiempo.",
+inline constexpr Text kEndOfTransmission{"END OF TRANSMISSION", "FIN DE LA TRANSMISIÓN",
+                                         "FIM DA TRANSMISSÃO"};
+inline constexpr Text kVeryFunny{"Very funny, don't waste my time.",
+                                 "Muy gracioso, no me haga perder el tiempo.",
                                  "Muito engraçado, não desperdice meu tempo."};
 inline constexpr Text kPlaneArranged{
     "An aerial rescue has been arranged. A rescue plane is flying near your region: reach the nearest "
@@ -110,9 +112,10 @@ inline constexpr Text kPlaneArranged{
     "Um resgate aéreo foi organizado. Um avião de resgate está voando perto da sua região: cheguem ao "
     "aeroporto mais próximo e garantam que a pista esteja livre para o pouso."};
 inline constexpr Text kConfirmed{"1. Confirmed.", "1. Confirmado.", "1. Confirmado."};
-inline constexpr Text kWaitForMilitary{"<color=#ffdb00>Wait until the military contacts you.</color>",
-                                       "<color=#ffdb00>Espera a que los militares te contacten.</color>",
-                                       "<color=#ffdb00>Espere até que os militares entrem em contato.</color>"};
+inline constexpr Text kWaitForMilitary{
+    "<color=#ffdb00>Wait until the military contacts you.</color>",
+    "<color=#ffdb00>Espera a que los militares te contacten.</color>",
+    "<color=#ffdb00>Espere até que os militares entrem em contato.</color>"};
 inline constexpr Text kMilitaryUnavailable{"<color=#ffdb00>Unavailable.</color>",
                                            "<color=#ffdb00>No disponible.</color>",
                                            "<color=#ffdb00>Indisponível.</color>"};

@@ -44,9 +44,10 @@ inline constexpr std::array<Text, 7> kCivilianObjectives{
     Text{"Explore medical facilities for a rescue option.",
          "Explora instalaciones médicas en busca de un rescate.",
          "Explore instalações médicas em busca de um resgate."},
-    Text{"Repair the communications center at the Hospital", "Repara el centro de comunicaciones del Hospital",
-         "Conserte a central de comunicações do Hospital"},
-    Text{"Use the Communications Center to make contact.", "Usa el Centro de Comunicaciones para hacer contacto.",
+    Text{"Repair the communications center at the Hospital",
+         "Repara el centro de comunicaciones del Hospital", "Conserte a central de comunicações do Hospital"},
+    Text{"Use the Communications Center to make contact.",
+         "Usa el Centro de Comunicaciones para hacer contacto.",
          "Use a Central de Comunicações para fazer contato."},
     Text{"Get the Z Research Information at the Research Center.",
          "Consigue la Información de Investigación Z en el Centro de Investigación.",
@@ -54,7 +55,8 @@ inline constexpr std::array<Text, 7> kCivilianObjectives{
     Text{"Make contact while in possession of the Z Research Information.",
          "Haz contacto mientras tengas la Información de Investigación Z.",
          "Faça contato enquanto estiver com as Informações de Pesquisa Z."},
-    Text{"Wait for the rescue chopper.", "Espera al helicóptero de rescate.", "Espere o helicóptero de resgate."},
+    Text{"Wait for the rescue chopper.", "Espera al helicóptero de rescate.",
+         "Espere o helicóptero de resgate."},
     Text{"Get rescue!", "¡Sé rescatado!", "Seja resgatado!"}};
 
 inline constexpr Text kRefueling{"Refueling", "Repostando", "Reabastecendo"};

@@ -10,9 +10,9 @@
 #include "rules/turns/next_turn.h"
 #include "rules/world/map_queries.h"
 #include "save/save_file.h"
-#include "save/world_record.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
+#include "save/world_record.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 class Endings : public test::QuestWorld {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("endings_" + std::to_string(::getpid()) + "_" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder =
+      fs::temp_directory_path() / ("endings_" + std::to_string(::getpid()) + "_" +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name());
   std::unique_ptr<engine::Store> store;
 
   void SetUp() override {

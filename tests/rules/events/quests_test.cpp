@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "quest_fixture.h"
 #include "rules/events/endings.h"
 #include "rules/events/evacuations.h"
 #include "rules/events/event_pools.h"
@@ -8,13 +9,14 @@
 #include "rules/locations/exploring.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
-#include "quest_fixture.h"
 
 namespace {
 
 using test::QuestWorld;
 
-void GiveVirologist(CharacterGroup& group) { group.listOfCharacters[1].perks.push_back(ToInt(Perk::VirologistExpert)); }
+void GiveVirologist(CharacterGroup& group) {
+  group.listOfCharacters[1].perks.push_back(ToInt(Perk::VirologistExpert));
+}
 
 void Give(CharacterGroup& group, ItemId id, int count) {
   for (int i = 0; i < count; ++i) group.itemsInInventory.emplace_back(id);
