@@ -24,8 +24,9 @@ constexpr const char* kFullSaveRoutine = "SaveLateGame";
 constexpr int kDeathHit = 100;
 constexpr int kDeathMoraleLoss = -10;
 
-const std::array<std::span<const EventHandlers> (*)(), 6> kFamilies{
-    BittenEvents, StrangerEvents, HazardEvents, CarEvents, SiteEvents, GangEvents};
+const std::array<std::span<const EventHandlers> (*)(), 9> kFamilies{
+    BittenEvents, StrangerEvents,      HazardEvents,        CarEvents,        SiteEvents,
+    GangEvents,   MilitaryQuestEvents, CivilianQuestEvents, AfterEndingEvents};
 
 const EventHandlers* HandlersOf(EventId id) {
   for (auto family : kFamilies) {
