@@ -7,6 +7,9 @@
 #include "engine/hex/hex_layout.h"
 #include "engine/hex/hex_point.h"
 #include "model/group_handle.h"
+#include "model/stable_list.h"
+
+struct Location;
 
 // The map modes; at most one is on.
 enum class MapMode : int { None = 0, SplitJoin = 1, Throw = 2, PushCar = 3 };
@@ -112,6 +115,14 @@ struct InterfaceState {
 
   TutorialState tutorial;
   bool isCampCountdownShown = false;  // the turns left until the camp is founded by force
+  // The camp manager and the location panel: the place they show, the group and cell they were
+  // opened for (they close when either changes), the open building and the chosen zone.
+  StableList<Location>::Handle auxCurrentLocation;
+  GroupHandle placePanelGroup;
+  engine::HexPoint placePanelCell;
+  int currentEncampmentBuildingOpen = -1;  // a Building, -1 none
+  bool isUpgradePanelShown = false;
+  int selectedLocationDropZone = -1;  // 0..3 the areas, 4 the runway, -1 none
 
   bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
 };

@@ -1,0 +1,36 @@
+// The camp manager's wording: each building's title and description, the upgraded forms, the
+// tile's state, the power label and the upgrade button.
+#pragma once
+
+#include <string>
+
+#include "model/building.h"
+#include "model/text.h"
+
+struct Location;
+
+// The information box's title; the radio tower names its advanced form, and an upgraded wall,
+// houses or water tower its upgraded name.
+std::string BuildingTitle(const Location& camp, Building b, Language language);
+// The description; the wall gives its maximum, the concrete houses their upgraded text.
+std::string BuildingDescription(const Location& camp, Building b, Language language);
+// The tile's name; the advanced radio tower is named so.
+std::string BuildingTileName(const Location& camp, Building b, Language language);
+
+// The upgraded form of the wall, the houses and the water tower; empty for any other building.
+std::string_view GetUpgradeBuildingName(Building b, Language language);
+std::string_view GetUpgradeBuildingDesc(Building b, Language language);
+
+// Turns left of a construction: paused by a horde, worked on, or waiting for builders.
+inline constexpr Text kConstructionPaused{"Paused (enemies nearby)\n{n} Turns left",
+                                          "En pausa (enemigos cerca)\n{n} Turnos restantes",
+                                          "Pausado (inimigos perto)\n{n} Turnos restantes"};
+inline constexpr Text kConstructionRunning{"Building\n{n} Turns left", "A Construir\n{n} Turnos restantes",
+                                           "A Construir\n{n} Turnos restantes"};
+inline constexpr Text kConstructionWaiting{"Building\nAssign people To build",
+                                           "A Construir\nAsignar personas para construir",
+                                           "A Construir\nAtribua pessoas para construir"};
+inline constexpr Text kPowered{"POWERED", "con electricidad", "com eletricidade"};
+inline constexpr Text kRequiresPower{"REQUIRES POWER", "requiere electricidad", "requer eletricidade"};
+inline constexpr Text kUpgradeBuilding{"Upgrade\nBuilding", "Mejorar\nConstrucción", "Atualizar\nConstrução"};
+inline constexpr Text kKills{"Kills: {n}", "Muertos: {n}", "Mortos: {n}"};
