@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, kChoosablePortraits> kPortraitFiles{
     "24_beverly", "25_katherine", "26_victoria", "27_brooke", "28_angela", "29_kristy"};
 constexpr std::array<std::string_view, kMenuProfessions> kProfessionFiles{
     "police", "doctor", "builder", "electrician", "psychologist", "nurse", "military", "farmer",
-    "brawler", "philosopher", "mechanic", "politician", "athlete", "architect", "teacher", "chef",
+    "brawler", "philosopher", "mechanic", "politician", "athlete", "architect", "student", "chef",
     "priest"};
 // clang-format on
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/event_id.h"
+#include "model/event_panel_record.h"
 #include "model/group_handle.h"
 
 struct EventState {
@@ -13,6 +14,7 @@ struct EventState {
   int randomDog = 0;                  // the race 0..2 of the stray dog
   GroupHandle characterGroupInEvent;  // the group of the bitten window and of the question panel
   int currentCharacterIndexInEvent = 0;
+  EventPanelRecord panel;  // what the event panel shows while it is open
 };
 
 // The event saved with the game. The group is held itself; its number is worked out when the

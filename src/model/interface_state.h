@@ -64,6 +64,7 @@ struct TutorialState {
   bool isEnterLocationHintShown = false;
   bool isCar1HintShown = false;
   bool isCollectWoodHintShown = false;
+  bool isAfterAmputationHintShown = false;
 };
 
 // The battle summary of the group panel and the attack marks on its cards, while the pointer
@@ -82,9 +83,15 @@ struct InterfaceState {
   MapMode mapMode = MapMode::None;
   bool isScrapMode = false;
   bool isDisposeModeOn = false;
+  // Inventory positions picked for throwing away or for a gift; each at most once.
+  std::vector<int> indexOfItemsSelectedToThrowAway;
+  bool isRemovalBoxShown = false;  // the question before the picked items are thrown away
+  int sortValue = 0;               // the order the inventory's sort button applies next
+  int equippedSurvivors = 0;       // main weapons equipped since the game screen opened
   bool isFollowCamera = false;
   engine::WorldPoint cameraTarget;  // the point the map view follows; saved with the game
   bool isNameEditing = false;
+  bool isGameInterfaceHidden = false;  // a scripted scene shows the map alone
 
   GroupHandle selectedGroup;  // the selected token, player group or not
   int currentSelectedCharacterIndex = 0;

@@ -56,6 +56,7 @@ struct Location {
   bool hasConcreteWall = false;
   bool hasConcreteHouses = false;
   bool hasAdvancedWaterTower = false;
+  bool isCallEffectShown = false;  // the radio's call rings over the camp once the hordes heard it
   int spikedWallKills = 0;
   int trapsKills = 0;
   int electricFenceKills = 0;

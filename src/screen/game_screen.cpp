@@ -1,16 +1,27 @@
 #include "screen/game_screen.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/app/app.h"
 #include "engine/hex/hex_layout.h"
 #include "engine/input/input.h"
+#include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "screen/inventory/equipment_slots.h"
+#include "screen/inventory/inventory_panel.h"
+#include "screen/kit/palette.h"
 #include "screen/map/map_camera.h"
 #include "screen/map/map_view.h"
+#include "texts/language/localization.h"
 
 namespace {
 
 // The zoom a new game opens at: a few cells around the first group.
 constexpr float kStartZoom = 340;
+
+constexpr std::array<std::string_view, 3> kTextResources{"localizedText_en", "localizedText_es",
+                                                         "localizedText_pt"};
 
 }  // namespace
 
@@ -22,6 +33,7 @@ GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
   camera_ = std::make_unique<mapview::MapCamera>(
       *game_, [&app](bool visible) { app.Inputs().SetPointerVisible(visible); });
   view_ = std::make_unique<mapview::MapView>(*game_, app.AssetsFolder() / "art");
+  texts_ = std::make_unique<LocalizationManager>(app.AssetsFolder() / "text");
 }
 
 GameScreen::~GameScreen() {
@@ -30,6 +42,20 @@ GameScreen::~GameScreen() {
 
 void GameScreen::Enter() {
   if (buildWorld_) buildWorld_(*game_);
+  texts_->LoadLocalizedText(kTextResources[static_cast<std::size_t>(game_->language())]);
+  // The inventory keeps to the right of the map, over the console, as a player looks for it.
+  auto& side = Interface().Top().Add<ui::Row>("side", 16.0f, ui::Cross::Start);
+  side.SetAnchor(ui::Anchor::Right, {-24, 0});
+  // TODO: RefreshCharacterStats
+  equipment_ = std::make_unique<inventory::EquipmentSlots>(*game_, side, [this] { RefreshPanels(); });
+  // Until the character card holds them, the equipment slots stand on a panel of their own.
+  equipment_->Root().SetBackground(
+      {kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  equipment_->Root().SetPadding(ui::Insets::All(kit::kPad));
+  equipment_->Root().SetVisible(false);
+  inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
+  inventory_->SetEquipment(equipment_.get());
+  inventory_->Refresh();
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
   gestures_ = app_.Inputs().Gestures().Add({
@@ -59,8 +85,16 @@ void GameScreen::Update(double seconds) {
   game_->routines.Update();
   view_->Update(game_->clock.RealNow().count());
   PlayCues();
+  RefreshPanels();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
+}
+
+void GameScreen::RefreshPanels() {
+  // A drag shows its ghost in place of its slot's picture until it ends.
+  if (!inventory_ || Interface().IsDragging()) return;
+  inventory_->Refresh();
+  equipment_->Root().SetVisible(game_->ui.panels.groupInventory && game_->ui.panels.characterCard);
 }
 
 void GameScreen::PlayCues() {

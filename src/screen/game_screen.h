@@ -20,6 +20,11 @@ namespace mapview {
 class MapCamera;
 class MapView;
 }  // namespace mapview
+namespace inventory {
+class EquipmentSlots;
+class InventoryPanel;
+}  // namespace inventory
+class LocalizationManager;
 
 // Builds the world of a new game into the manager.
 using WorldBuilder = std::function<void(GameManager& game)>;
@@ -48,12 +53,16 @@ class GameScreen final : public kit::UiScreen {
 
  private:
   void PlayCues();
+  void RefreshPanels();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
   std::unique_ptr<GameManager> game_;
   std::unique_ptr<mapview::MapCamera> camera_;
   std::unique_ptr<mapview::MapView> view_;
+  std::unique_ptr<LocalizationManager> texts_;
+  std::unique_ptr<inventory::InventoryPanel> inventory_;
+  std::unique_ptr<inventory::EquipmentSlots> equipment_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };

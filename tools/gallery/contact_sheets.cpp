@@ -21,7 +21,26 @@ constexpr int kWidth = 1920;
 
 struct Entry {
   std::string label, picture;
+  float aspect = 1;  // width over height of the picture's own view box
 };
+
+// The width over the height of an SVG file's view box, or 1 where it has none that reads.
+float ReadAspect(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  const auto at = head.find("viewBox=\"");
+  if (at == std::string::npos) return 1;
+  const auto end = head.find('"', at + 9);
+  if (end == std::string::npos) return 1;
+  std::string numbers = head.substr(at + 9, end - at - 9);
+  std::replace(numbers.begin(), numbers.end(), ',', ' ');
+  std::istringstream box(numbers);
+  float x = 0, y = 0, w = 0, h = 0;
+  box >> x >> y >> w >> h;
+  return box && w > 0 && h > 0 ? w / h : 1;
+}
 
 std::vector<Entry> ReadIndex(const std::filesystem::path& family) {
   std::vector<Entry> entries;
@@ -35,7 +54,8 @@ std::vector<Entry> ReadIndex(const std::filesystem::path& family) {
     if (file.size() > 4 && file.ends_with(".svg")) file.resize(file.size() - 4);
     // Entries name their file either within the family or from the art folder.
     const std::string name = family.filename().string();
-    entries.push_back({label, file.find('/') == std::string::npos ? name + "/" + file : file});
+    const std::string picture = file.find('/') == std::string::npos ? name + "/" + file : file;
+    entries.push_back({label, picture, ReadAspect(family.parent_path() / (picture + ".svg"))});
   }
   return entries;
 }
@@ -48,8 +68,12 @@ class Sheet final : public engine::Screen {
       const float x = kMargin + static_cast<float>(i % kColumns) * kCell;
       const float y = kMargin + static_cast<float>(i / kColumns) * (kCell + kLabel);
       painter.FillRect({x, y, kCell - 8, kCell - 8}, kit::colour::kPanel, kit::kRadius);
-      const float inset = (kCell - 8 - kPicture) / 2;
-      painter.Image(entries_[i].picture, {x + inset, y + inset, kPicture, kPicture});
+      // Each picture keeps its own proportions, as large as fits the square.
+      const float aspect = entries_[i].aspect;
+      const float w = aspect >= 1 ? kPicture : kPicture * aspect;
+      const float h = aspect >= 1 ? kPicture / aspect : kPicture;
+      const float middle = (kCell - 8) / 2;
+      painter.Image(entries_[i].picture, {x + middle - w / 2, y + middle - h / 2, w, h});
       engine::TextStyle style = kit::Body(kit::colour::kQuietText, kit::kSmallText);
       style.align = engine::Align::Center;
       painter.Text({{entries_[i].label}}, {x, y + kCell - 4, kCell - 8, kLabel}, style);

@@ -1,6 +1,7 @@
 #include "pages.h"
 
 #include "engine/hex/hex_layout.h"
+#include "inventory_page.h"
 #include "model/game_manager.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/weather.h"
@@ -125,6 +126,11 @@ const std::vector<Page>& Pages() {
          GameScreen& screen = NewMap(game);
          StartRain(screen.Game(), RainLevel::Heavy);
          game.Seconds(3.0);
+       }},
+      {"inventory",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeInventory(game, screen.Game());
        }},
   };
   return pages;

@@ -2,6 +2,8 @@
 
 #include "model/game_manager.h"
 #include "model/perk.h"
+#include "rules/events/event_flow.h"
+#include "rules/events/event_pools.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/locations/defences.h"
 #include "rules/locations/exploring.h"
@@ -32,12 +34,11 @@ CharacterStats& Member(CharacterGroup& group, int i) {
 
 // The event panel opens for the group and member; with a record it reopens after a load.
 void RaiseEvent(GameManager& game, EventId id, CharacterGroup& group, int member, bool withRecord) {
-  // TODO: SetGameEvent
-  game.event.currentEventNumber = id;
-  game.event.auxCharacterInEvent = group.Handle();
-  game.event.survivorNumberInEvent = member;
-  if (withRecord)
-    game.world.pendingEvent = PendingEvent{.eventNumber = id, .group = group.Handle(), .memberIndex = member};
+  if (withRecord) {
+    ::RaiseEvent(game, id, group, member);
+  } else {
+    SetGameEvent(game, id, group, member);
+  }
 }
 
 bool IsBrutePeriodTurn(const MapGenerator& world) {
@@ -78,8 +79,10 @@ EventId DrawExploringEvent(GameManager& game, const TurnWorkFlags& flags) {
   const bool room = GetTotalNumberOfPlayerSurvivors(game.world) < kCharacterMaxLimit || flags.eventRaised;
   std::vector<EventId>& deck = room ? game.world.possibleEventsToHappenExploring
                                     : game.world.possibleEventsMaxCharLimitHappenExploring;
-  // TODO: SetPossibleEvents (room) or SetPossibleEventsWithMaxCharLimit, when the deck is empty
-  if (deck.empty()) return EventId::None;
+  if (deck.empty()) {
+    room ? SetPossibleEvents(game.world, game.random)
+         : SetPossibleEventsWithMaxCharLimit(game.world, game.random);
+  }
   const EventId id = deck.front();
   deck.erase(deck.begin());
   return id;
@@ -209,10 +212,10 @@ void ListenToCampRadio(GameManager& game, CharacterGroup& group, const TurnWorkF
   const int r = game.random.Range(0, 100);
   if (((r == 2 || r == 3 || r == 4) && !game.world.alreadyPlaneEmergencyRadio) || test) {
     game.world.alreadyPlaneEmergencyRadio = true;
-    RaiseEvent(game, EventId::MaydayCall, group, 0, false);
+    RaiseEvent(game, EventId::MaydayCall, group, 0, true);
     game.world.planePlaneCrashTimer = kPlaneCallTimer;
   } else if (r == 0 && GetTotalNumberOfPlayerSurvivors(game.world) < kCharacterMaxLimit) {
-    RaiseEvent(game, EventId::RadioDistressCall, group, 0, false);
+    RaiseEvent(game, EventId::RadioDistressCall, group, 0, true);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
+#include "rules/survivors/item_actions.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/melee.h"
@@ -318,7 +319,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
         Select(game, *g);
         ModesOff(game);
         HideAllCharactersThatCanAttackSignal(game);
-        if (clicks >= 2) ui.panels.groupInventory = true;  // TODO: OnClick_OpenInventory
+        if (clicks >= 2) OnClick_OpenInventory(game, false);
       }
       break;
     case CellOrderKind::ShowHordeInfo:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/events/event_pools.h"
 #include "rules/locations/defences.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/road_pieces.h"
@@ -31,8 +32,9 @@ void DressLoadedGame(GameManager& game) {
   for (Location& place : world.listOfLocations) {
     if (place.typeOfLocation == LocationKind::PlayerCamp) RefreshEncampmentBuildings(game, place);
   }
-  // TODO: SetPossibleEvents (when the exploring pool is empty), then SetGameEvent and
-  //       ShowAndRefreshCharacterGroupInfo with the load's `reopenedEvent`
+  // The load has recorded the event that was open; it opens again and stays recorded.
+  if (const PendingEvent pending = world.pendingEvent; !pending.IsNone()) ReopenPendingEvent(game, pending);
+  // TODO: ShowAndRefreshCharacterGroupInfo
   SetLineOfSightForPlayerGroups(game);
   if (const RainLevel rain = GetCurrentRainLevel(world); rain != RainLevel::Dry) StartRain(game, rain);
   // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)

@@ -144,7 +144,8 @@ namespace {
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   DoNPCTurn(game);
-  game.world.pendingEvent = {};
+  // An event still open keeps its record, so that a save now brings it back.
+  if (!game.ui.panels.event) game.world.pendingEvent = {};
   AdvanceQuestCounters(game);
   const TurnWorkFlags flags = PlayerGroupsWorkInATurn(game, groups);
   AdvancePlacesOneTurn(game);

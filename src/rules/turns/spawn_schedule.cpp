@@ -1,6 +1,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "rules/events/event_flow.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 
@@ -47,7 +48,7 @@ inline constexpr std::array<std::array<BruteBand, 3>, 3> kBruteBands{{
 // clang-format on
 
 constexpr int kGangCampEvery = 50;
-constexpr int kBruteInvasionEvent = 19;
+constexpr EventId kBruteInvasionEvent = EventId::BruteInvasion;
 
 int HordeQuantity(int zombieQuantity) {
   switch (zombieQuantity) {
@@ -100,8 +101,7 @@ void TestBruteInvasion(GameManager& game) {
   if (world.turnCounter % world.turnToSpawnBossBrute != 0) return;
   CharacterGroup* group = ReturnFirstCharacterGroup(world);
   if (!group) return;
-  // TODO: SetGameEvent
-  (void)kBruteInvasionEvent;
+  SetGameEvent(game, kBruteInvasionEvent, *group, 0);
 }
 
 }  // namespace

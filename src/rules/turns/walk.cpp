@@ -1,6 +1,7 @@
 #include "rules/turns/walk.h"
 
 #include "model/game_manager.h"
+#include "rules/events/event_pools.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
@@ -180,7 +181,7 @@ void SearchWreck(GameManager& game, CharacterGroup& group) {
     game.cues.Push(cue::Sound{"itemFound"});
     return;
   }
-  // TODO: SetGameEvent (events 9, 13 or 14 for the finder)
+  RaiseWreckEvent(game, group, finder);
 }
 
 void CarArrival(GameManager& game, CharacterGroup& group, CarScript& car) {
@@ -204,7 +205,8 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
     if (itemRoll || alwaysItem) {
       SearchWreck(game, group);
     } else if (kind == TempLocationKind::TinyTown) {
-      // TODO: SetGameEvent (a survivor event of the tiny town)
+      const int searcher = ReturnRandomAliveCharIndex(game, group);
+      if (searcher >= 0) RaiseTinyTownEvent(game, group, searcher);
     }
   } else if (place.canBeLooted && place.questNumber == 0) {
     SetMessageCarEmpty(game);
@@ -213,7 +215,12 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
     // TODO: ReadyToBeHarvested, GiveRandomFarmedFood, SetFarms
     return Arrival::GoesOn;
   }
-  // TODO: ReturnEventAccordingToQuest (radio shack, crash, satellite array, military vehicle)
+  if (kind == TempLocationKind::Shack && place.questNumber != 0) {
+    RaiseShackEvent(game, group, place);
+  } else if (kind == TempLocationKind::MilitaryVehicle && place.readyToBeLooted == 1) {
+    RaiseMilitaryVehicleEvent(game, group);
+  }
+  // TODO: the events of the crash sites and the satellite array (101 to 104)
   return Arrival::EndsWalk;
 }
 

@@ -80,7 +80,7 @@ TEST(CampRadio, ThePlanesCallComesOnceAGame) {
   }
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(game->world.alreadyPlaneEmergencyRadio);
-  EXPECT_TRUE(game->world.pendingEvent.IsNone());  // the radio keeps no record
+  EXPECT_FALSE(game->world.pendingEvent.IsNone());  // kept for a load, as the call is used up
 }
 
 TEST(Jobs, FreeingBuildersAndTheFullReset) {

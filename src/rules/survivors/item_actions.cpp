@@ -1,0 +1,173 @@
+#include "rules/survivors/item_actions.h"
+
+#include <algorithm>
+
+#include "model/game_manager.h"
+#include "rules/survivors/inventory.h"
+#include "rules/survivors/upkeep.h"
+#include "texts/console/health_lines.h"
+
+namespace {
+
+bool HoldsItem(const CharacterGroup& group, int position) {
+  return position >= 0 && position < static_cast<int>(group.itemsInInventory.size());
+}
+
+// The sound of a used item: the dog's for its food, else the item's own.
+std::string_view ConsumeSound(const CharacterStats& member, const Item& item) {
+  if (item.IsFood()) return member.isDog ? "dog_eat" : "eat_1";
+  switch (item.itemID) {
+    case ItemId::Adrenaline: return "adrenaline";
+    case ItemId::Painkiller: return "pills";
+    case ItemId::ZVirusImmunity:
+    case ItemId::ZVirus: return "adrenaline";
+    default: return "medkit";
+  }
+}
+
+}  // namespace
+
+bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int position) {
+  if (memberIndex < 0 || memberIndex >= static_cast<int>(group.listOfCharacters.size())) return false;
+  if (!HoldsItem(group, position)) return false;
+  const CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(memberIndex)];
+  const Item item = group.itemsInInventory[static_cast<std::size_t>(position)];
+  const TypeOfItem type = item.GetTypeOfItem();
+  if (!member.IsAlive() || (type != TypeOfItem::MedicalConsumable && type != TypeOfItem::Food)) return false;
+  if (item.itemID == ItemId::MedicBag && !member.HasProfession(Profession::Doctor)) {
+    SetMessageOnlyMedicCanConsume(game);
+    return false;
+  }
+  group.itemsInInventory.erase(group.itemsInInventory.begin() + position);
+  if (member.currentHealth == 1) game.achievements->SetUnlockAchievement("1hp");
+  game.cues.Push(cue::Sound{std::string(ConsumeSound(member, item))});
+  ConsumeItem(game, group, memberIndex, item.itemID);
+  SetMessageItemConsumed(game, static_cast<int>(item.itemID));
+  return true;
+}
+
+bool MoveItemOnto(CharacterGroup& group, int from, int to) {
+  if (from == to || !HoldsItem(group, from) || !HoldsItem(group, to)) return false;
+  auto& items = group.itemsInInventory;
+  Item& dragged = items[static_cast<std::size_t>(from)];
+  Item& target = items[static_cast<std::size_t>(to)];
+  if (dragged.IsAmmoStack() && target.IsAmmoStack()) {
+    const int sum = dragged.uses + target.uses;
+    if (sum > kAmmoStackSize) {
+      dragged.uses = sum - kAmmoStackSize;
+      target.uses = kAmmoStackSize;
+    } else {
+      target.uses = sum;
+      items.erase(items.begin() + from);
+    }
+  } else {
+    std::swap(dragged, target);
+  }
+  return true;
+}
+
+bool DivideAmmo(CharacterGroup& group, int position) {
+  if (!HoldsItem(group, position) || group.InventoryIsFull()) return false;
+  Item& stack = group.itemsInInventory[static_cast<std::size_t>(position)];
+  if (!stack.IsAmmoStack() || stack.uses <= 1) return false;
+  const int half = stack.uses / 2;
+  stack.uses -= half;
+  Item split(ItemId::FirearmAmmunition);
+  split.uses = half;
+  group.itemsInInventory.push_back(split);
+  return true;
+}
+
+void SelectItemOnInventory(GameManager& game, const CharacterGroup& group, int position, bool keep) {
+  auto& picked = game.ui.indexOfItemsSelectedToThrowAway;
+  const auto found = std::find(picked.begin(), picked.end(), position);
+  if (found != picked.end()) {
+    if (!keep) picked.erase(found);
+    return;
+  }
+  if (HoldsItem(group, position)) picked.push_back(position);
+}
+
+void DeselectAnyInventoryItem(GameManager& game) {
+  game.ui.indexOfItemsSelectedToThrowAway.clear();
+  game.ui.isRemovalBoxShown = false;
+}
+
+bool IsItemSelected(const GameManager& game, int position) {
+  const auto& picked = game.ui.indexOfItemsSelectedToThrowAway;
+  return std::find(picked.begin(), picked.end(), position) != picked.end();
+}
+
+void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group) {
+  RemoveItemsAt(group, game.ui.indexOfItemsSelectedToThrowAway);
+  DeselectAnyInventoryItem(game);
+  game.cues.Push(cue::Sound{"item_throw_away"});
+}
+
+CharacterGroup* InventoryGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable)
+    return nullptr;
+  return group;
+}
+
+void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
+  InterfaceState& ui = game.ui;
+  if (!InventoryGroup(game)) return;
+  game.cues.Push(cue::Sound{"ui_click"});
+  ui.isDisposeModeOn = false;
+  ui.panels.camp = false;
+  ui.panels.location = false;
+  ui.panels.splitJoin = false;
+  ui.panels.storeAtCamp = false;
+  ui.panels.attackOrTalk = false;
+  if (ui.mapMode == MapMode::SplitJoin) ui.mapMode = MapMode::None;
+  if (ui.tutorial.boxShown == 5) {
+    // TODO: PressContinueTutorial
+  }
+  if (openFromButton) {
+    ui.isRemovalBoxShown = false;
+    if (ui.panels.groupInventory) {
+      OnClick_CloseInventory(game);
+      return;
+    }
+  }
+  ui.panels.groupInventory = true;
+  DeselectAnyInventoryItem(game);
+}
+
+void OnClick_CloseInventory(GameManager& game) {
+  game.diplomacy.chooseDiplomacy = -1;
+  game.cues.Push(cue::Sound{"ui_click"});
+  game.ui.panels.groupInventory = false;
+  game.ui.isDisposeModeOn = false;
+  DeselectAnyInventoryItem(game);
+}
+
+void SortInventoryItemsBy(GameManager& game, int typeOfItem) {
+  CharacterGroup* group = InventoryGroup(game);
+  if (!group) return;
+  SortInventoryBy(*group, typeOfItem);
+  OnClick_OpenInventory(game, false);
+}
+
+int SortItemsButton(GameManager& game) {
+  const int applied = game.ui.sortValue;
+  SortInventoryItemsBy(game, applied);
+  game.ui.sortValue = (applied + 1) % kSortOrderCount;
+  return applied;
+}
+
+int GetMaxCarryValueFromListOfStats(const std::vector<CharacterStats>& members) {
+  int carry = 0;
+  for (const CharacterStats& member : members) carry += member.GetCarryValueOfCharacter();
+  return carry;
+}
+
+int GetDeadCarryValueFromListOfStats(const std::vector<CharacterStats>& members) {
+  int carry = 0;
+  for (const CharacterStats& member : members) {
+    if (member.currentHealth < 1) carry += member.GetCarryValueOfCharacter();
+  }
+  return carry;
+}

@@ -1,0 +1,46 @@
+// What a player does with the items of a group's inventory: use one on a member, merge or swap two
+// by dragging, divide an ammunition stack, pick items and throw the picked ones away.
+#pragma once
+
+#include <vector>
+
+#include "model/character_group.h"
+
+struct GameManager;
+
+// Member `memberIndex` eats or applies the item at `position`. Refused for a dead member, an item
+// that is neither medicine nor food, and the medic bag in the hands of anyone but the doctor
+// (with its console line).
+bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int position);
+
+// The item at `from` dropped on the one at `to`: two ammunition stacks merge into stacks of at
+// most 100 shots, other items change places. Nothing happens past the last item.
+bool MoveItemOnto(CharacterGroup& group, int from, int to);
+
+// Halves the ammunition stack at `position` into a new stack at the end, the odd shot staying;
+// refused for a stack of one, another item or a full inventory.
+bool DivideAmmo(CharacterGroup& group, int position);
+
+// Picks or unpicks the item at `position` for throwing away or for a gift. `keep` (a right click)
+// never unpicks. Only positions that hold an item are picked, each one once.
+void SelectItemOnInventory(GameManager& game, const CharacterGroup& group, int position, bool keep);
+void DeselectAnyInventoryItem(GameManager& game);
+bool IsItemSelected(const GameManager& game, int position);
+// Throws the picked items away and clears the pick.
+void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group);
+
+// The group whose inventory the panel shows: the selected group when it is an active player group.
+CharacterGroup* InventoryGroup(GameManager& game);
+// Opens the inventory of the selected player group, closing the camp, place and split panels; from
+// the button or the key it closes an open one instead. Nothing opens for another group.
+void OnClick_OpenInventory(GameManager& game, bool openFromButton);
+void OnClick_CloseInventory(GameManager& game);
+// Applies sort order `typeOfItem` to the selected group and ends dispose mode and the pick.
+void SortInventoryItemsBy(GameManager& game, int typeOfItem);
+// The sort button: applies the next order and returns the one applied, for its icon.
+int SortItemsButton(GameManager& game);
+
+// What these members carry together, the dead included.
+int GetMaxCarryValueFromListOfStats(const std::vector<CharacterStats>& members);
+// What the dead among them carry: the last slots of such a list are lost when the group parts.
+int GetDeadCarryValueFromListOfStats(const std::vector<CharacterStats>& members);

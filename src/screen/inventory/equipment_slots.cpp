@@ -1,0 +1,102 @@
+#include "screen/inventory/equipment_slots.h"
+
+#include <string_view>
+
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/root.h"
+#include "model/game_manager.h"
+#include "rules/survivors/item_actions.h"
+#include "screen/hud/item_icons.h"
+#include "screen/inventory/item_slot.h"
+#include "screen/inventory/item_tooltip.h"
+#include "screen/kit/palette.h"
+
+namespace inventory {
+
+namespace {
+
+constexpr std::array<std::string_view, kEquipSlotCount> kSlotNames{"weapon",   "cloth",  "utility1",
+                                                                   "utility2", "helmet", "weaponSecondary"};
+
+// A faint picture of what each slot takes, shown while it is empty.
+constexpr std::array<ItemId, kEquipSlotCount> kSlotHints{
+    ItemId::Axe,        ItemId::LeatherJacket,  ItemId::Boots,
+    ItemId::SunGlasses, ItemId::MilitaryHelmet, ItemId::Handgun};
+
+}  // namespace
+
+EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::function<void()> changed)
+    : game_(game), changed_(std::move(changed)) {
+  auto& grid = parent.Add<ui::Grid>("equipment", 3, kit::kGap);
+  root_ = &grid;
+  for (int i = 0; i < kEquipSlotCount; ++i) {
+    auto& slot = grid.Add<ItemSlot>(kSlotNames[static_cast<std::size_t>(i)], i, true);
+    slots_[static_cast<std::size_t>(i)] = &slot;
+    auto& hint = slot.Add<ui::Image>("hint", ItemPicture(kSlotHints[static_cast<std::size_t>(i)]),
+                                     ui::Size{kit::Slot::kSide - 32, kit::Slot::kSide - 32});
+    hint.SetAnchor(ui::Anchor::Center);
+    hint.SetAspect(1);
+    hint.SetTint(kit::colour::kInk.WithAlpha(0.55f));
+    slot.onClick = [this, &slot](engine::PointerButton button) {
+      if (button == engine::PointerButton::Primary) PressSlot(slot);
+    };
+    slot.onDragBegin = [this, &slot] {
+      if (!slot.IsEmpty()) slot.BeginGhost();
+    };
+    slot.onDragEnd = [this](bool) { changed_(); };
+    slot.acceptsDrop = [](ui::Node& source) {
+      const auto* from = dynamic_cast<ItemSlot*>(&source);
+      return from && !from->IsEquipment();
+    };
+    slot.onDrop = [this, &slot](ui::Node& source) { DropOn(slot, source); };
+    slot.SetTooltip([this, &slot](ui::Node& into) {
+      const CharacterStats* member = Member();
+      if (!member) return;
+      const auto& worn = EquipmentIn(*member, static_cast<EquipSlot>(slot.Index()));
+      if (!worn) return;
+      ItemTooltipContent content;
+      if (game_.ui.panels.groupInventory && game_.ui.panels.characterCard) content.hint = ItemHint::Unequip;
+      BuildItemTooltip(into, game_.language(), *worn, content);
+    });
+  }
+}
+
+CharacterStats* EquipmentSlots::Member() {
+  CharacterGroup* group = InventoryGroup(game_);
+  const int index = game_.ui.currentSelectedCharacterIndex;
+  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return nullptr;
+  return &group->listOfCharacters[static_cast<std::size_t>(index)];
+}
+
+void EquipmentSlots::Refresh() {
+  const CharacterStats* member = Member();
+  for (int i = 0; i < kEquipSlotCount; ++i) {
+    const std::optional<Item>* worn = member ? &EquipmentIn(*member, static_cast<EquipSlot>(i)) : nullptr;
+    SetCorrectItemImageAccordingToItem(*slots_[static_cast<std::size_t>(i)],
+                                       worn && *worn ? &**worn : nullptr);
+  }
+}
+
+void EquipmentSlots::PressSlot(ItemSlot& slot) {
+  CharacterGroup* group = InventoryGroup(game_);
+  const InterfaceState& ui = game_.ui;
+  if (group && ui.panels.groupInventory && ui.panels.characterCard && !ui.isDisposeModeOn) {
+    UnequipItem(game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
+  }
+  OnClick_OpenInventory(game_, false);
+  changed_();
+}
+
+void EquipmentSlots::DropOn(ItemSlot& target, ui::Node& source) {
+  const auto* from = dynamic_cast<ItemSlot*>(&source);
+  CharacterGroup* group = InventoryGroup(game_);
+  // A drop changes nothing but the redraw where the item does not fit the slot.
+  if (from && group) {
+    EquipItem(game_, *group, game_.ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(target.Index()),
+              from->Index());
+  }
+  changed_();
+}
+
+}  // namespace inventory

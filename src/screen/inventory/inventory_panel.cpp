@@ -1,0 +1,234 @@
+#include "screen/inventory/inventory_panel.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "model/game_manager.h"
+#include "rules/survivors/equipment.h"
+#include "rules/survivors/inventory.h"
+#include "rules/survivors/item_actions.h"
+#include "screen/hud/item_icons.h"
+#include "screen/inventory/equipment_slots.h"
+#include "screen/inventory/item_slot.h"
+#include "screen/inventory/item_tooltip.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/window.h"
+#include "texts/language/localization.h"
+
+namespace inventory {
+
+namespace {
+
+constexpr engine::Seconds kDoubleTap{0.5};
+
+// The sort button shows the kind that the order it applied puts first.
+constexpr std::array<ItemId, kSortOrderCount> kSortPictures{
+    ItemId::Axe,         ItemId::Handgun,    ItemId::LeatherJacket, ItemId::MilitaryHelmet,
+    ItemId::FirstAidKit, ItemId::CannedFood, ItemId::Wood};
+
+}  // namespace
+
+InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
+    : game_(game), texts_(texts) {
+  window_ = &parent.Add<kit::Window>("inventory", texts.GetLocalizedValue("inventory"), [this] {
+    OnClick_CloseInventory(game_);
+    Refresh();
+  });
+  grid_ = &window_->Add<ui::Grid>("slots", kColumns, kit::kGap);
+
+  auto& buttons = window_->Add<ui::Row>("buttons", kit::kGap);
+  auto& sort = buttons.Add<kit::Button>("sort", texts.GetLocalizedValue("sortby"), [this] {
+    const int applied = SortItemsButton(game_);
+    sort_->SetIcon(ItemPicture(kSortPictures[static_cast<std::size_t>(applied)]));
+    Refresh();
+  });
+  sort.SetIcon(ItemPicture(kSortPictures[0]));
+  sort_ = &sort;
+  dispose_ = &buttons.Add<kit::Button>("dispose", texts.GetLocalizedValue("disposeMode"), [this] {
+    game_.ui.isDisposeModeOn = !game_.ui.isDisposeModeOn;
+    Refresh();
+  });
+  remove_ = &buttons.Add<kit::Button>("remove", texts.GetLocalizedValue("removeItems"),
+                                      kit::ButtonKind::Danger, [this] {
+                                        game_.ui.isRemovalBoxShown = true;
+                                        game_.ui.isDisposeModeOn = false;
+                                        Refresh();
+                                      });
+  offer_ =
+      &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [] {
+        // TODO: PressOfferSelectedItems
+      });
+
+  auto& box = window_->Add<ui::Column>("removal", kit::kGap);
+  removalBox_ = &box;
+  box.Add<ui::Label>("question", texts.GetLocalizedValue("removeItemsQuestion"), kit::Body()).SetWrap(true);
+  auto& answers = box.Add<ui::Row>("answers", kit::kGap);
+  answers.Add<kit::Button>("yes", texts.GetLocalizedValue("Yes"), kit::ButtonKind::Danger, [this] {
+    if (CharacterGroup* group = InventoryGroup(game_)) ThrowAwaySelectedItems(game_, *group);
+    OnClick_OpenInventory(game_, false);
+    AfterChange();
+  });
+  answers.Add<kit::Button>("no", texts.GetLocalizedValue("No"), [this] {
+    game_.cues.Push(cue::Sound{"ui_click"});
+    DeselectAnyInventoryItem(game_);
+    Refresh();
+  });
+}
+
+ItemSlot& InventoryPanel::Slot(int position) {
+  while (SlotCount() <= position) {
+    const int index = SlotCount();
+    auto& slot = grid_->Add<ItemSlot>(fmt::format("slot{}", index), index, false);
+    slots_.push_back(&slot);
+    slot.onClick = [this, &slot](engine::PointerButton button) {
+      PressSlot(slot, button == engine::PointerButton::Secondary);
+    };
+    slot.onDragBegin = [this, &slot] {
+      const CharacterGroup* group = InventoryGroup(game_);
+      if (group && slot.Index() < static_cast<int>(group->itemsInInventory.size())) slot.BeginGhost();
+    };
+    // Whatever happened, the slot shows what the model holds once the drag is over.
+    slot.onDragEnd = [this](bool) { Refresh(); };
+    slot.onDrop = [this, &slot](ui::Node& source) { DropOn(slot, source); };
+    slot.SetTooltip([this, &slot](ui::Node& into) {
+      const CharacterGroup* group = InventoryGroup(game_);
+      if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return;
+      const Item& item = group->itemsInInventory[static_cast<std::size_t>(slot.Index())];
+      BuildItemTooltip(into, game_.language(), item,
+                       InventoryItemTooltip(item, game_.ui.panels.characterCard));
+    });
+  }
+  return *slots_[static_cast<std::size_t>(position)];
+}
+
+void InventoryPanel::Refresh() {
+  const CharacterGroup* group = InventoryGroup(game_);
+  const bool shown = group && game_.ui.panels.groupInventory;
+  window_->SetVisible(shown);
+  if (equipment_) equipment_->Refresh();
+  if (!shown) return;
+  window_->SetCounter(GetCarryValuesFormattedString(*group));
+  dispose_->SetStyle(
+      kit::ButtonStyleFor(game_.ui.isDisposeModeOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  const bool picked = !game_.ui.indexOfItemsSelectedToThrowAway.empty();
+  remove_->SetVisible(picked);
+  offer_->SetVisible(picked && game_.ui.panels.talk);
+  removalBox_->SetVisible(game_.ui.isRemovalBoxShown);
+  RefreshSlots();
+}
+
+void InventoryPanel::RefreshSlots() {
+  const CharacterGroup& group = *InventoryGroup(game_);
+  const int capacity = group.GetMaxCarryValue();
+  int dead = 0;
+  for (const CharacterStats& member : group.listOfCharacters) {
+    if (member.currentHealth <= 0) dead += member.GetCarryValueOfCharacter();
+  }
+  const int count = static_cast<int>(group.itemsInInventory.size());
+  if (capacity > 0) Slot(capacity - 1);
+  for (int i = 0; i < SlotCount(); ++i) {
+    ItemSlot& slot = *slots_[static_cast<std::size_t>(i)];
+    slot.SetVisible(i < capacity);
+    SetCorrectItemImageAccordingToItem(
+        slot, i < count ? &group.itemsInInventory[static_cast<std::size_t>(i)] : nullptr,
+        SlotCounts::AmmoShots);
+    slot.SetDeadMarks(dead > 0 && i >= capacity - dead);
+    slot.SetSelected(IsItemSelected(game_, i));
+  }
+}
+
+void InventoryPanel::AfterChange() {
+  Refresh();
+  if (changed_) changed_();
+}
+
+bool InventoryPanel::ActOnCard(ItemSlot& slot) {
+  CharacterGroup* group = InventoryGroup(game_);
+  const InterfaceState& ui = game_.ui;
+  const int p = slot.Index();
+  const int m = ui.currentSelectedCharacterIndex;
+  if (!group || p >= static_cast<int>(group->itemsInInventory.size())) return true;
+  if (m < 0 || m >= static_cast<int>(group->listOfCharacters.size())) return false;
+  const Item& item = group->itemsInInventory[static_cast<std::size_t>(p)];
+  const CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(m)];
+  const bool wearable = !ui.isDisposeModeOn && !member.isDog;
+  switch (item.GetTypeOfItem()) {
+    case TypeOfItem::Melee:
+    case TypeOfItem::Firearm:
+      if (!wearable) return false;
+      EquipItem(game_, *group, m, altHeld_ ? EquipSlot::WeaponSecondary : EquipSlot::Weapon, p);
+      return true;
+    case TypeOfItem::Armor:
+      if (!wearable) return false;
+      EquipItem(game_, *group, m, EquipSlot::Cloth, p);
+      return true;
+    case TypeOfItem::Accessory:
+      if (!wearable) return false;
+      EquipAccessory(game_, *group, m, p);
+      return true;
+    case TypeOfItem::Helmet:
+      if (!wearable) return false;
+      EquipItem(game_, *group, m, EquipSlot::Helmet, p);
+      return true;
+    case TypeOfItem::MedicalConsumable:
+    case TypeOfItem::Food:
+      if (member.currentHealth < 1 || ui.isDisposeModeOn) return false;
+      UseItem(game_, *group, m, p);
+      return true;
+    default: return false;
+  }
+}
+
+void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
+  InterfaceState& ui = game_.ui;
+  CharacterGroup* group = InventoryGroup(game_);
+  if (!group) return;
+  const engine::Seconds now = game_.clock.RealNow();
+  const bool doubleTap = !right && lastTapped_ == &slot && now - lastTap_ < kDoubleTap;
+  lastTapped_ = &slot;
+  lastTap_ = now;
+  const int p = slot.Index();
+  const bool holdsItem = p < static_cast<int>(group->itemsInInventory.size());
+
+  if (!right && !controlHeld_ && ui.panels.characterCard && ActOnCard(slot)) {
+    lastTapped_ = nullptr;  // a second tap that acted on the card is no double tap
+  } else if (right) {
+    if (!holdsItem) return;
+    SelectItemOnInventory(game_, *group, p, true);
+    ui.isRemovalBoxShown = true;
+    Refresh();
+    return;
+  } else if (doubleTap && !ui.isDisposeModeOn) {
+    DivideAmmo(*group, p);
+  } else if (ui.isDisposeModeOn || ui.panels.talk) {
+    // Picking does not redraw through the opening, so dispose mode survives it.
+    SelectItemOnInventory(game_, *group, p, false);
+    Refresh();
+    return;
+  }
+  OnClick_OpenInventory(game_, false);
+  AfterChange();
+}
+
+void InventoryPanel::DropOn(ItemSlot& target, ui::Node& source) {
+  const auto* from = dynamic_cast<ItemSlot*>(&source);
+  CharacterGroup* group = InventoryGroup(game_);
+  if (from && group) {
+    if (from->IsEquipment()) {
+      UnequipItem(game_, *group, game_.ui.currentSelectedCharacterIndex,
+                  static_cast<EquipSlot>(from->Index()));
+    } else {
+      MoveItemOnto(*group, from->Index(), target.Index());
+    }
+  }
+  OnClick_OpenInventory(game_, false);
+  AfterChange();
+}
+
+}  // namespace inventory

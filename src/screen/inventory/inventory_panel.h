@@ -1,0 +1,78 @@
+// The inventory of the selected player group: a slot for each unit it can carry under its count
+// and capacity, the sort, pick and throw-away buttons, and the question before items are thrown
+// away. With the character card open its items are worn and used by clicking or dragging them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/time/clock.h"
+
+struct GameManager;
+class LocalizationManager;
+
+namespace kit {
+class Button;
+class Window;
+}  // namespace kit
+namespace ui {
+class Button;
+class Grid;
+class Label;
+class Node;
+}  // namespace ui
+
+namespace inventory {
+
+class EquipmentSlots;
+class ItemSlot;
+
+class InventoryPanel {
+ public:
+  static constexpr int kColumns = 4;
+
+  InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent);
+
+  // The equipment slots of the character card, redrawn with the panel and taking its items.
+  void SetEquipment(EquipmentSlots* equipment) { equipment_ = equipment; }
+  // Runs after the panel changed the group, so that the group panel and the card redraw too.
+  void SetOnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+  // The modifier keys held now, as the screen hears them: Alt puts a weapon in the alternative
+  // slot, Control keeps a click from acting on the card.
+  void SetHeldKeys(bool alt, bool control) {
+    altHeld_ = alt;
+    controlHeld_ = control;
+  }
+  // Shows the panel while the interface state says it is open, and copies the group's items.
+  void Refresh();
+
+  kit::Window& Window() { return *window_; }
+  ItemSlot& Slot(int position);  // "slot<position>", made when first needed
+  int SlotCount() const { return static_cast<int>(slots_.size()); }
+
+ private:
+  void PressSlot(ItemSlot& slot, bool right);
+  // True when the click acted on the member of the card.
+  bool ActOnCard(ItemSlot& slot);
+  void DropOn(ItemSlot& target, ui::Node& source);
+  void AfterChange();
+  void RefreshSlots();
+
+  GameManager& game_;
+  const LocalizationManager& texts_;
+  kit::Window* window_;
+  ui::Grid* grid_;
+  ui::Button* sort_;
+  kit::Button* dispose_;
+  kit::Button* remove_;
+  kit::Button* offer_;
+  ui::Node* removalBox_;
+  std::vector<ItemSlot*> slots_;  // the pool only grows; a slot is never destroyed
+  EquipmentSlots* equipment_ = nullptr;
+  std::function<void()> changed_;
+  bool altHeld_ = false, controlHeld_ = false;
+  ItemSlot* lastTapped_ = nullptr;
+  engine::Seconds lastTap_{-10};
+};
+
+}  // namespace inventory

@@ -1,0 +1,45 @@
+#include "screen/inventory/item_slot.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/root.h"
+#include "screen/kit/palette.h"
+
+namespace inventory {
+
+namespace {
+
+ui::Node& DeadMark(ui::Node& slot, std::string_view name, ui::Anchor anchor) {
+  auto& mark = slot.Add<ui::Node>(name);
+  mark.SetMinSize({kit::Slot::kSide - 16, 6});
+  mark.SetBackground({kit::colour::kDanger, {}, 0, 2});
+  mark.SetAnchor(anchor, {0, anchor == ui::Anchor::Top ? 4.0f : -4.0f});
+  mark.SetVisible(false);
+  return mark;
+}
+
+}  // namespace
+
+ItemSlot::ItemSlot(int index, bool isEquipment)
+    : index_(index),
+      isEquipment_(isEquipment),
+      deadTop_(&DeadMark(*this, "deadTop", ui::Anchor::Top)),
+      deadBottom_(&DeadMark(*this, "deadBottom", ui::Anchor::Bottom)) {}
+
+void ItemSlot::SetDeadMarks(bool shown) {
+  deadTop_->SetVisible(shown);
+  deadBottom_->SetVisible(shown);
+}
+
+bool ItemSlot::HasDeadMarks() const { return deadTop_->IsVisible(); }
+
+void ItemSlot::BeginGhost() {
+  if (ui::Root* root = GetRoot()) {
+    auto& ghost = root->DragLayer().Add<ui::Image>("ghost", Picture().Picture(), ui::Size{72, 72});
+    ghost.SetAspect(1);
+  }
+  Picture().SetVisible(false);
+}
+
+void ItemSlot::EndGhost() { Picture().SetVisible(!IsEmpty()); }
+
+}  // namespace inventory

@@ -1,0 +1,37 @@
+// One item slot of the inventory or of a member's equipment: the game's slot with the marks of a
+// slot that a dead member carries, the pick mark, and the ghost a drag carries under the pointer.
+#pragma once
+
+#include <string_view>
+
+#include "screen/kit/slot.h"
+
+namespace ui {
+class Node;
+}
+
+namespace inventory {
+
+class ItemSlot : public kit::Slot {
+ public:
+  ItemSlot(int index, bool isEquipment);
+
+  int Index() const { return index_; }
+  bool IsEquipment() const { return isEquipment_; }
+
+  // Both marks of a slot carried by a dead member; its item is lost when the group parts.
+  void SetDeadMarks(bool shown);
+  bool HasDeadMarks() const;
+
+  // The slot's picture hides while a ghost of it follows the pointer.
+  void BeginGhost();
+  void EndGhost();
+
+ private:
+  int index_;
+  bool isEquipment_;
+  ui::Node* deadTop_;
+  ui::Node* deadBottom_;
+};
+
+}  // namespace inventory

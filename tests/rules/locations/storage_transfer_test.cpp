@@ -1,0 +1,75 @@
+#include "rules/locations/storage_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include "model/game_manager.h"
+
+namespace {
+
+class StorageTab : public testing::Test {
+ protected:
+  StorageTab() {
+    group = &game.world.listOfCharacterGroups.HandOut();
+    group->supportFaction = Faction::Survivor;
+    group->isCharacterGroupActive = true;
+    // Strength 0 and no perk: each member carries 3.
+    group->listOfCharacters.resize(1);
+    group->listOfCharacters[0].currentHealth = 10;
+    game.settings.scrapConfirmation = false;
+  }
+  std::size_t Lines() const { return game.console.parts.size() - 1; }
+
+  GameManager game;
+  Location camp;
+  CharacterGroup* group = nullptr;
+};
+
+TEST_F(StorageTab, APlainClickTakesAStoredItemWhileTheGroupHasRoom) {
+  camp.itemsInInventory = {Item(ItemId::Knife), Item(ItemId::Toaster)};
+  PressStoredItem(game, camp, *group, 1, StoragePress::Left);
+  ASSERT_EQ(group->itemsInInventory.size(), 1u);
+  EXPECT_EQ(group->itemsInInventory[0].itemID, ItemId::Toaster);
+  EXPECT_EQ(camp.itemsInInventory.size(), 1u);
+
+  group->itemsInInventory.resize(static_cast<std::size_t>(group->GetMaxCarryValue()), Item(ItemId::Wood));
+  game.ui.isScrapMode = true;  // full: the capacity line, in scrap mode too
+  PressStoredItem(game, camp, *group, 0, StoragePress::Left);
+  EXPECT_EQ(camp.itemsInInventory.size(), 1u);
+  EXPECT_EQ(Lines(), 1u);
+  PressStoredItem(game, camp, *group, 5, StoragePress::Left);  // no such item
+  EXPECT_EQ(Lines(), 1u);
+}
+
+TEST_F(StorageTab, StoringPutsResourcesInTheirStoreAndTheRestInTheStorage) {
+  group->itemsInInventory = {Item(ItemId::Wood), Item(ItemId::Axe)};
+  PressGroupItemInStorage(game, camp, *group, 0, StoragePress::Left);
+  PressGroupItemInStorage(game, camp, *group, 0, StoragePress::Left);
+  EXPECT_TRUE(group->itemsInInventory.empty());
+  EXPECT_EQ(camp.stored[Resource::Wood], 1);
+  ASSERT_EQ(camp.itemsInInventory.size(), 1u);
+  EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::Axe);
+}
+
+TEST_F(StorageTab, ScrappingTakesOnlyTheKindsThatCanBeScrapped) {
+  camp.itemsInInventory = {Item(ItemId::Toaster), Item(ItemId::Handgun), Item(ItemId::CannedFood),
+                           Item(ItemId::FirstAidKit)};
+  PressStoredItem(game, camp, *group, 1, StoragePress::Right);  // a firearm, pressed right: nothing
+  PressStoredItem(game, camp, *group, 2, StoragePress::Right);  // food pressed right: the line
+  PressStoredItem(game, camp, *group, 3, StoragePress::Control);
+  EXPECT_EQ(camp.itemsInInventory.size(), 4u);
+  EXPECT_EQ(Lines(), 2u);
+
+  PressStoredItem(game, camp, *group, 0, StoragePress::Right);
+  EXPECT_EQ(camp.itemsInInventory.size(), 3u);
+  EXPECT_FALSE(camp.stored.IsZero());
+  game.ui.isScrapMode = true;
+  PressStoredItem(game, camp, *group, 0, StoragePress::Left);  // the firearm, by a plain click
+  EXPECT_EQ(camp.itemsInInventory.size(), 2u);
+
+  game.settings.scrapConfirmation = true;  // asked first: nothing goes yet
+  camp.itemsInInventory.push_back(Item(ItemId::Toaster));
+  PressStoredItem(game, camp, *group, 2, StoragePress::Right);
+  EXPECT_EQ(camp.itemsInInventory.size(), 3u);
+}
+
+}  // namespace
