@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "screen/camp/place_panels.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
 #include "screen/kit/palette.h"
@@ -56,6 +57,7 @@ void GameScreen::Enter() {
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
   inventory_->SetEquipment(equipment_.get());
   inventory_->Refresh();
+  placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
   gestures_ = app_.Inputs().Gestures().Add({
@@ -86,6 +88,7 @@ void GameScreen::Update(double seconds) {
   view_->Update(game_->clock.RealNow().count());
   PlayCues();
   RefreshPanels();
+  if (placePanels_) placePanels_->Update();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
 }

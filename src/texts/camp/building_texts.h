@@ -34,3 +34,20 @@ inline constexpr Text kPowered{"POWERED", "con electricidad", "com eletricidade"
 inline constexpr Text kRequiresPower{"REQUIRES POWER", "requiere electricidad", "requer eletricidade"};
 inline constexpr Text kUpgradeBuilding{"Upgrade\nBuilding", "Mejorar\nConstrucción", "Atualizar\nConstrução"};
 inline constexpr Text kKills{"Kills: {n}", "Muertos: {n}", "Mortos: {n}"};
+inline constexpr Text kBuildButton{"Build", "Construir", "Construir"};
+inline constexpr Text kRepairButton{"Repair", "Reparar", "Reparar"};
+inline constexpr Text kUpgradeButton{"Upgrade", "Mejorar", "Atualizar"};
+inline constexpr Text kRepairHeading{"Damaged: repair it to use it again",
+                                     "Dañado: repáralo para volver a usarlo",
+                                     "Danificado: repare para voltar a usar"};
+inline constexpr Text kBuildersHint{"Click survivors to put them to build", "Haz clic en los sobrevivientes para que construyan",
+                                    "Clique nos sobreviventes para que construam"};
+inline constexpr Text kGuardsHint{"Guards on the tower (3 at most)", "Guardias en la torre (3 como máximo)",
+                                  "Guardas na torre (no máximo 3)"};
+inline constexpr Text kRestHint{"Survivors at rest", "Sobrevivientes descansando", "Sobreviventes descansando"};
+inline constexpr Text kFenceState{"Fence: {n}", "Cerca: {n}", "Cerca: {n}"};
+inline constexpr Text kDefence{"Defense: {n}", "Defensa: {n}", "Defesa: {n}"};
+inline constexpr Text kSurvivorsHere{"Survivors: {n}", "Sobrevivientes: {n}", "Sobreviventes: {n}"};
+inline constexpr Text kPackUp{"Pack up", "Recoger", "Desmontar"};
+inline constexpr Text kCampTitle{"Encampment", "Campamento", "Acampamento"};
+inline constexpr Text kPickABuilding{"Choose a building", "Elige una construcción", "Escolha uma construção"};
