@@ -7,7 +7,8 @@
 BuildingView ViewOfBuilding(const Location& camp, Building b) {
   const std::size_t i = Index(b);
   if (camp.hasThisBuilding[i]) {
-    return camp.buildingCurrentCondition[i] < MaxCondition(camp, b) / 2 ? BuildingView::Repair : BuildingView::Own;
+    return camp.buildingCurrentCondition[i] < MaxCondition(camp, b) / 2 ? BuildingView::Repair
+                                                                        : BuildingView::Own;
   }
   return camp.isBuildingThisBuilding[i] != 0 ? BuildingView::Builders : BuildingView::Build;
 }
@@ -25,7 +26,9 @@ CharacterGroup* SelectedGroupAtPlace(GameManager& game) {
   return group;
 }
 
-Location* PanelPlace(GameManager& game) { return game.world.listOfLocations.Find(game.ui.auxCurrentLocation); }
+Location* PanelPlace(GameManager& game) {
+  return game.world.listOfLocations.Find(game.ui.auxCurrentLocation);
+}
 
 CharacterGroup* PanelGroup(GameManager& game) {
   CharacterGroup* group = SelectedGroupAtPlace(game);

@@ -24,7 +24,8 @@ constexpr int kPackUpQuestion = 5;
 // The place leaves the list and its cell is no longer a place.
 void RemovePlace(GameManager& game, Location& place) {
   const int cell = place.locationPosition;
-  if (game.ui.auxCurrentLocation == game.world.listOfLocations.HandleOf(place)) game.ui.auxCurrentLocation = {};
+  if (game.ui.auxCurrentLocation == game.world.listOfLocations.HandleOf(place))
+    game.ui.auxCurrentLocation = {};
   game.world.listOfLocations.Remove(place);
   if (cell >= 0 && cell < game.world.CellCount()) {
     game.world.cells[static_cast<std::size_t>(cell)].isLocation = false;

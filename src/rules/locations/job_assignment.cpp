@@ -126,7 +126,8 @@ bool ToGarage(GameManager& game, const OpenCamp& open, CharacterStats& c) {
 }
 
 CharacterStats* Member(CharacterGroup* group, int memberIndex) {
-  if (!group || memberIndex < 0 || memberIndex >= static_cast<int>(group->listOfCharacters.size())) return nullptr;
+  if (!group || memberIndex < 0 || memberIndex >= static_cast<int>(group->listOfCharacters.size()))
+    return nullptr;
   CharacterStats& c = group->listOfCharacters[static_cast<std::size_t>(memberIndex)];
   return c.IsAlive() ? &c : nullptr;
 }
@@ -142,7 +143,9 @@ int CountWithJob(const CharacterGroup& group, Job job) {
 int CountTraining(const CharacterGroup& group, Attribute stat) {
   int n = 0;
   for (const CharacterStats& c : group.listOfCharacters)
-    n += c.IsAlive() && c.currentJob == Job::Training && c.currentBuildingWorking == static_cast<int>(stat) ? 1 : 0;
+    n += c.IsAlive() && c.currentJob == Job::Training && c.currentBuildingWorking == static_cast<int>(stat)
+             ? 1
+             : 0;
   return n;
 }
 
@@ -165,7 +168,8 @@ bool AssignByDrop(GameManager& game, int memberIndex) {
   const OpenCamp open = CampOpen(game);
   CharacterStats* c = Member(open.group, memberIndex);
   if (!c) return false;
-  // TODO: the farm panel's workers take a drop once that panel has its open state
+  // TODO: EncampmentExtensionManager (a drop on its workers gives farming, at most 4 and no dogs, once
+  // that panel has an open state)
   return ToBuilders(game, open, *c) || ToWatch(game, open, *c) || ToRest(game, open, *c);
 }
 
@@ -189,6 +193,6 @@ bool CanDragCharacterCard(GameManager& game) {
   if (game.ui.panels.location) return PanelGroup(game) != nullptr;
   const OpenCamp open = CampOpen(game);
   if (!open.group || open.building < 0) return false;
-  return open.view == BuildingView::Builders || open.Shows(Building::WatchTower) || open.Shows(Building::Houses) ||
-         open.Shows(Building::Gym) || open.Shows(Building::Library);
+  return open.view == BuildingView::Builders || open.Shows(Building::WatchTower) ||
+         open.Shows(Building::Houses) || open.Shows(Building::Gym) || open.Shows(Building::Library);
 }

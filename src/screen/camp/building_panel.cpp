@@ -129,7 +129,8 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   const bool powered = GetIsPoweredEncampment(camp);
   power_->SetText((powered ? kPowered : kRequiresPower).In(lang));
   power_->SetColor(powered ? kPoweredColour : kUnpoweredColour);
-  upgrade_->SetVisible(view == BuildingView::Own && CanUpgradeBuilding(camp, b) && !game_.ui.isUpgradePanelShown);
+  upgrade_->SetVisible(view == BuildingView::Own && CanUpgradeBuilding(camp, b) &&
+                       !game_.ui.isUpgradePanelShown);
   upgrade_->SetLabel(kUpgradeButton.In(lang));
 
   build_->SetVisible(view == BuildingView::Build);
@@ -141,7 +142,8 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   builderCards_->Clear();
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     const CharacterStats& c = group.listOfCharacters[i];
-    if (c.currentJob == Job::Building && c.IsAlive() && c.currentBuildingWorking == static_cast<int>(Index(b)))
+    if (c.currentJob == Job::Building && c.IsAlive() &&
+        c.currentBuildingWorking == static_cast<int>(Index(b)))
       builderCards_->Add(static_cast<int>(i), c.characterID, kBuildingJob.In(lang));
   }
 
@@ -150,7 +152,8 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   repairCost_->Set(RepairCost(camp, b, architect), camp.stored);
   repairButton_->SetLabel(kRepairButton.In(lang));
 
-  upgradePanel_->SetVisible(view == BuildingView::Own && game_.ui.isUpgradePanelShown && CanUpgradeBuilding(camp, b));
+  upgradePanel_->SetVisible(view == BuildingView::Own && game_.ui.isUpgradePanelShown &&
+                            CanUpgradeBuilding(camp, b));
   upgradeTitle_->SetText(GetUpgradeBuildingName(b, lang));
   upgradeDescription_->SetText(GetUpgradeBuildingDesc(b, lang));
   upgradeCost_->Set(UpgradeCost(b, architect), camp.stored);
@@ -174,7 +177,8 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     const CharacterStats& c = group.listOfCharacters[i];
     if (!c.IsAlive()) continue;
-    if (watch && c.currentJob == Job::Watching) workerCards_->Add(static_cast<int>(i), c.characterID, WatchBonus(c));
+    if (watch && c.currentJob == Job::Watching)
+      workerCards_->Add(static_cast<int>(i), c.characterID, WatchBonus(c));
     if (!watch && c.currentJob == Job::Resting)
       workerCards_->Add(static_cast<int>(i), c.characterID,
                         console_line::Format(game_, kRestingCard, {.n = c.recoveringLevel}));
@@ -187,7 +191,8 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
   kills_->SetVisible(b == Building::SpikedWall || b == Building::ElectricFence || b == Building::GroundTraps);
   kills_->SetText(console_line::Format(game_, kKills, {.n = kills}));
   fence_->SetVisible(b == Building::ElectricFence);
-  fence_->SetText(fmt::format(fmt::runtime(kFenceState.In(lang)), fmt::arg("n", camp.isElectricFenceOn ? "ON" : "OFF")));
+  fence_->SetText(
+      fmt::format(fmt::runtime(kFenceState.In(lang)), fmt::arg("n", camp.isElectricFenceOn ? "ON" : "OFF")));
 }
 
 void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {
@@ -204,7 +209,8 @@ void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {
     const int s = c.currentBuildingWorking;
     if (c.currentJob != Job::Training || !c.IsAlive() || s < 0 || s > 4 || BaseStat(c, s) >= 10) continue;
     trainingCards_[static_cast<std::size_t>(s)]->Add(
-        static_cast<int>(i), c.characterID, console_line::Format(game_, kTrainingCard, {.n = TrainingCounter(c, s)}));
+        static_cast<int>(i), c.characterID,
+        console_line::Format(game_, kTrainingCard, {.n = TrainingCounter(c, s)}));
   }
 }
 
@@ -219,14 +225,16 @@ void BuildingPanel::PressRepair() {
   Location* camp = PanelPlace(game_);
   CharacterGroup* group = PanelGroup(game_);
   if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
-  PressRepairOnEncampment(game_, *camp, *group, static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+  PressRepairOnEncampment(game_, *camp, *group,
+                          static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
 }
 
 void BuildingPanel::PressUpgrade() {
   Location* camp = PanelPlace(game_);
   CharacterGroup* group = PanelGroup(game_);
   if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
-  PressUpgradeBuildingButton(game_, *camp, *group, static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+  PressUpgradeBuildingButton(game_, *camp, *group,
+                             static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
 }
 
 void BuildingPanel::TakeOff(int memberIndex) {

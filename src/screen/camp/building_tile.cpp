@@ -17,16 +17,18 @@ namespace camp {
 namespace {
 
 constexpr std::array<std::string_view, kBuildingCount> kPictures{
-    "can_and_wire", "watch_tower",    "motion_sensors", "wall",       "spiked_wall", "wire_fence",
-    "electric_fence", "ground_traps", "houses",         "solar_panels", "gym",       "library",
-    "workshop",     "laboratory",     "radio_tower",    "water_tower", "garage"};
+    "can_and_wire",   "watch_tower",  "motion_sensors", "wall",         "spiked_wall", "wire_fence",
+    "electric_fence", "ground_traps", "houses",         "solar_panels", "gym",         "library",
+    "workshop",       "laboratory",   "radio_tower",    "water_tower",  "garage"};
 
 const engine::Color kGoodBar{19 / 255.0f, 94 / 255.0f, 0, 1};
 const engine::Color kDamagedBar{216 / 255.0f, 174 / 255.0f, 0, 1};
 const engine::Color kBadBar{101 / 255.0f, 0, 0, 1};
 const engine::Color kOpenName{1, 206 / 255.0f, 0, 1};
 
-ui::BoxStyle Box(engine::Color fill, engine::Color border) { return {fill, border, kit::kBorderWidth, kit::kRadius}; }
+ui::BoxStyle Box(engine::Color fill, engine::Color border) {
+  return {fill, border, kit::kBorderWidth, kit::kRadius};
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ BuildingTile::BuildingTile(Building b, std::function<void()> onPress)
   bar_ = &Add<kit::Bar>("bar", kGoodBar, ui::Size{144, 12});
 }
 
-void BuildingTile::Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group, bool open) {
+void BuildingTile::Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group,
+                           bool open) {
   const std::size_t i = Index(building_);
   SetSkin({.normal = Box(kit::colour::kRaised, open ? kit::colour::kAccent : kit::colour::kBorder),
            .hover = Box(kit::colour::kRaisedHover, open ? kit::colour::kAccent : kit::colour::kQuietText),
@@ -65,19 +68,21 @@ void BuildingTile::Refresh(const GameManager& game, const Location& camp, const 
   name_->SetText(BuildingTileName(camp, building_, game.language()));
   name_->SetColor(open ? kOpenName : kit::colour::kText);
   warning_->SetVisible(false);
-  picture_->SetTint(camp.hasThisBuilding[i] || camp.isBuildingThisBuilding[i] ? engine::Color{1, 1, 1, 1}
-                                                                              : engine::Color{1, 1, 1, 0.35f});
+  picture_->SetTint(camp.hasThisBuilding[i] || camp.isBuildingThisBuilding[i]
+                        ? engine::Color{1, 1, 1, 1}
+                        : engine::Color{1, 1, 1, 0.35f});
   if (camp.isBuildingThisBuilding[i] != 0 && !camp.hasThisBuilding[i]) {
     const int turns = GetTurnsUntilConstructionComplete(group, camp, building_);
     const Text& text = !HasAtLeastOnePersonBuilding(group, building_) ? kConstructionWaiting
-                       : camp.isUnderAttack                          ? kConstructionPaused
-                                                                     : kConstructionRunning;
+                       : camp.isUnderAttack                           ? kConstructionPaused
+                                                                      : kConstructionRunning;
     status_->SetText(console_line::Format(game, text, {.n = turns}));
     status_->SetVisible(true);
     const int work = camp.timesToFinishBuilding[i];
     bar_->SetVisible(true);
     bar_->SetColor(kit::colour::kPlayer);
-    bar_->SetFill(work > 0 ? static_cast<float>(work - camp.currentTimesBuildings[i]) / static_cast<float>(work) : 0);
+    bar_->SetFill(
+        work > 0 ? static_cast<float>(work - camp.currentTimesBuildings[i]) / static_cast<float>(work) : 0);
     return;
   }
   status_->SetVisible(false);
@@ -87,7 +92,9 @@ void BuildingTile::Refresh(const GameManager& game, const Location& camp, const 
   }
   const ConditionBand band = BandOfBuilding(camp, building_);
   bar_->SetVisible(true);
-  bar_->SetColor(band == ConditionBand::Good ? kGoodBar : band == ConditionBand::Damaged ? kDamagedBar : kBadBar);
+  bar_->SetColor(band == ConditionBand::Good      ? kGoodBar
+                 : band == ConditionBand::Damaged ? kDamagedBar
+                                                  : kBadBar);
   const int max = MaxCondition(camp, building_);
   bar_->SetFill(max > 0 ? static_cast<float>(camp.buildingCurrentCondition[i]) / static_cast<float>(max) : 0);
   warning_->SetVisible(band != ConditionBand::Good);

@@ -26,7 +26,7 @@ class BuildingTile : public ui::Column {
   BuildingTile(Building b, std::function<void()> onPress);
   void Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group, bool open);
 
-  ui::Label& Status() { return *status_; }  // "status"
+  ui::Label& Status() { return *status_; }    // "status"
   kit::Bar& ConditionBar() { return *bar_; }  // "bar"
   ui::Image& Warning() { return *warning_; }  // "warning"
 

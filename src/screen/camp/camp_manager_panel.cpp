@@ -29,7 +29,8 @@ constexpr std::size_t kNameLength = 24;
 }  // namespace
 
 CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
-  window_ = &parent.Add<kit::Window>("camp", kCampTitle.In(game.language()), [this] { CloseEncampmentManager(game_); });
+  window_ = &parent.Add<kit::Window>("camp", kCampTitle.In(game.language()),
+                                     [this] { CloseEncampmentManager(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
   auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
   auto& left = body.Add<ui::Column>("camp", kit::kGap, ui::Cross::Start);
@@ -65,7 +66,8 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent) : game_(
   auto& grid = left.Add<ui::Grid>("buildings", kTileColumns, kit::kGap);
   for (std::size_t i = 0; i < kBuildingCount; ++i) {
     const auto b = static_cast<Building>(i);
-    tiles_[i] = &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(game_, b); });
+    tiles_[i] =
+        &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(game_, b); });
   }
 
   auto& right = body.Add<ui::Column>("open", kit::kGap, ui::Cross::Stretch);
@@ -89,7 +91,8 @@ void CampManagerPanel::Refresh() {
     stores_[i]->SetText(std::to_string(camp->stored[static_cast<Resource>(i)]));
   UpdateEncampmentDefense(*camp);
   defence_->SetText(console_line::Format(game_, kDefence, {.n = GetEncampmentDefense(*camp)}));
-  headCount_->SetText(console_line::Format(game_, kSurvivorsHere, {.n = group->GetNumberOfAliveCharacters()}));
+  headCount_->SetText(
+      console_line::Format(game_, kSurvivorsHere, {.n = group->GetNumberOfAliveCharacters()}));
   const int open = game_.ui.currentEncampmentBuildingOpen;
   for (std::size_t i = 0; i < kBuildingCount; ++i)
     tiles_[i]->Refresh(game_, *camp, *group, open == static_cast<int>(i));

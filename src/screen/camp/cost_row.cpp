@@ -10,10 +10,10 @@ namespace camp {
 namespace {
 
 constexpr std::array<std::string_view, kResourceCount> kNames{"wood",           "materials", "tools",
-                                                             "mechanicPieces", "circuits",  "advancedTools"};
+                                                              "mechanicPieces", "circuits",  "advancedTools"};
 constexpr std::array<std::string_view, kResourceCount> kPictures{
-    "items/wood",           "items/construction_materials", "items/tools",
-    "items/mechanic_pieces", "items/circuits",              "items/advanced_tools"};
+    "items/wood",     "items/construction_materials", "items/tools", "items/mechanic_pieces",
+    "items/circuits", "items/advanced_tools"};
 const engine::Color kShort{1, 0, 0, 1};
 
 }  // namespace

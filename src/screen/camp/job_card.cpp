@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_germ
 
 std::string PortraitPicture(int portraitId) {
   if (portraitId >= kDogPortraitFirst && portraitId < kPortraitCount)
-    return fmt::format("portraits/{}", kDogPictures[static_cast<std::size_t>(portraitId - kDogPortraitFirst)]);
+    return fmt::format("portraits/{}",
+                       kDogPictures[static_cast<std::size_t>(portraitId - kDogPortraitFirst)]);
   std::string name(PortraitFirstName(portraitId));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return fmt::format("portraits/{}_{}", portraitId, name);

@@ -19,13 +19,24 @@ namespace camp {
 namespace {
 
 constexpr int kCardsPerArea = 6;
-constexpr std::array<std::string_view, 17> kAreaPictures{
-    "apartments_and_houses", "medical_facilities",    "commercial_stores", "utility_services",
-    "gas_station",           "town_houses",           "town_stores",       "disease_research_wing",
-    "medical_wing",          "weapons_depot",         "military_common_area", "power_plant_work_area",
-    "control_room",          "prison_cells",          "prison_offices",    "production_area",
-    "offices"};
-constexpr std::array<std::string_view, 6> kLootNames{"weapons", "clothes", "accessories",
+constexpr std::array<std::string_view, 17> kAreaPictures{"apartments_and_houses",
+                                                         "medical_facilities",
+                                                         "commercial_stores",
+                                                         "utility_services",
+                                                         "gas_station",
+                                                         "town_houses",
+                                                         "town_stores",
+                                                         "disease_research_wing",
+                                                         "medical_wing",
+                                                         "weapons_depot",
+                                                         "military_common_area",
+                                                         "power_plant_work_area",
+                                                         "control_room",
+                                                         "prison_cells",
+                                                         "prison_offices",
+                                                         "production_area",
+                                                         "offices"};
+constexpr std::array<std::string_view, 6> kLootNames{"weapons",  "clothes",   "accessories",
                                                      "medicine", "resources", "food"};
 
 // Each loot icon of an area: 0 hidden, 1 shown, or a grey tint below 1 for a kind seldom found.
@@ -40,7 +51,9 @@ constexpr std::array<LootLook, 19> kLootLooks{{
 }};
 // clang-format on
 
-ui::BoxStyle Box(engine::Color border) { return {kit::colour::kRaised, border, kit::kBorderWidth, kit::kRadius}; }
+ui::BoxStyle Box(engine::Color border) {
+  return {kit::colour::kRaised, border, kit::kBorderWidth, kit::kRadius};
+}
 
 std::string Percent(float value) { return fmt::format("{:.1f}", value > 100 ? 100.0f : value); }
 
@@ -53,8 +66,8 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent) : game_(game),
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const int zone = static_cast<int>(t);
-    tile.box = &areas.Add<ui::Column>(t < 4 ? "area" + std::to_string(t + 1) : std::string("runway"), kit::kGap,
-                                      ui::Cross::Start);
+    tile.box = &areas.Add<ui::Column>(t < 4 ? "area" + std::to_string(t + 1) : std::string("runway"),
+                                      kit::kGap, ui::Cross::Start);
     tile.box->SetPadding(ui::Insets::All(kit::kGap));
     tile.box->SetMinSize({264, 0});
     tile.box->onClick = [this, zone](engine::PointerButton) { SelectLocationDropZone(game_, zone); };
@@ -89,23 +102,25 @@ void LocationPanel::Refresh() {
     const bool runway = t == 4;
     const bool shown = runway ? IsRunwayShown(game_, *place) : t < areas.size();
     tile.box->SetVisible(shown);
-    tile.box->SetSkin({.normal = Box(chosen == static_cast<int>(t) ? kit::colour::kAccent : kit::colour::kBorder),
-                       .hover = Box(chosen == static_cast<int>(t) ? kit::colour::kAccent : kit::colour::kQuietText),
-                       .pressed = Box(kit::colour::kAccent),
-                       .disabled = Box(kit::colour::kBorder)});
+    tile.box->SetSkin(
+        {.normal = Box(chosen == static_cast<int>(t) ? kit::colour::kAccent : kit::colour::kBorder),
+         .hover = Box(chosen == static_cast<int>(t) ? kit::colour::kAccent : kit::colour::kQuietText),
+         .pressed = Box(kit::colour::kAccent),
+         .disabled = Box(kit::colour::kBorder)});
     tile.cards->Clear();
     if (!shown) continue;
     if (runway) {
       tile.picture->SetPicture("areas/runway");
       tile.name->SetText(kClearTheRunway.In(lang));
-      tile.explored->SetText(fmt::format(fmt::runtime(kCleared.In(lang)), fmt::arg("n", Percent(place->locationActionPercentage))));
+      tile.explored->SetText(fmt::format(fmt::runtime(kCleared.In(lang)),
+                                         fmt::arg("n", Percent(place->locationActionPercentage))));
       tile.loot->SetVisible(false);
     } else {
       const AreaEntry& area = areas[t];
       tile.picture->SetPicture("areas/" + std::string(kAreaPictures[static_cast<std::size_t>(area.picture)]));
       tile.name->SetText(area.name.In(lang));
-      tile.explored->SetText(
-          fmt::format(fmt::runtime(kExplored.In(lang)), fmt::arg("n", Percent(place->locationAreaExplored[t]))));
+      tile.explored->SetText(fmt::format(fmt::runtime(kExplored.In(lang)),
+                                         fmt::arg("n", Percent(place->locationAreaExplored[t]))));
       tile.loot->SetVisible(true);
       const LootLook& look = kLootLooks[static_cast<std::size_t>(area.loot)];
       for (std::size_t k = 0; k < look.size(); ++k) {

@@ -123,18 +123,22 @@ std::string_view GetUpgradeBuildingDesc(Building b, Language language) {
 }
 
 std::string BuildingTitle(const Location& camp, Building b, Language language) {
-  if (b == Building::RadioTower && camp.hasAdvancedRadioTower) return std::string(kAdvancedRadioTitle.In(language));
+  if (b == Building::RadioTower && camp.hasAdvancedRadioTower)
+    return std::string(kAdvancedRadioTitle.In(language));
   if (IsUpgraded(camp, b)) return std::string(GetUpgradeBuildingName(b, language));
   return std::string(kTitles[Index(b)].In(language));
 }
 
 std::string BuildingDescription(const Location& camp, Building b, Language language) {
-  if (b == Building::Houses && camp.hasConcreteHouses) return std::string(GetUpgradeBuildingDesc(b, language));
-  const int wallMax = camp.hasConcreteWall ? kConcreteWallCondition : BuildingInfo(Building::Wall).maxCondition;
+  if (b == Building::Houses && camp.hasConcreteHouses)
+    return std::string(GetUpgradeBuildingDesc(b, language));
+  const int wallMax =
+      camp.hasConcreteWall ? kConcreteWallCondition : BuildingInfo(Building::Wall).maxCondition;
   return fmt::format(fmt::runtime(kDescriptions[Index(b)].In(language)), fmt::arg("n", wallMax));
 }
 
 std::string BuildingTileName(const Location& camp, Building b, Language language) {
-  if (b == Building::RadioTower && camp.hasAdvancedRadioTower) return std::string(kAdvancedRadioTile.In(language));
+  if (b == Building::RadioTower && camp.hasAdvancedRadioTower)
+    return std::string(kAdvancedRadioTile.In(language));
   return std::string(BuildingInfo(b).name.In(language));
 }

@@ -40,11 +40,13 @@ inline constexpr Text kUpgradeButton{"Upgrade", "Mejorar", "Atualizar"};
 inline constexpr Text kRepairHeading{"Damaged: repair it to use it again",
                                      "Dañado: repáralo para volver a usarlo",
                                      "Danificado: repare para voltar a usar"};
-inline constexpr Text kBuildersHint{"Click survivors to put them to build", "Haz clic en los sobrevivientes para que construyan",
+inline constexpr Text kBuildersHint{"Click survivors to put them to build",
+                                    "Haz clic en los sobrevivientes para que construyan",
                                     "Clique nos sobreviventes para que construam"};
 inline constexpr Text kGuardsHint{"Guards on the tower (3 at most)", "Guardias en la torre (3 como máximo)",
                                   "Guardas na torre (no máximo 3)"};
-inline constexpr Text kRestHint{"Survivors at rest", "Sobrevivientes descansando", "Sobreviventes descansando"};
+inline constexpr Text kRestHint{"Survivors at rest", "Sobrevivientes descansando",
+                                "Sobreviventes descansando"};
 inline constexpr Text kFenceState{"Fence: {n}", "Cerca: {n}", "Cerca: {n}"};
 inline constexpr Text kDefence{"Defense: {n}", "Defensa: {n}", "Defesa: {n}"};
 inline constexpr Text kSurvivorsHere{"Survivors: {n}", "Sobrevivientes: {n}", "Sobreviventes: {n}"};

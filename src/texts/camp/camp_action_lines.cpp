@@ -19,7 +19,8 @@ constexpr Text kCantPack{"<color=#FF0000FF>Inventory is full, one free slot is r
 constexpr Text kRaided{"<color=#ffdb00>You've looted the encampment.</color>",
                        "<color=#ffdb00>Has saqueado el campamento.</color>",
                        "<color=#ffdb00>Você saqueou o acampamento.</color>"};
-constexpr Text kNothingToRaid{"<color=#ffdb00>Nothing to loot.</color>", "<color=#ffdb00>Nada que saquear.</color>",
+constexpr Text kNothingToRaid{"<color=#ffdb00>Nothing to loot.</color>",
+                              "<color=#ffdb00>Nada que saquear.</color>",
                               "<color=#ffdb00>Nada para saquear.</color>"};
 constexpr Text kNoSlots{"<color=#FF0000FF>No slots available</color>",
                         "<color=#FF0000FF>No hay espacios disponibles</color>",

@@ -55,11 +55,13 @@ Text PlaceTitle(LocationKind kind) {
     case LocationKind::City: return {"CITY", "CIUDAD", "CIDADE"};
     case LocationKind::GasStation: return {"GAS STATION", "GASOLINERA", "POSTO DE GASOLINA"};
     case LocationKind::Town: return {"TOWN", "PUEBLO", "VILA"};
-    case LocationKind::ResearchCenter: return {"RESEARCH CENTER", "CENTRO DE INVESTIGACIÓN", "CENTRO DE PESQUISA"};
+    case LocationKind::ResearchCenter:
+      return {"RESEARCH CENTER", "CENTRO DE INVESTIGACIÓN", "CENTRO DE PESQUISA"};
     case LocationKind::MilitaryBase: return {"MILITARY BASE", "BASE MILITAR", "BASE MILITAR"};
     case LocationKind::PowerPlant: return {"POWER PLANT", "Usina de Energía", "Usina Elétrica"};
     case LocationKind::Prison: return {"Prison", "Prisión", "Prisão"};
-    case LocationKind::IndustrialFactory: return {"Industrial Factory", "Fábrica Industrial", "Fábrica Industrial"};
+    case LocationKind::IndustrialFactory:
+      return {"Industrial Factory", "Fábrica Industrial", "Fábrica Industrial"};
     case LocationKind::Airport: return {"Airport", "Aeropuerto", "Aeroporto"};
     case LocationKind::PlayerCamp:
     case LocationKind::GangCamp: break;

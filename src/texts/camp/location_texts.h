@@ -20,7 +20,8 @@ std::span<const AreaEntry> PlaceAreas(LocationKind kind);
 
 inline constexpr Text kExplored{"Explored: {n}%", "Explorado: {n}%", "Explorado: {n}%"};
 inline constexpr Text kCleared{"Cleared: {n}%", "Limpio: {n}%", "Limpo: {n}%"};
-inline constexpr Text kClearTheRunway{"Clear the runway for a safe landing", "Clear the runway for a safe landing",
+inline constexpr Text kClearTheRunway{"Clear the runway for a safe landing",
+                                      "Clear the runway for a safe landing",
                                       "Clear the runway for a safe landing"};
 inline constexpr Text kExploringJob{"Exploring", "Explorando", "Explorando"};
 inline constexpr Text kCleaningJob{"Cleaning", "Limpiando", "Limpando"};

@@ -10,7 +10,8 @@ namespace {
 int Tents(const CharacterGroup& g) { return CountItemsWithId(g, ItemId::SurvivalTents); }
 
 void Fill(CharacterGroup& g, int freeSlots) {
-  while (g.GetMaxCarryValue() - g.GetCurrentMaxCarryValue() > freeSlots) g.itemsInInventory.emplace_back(ItemId::Wood);
+  while (g.GetMaxCarryValue() - g.GetCurrentMaxCarryValue() > freeSlots)
+    g.itemsInInventory.emplace_back(ItemId::Wood);
 }
 
 TEST(CampFounding, TheTentsBecomeACampForAnActionPoint) {
@@ -71,7 +72,8 @@ TEST(CampPackUp, AFullInventoryOrAFinishedBuildingKeepsTheCamp) {
   Fill(p.group, 0);
   OnClick_PackUp(*p.game, p.group, p.camp);
   EXPECT_FALSE(p.game->ui.panels.question);
-  EXPECT_EQ(p.game->console.parts.back(), "<color=#FF0000FF>Inventory is full, one free slot is required</color>");
+  EXPECT_EQ(p.game->console.parts.back(),
+            "<color=#FF0000FF>Inventory is full, one free slot is required</color>");
   p.group.itemsInInventory.clear();
   p.camp.hasThisBuilding[Index(Building::Gym)] = true;
   OnClick_PackUp(*p.game, p.group, p.camp);
