@@ -104,6 +104,32 @@ TEST_F(PlacePanelsTest, ARepairAndAnUpgradeOfTheWall) {
   EXPECT_FALSE(Shown("camp/body/camp/head/packUp"));  // a building stands
 }
 
+TEST_F(PlacePanelsTest, OwnPanelsShowWorkshopRadioAndKills) {
+  for (const Building b : {Building::Workshop, Building::RadioTower, Building::SpikedWall})
+    camp.hasThisBuilding[Index(b)] = true;
+  camp.currentItemBeingCrafted = Item(ItemId::Wood);
+  camp.currentTimeToFinishCrafting = 10;
+  for (int m = 0; m < 2; ++m) group.listOfCharacters[static_cast<std::size_t>(m)].currentJob = Job::Crafting;
+  group.listOfCharacters[0].perks.push_back(ToInt(Perk::Craftsmanship));
+  camp.spikedWallKills = 12;
+  for (int i = 0; i < 2; ++i) camp.itemsInInventory.emplace_back(ItemId::AdvancedSatelliteDish);
+  camp.itemsInInventory.emplace_back(ItemId::AdvancedRadioTransmitter);
+  camp.itemsInInventory.emplace_back(ItemId::MilitaryRadioCodes);
+  OpenEncampmentManager(*game);
+  Click("camp/body/camp/buildings/b12");
+  EXPECT_EQ(Text("camp/body/open/building/workshop/working/facts/status"), "Crafting\nTurns Left: 4");
+  EXPECT_EQ(Text("camp/body/open/building/workshop/working/facts/workers"), "2/6");
+  Click("camp/body/camp/buildings/b14");
+  EXPECT_FALSE(Shown("camp/body/open/building/workshop"));
+  auto* dishes = root.FindAs<ui::Label>("camp/body/open/building/radio/upgrade/items/need0/count");
+  auto* codes = root.FindAs<ui::Label>("camp/body/open/building/radio/upgrade/items/need2/count");
+  ASSERT_TRUE(dishes && codes);
+  EXPECT_EQ(dishes->Style().color, (engine::Color{0.75f, 0, 0, 1}));
+  EXPECT_NE(codes->Style().color, (engine::Color{0.75f, 0, 0, 1}));
+  Click("camp/body/camp/buildings/b4");
+  EXPECT_EQ(Text("camp/body/open/building/kills"), "Kills: 12");
+}
+
 TEST_F(PlacePanelsTest, TheNameIsKeptLiterallyAndTheManagerClosesWhenTheGroupLeaves) {
   OpenEncampmentManager(*game);
   Frame();

@@ -177,6 +177,16 @@ const std::vector<Page>& Pages() {
       {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
       {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
       {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
+      {"camp_building_houses",
+       [](driver::Driver& game) {
+         CampManager(game, Building::CansAndWire);
+         auto& g = dynamic_cast<GameScreen&>(game.Screen()).Game();
+         CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+         for (std::size_t m = 2; m < group.listOfCharacters.size(); ++m)
+           group.listOfCharacters[m].currentJob = Job::Resting;
+         game.Press("camp/body/camp/buildings/b8");
+         game.Seconds(0.5);
+       }},
       {"location_panel",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);

@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/survivors/group.h"
 #include "rules/world/sites.h"
 #include "texts/camp/camp_action_lines.h"
 #include "texts/console/health_lines.h"
@@ -58,21 +59,21 @@ bool ToBuilders(GameManager& game, const OpenCamp& open, CharacterStats& c) {
 
 bool ToWatch(GameManager& game, const OpenCamp& open, CharacterStats& c) {
   if (!open.Shows(Building::WatchTower) || c.isDog || c.currentJob == Job::Watching) return false;
-  if (CountWithJob(*open.group, Job::Watching) >= kMaxWatchers) return false;
+  if (CountMembersWithJob(*open.group, Job::Watching) >= kMaxWatchers) return false;
   Give(game, c, Job::Watching);
   return true;
 }
 
 bool ToRest(GameManager& game, const OpenCamp& open, CharacterStats& c) {
   if (!open.Shows(Building::Houses) || c.currentJob == Job::Resting) return false;
-  if (CountWithJob(*open.group, Job::Resting) >= kMaxResting) return false;
+  if (CountMembersWithJob(*open.group, Job::Resting) >= kMaxResting) return false;
   Give(game, c, Job::Resting);
   return true;
 }
 
 bool ToWorkshop(GameManager& game, const OpenCamp& open, CharacterStats& c) {
   if (!open.Shows(Building::Workshop) || !open.camp->currentItemBeingCrafted || c.isDog) return false;
-  if (CountWithJob(*open.group, Job::Crafting) >= kMaxCrafters) {
+  if (CountMembersWithJob(*open.group, Job::Crafting) >= kMaxCrafters) {
     SetMessageNoMoreSlotsAvailable(game);
     return false;
   }
@@ -93,7 +94,7 @@ bool ToLaboratory(GameManager& game, const OpenCamp& open, CharacterStats& c) {
   if (!open.Shows(Building::Laboratory) || !open.camp->currentMedBeingCrafted || c.isDog) return false;
   const Item& med = *open.camp->currentMedBeingCrafted;
   if (med.GetTypeOfItem() != TypeOfItem::MedicalConsumable) return false;
-  if (CountWithJob(*open.group, Job::Producing) >= kMaxCrafters) {
+  if (CountMembersWithJob(*open.group, Job::Producing) >= kMaxCrafters) {
     SetMessageNoMoreSlotsAvailable(game);
     return false;
   }
@@ -113,7 +114,7 @@ bool ToLaboratory(GameManager& game, const OpenCamp& open, CharacterStats& c) {
 bool ToGarage(GameManager& game, const OpenCamp& open, CharacterStats& c) {
   if (!open.Shows(Building::Garage) || c.isDog) return false;
   if (!HasAnyCarPlace(game.world, open.camp->myHexPoint)) return false;
-  if (CountWithJob(*open.group, Job::Repairing) >= kMaxCrafters) {
+  if (CountMembersWithJob(*open.group, Job::Repairing) >= kMaxCrafters) {
     SetMessageNoMoreSlotsAvailable(game);
     return false;
   }
@@ -133,12 +134,6 @@ CharacterStats* Member(CharacterGroup* group, int memberIndex) {
 }
 
 }  // namespace
-
-int CountWithJob(const CharacterGroup& group, Job job) {
-  int n = 0;
-  for (const CharacterStats& c : group.listOfCharacters) n += c.currentJob == job ? 1 : 0;
-  return n;
-}
 
 int CountTraining(const CharacterGroup& group, Attribute stat) {
   int n = 0;

@@ -13,8 +13,7 @@ inline constexpr int kMaxResting = 21;
 inline constexpr int kMaxCrafters = 6;  // also the laboratory and the garage
 inline constexpr int kMaxTrainingRow = 3;
 
-// The members of the group holding the job; for training, only those training the attribute.
-int CountWithJob(const CharacterGroup& group, Job job);
+// The living members of the group training the attribute.
 int CountTraining(const CharacterGroup& group, Attribute stat);
 
 // A click on the member's card while the camp manager or the location panel is open; true when

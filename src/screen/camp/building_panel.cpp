@@ -10,6 +10,8 @@
 #include "rules/locations/locations.h"
 #include "screen/camp/cost_row.h"
 #include "screen/camp/job_card.h"
+#include "screen/camp/radio_view.h"
+#include "screen/camp/workshop_view.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "texts/camp/building_texts.h"
@@ -115,6 +117,10 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
     trainingRows_[s] = &row;
   }
 
+  workshop_ = &Add<WorkshopView>("workshop", game);
+  workshop_->SetVisible(false);
+  radio_ = &Add<RadioView>("radio", game);
+  radio_->SetVisible(false);
   kills_ = &Add<ui::Label>("kills", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
   fence_ = &Add<ui::Label>("fence", "", kit::Body());
 }
@@ -165,6 +171,8 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
     training_->SetVisible(false);
     kills_->SetVisible(false);
     fence_->SetVisible(false);
+    workshop_->SetVisible(false);
+    radio_->SetVisible(false);
   }
 }
 
@@ -184,6 +192,11 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
                         console_line::Format(game_, kRestingCard, {.n = c.recoveringLevel}));
   }
   RefreshTraining(group, b);
+  const bool crafts = b == Building::Workshop || b == Building::Laboratory;
+  workshop_->SetVisible(crafts);
+  if (crafts) workshop_->Refresh(camp, group, b == Building::Laboratory);
+  radio_->SetVisible(b == Building::RadioTower);
+  if (b == Building::RadioTower) radio_->Refresh(camp);
 
   const int kills = b == Building::SpikedWall      ? camp.spikedWallKills
                     : b == Building::ElectricFence ? camp.electricFenceKills

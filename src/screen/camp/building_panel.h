@@ -1,6 +1,7 @@
 // The open building of the camp manager: its title and description, and under them what fits
 // its state: the cost and the build button, the builders, the repair, the upgrade, or its own
-// panel (the guards, the survivors at rest, the training rows, the kill counter, the fence).
+// panel (the guards, the survivors at rest, the training rows, the kill counter, the fence, what
+// the workshop or the laboratory makes, the radio).
 #pragma once
 
 #include <array>
@@ -21,6 +22,8 @@ namespace camp {
 
 class CostRow;
 class JobCardList;
+class RadioView;
+class WorkshopView;
 
 class BuildingPanel : public ui::Column {
  public:
@@ -59,6 +62,8 @@ class BuildingPanel : public ui::Column {
   ui::Column* training_;
   std::array<ui::Row*, 5> trainingRows_{};
   std::array<JobCardList*, 5> trainingCards_{};
+  WorkshopView* workshop_;
+  RadioView* radio_;
   ui::Label* kills_;
   ui::Label* fence_;
 };

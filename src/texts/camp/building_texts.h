@@ -53,3 +53,16 @@ inline constexpr Text kSurvivorsHere{"Survivors: {n}", "Sobrevivientes: {n}", "S
 inline constexpr Text kPackUp{"Pack up", "Recoger", "Desmontar"};
 inline constexpr Text kCampTitle{"Encampment", "Campamento", "Acampamento"};
 inline constexpr Text kPickABuilding{"Choose a building", "Elige una construcción", "Escolha uma construção"};
+inline constexpr Text kCraftingTurns{"Crafting\nTurns Left: {n}", "A construir\nTurnos restantes: {n}",
+                                     "Construindo\nTurnos restantes: {n}"};
+inline constexpr Text kAssignCrafters{"Assign survivors to craft", "Asignar personas para construir",
+                                      "Atribua pessoas para construir"};
+inline constexpr Text kProducingTurns{"Crafting\nTurns Left: {n}", "A produzir\nTurnos restantes: {n}",
+                                      "Produzindo\nTurnos restantes: {n}"};
+inline constexpr Text kAssignProducers{"Assign survivors to craft", "Asignar personas para produzir",
+                                       "Atribua pessoas para produzir"};
+inline constexpr Text kNothingCrafted{"Nothing is being made", "No se está fabricando nada",
+                                      "Nada está sendo feito"};
+inline constexpr Text kRadioUpgradeNeeds{"Satellite dishes, radio transmitter, military codes",
+                                         "Antenas satelitales, transmisor de radio, códigos militares",
+                                         "Antenas de satélite, transmissor de rádio, códigos militares"};

@@ -4,6 +4,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/job_assignment.h"
+#include "rules/survivors/group.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(JobAssignment, TheWatchTowerTakesThreeAndTheHousesTwentyOne) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(AssignByDrop(*o.game, i));
   EXPECT_FALSE(AssignByDrop(*o.game, 3));
   EXPECT_FALSE(AssignByClick(*o.game, 0));  // already watching, nothing changes
-  EXPECT_EQ(CountWithJob(o.group, Job::Watching), 3);
+  EXPECT_EQ(CountMembersWithJob(o.group, Job::Watching), 3);
   EXPECT_EQ(o.game->console.parts.size(), 1U);  // refused without a line
 
   OpenBuilding houses(Building::Houses);
@@ -47,7 +48,7 @@ TEST(JobAssignment, TheWatchTowerTakesThreeAndTheHousesTwentyOne) {
   EXPECT_TRUE(AssignByDrop(*houses.game, 0));
   for (int i = 0; i < 21; ++i) houses.group.listOfCharacters.push_back(Survivor());
   for (int i = 1; i < 26; ++i) AssignByClick(*houses.game, i);
-  EXPECT_EQ(CountWithJob(houses.group, Job::Resting), kMaxResting);
+  EXPECT_EQ(CountMembersWithJob(houses.group, Job::Resting), kMaxResting);
 }
 
 TEST(JobAssignment, ADamagedBuildingShowsItsRepairAndTakesNoWorkers) {
