@@ -130,6 +130,25 @@ TEST_F(PlacePanelsTest, OwnPanelsShowWorkshopRadioAndKills) {
   EXPECT_EQ(Text("camp/body/open/building/kills"), "Kills: 12");
 }
 
+TEST_F(PlacePanelsTest, EveryBuildingLaysOutWithoutFaultsInEachLanguage) {
+  camp.hasThisBuilding.fill(true);
+  camp.buildingCurrentCondition[Index(Building::Wall)] = 10;
+  camp.hasThisBuilding[Index(Building::Garage)] = false;
+  camp.isBuildingThisBuilding[Index(Building::Gym)] = 1;
+  camp.hasThisBuilding[Index(Building::Gym)] = false;
+  OpenEncampmentManager(*game);
+  for (const int language : {0, 1, 2}) {
+    game->settings.language = language;
+    for (std::size_t b = 0; b < kBuildingCount; ++b) {
+      Click("camp/body/camp/buildings/b" + std::to_string(b));
+      EXPECT_EQ(Faults(), std::vector<std::string>{}) << "building " << b << ", language " << language;
+      const ui::Rect window = root.Find("camp")->Bounds();
+      EXPECT_LE(window.w, 1740) << "building " << b << ", language " << language;
+      EXPECT_LE(window.y + window.h, 1080 - 200) << "building " << b << ", language " << language;
+    }
+  }
+}
+
 TEST_F(PlacePanelsTest, TheNameIsKeptLiterallyAndTheManagerClosesWhenTheGroupLeaves) {
   OpenEncampmentManager(*game);
   Frame();

@@ -51,6 +51,8 @@ BuildingTile::BuildingTile(Building b, std::function<void()> onPress)
   warning_ = &top.Add<ui::Image>("warning", "notifications/camp_raided", ui::Size{28, 28});
   warning_->SetAnchor(ui::Anchor::TopRight, {28, 0});
   name_ = &Add<ui::Label>("name", "", kit::Body());
+  name_->SetMaxWidth(160);
+  name_->SetWrap(true);
   status_ = &Add<ui::Label>("status", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
   status_->SetMaxWidth(160);
   status_->SetWrap(true);

@@ -33,7 +33,9 @@ RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start
   state_ = &Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
   auto& needs = Add<ui::Column>("upgrade", 4, ui::Cross::Start);
   needs_ = &needs;
-  needs.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
+  auto& caption = needs.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
+  caption.SetWrap(true);
+  caption.SetMaxWidth(480);
   auto& row = needs.Add<ui::Row>("items", kit::kPad);
   for (std::size_t i = 0; i < kNeeds.size(); ++i) {
     auto& cell = row.Add<ui::Row>("need" + std::to_string(i), 4);
