@@ -33,6 +33,27 @@ bool IsRunwayShown(const GameManager& game, const Location& place) {
          game.quests[QuestSlot::RescuePlane] == 0;
 }
 
+int PendingQuestEventAt(const GameManager& game, const Location& place) {
+  const QuestState& q = game.quests;
+  switch (place.typeOfLocation) {
+    case LocationKind::City:
+      switch (q[QuestSlot::CivilianRescue]) {
+        case 1: return 53;
+        case 2: return 54;
+        case 3: return 55;
+        case 5: return 56;
+        default: return -1;
+      }
+    case LocationKind::ResearchCenter: return q[QuestSlot::LabVault] == 1 ? 57 : -1;
+    case LocationKind::MilitaryBase: return q[QuestSlot::MilitarySafe] == 1 ? 50 : -1;
+    case LocationKind::Airport:
+      if (q[QuestSlot::PlaneHasLeft] != 0) return -1;
+      if (q[QuestSlot::RescuePlane] == 2) return 51;
+      return q[QuestSlot::RescuePlane] == 4 ? 52 : -1;
+    default: return -1;
+  }
+}
+
 void OpenLocationPanel(GameManager& game) {
   CharacterGroup* group = SelectedGroupAtPlace(game);
   if (!group) return;

@@ -18,6 +18,8 @@ void SelectLocationDropZone(GameManager& game, int zone);
 int AreaCountOf(const Location& place);
 // The airport's runway can be cleared: the plane is arranged and has not landed.
 bool IsRunwayShown(const GameManager& game, const Location& place);
+// The quest event waiting at the place, as its tooltip number 50..57, or -1 for none.
+int PendingQuestEventAt(const GameManager& game, const Location& place);
 // Puts the member on the zone of the place under the group, whatever job it had, and remembers
 // it as the member's last layout. Dogs may explore too.
 bool AssignToExplore(GameManager& game, CharacterGroup& group, int memberIndex, int zone);

@@ -55,6 +55,14 @@ ui::BoxStyle Box(engine::Color border) {
   return {kit::colour::kRaised, border, kit::kBorderWidth, kit::kRadius};
 }
 
+// The picture of the event that waits: the safe, the plane's contact, the radio call or the vault.
+std::string QuestPicture(int number) {
+  if (number == 50) return "scenes/military_safe";
+  if (number == 51 || number == 52) return "scenes/evacuation_contact";
+  if (number == 57) return "scenes/lab_vault";
+  return "scenes/radio_distress";
+}
+
 std::string Percent(float value) { return fmt::format("{:.1f}", value > 100 ? 100.0f : value); }
 
 }  // namespace
@@ -63,6 +71,8 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent) : game_(game),
   window_ = &parent.Add<kit::Window>("location", "", [this] { CloseLocationPanel(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
   auto& areas = window_->Add<ui::Row>("areas", kit::kGap, ui::Cross::Start);
+  quest_ = &window_->Add<ui::Image>("quest", "", ui::Size{96, 96});
+  quest_->SetCross(ui::Cross::Start);
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const int zone = static_cast<int>(t);
@@ -96,6 +106,10 @@ void LocationPanel::Refresh() {
   const Language lang = game_.language();
   window_->SetTitle(PlaceTitle(place->typeOfLocation).In(lang));
   const auto areas = PlaceAreas(place->typeOfLocation);
+  const int quest = PendingQuestEventAt(game_, *place);
+  quest_->SetVisible(quest >= 0);
+  // TODO: TooltipButton (the quest indicator's tooltip, by its number)
+  if (quest >= 0) quest_->SetPicture(QuestPicture(quest));
   const int chosen = game_.ui.selectedLocationDropZone;
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];

@@ -43,6 +43,7 @@ class LocationPanel {
   ui::Node& parent_;
   kit::Window* window_;
   std::array<Tile, 5> tiles_{};  // the four areas, then the runway
+  ui::Image* quest_;             // a quest event waits here
 };
 
 }  // namespace camp

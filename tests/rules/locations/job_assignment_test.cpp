@@ -175,4 +175,26 @@ TEST(Exploring, TheRunwayIsOfferedOnlyWhileThePlaneWaitsToLand) {
   EXPECT_FALSE(IsRunwayShown(*t.game, t.town));
 }
 
+TEST(Exploring, AWaitingQuestEventIsNamedByItsPlace) {
+  Town t;
+  struct Case {
+    LocationKind kind;
+    QuestSlot slot;
+    int value, expected;
+  };
+  for (const Case k : {Case{LocationKind::City, QuestSlot::CivilianRescue, 2, 54},
+                       Case{LocationKind::City, QuestSlot::CivilianRescue, 4, -1},
+                       Case{LocationKind::ResearchCenter, QuestSlot::LabVault, 1, 57},
+                       Case{LocationKind::MilitaryBase, QuestSlot::MilitarySafe, 1, 50},
+                       Case{LocationKind::Airport, QuestSlot::RescuePlane, 4, 52},
+                       Case{LocationKind::Town, QuestSlot::MilitarySafe, 1, -1}}) {
+    t.game->quests = {};
+    t.town.typeOfLocation = k.kind;
+    t.game->quests[k.slot] = k.value;
+    EXPECT_EQ(PendingQuestEventAt(*t.game, t.town), k.expected) << static_cast<int>(k.kind);
+  }
+  t.game->quests[QuestSlot::PlaneHasLeft] = 1;
+  EXPECT_EQ(PendingQuestEventAt(*t.game, t.town), -1);  // the plane has gone
+}
+
 }  // namespace
