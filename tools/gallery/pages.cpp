@@ -201,6 +201,7 @@ const std::vector<Page>& Pages() {
          place->typeOfLocation = LocationKind::City;
          Portraits(group);
          place->locationAreaExplored = {35.5f, 100, 4.25f, 0};
+         g.quests[QuestSlot::CivilianRescue] = 1;
          OpenLocationPanel(g);
          SelectLocationDropZone(g, 0);
          for (int m = 0; m < 3; ++m) AssignToExplore(g, group, m, m == 2 ? 2 : 0);
