@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/defences.h"
 #include "rules/world/map_queries.h"
+#include "texts/feedback_sounds.h"
 
 BuildingView ViewOfBuilding(const Location& camp, Building b) {
   const std::size_t i = Index(b);
@@ -48,6 +49,7 @@ void OpenEncampmentManager(GameManager& game) {
   game.ui.currentEncampmentBuildingOpen = -1;
   game.ui.isUpgradePanelShown = false;
   game.ui.panels.camp = true;
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
 }
 
 void CloseEncampmentManager(GameManager& game) {
@@ -58,6 +60,8 @@ void CloseEncampmentManager(GameManager& game) {
 
 void OpenEncampmentBuilding(GameManager& game, Building b) {
   if (!game.ui.panels.camp) return;
+  if (game.ui.currentEncampmentBuildingOpen != static_cast<int>(Index(b)))
+    game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.currentEncampmentBuildingOpen = static_cast<int>(Index(b));
   game.ui.isUpgradePanelShown = false;
 }
