@@ -149,6 +149,16 @@ TEST_F(PlacePanelsTest, EveryBuildingLaysOutWithoutFaultsInEachLanguage) {
   }
 }
 
+TEST_F(PlacePanelsTest, RedrawsKeepTheOpenBuildingAndPlayNoClick) {
+  OpenEncampmentManager(*game);
+  Click("camp/body/camp/buildings/b5");
+  game->cues.queue.clear();
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_TRUE(game->cues.Empty());
+  EXPECT_EQ(game->ui.currentEncampmentBuildingOpen, 5);
+  EXPECT_EQ(Text("camp/body/open/building/title"), "Wire Fence");
+}
+
 TEST_F(PlacePanelsTest, TheNameIsKeptLiterallyAndTheManagerClosesWhenTheGroupLeaves) {
   OpenEncampmentManager(*game);
   Frame();
