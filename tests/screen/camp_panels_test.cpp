@@ -128,6 +128,10 @@ TEST_F(PlacePanelsTest, OwnPanelsShowWorkshopRadioAndKills) {
   EXPECT_NE(codes->Style().color, (engine::Color{0.75f, 0, 0, 1}));
   Click("camp/body/camp/buildings/b4");
   EXPECT_EQ(Text("camp/body/open/building/kills"), "Kills: 12");
+  camp.hasThisBuilding[Index(Building::Garage)] = true;
+  Click("camp/body/camp/buildings/b16");
+  EXPECT_TRUE(Shown("camp/body/open/building/garage/message"));
+  EXPECT_FALSE(Shown("camp/body/open/building/garage/car"));
 }
 
 TEST_F(PlacePanelsTest, EveryBuildingLaysOutWithoutFaultsInEachLanguage) {

@@ -177,6 +177,22 @@ const std::vector<Page>& Pages() {
       {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
       {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
       {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
+      {"camp_building_garage",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         Location& camp = CampWithBuildings(screen);
+         camp.hasThisBuilding[Index(Building::Garage)] = true;
+         GameManager& g = screen.Game();
+         CarScript& car = g.world.listOfUsableCars.emplace_back();
+         car.SetCarNumber(kElectricCarModel, true, g.random);
+         car.myHexPoint = camp.myHexPoint;
+         car.condition = 60;
+         g.world.Group(g.ui.selectedGroup)->listOfCharacters[2].currentJob = Job::Repairing;
+         OpenEncampmentManager(g);
+         game.Frames(2);
+         game.Press("camp/body/camp/buildings/b16");
+         game.Seconds(0.5);
+       }},
       {"camp_building_houses",
        [](driver::Driver& game) {
          CampManager(game, Building::CansAndWire);

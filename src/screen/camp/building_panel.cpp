@@ -9,6 +9,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/locations.h"
 #include "screen/camp/cost_row.h"
+#include "screen/camp/garage_view.h"
 #include "screen/camp/job_card.h"
 #include "screen/camp/radio_view.h"
 #include "screen/camp/workshop_view.h"
@@ -121,6 +122,8 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   workshop_->SetVisible(false);
   radio_ = &Add<RadioView>("radio", game);
   radio_->SetVisible(false);
+  garage_ = &Add<GarageView>("garage", game);
+  garage_->SetVisible(false);
   kills_ = &Add<ui::Label>("kills", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
   fence_ = &Add<ui::Label>("fence", "", kit::Body());
 }
@@ -173,6 +176,7 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
     fence_->SetVisible(false);
     workshop_->SetVisible(false);
     radio_->SetVisible(false);
+    garage_->SetVisible(false);
   }
 }
 
@@ -197,6 +201,8 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
   if (crafts) workshop_->Refresh(camp, group, b == Building::Laboratory);
   radio_->SetVisible(b == Building::RadioTower);
   if (b == Building::RadioTower) radio_->Refresh(camp);
+  garage_->SetVisible(b == Building::Garage);
+  if (b == Building::Garage) garage_->Refresh(camp, group);
 
   const int kills = b == Building::SpikedWall      ? camp.spikedWallKills
                     : b == Building::ElectricFence ? camp.electricFenceKills

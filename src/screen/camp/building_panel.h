@@ -1,7 +1,7 @@
 // The open building of the camp manager: its title and description, and under them what fits
 // its state: the cost and the build button, the builders, the repair, the upgrade, or its own
 // panel (the guards, the survivors at rest, the training rows, the kill counter, the fence, what
-// the workshop or the laboratory makes, the radio).
+// the workshop or the laboratory makes, the radio, the garage).
 #pragma once
 
 #include <array>
@@ -22,6 +22,7 @@ namespace camp {
 
 class CostRow;
 class JobCardList;
+class GarageView;
 class RadioView;
 class WorkshopView;
 
@@ -64,6 +65,7 @@ class BuildingPanel : public ui::Column {
   std::array<JobCardList*, 5> trainingCards_{};
   WorkshopView* workshop_;
   RadioView* radio_;
+  GarageView* garage_;
   ui::Label* kills_;
   ui::Label* fence_;
 };

@@ -66,3 +66,18 @@ inline constexpr Text kNothingCrafted{"Nothing is being made", "No se está fabr
 inline constexpr Text kRadioUpgradeNeeds{"Satellite dishes, radio transmitter, military codes",
                                          "Antenas satelitales, transmisor de radio, códigos militares",
                                          "Antenas de satélite, transmissor de rádio, códigos militares"};
+inline constexpr Text kGarageEmpty{"Park a car in the encampment to work on it",
+                                   "Estaciona un coche en el campamento para trabajar en él",
+                                   "Estacione um carro no acampamento para trabalhar nele"};
+inline constexpr Text kGarageErrorCar{"This wreck cannot be repaired", "Este coche no se puede reparar",
+                                      "Este carro não pode ser reparado"};
+inline constexpr Text kRepairCostTurn{"Repairs take 1 material, 1 tool and 1 mechanic piece a turn",
+                                      "Reparar cuesta 1 material, 1 herramienta y 1 pieza mecánica por turno",
+                                      "Reparar custa 1 material, 1 ferramenta e 1 peça mecânica por turno"};
+inline constexpr Text kCarCondition{"Condition: {n}", "Estado: {n}", "Condição: {n}"};
+inline constexpr Text kCarFuel{"Fuel: {n}", "Combustible: {n}", "Combustível: {n}"};
+inline constexpr Text kCarBattery{"Battery: {n}", "Batería: {n}", "Bateria: {n}"};
+inline constexpr Text kCarSeats{"Seats: {n}", "Asientos: {n}", "Assentos: {n}"};
+inline constexpr Text kCharging{"Charging", "Cargando", "Carregando"};
+inline constexpr Text kNotCharging{"Not charging", "Sin cargar", "Não está carregando"};
+inline constexpr Text kRepairingJob{"Repairing", "Reparando", "Reparando"};
