@@ -8,6 +8,9 @@
 #include "engine/hex/hex_point.h"
 #include "model/ending_screen.h"
 #include "model/group_handle.h"
+#include "model/stable_list.h"
+
+struct Location;
 
 // The map modes; at most one is on.
 enum class MapMode : int { None = 0, SplitJoin = 1, Throw = 2, PushCar = 3 };
@@ -127,6 +130,14 @@ struct InterfaceState {
   bool isCampCountdownShown = false;  // the turns left until the camp is founded by force
   int campCountdownTurnsLeft = 10;    // what the countdown reads; it keeps its last figure
   int nightTint = -1;                 // the night's shade over the map, 0..128 of 255; -1 the screen's own
+  // The camp manager and the location panel: the place they show, the group and cell they were
+  // opened for (they close when either changes), the open building and the chosen zone.
+  StableList<Location>::Handle auxCurrentLocation;
+  GroupHandle placePanelGroup;
+  engine::HexPoint placePanelCell;
+  int currentEncampmentBuildingOpen = -1;  // a Building, -1 none
+  bool isUpgradePanelShown = false;
+  int selectedLocationDropZone = -1;  // 0..3 the areas, 4 the runway, -1 none
 
   bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
 };

@@ -87,6 +87,7 @@ struct MapGenerator {
   bool revealAllActive = false;
   bool testForEvents = false;
   bool hasInstantBuilding = false;
+  bool isTestMode = false;  // building, repairs, upgrades and farms need no stores; they take what there is
   bool alwaysInfectedSurvivor = false;  // every bite that may infect does
 
   int CellCount() const { return static_cast<int>(cells.size()); }

@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "screen/camp/place_panels.h"
 #include "screen/hud/game_hud.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
@@ -62,6 +63,7 @@ void GameScreen::Enter() {
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
   inventory_->SetEquipment(equipment_.get());
   inventory_->Refresh();
+  placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
   gestures_ = app_.Inputs().Gestures().Add({
@@ -94,6 +96,7 @@ void GameScreen::Update(double seconds) {
   UpdateCellPointer(seconds);
   hud_->Refresh();
   RefreshPanels();
+  if (placePanels_) placePanels_->Update();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
 }

@@ -27,6 +27,9 @@ class EquipmentSlots;
 class InventoryPanel;
 }  // namespace inventory
 class LocalizationManager;
+namespace camp {
+class PlacePanels;
+}
 
 // Starts the game in the manager: a new map, or the saved game.
 using WorldBuilder = std::function<void(GameManager& game)>;
@@ -74,6 +77,7 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<LocalizationManager> texts_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
   std::unique_ptr<inventory::EquipmentSlots> equipment_;
+  std::unique_ptr<camp::PlacePanels> placePanels_;  // the camp manager and the location panel
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };

@@ -1,9 +1,15 @@
 #include "pages.h"
 
+#include <array>
+
 #include "engine/hex/hex_layout.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/exploring_assignment.h"
+#include "rules/locations/jobs.h"
 #include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/weather.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
@@ -42,6 +48,41 @@ void Survivors(driver::Driver& game) {
 void Editor(driver::Driver& game) {
   Survivors(game);
   game.Press("setup/survivors/cards/card1/buttons/edit");
+}
+
+// Faces a stranger can tell apart on the job cards.
+void Portraits(CharacterGroup& group) {
+  constexpr std::array<int, 6> kIds{3, 17, 22, 8, 30, 12};
+  for (std::size_t i = 0; i < group.listOfCharacters.size() && i < kIds.size(); ++i)
+    group.listOfCharacters[i].characterID = kIds[i];
+}
+
+// A camp under the first group with a few buildings standing, one damaged and one being built.
+Location& CampWithBuildings(GameScreen& screen) {
+  GameManager& g = screen.Game();
+  CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+  Location* camp = GetLocationWithThePoint(g.world, group.currentPositionCell);
+  if (!camp) camp = &SetEncampment(g, group.currentPositionCell);
+  camp->stored = {{42, 18, 9, 4, 2, 0}};
+  Portraits(group);
+  for (const Building b : {Building::CansAndWire, Building::WatchTower, Building::Wall, Building::Houses})
+    camp->hasThisBuilding[Index(b)] = true;
+  camp->buildingCurrentCondition[Index(Building::Wall)] = 70;
+  camp->isBuildingThisBuilding[Index(Building::Workshop)] = 1;
+  camp->currentTimesBuildings[Index(Building::Workshop)] = 80;
+  group.listOfCharacters[0].currentJob = Job::Building;
+  group.listOfCharacters[0].currentBuildingWorking = static_cast<int>(Index(Building::Workshop));
+  group.listOfCharacters[1].currentJob = Job::Watching;
+  return *camp;
+}
+
+void CampManager(driver::Driver& game, Building open) {
+  GameScreen& screen = NewMap(game);
+  CampWithBuildings(screen);
+  OpenEncampmentManager(screen.Game());
+  game.Frames(2);
+  game.Press("camp/body/camp/buildings/b" + std::to_string(Index(open)));
+  game.Seconds(0.5);
 }
 
 }  // namespace
@@ -131,6 +172,56 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
          ArrangeInventory(game, screen.Game());
+       }},
+      {"camp_manager", [](driver::Driver& game) { CampManager(game, Building::Workshop); }},
+      {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
+      {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
+      {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
+      {"camp_building_garage",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         Location& camp = CampWithBuildings(screen);
+         camp.hasThisBuilding[Index(Building::Garage)] = true;
+         GameManager& g = screen.Game();
+         CarScript& car = g.world.listOfUsableCars.emplace_back();
+         car.SetCarNumber(kElectricCarModel, true, g.random);
+         car.myHexPoint = camp.myHexPoint;
+         car.condition = 60;
+         g.world.Group(g.ui.selectedGroup)->listOfCharacters[2].currentJob = Job::Repairing;
+         OpenEncampmentManager(g);
+         game.Frames(2);
+         game.Press("camp/body/camp/buildings/b16");
+         game.Seconds(0.5);
+       }},
+      {"camp_building_houses",
+       [](driver::Driver& game) {
+         CampManager(game, Building::CansAndWire);
+         auto& g = dynamic_cast<GameScreen&>(game.Screen()).Game();
+         CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+         for (std::size_t m = 2; m < group.listOfCharacters.size(); ++m)
+           group.listOfCharacters[m].currentJob = Job::Resting;
+         game.Press("camp/body/camp/buildings/b8");
+         game.Seconds(0.5);
+       }},
+      {"location_panel",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+         Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
+         if (!place) {
+           place = &g.world.listOfLocations.Add();
+           place->myHexPoint = group.currentPositionCell;
+           g.world.Cell(place->myHexPoint)->isLocation = true;
+         }
+         place->typeOfLocation = LocationKind::City;
+         Portraits(group);
+         place->locationAreaExplored = {35.5f, 100, 4.25f, 0};
+         g.quests[QuestSlot::CivilianRescue] = 1;
+         OpenLocationPanel(g);
+         SelectLocationDropZone(g, 0);
+         for (int m = 0; m < 3; ++m) AssignToExplore(g, group, m, m == 2 ? 2 : 0);
+         game.Seconds(0.5);
        }},
   };
   return pages;

@@ -1,0 +1,263 @@
+#include "screen/camp/building_panel.h"
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "rules/locations/build_actions.h"
+#include "rules/locations/building_costs.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/locations.h"
+#include "screen/camp/cost_row.h"
+#include "screen/camp/garage_view.h"
+#include "screen/camp/job_card.h"
+#include "screen/camp/radio_view.h"
+#include "screen/camp/workshop_view.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "texts/camp/building_texts.h"
+#include "texts/camp/location_texts.h"
+#include "texts/console/line_format.h"
+
+namespace camp {
+namespace {
+
+constexpr float kWidth = 520;
+constexpr int kWorkerCards = 6;
+constexpr std::array<Text, 5> kStatNames{{
+    {"Strength", "Fuerza", "Força"},
+    {"Speed", "Velocidad", "Rapidez"},
+    {"Focus", "Atención", "Foco"},
+    {"Endurance", "Resistencia", "Resistência"},
+    {"Intelligence", "Inteligencia", "Inteligência"},
+}};
+const engine::Color kPoweredColour{1, 216 / 255.0f, 0, 1};
+const engine::Color kUnpoweredColour{161 / 255.0f, 0, 0, 1};
+
+ui::Label& Wrapped(ui::Node& parent, std::string_view name, engine::TextStyle style) {
+  auto& label = parent.Add<ui::Label>(name, "", style);
+  label.SetWrap(true);
+  label.SetMaxWidth(kWidth);
+  return label;
+}
+
+ui::Column& Section(ui::Node& parent, std::string_view name) {
+  auto& column = parent.Add<ui::Column>(name, kit::kGap, ui::Cross::Start);
+  column.SetVisible(false);
+  return column;
+}
+
+int TrainingCounter(const CharacterStats& c, int stat) {
+  switch (stat) {
+    case 0: return c.strengthLevel;
+    case 1: return c.speedLevel;
+    case 2: return c.focusLevel;
+    case 3: return c.enduranceLevel;
+    default: return c.intelligenceLevel;
+  }
+}
+
+int BaseStat(const CharacterStats& c, int stat) {
+  switch (stat) {
+    case 0: return c.baseStrength;
+    case 1: return c.baseSpeed;
+    case 2: return c.baseFocus;
+    case 3: return c.baseEndurance;
+    default: return c.baseIntelligence;
+  }
+}
+
+// The guard's bonus on the tower follows the weapon in hand.
+std::string_view WatchBonus(const CharacterStats& c) {
+  if (c.IsEquippedWith(ItemId::SniperRifle)) return "<color=#ffdb00>+50%</color> DMG";
+  if (!c.equipmentWeaponItem || c.equipmentWeaponItem->IsMelee()) return "<color=#FF0000FF>+0%</color> DMG";
+  return "<color=#ffdb00>+20%</color> DMG";
+}
+
+}  // namespace
+
+BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch), game_(game) {
+  SetMinSize({kWidth, 0});
+  title_ = &Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent));
+  description_ = &Wrapped(*this, "description", kit::Body());
+  power_ = &Add<ui::Label>("power", "", kit::Body());
+  upgrade_ = &Add<kit::Button>("upgrade", "", [this] { game_.ui.isUpgradePanelShown = true; });
+  upgrade_->SetCross(ui::Cross::Start);
+
+  build_ = &Section(*this, "build");
+  buildCost_ = &build_->Add<CostRow>("cost");
+  buildButton_ = &build_->Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressBuild(); });
+
+  builders_ = &Section(*this, "builders");
+  builders_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
+  builderCards_ = &builders_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
+
+  repair_ = &Section(*this, "repair");
+  Wrapped(*repair_, "heading", kit::Body(kit::colour::kDanger));
+  repairCost_ = &repair_->Add<CostRow>("cost");
+  repairButton_ = &repair_->Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressRepair(); });
+
+  upgradePanel_ = &Section(*this, "upgradePanel");
+  upgradePanel_->SetBackground({kit::colour::kRaised, kit::colour::kAccent, kit::kBorderWidth, kit::kRadius});
+  upgradePanel_->SetPadding(ui::Insets::All(kit::kPad));
+  upgradeTitle_ = &upgradePanel_->Add<ui::Label>("title", "", kit::Title());
+  upgradeDescription_ = &Wrapped(*upgradePanel_, "description", kit::Body());
+  upgradeCost_ = &upgradePanel_->Add<CostRow>("cost");
+  upgradeButton_ =
+      &upgradePanel_->Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressUpgrade(); });
+
+  workers_ = &Section(*this, "workers");
+  workers_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
+  workerCards_ = &workers_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
+
+  training_ = &Section(*this, "training");
+  for (std::size_t s = 0; s < trainingRows_.size(); ++s) {
+    auto& row = training_->Add<ui::Row>("row" + std::to_string(s), kit::kGap);
+    row.Add<ui::Label>("stat", "", kit::Body()).SetMinSize({136, 0});
+    trainingCards_[s] = &row.Add<JobCardList>("cards", 3, [this](int m) { TakeOff(m); });
+    trainingRows_[s] = &row;
+  }
+
+  workshop_ = &Add<WorkshopView>("workshop", game);
+  workshop_->SetVisible(false);
+  radio_ = &Add<RadioView>("radio", game);
+  radio_->SetVisible(false);
+  garage_ = &Add<GarageView>("garage", game);
+  garage_->SetVisible(false);
+  kills_ = &Add<ui::Label>("kills", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+  fence_ = &Add<ui::Label>("fence", "", kit::Body());
+}
+
+void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
+  const Language lang = game_.language();
+  const BuildingView view = ViewOfBuilding(camp, b);
+  const bool architect = HasArchitect(group);
+  title_->SetText(BuildingTitle(camp, b, lang));
+  description_->SetText(BuildingDescription(camp, b, lang));
+  power_->SetVisible(b == Building::ElectricFence);
+  const bool powered = GetIsPoweredEncampment(camp);
+  power_->SetText((powered ? kPowered : kRequiresPower).In(lang));
+  power_->SetColor(powered ? kPoweredColour : kUnpoweredColour);
+  upgrade_->SetVisible(view == BuildingView::Own && CanUpgradeBuilding(camp, b) &&
+                       !game_.ui.isUpgradePanelShown);
+  upgrade_->SetLabel(kUpgradeButton.In(lang));
+
+  build_->SetVisible(view == BuildingView::Build);
+  buildCost_->Set(ConstructionCost(b, architect), camp.stored);
+  buildButton_->SetLabel(kBuildButton.In(lang));
+
+  builders_->SetVisible(view == BuildingView::Builders);
+  builders_->FindAs<ui::Label>("hint")->SetText(kBuildersHint.In(lang));
+  builderCards_->Clear();
+  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+    const CharacterStats& c = group.listOfCharacters[i];
+    if (c.currentJob == Job::Building && c.IsAlive() &&
+        c.currentBuildingWorking == static_cast<int>(Index(b)))
+      builderCards_->Add(static_cast<int>(i), c.characterID, kBuildingJob.In(lang));
+  }
+
+  repair_->SetVisible(view == BuildingView::Repair);
+  repair_->FindAs<ui::Label>("heading")->SetText(kRepairHeading.In(lang));
+  repairCost_->Set(RepairCost(camp, b, architect), camp.stored);
+  repairButton_->SetLabel(kRepairButton.In(lang));
+
+  upgradePanel_->SetVisible(view == BuildingView::Own && game_.ui.isUpgradePanelShown &&
+                            CanUpgradeBuilding(camp, b));
+  upgradeTitle_->SetText(GetUpgradeBuildingName(b, lang));
+  upgradeDescription_->SetText(GetUpgradeBuildingDesc(b, lang));
+  upgradeCost_->Set(UpgradeCost(b, architect), camp.stored);
+  upgradeButton_->SetLabel(kUpgradeBuilding.In(lang));
+
+  RefreshOwnPanel(camp, group, b);
+  if (view != BuildingView::Own) {
+    workers_->SetVisible(false);
+    training_->SetVisible(false);
+    kills_->SetVisible(false);
+    fence_->SetVisible(false);
+    workshop_->SetVisible(false);
+    radio_->SetVisible(false);
+    garage_->SetVisible(false);
+  }
+}
+
+void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& group, Building b) {
+  const Language lang = game_.language();
+  const bool watch = b == Building::WatchTower;
+  workers_->SetVisible(watch || b == Building::Houses);
+  workers_->FindAs<ui::Label>("hint")->SetText((watch ? kGuardsHint : kRestHint).In(lang));
+  workerCards_->Clear();
+  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+    const CharacterStats& c = group.listOfCharacters[i];
+    if (!c.IsAlive()) continue;
+    if (watch && c.currentJob == Job::Watching)
+      workerCards_->Add(static_cast<int>(i), c.characterID, WatchBonus(c));
+    if (!watch && c.currentJob == Job::Resting)
+      workerCards_->Add(static_cast<int>(i), c.characterID,
+                        console_line::Format(game_, kRestingCard, {.n = c.recoveringLevel}));
+  }
+  RefreshTraining(group, b);
+  const bool crafts = b == Building::Workshop || b == Building::Laboratory;
+  workshop_->SetVisible(crafts);
+  if (crafts) workshop_->Refresh(camp, group, b == Building::Laboratory);
+  radio_->SetVisible(b == Building::RadioTower);
+  if (b == Building::RadioTower) radio_->Refresh(camp);
+  garage_->SetVisible(b == Building::Garage);
+  if (b == Building::Garage) garage_->Refresh(camp, group);
+
+  const int kills = b == Building::SpikedWall      ? camp.spikedWallKills
+                    : b == Building::ElectricFence ? camp.electricFenceKills
+                                                   : camp.trapsKills;
+  kills_->SetVisible(b == Building::SpikedWall || b == Building::ElectricFence || b == Building::GroundTraps);
+  kills_->SetText(console_line::Format(game_, kKills, {.n = kills}));
+  fence_->SetVisible(b == Building::ElectricFence);
+  fence_->SetText(
+      fmt::format(fmt::runtime(kFenceState.In(lang)), fmt::arg("n", camp.isElectricFenceOn ? "ON" : "OFF")));
+}
+
+void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {
+  const bool gym = b == Building::Gym;
+  training_->SetVisible(gym || b == Building::Library);
+  for (std::size_t s = 0; s < trainingRows_.size(); ++s) {
+    const bool gymRow = s == 0 || s == 1 || s == 3;
+    trainingRows_[s]->SetVisible(gym == gymRow);
+    trainingRows_[s]->FindAs<ui::Label>("stat")->SetText(kStatNames[s].In(game_.language()));
+    trainingCards_[s]->Clear();
+  }
+  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+    const CharacterStats& c = group.listOfCharacters[i];
+    const int s = c.currentBuildingWorking;
+    if (c.currentJob != Job::Training || !c.IsAlive() || s < 0 || s > 4 || BaseStat(c, s) >= 10) continue;
+    trainingCards_[static_cast<std::size_t>(s)]->Add(
+        static_cast<int>(i), c.characterID,
+        console_line::Format(game_, kTrainingCard, {.n = TrainingCounter(c, s)}));
+  }
+}
+
+void BuildingPanel::PressBuild() {
+  Location* camp = PanelPlace(game_);
+  CharacterGroup* group = PanelGroup(game_);
+  if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
+  PressBuildOnEncampment(game_, *camp, *group, static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+}
+
+void BuildingPanel::PressRepair() {
+  Location* camp = PanelPlace(game_);
+  CharacterGroup* group = PanelGroup(game_);
+  if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
+  PressRepairOnEncampment(game_, *camp, *group,
+                          static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+}
+
+void BuildingPanel::PressUpgrade() {
+  Location* camp = PanelPlace(game_);
+  CharacterGroup* group = PanelGroup(game_);
+  if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
+  PressUpgradeBuildingButton(game_, *camp, *group,
+                             static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+}
+
+void BuildingPanel::TakeOff(int memberIndex) {
+  if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, memberIndex);
+}
+
+}  // namespace camp

@@ -1,0 +1,105 @@
+#include "screen/camp/camp_manager_panel.h"
+
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text_field.h"
+#include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/defences.h"
+#include "rules/locations/founding.h"
+#include "screen/camp/building_panel.h"
+#include "screen/camp/building_tile.h"
+#include "screen/camp/cost_row.h"
+#include "screen/kit/button.h"
+#include "screen/kit/name_filter.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/window.h"
+#include "texts/camp/building_texts.h"
+#include "texts/console/line_format.h"
+
+namespace camp {
+namespace {
+
+constexpr int kTileColumns = 6;
+constexpr std::size_t kNameLength = 24;
+
+}  // namespace
+
+CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
+  window_ = &parent.Add<kit::Window>("camp", kCampTitle.In(game.language()),
+                                     [this] { CloseEncampmentManager(game_); });
+  window_->SetAnchor(ui::Anchor::Top, {0, 88});
+  auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
+  auto& left = body.Add<ui::Column>("camp", kit::kGap, ui::Cross::Start);
+
+  auto& head = left.Add<ui::Row>("head", kit::kGap);
+  name_ = &head.Add<ui::TextField>("name", "", kit::Title());
+  name_->SetMinSize({360, kit::kTouch});
+  name_->SetFilter(kit::IsNameCharacter);
+  name_->SetMaxLength(kNameLength);
+  name_->onBegin = [this] { game_.ui.isNameEditing = true; };
+  name_->onEnd = [this](const std::string& typed) {
+    if (Location* camp = PanelPlace(game_)) RenameEncampment(game_, *camp, typed);
+    game_.ui.isNameEditing = false;
+  };
+  packUp_ = &head.Add<kit::Button>("packUp", "", kit::ButtonKind::Danger, [this] {
+    Location* camp = PanelPlace(game_);
+    CharacterGroup* group = PanelGroup(game_);
+    if (camp && group) OnClick_PackUp(game_, *group, *camp);
+  });
+
+  auto& facts = left.Add<ui::Row>("stores", kit::kPad);
+  for (std::size_t i = 0; i < stores_.size(); ++i) {
+    const auto r = static_cast<Resource>(i);
+    auto& cell = facts.Add<ui::Row>(std::string(ResourceName(r)), 4);
+    cell.Add<ui::Image>("picture", ResourcePicture(r), ui::Size{40, 40});
+    stores_[i] = &cell.Add<ui::Label>("count", "0", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+  }
+  auto& defenceCell = facts.Add<ui::Row>("defence", 4);
+  defenceCell.Add<ui::Image>("picture", "hud/defence", ui::Size{40, 40});
+  defence_ = &defenceCell.Add<ui::Label>("count", "", kit::Body());
+  headCount_ = &facts.Add<ui::Label>("headCount", "", kit::Body(kit::colour::kQuietText));
+
+  auto& grid = left.Add<ui::Grid>("buildings", kTileColumns, kit::kGap);
+  for (std::size_t i = 0; i < kBuildingCount; ++i) {
+    const auto b = static_cast<Building>(i);
+    tiles_[i] =
+        &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(game_, b); });
+  }
+
+  auto& right = body.Add<ui::Column>("open", kit::kGap, ui::Cross::Stretch);
+  pickHint_ = &right.Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
+  pickHint_->SetMinSize({520, 0});
+  building_ = &right.Add<BuildingPanel>("building", game);
+}
+
+CampManagerPanel::~CampManagerPanel() { parent_.Remove(*window_); }
+
+void CampManagerPanel::Refresh() {
+  Location* camp = PanelPlace(game_);
+  CharacterGroup* group = PanelGroup(game_);
+  if (!camp || !group) return;
+  const Language lang = game_.language();
+  window_->SetTitle(kCampTitle.In(lang));
+  if (!name_->IsEditing()) name_->SetText(camp->campName);
+  packUp_->SetLabel(kPackUp.In(lang));
+  packUp_->SetVisible(CanPackUp(*camp));
+  for (std::size_t i = 0; i < stores_.size(); ++i)
+    stores_[i]->SetText(std::to_string(camp->stored[static_cast<Resource>(i)]));
+  UpdateEncampmentDefense(*camp);
+  defence_->SetText(console_line::Format(game_, kDefence, {.n = GetEncampmentDefense(*camp)}));
+  headCount_->SetText(
+      console_line::Format(game_, kSurvivorsHere, {.n = group->GetNumberOfAliveCharacters()}));
+  const int open = game_.ui.currentEncampmentBuildingOpen;
+  for (std::size_t i = 0; i < kBuildingCount; ++i)
+    tiles_[i]->Refresh(game_, *camp, *group, open == static_cast<int>(i));
+  pickHint_->SetText(kPickABuilding.In(lang));
+  pickHint_->SetVisible(open < 0);
+  building_->SetVisible(open >= 0);
+  if (open >= 0) building_->Refresh(*camp, *group, static_cast<Building>(open));
+}
+
+}  // namespace camp

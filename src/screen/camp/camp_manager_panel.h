@@ -1,0 +1,48 @@
+// The camp manager: the camp's name, stores, defence and head count, a tile for each of the
+// seventeen buildings, and the open building beside them.
+#pragma once
+
+#include <array>
+
+#include "model/building.h"
+
+struct GameManager;
+
+namespace ui {
+class Label;
+class Node;
+class TextField;
+class Button;
+}  // namespace ui
+namespace kit {
+class Window;
+}
+
+namespace camp {
+
+class BuildingPanel;
+class BuildingTile;
+
+class CampManagerPanel {
+ public:
+  CampManagerPanel(GameManager& game, ui::Node& parent);
+  ~CampManagerPanel();
+  CampManagerPanel(const CampManagerPanel&) = delete;
+  CampManagerPanel& operator=(const CampManagerPanel&) = delete;
+  void Refresh();
+
+ private:
+  GameManager& game_;
+  ui::Node& parent_;
+  kit::Window* window_;
+  ui::TextField* name_;
+  ui::Button* packUp_;
+  std::array<ui::Label*, 6> stores_{};
+  ui::Label* defence_;
+  ui::Label* headCount_;
+  std::array<BuildingTile*, kBuildingCount> tiles_{};
+  ui::Label* pickHint_;
+  BuildingPanel* building_;
+};
+
+}  // namespace camp

@@ -1,0 +1,39 @@
+// The garage in the camp manager: the car standing in the camp with its condition, fuel or
+// battery and seats, whether the electric car charges, and the mechanics repairing it.
+#pragma once
+
+#include "engine/ui/layout.h"
+
+struct CharacterGroup;
+struct GameManager;
+struct Location;
+
+namespace ui {
+class Image;
+class Label;
+}  // namespace ui
+
+namespace camp {
+
+class JobCardList;
+
+class GarageView : public ui::Column {
+ public:
+  explicit GarageView(GameManager& game);
+  void Refresh(const Location& camp, const CharacterGroup& group);
+
+ private:
+  GameManager& game_;
+  ui::Label* message_;
+  ui::Node* car_;
+  ui::Image* picture_;
+  ui::Label* name_;
+  ui::Label* condition_;
+  ui::Label* fuel_;
+  ui::Label* seats_;
+  ui::Label* charging_;
+  ui::Label* cost_;
+  JobCardList* repairers_;
+};
+
+}  // namespace camp

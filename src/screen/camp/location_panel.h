@@ -1,0 +1,49 @@
+// The location panel: the place's name and its areas, each with its picture, how far it is
+// explored, the kinds of loot it gives and who of the group explores it; the airport's runway
+// while the plane waits. Pressing an area chooses it for the next survivor clicked.
+#pragma once
+
+#include <array>
+
+struct GameManager;
+
+namespace ui {
+class Column;
+class Image;
+class Label;
+class Node;
+class Row;
+}  // namespace ui
+namespace kit {
+class Window;
+}
+
+namespace camp {
+
+class JobCardList;
+
+class LocationPanel {
+ public:
+  LocationPanel(GameManager& game, ui::Node& parent);
+  ~LocationPanel();
+  LocationPanel(const LocationPanel&) = delete;
+  LocationPanel& operator=(const LocationPanel&) = delete;
+  void Refresh();
+
+ private:
+  struct Tile {
+    ui::Column* box;
+    ui::Image* picture;
+    ui::Label* name;
+    ui::Label* explored;
+    ui::Row* loot;
+    JobCardList* cards;
+  };
+  GameManager& game_;
+  ui::Node& parent_;
+  kit::Window* window_;
+  std::array<Tile, 5> tiles_{};  // the four areas, then the runway
+  ui::Image* quest_;             // a quest event waits here
+};
+
+}  // namespace camp

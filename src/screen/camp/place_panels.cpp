@@ -1,0 +1,25 @@
+#include "screen/camp/place_panels.h"
+
+#include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "screen/camp/camp_manager_panel.h"
+#include "screen/camp/location_panel.h"
+
+namespace camp {
+
+PlacePanels::PlacePanels(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {}
+
+PlacePanels::~PlacePanels() = default;
+
+void PlacePanels::Update() {
+  ClosePlacePanelsIfGroupMoved(game_);
+  const OpenPanels& open = game_.ui.panels;
+  if (open.camp && !camp_) camp_ = std::make_unique<CampManagerPanel>(game_, parent_);
+  if (!open.camp) camp_.reset();
+  if (open.location && !location_) location_ = std::make_unique<LocationPanel>(game_, parent_);
+  if (!open.location) location_.reset();
+  if (camp_) camp_->Refresh();
+  if (location_) location_->Refresh();
+}
+
+}  // namespace camp

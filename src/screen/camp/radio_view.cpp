@@ -1,0 +1,60 @@
+#include "screen/camp/radio_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "screen/hud/item_icons.h"
+#include "screen/kit/palette.h"
+#include "texts/camp/building_texts.h"
+
+namespace camp {
+namespace {
+
+struct Need {
+  ItemId item;
+  int count;
+};
+constexpr std::array<Need, 3> kNeeds{{{ItemId::AdvancedSatelliteDish, 3},
+                                      {ItemId::AdvancedRadioTransmitter, 1},
+                                      {ItemId::MilitaryRadioCodes, 1}}};
+const engine::Color kShort{0.75f, 0, 0, 1};
+
+int Stored(const Location& camp, ItemId id) {
+  return static_cast<int>(std::count_if(camp.itemsInInventory.begin(), camp.itemsInInventory.end(),
+                                        [id](const Item& i) { return i.itemID == id; }));
+}
+
+}  // namespace
+
+RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start), game_(game) {
+  state_ = &Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+  auto& needs = Add<ui::Column>("upgrade", 4, ui::Cross::Start);
+  needs_ = &needs;
+  auto& caption = needs.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
+  caption.SetWrap(true);
+  caption.SetMaxWidth(480);
+  auto& row = needs.Add<ui::Row>("items", kit::kPad);
+  for (std::size_t i = 0; i < kNeeds.size(); ++i) {
+    auto& cell = row.Add<ui::Row>("need" + std::to_string(i), 4);
+    cell.Add<ui::Image>("picture", ItemPicture(kNeeds[i].item), ui::Size{40, 40});
+    counts_[i] = &cell.Add<ui::Label>("count", std::to_string(kNeeds[i].count), kit::Body());
+  }
+  advanced_ = &Add<ui::Label>("advanced", "", kit::Body(kit::colour::kAccent));
+}
+
+void RadioView::Refresh(const Location& camp) {
+  const Language lang = game_.language();
+  state_->SetText(camp.isRadioOn ? "ON" : "OFF");
+  state_->SetColor(camp.isRadioOn ? kit::colour::kGood : kit::colour::kQuietText);
+  needs_->SetVisible(!camp.hasAdvancedRadioTower);
+  needs_->FindAs<ui::Label>("caption")->SetText(kRadioUpgradeNeeds.In(lang));
+  for (std::size_t i = 0; i < kNeeds.size(); ++i)
+    counts_[i]->SetColor(Stored(camp, kNeeds[i].item) >= kNeeds[i].count ? kit::colour::kText : kShort);
+  advanced_->SetVisible(camp.hasAdvancedRadioTower);
+  advanced_->SetText(BuildingTileName(camp, Building::RadioTower, lang));
+}
+
+}  // namespace camp

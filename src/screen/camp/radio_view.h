@@ -1,0 +1,32 @@
+// The radio tower's state in the camp manager: on or off, and what its upgrade still needs
+// from the camp's storage, or the mark of an advanced tower. The switch and the upgrade are the
+// radio's own actions.
+#pragma once
+
+#include <array>
+
+#include "engine/ui/layout.h"
+
+struct GameManager;
+struct Location;
+
+namespace ui {
+class Label;
+}
+
+namespace camp {
+
+class RadioView : public ui::Column {
+ public:
+  explicit RadioView(GameManager& game);
+  void Refresh(const Location& camp);
+
+ private:
+  GameManager& game_;
+  ui::Label* state_;
+  ui::Node* needs_;
+  std::array<ui::Label*, 3> counts_{};
+  ui::Label* advanced_;
+};
+
+}  // namespace camp
