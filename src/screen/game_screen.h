@@ -12,6 +12,7 @@
 
 struct GameManager;
 class CellPointer;
+class GameAudio;
 class GameHud;
 
 namespace engine {
@@ -72,6 +73,7 @@ class GameScreen final : public kit::UiScreen {
   bool pointerSeen_ = false, pressed_ = false, released_ = false, held_ = false;
   bool markerShown_ = false;
   std::unique_ptr<LocalizationManager> texts_;
+  std::unique_ptr<GameAudio> audio_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
   std::unique_ptr<inventory::EquipmentSlots> equipment_;
   engine::GestureRecognizer::Id gestures_ = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/group.h"
@@ -44,7 +45,7 @@ bool IsRefused(GameManager& game) {
 }
 
 void TakeOffTheControl(GameManager& game) {
-  game.cues.Push(cue::Sound{"clickSelect"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.notifications.RemoveAllNotifications();
   game.ui.panels.attackOrTalk = false;
   game.ui.isNextTurnButtonShown = false;
