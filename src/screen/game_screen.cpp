@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "screen/audio/game_audio.h"
 #include "screen/camp/place_panels.h"
 #include "screen/hud/game_hud.h"
 #include "screen/inventory/equipment_slots.h"
@@ -41,6 +42,7 @@ GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
   hud_ = &Interface().Top().Add<GameHud>("hud", *game_);
   cellPointer_ = std::make_unique<CellPointer>(*game_);
   texts_ = std::make_unique<LocalizationManager>(app.AssetsFolder() / "text");
+  audio_ = std::make_unique<GameAudio>(app.Sound(), *game_);
 }
 
 GameScreen::~GameScreen() {
@@ -89,10 +91,12 @@ void GameScreen::CentreOnFirstGroup() {
 void GameScreen::Update(double seconds) {
   kit::UiScreen::Update(seconds);
   frameSeconds_ = static_cast<float>(seconds);
+  const engine::Seconds gameBefore = game_->clock.GameNow();
   game_->clock.Advance(engine::Seconds(seconds));
   game_->routines.Update();
   view_->Update(game_->clock.RealNow().count());
   PlayCues();
+  audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
   hud_->Refresh();
   RefreshPanels();
@@ -109,11 +113,13 @@ void GameScreen::RefreshPanels() {
 }
 
 void GameScreen::PlayCues() {
-  // The map plays what it shows; the sounds, hops, blows, cards and floating numbers belong to
-  // the panels and tokens that are still to come, so for now they pass unplayed.
+  // The map plays what it shows and the sounds are heard; the hops, blows, cards and floating numbers belong
+  // to the panels and tokens that are still to come, so for now they pass unplayed.
   while (!game_->cues.Empty()) {
     const Cue cue = game_->cues.Pop();
-    if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
+    if (const auto* sound = std::get_if<cue::Sound>(&cue)) {
+      audio_->Play(sound->name);
+    } else if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
       view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
     } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
       view_->PlayEffect(effect->kind, effect->cell, game_->clock.RealNow().count());
@@ -181,6 +187,7 @@ bool GameScreen::OnPointer(const engine::PointerEvent& event) {
 
 void GameScreen::Leave() {
   game_->routines.StopAll();
+  audio_->StopAll();
   if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
   gestures_ = 0;
 }

@@ -12,6 +12,7 @@
 
 struct GameManager;
 class CellPointer;
+class GameAudio;
 class GameHud;
 
 namespace engine {
@@ -75,6 +76,7 @@ class GameScreen final : public kit::UiScreen {
   bool pointerSeen_ = false, pressed_ = false, released_ = false, held_ = false;
   bool markerShown_ = false;
   std::unique_ptr<LocalizationManager> texts_;
+  std::unique_ptr<GameAudio> audio_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
   std::unique_ptr<inventory::EquipmentSlots> equipment_;
   std::unique_ptr<camp::PlacePanels> placePanels_;  // the camp manager and the location panel

@@ -134,7 +134,7 @@ void MusicTrack::Play() {
     if (d.stream) {
       audio_.streamTaken_ = true;
       Mix_VolumeMusic(MixVolume(volume_));
-      Mix_PlayMusic(d.stream, -1);
+      Mix_PlayMusic(d.stream, loop_ ? -1 : 1);
       return;
     }
   }
@@ -144,6 +144,11 @@ void MusicTrack::Play() {
 
 void MusicTrack::Poll() {
   auto& d = *data_;
+  const bool ended = (d.stream && !Mix_PlayingMusic()) || (d.chunk && !Mix_Playing(d.channel));
+  if (playing_ && ended) {
+    Stop();
+    return;
+  }
   if (!d.decoding.valid() || d.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return;
   Mix_Chunk* chunk = d.decoding.get();
@@ -159,7 +164,7 @@ void MusicTrack::Poll() {
   for (int channel = 0; channel < kMusicChannels; ++channel) {
     if (Mix_Playing(channel)) continue;
     Mix_VolumeChunk(chunk, MixVolume(volume_));
-    if (Mix_PlayChannel(channel, chunk, -1) < 0) break;
+    if (Mix_PlayChannel(channel, chunk, loop_ ? -1 : 0) < 0) break;
     d.chunk = chunk;
     d.channel = channel;
     return;

@@ -1,7 +1,7 @@
 // Sound by name from assets/sound/<name>.ogg. Effects are sources that play on free voices, at
-// most a few at once of one sound; music tracks loop, and several can go on together (the game
-// fades between them), each starting at volume 0 unless it was given one. Without a sound
-// device every call is harmless and nothing plays.
+// most a few at once of one sound; music tracks loop unless told not to, and several can go on together (the
+// game fades between them), each starting at volume 0 unless it was given one. Without a sound device every
+// call is harmless and nothing plays.
 #pragma once
 
 #include <filesystem>
@@ -56,8 +56,10 @@ class MusicTrack {
   MusicTrack(const MusicTrack&) = delete;
   MusicTrack& operator=(const MusicTrack&) = delete;
 
-  // Starts looping at the track's volume; a track that plays goes on.
+  // Starts at the track's volume; a track that plays goes on.
   void Play();
+  // A track that does not loop stops by itself at its end (seen at the next Update).
+  void SetLoop(bool loop) { loop_ = loop; }
   // Stops it and lets go of its decoded sound.
   void Stop();
   // True from Play to Stop, also while the track is still being decoded.
@@ -74,6 +76,7 @@ class MusicTrack {
   std::string name_;
   float volume_ = 0;
   bool playing_ = false;
+  bool loop_ = true;
   std::unique_ptr<detail::MusicData> data_;
 };
 

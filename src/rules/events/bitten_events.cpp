@@ -53,7 +53,7 @@ void KillAtOnce(EventContext& event, int moraleLoss) {
 void SayGoodbye(EventContext& event) {
   HitAndUnequip(event);
   event.Member().isCharacterLeaving = true;
-  event.game.cues.Push(cue::Sound{"sting_survivor_leaving"});
+  event.game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
   SayMourningLine(event.game, 1);
   SetMorale(event.game, event.group, -5);
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/survivors/founding.h"
@@ -42,8 +43,10 @@ void Join(EventContext& event) {
   SetMorale(event.game, event.group, 5);
 }
 
-void CarAlarm(EventContext& event) { event.game.cues.Push(cue::Sound{"alarm_car"}); }
-void Explosion(EventContext& event) { event.game.cues.Push(cue::Sound{"grenade_explosion"}); }
+void CarAlarm(EventContext& event) { event.game.cues.Push(cue::Sound{std::string(sound::kAlarmCar)}); }
+void Explosion(EventContext& event) {
+  event.game.cues.Push(cue::Sound{std::string(sound::kGrenadeExplosion)});
+}
 
 // A fight or a trap that kills: the sound, the line, the mourning and the equipment to the
 // inventory when that option is on; the group loses no morale.
@@ -259,7 +262,7 @@ void AnswerPoliceArmory(EventContext& event, int answer) {
   } else {
     SetMessageCouldNotOpenCopArmory(game);
     ZombiesAppear(event, 3);
-    game.cues.Push(cue::Sound{"alarm_vault"});
+    game.cues.Push(cue::Sound{std::string(sound::kAlarmVault)});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/diplomacy_talk.h"
 #include "rules/events/trade_deals.h"
 #include "rules/survivors/founding.h"
@@ -209,6 +210,6 @@ void PressOfferSelectedItems(GameManager& game, const std::vector<int>& position
   RemoveItemsAt(*player, given);
   talk.isOfferPanelOpen = false;
   game.ui.panels.groupInventory = false;
-  game.cues.Push(cue::Sound{"itemFound"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   RefreshAfterDiplomaticChoice(game);
 }

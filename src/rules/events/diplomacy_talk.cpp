@@ -1,6 +1,7 @@
 #include "rules/events/diplomacy_talk.h"
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/diplomacy_options.h"
 #include "rules/events/gang_standing.h"
 #include "rules/events/late_save.h"
@@ -73,7 +74,7 @@ void Close(GameManager& game) {
 
 // The closing of a raid demand's answer.
 void CloseAfterRaidAnswer(GameManager& game, CharacterGroup* player) {
-  game.cues.Push(cue::Sound{"click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   Close(game);
   if (player) UpdateCharacterGroup(game, *player, AttackKind::Melee);
   // TODO: RefreshUICharacterSelected
@@ -185,7 +186,7 @@ void PressAttackFromChoice(GameManager& game) {
   }
   if (!HasAtLeastOneAmmo(*group)) {
     SetMessageNotEnoughAmmo(game);
-    game.cues.Push(cue::Sound{"outOfAmmo"});
+    game.cues.Push(cue::Sound{std::string(sound::kOutOfAmmo)});
     return;
   }
   AttackRangedEnemyNPCSurvivor(game, *group, p);
@@ -221,7 +222,7 @@ void PressAcceptDiplomaticChat(GameManager& game) {
     if (static_cast<int>(player->listOfCharacters.size()) < members) AddNewNPCSurvivor(game, *gang);
     SetMorale(game, *player, kMoraleLostForSurvivor);
     UpdateCharacterGroup(game, *player, AttackKind::Melee);
-    game.cues.Push(cue::Sound{"survivorLeavingSadSong"});
+    game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
     SendHomeWithLoot(*gang);
     game.ui.panels.characterCard = false;
   } else if (gang && player && game.diplomacy.messageToPlayerEvent == 1) {
@@ -251,13 +252,13 @@ void PressContinueDiplomaticChat(GameManager& game) {
     gang->counterUntilTurnHostile = kWalkAwayCountdown;
     gang->currentBehaviourNPC = GangMood::Aggressive;
   }
-  game.cues.Push(cue::Sound{"click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   Close(game);
 }
 
 void PressCloseDiplomaticChatPanel(GameManager& game) {
   if (!game.ui.panels.talk || !game.diplomacy.talk.continueShown) return;
-  game.cues.Push(cue::Sound{"click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   Close(game);
 }
 

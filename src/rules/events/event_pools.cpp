@@ -5,6 +5,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/crash_sites.h"
 #include "rules/events/event_flow.h"
 #include "rules/locations/temp_locations.h"
@@ -137,7 +138,7 @@ engine::Routine FirstTimeZombieAllIn(GameManager& game, engine::HexPoint thisPoi
   co_await engine::WaitRealSeconds{engine::Seconds(0.2)};
   if (Location* camp = GetLocationWithThePoint(game.world, thisPoint)) camp->isCallEffectShown = true;
   co_await engine::WaitRealSeconds{engine::Seconds(1.5)};
-  game.cues.Push(cue::Sound{"horde_huge"});
+  game.cues.Push(cue::Sound{std::string(sound::kHordeHuge)});
   co_await engine::WaitRealSeconds{engine::Seconds(0.4)};
   game.ui.isGameInterfaceHidden = false;
   SetMessageRadioStrangeRadioBurst(game);

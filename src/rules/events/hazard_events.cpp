@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/survivors/loot.h"
@@ -31,7 +32,7 @@ void Open(EventContext& event, const Text& title, const Text& a0, const Text& a1
 void Find(EventContext& event) {
   GiveItemToGroupAccordingToLocation(event.game, event.group, event.memberIndex);
 }
-void VaultAlarm(EventContext& event) { event.game.cues.Push(cue::Sound{"alarm_vault"}); }
+void VaultAlarm(EventContext& event) { event.game.cues.Push(cue::Sound{std::string(sound::kAlarmVault)}); }
 
 void OpenSafe(EventContext& event) {
   using namespace event_text;
@@ -69,7 +70,7 @@ void AnswerSafe(EventContext& event, int answer) {
 void OpenCarAlarm(EventContext& event) {
   using namespace event_text;
   Open(event, kCarAlarmTitle, kRunSpeed, kDisableAlarm, kHideNearby);
-  event.game.cues.Push(cue::Sound{"alarm_car"});
+  event.game.cues.Push(cue::Sound{std::string(sound::kAlarmCar)});
 }
 
 void AnswerCarAlarm(EventContext& event, int answer) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/survivors/founding.h"
@@ -59,13 +60,13 @@ bool AtSurvivorLimit(const GameManager& game, const CharacterGroup& group) {
 
 void OpenBruteInvasion(EventContext& event) {
   OpenContinue(event, kBruteRoar, event_text::kBruteRoar);
-  event.game.cues.Push(cue::Sound{fmt::format("brute_appear_{}", event.game.random.Range(1, 3))});
+  event.game.cues.Push(cue::Sound{sound::AnyOf(event.game.random, sound::kBruteAppear)});
   SpawnZombieBossBrute(event.game);
 }
 
 void OpenRadioCall(EventContext& event) {
   OpenContinue(event, kRadioDistress, event_text::kRadioCall);
-  event.game.cues.Push(cue::Sound{"radio_emergency"});
+  event.game.cues.Push(cue::Sound{std::string(sound::kRadioEmergency)});
 }
 
 void AnswerRadioCall(EventContext& event, int) {
@@ -107,7 +108,7 @@ void AnswerBarricaded(EventContext& event, int answer) {
 
 void OpenAlarmTrap(EventContext& event) {
   OpenContinue(event, kAlarmTrap, event_text::kAlarmTrap);
-  event.game.cues.Push(cue::Sound{"alarm_vault"});
+  event.game.cues.Push(cue::Sound{std::string(sound::kAlarmVault)});
 }
 
 void AnswerAlarmTrap(EventContext& event, int) { ZombiesAppear(event, 4); }
@@ -127,7 +128,7 @@ void OpenHouseAlarm(EventContext& event) {
   event.panel.title = EventText(event.game, event_text::kHouseAlarmTitle, &event.Member());
   event.panel.speech = EventText(event.game, event_text::kHouseAlarmSpeech);
   SetContinueOnly(event, event_text::kContinue);
-  event.game.cues.Push(cue::Sound{"alarm_vault"});
+  event.game.cues.Push(cue::Sound{std::string(sound::kAlarmVault)});
 }
 
 void AnswerHouseAlarm(EventContext& event, int) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/survivors/founding.h"
@@ -107,7 +108,7 @@ void AnswerWounded(EventContext& event, int answer) {
       RemoveFirstItemWithId(event.group, ItemId::MedicBag);
       SetMessageMedicBagUsedForCharacter(game, game.event.survivorIdFound);
     }
-    game.cues.Push(cue::Sound{"medkit"});
+    game.cues.Push(cue::Sound{std::string(sound::kMedkit)});
     SetMorale(game, event.group, 7);
   } else if (answer == 1) {
     SetMessageYouLeftTheSurvivor(game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/diplomacy_talk.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/survivors/group.h"
@@ -65,7 +66,7 @@ TradePanel RefreshDiplomaticTradePanel(GameManager& game) {
 void OpenTradesPanel(GameManager& game) { game.diplomacy.talk.isTradePanelOpen = true; }
 
 void CloseDiplomaticTradePanel(GameManager& game) {
-  game.cues.Push(cue::Sound{"click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.diplomacy.talk.isTradePanelOpen = false;
 }
 
@@ -77,12 +78,12 @@ void PressAcceptDeal(GameManager& game, int row) {
   if (row < 0 || row >= static_cast<int>(gang->currentTradeDeals.size())) return;
   const int deal = gang->currentTradeDeals[static_cast<std::size_t>(row)];
   if (!IsValidDeal(deal) || !RowFor(deal, camp->stored).affordable) return;
-  game.cues.Push(cue::Sound{"click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.diplomacy.talk.isTradePanelOpen = false;
   const TradeDeal& d = kTradeDeals[static_cast<std::size_t>(deal)];
   SpendResources(*camp, d.cost);
   GiveItemToGroupAccordingToID(*player, d.item);
   SetReputation(game.world, *gang, 1);
   game.diplomacy.talk.reputationCue = ReputationCue::Better;
-  game.cues.Push(cue::Sound{"itemFound"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/locations/camp_stores.h"
 #include "texts/console/camp_lines.h"
 #include "texts/console/storage_lines.h"
@@ -50,7 +51,7 @@ void Scrap(GameManager& game, Location& camp, std::vector<Item>& list, int posit
   }
   AddScrappedItem(game.world, camp, item.itemID);
   list.erase(list.begin() + position);
-  game.cues.Push(cue::Sound{"scrap_" + std::to_string(game.random.Range(1, 5))});
+  game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kScrap)});
   // TODO: SaveLateGameFunction
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
@@ -16,7 +17,7 @@ CharacterGroup* SelectedPlayerGroup(GameManager& game) {
   return group && group->IsPlayerGroup() && group->isCharacterGroupActive ? group : nullptr;
 }
 
-void Click(GameManager& game) { game.cues.Push(cue::Sound{"ui_click"}); }
+void Click(GameManager& game) { game.cues.Push(cue::Sound{std::string(sound::kClick)}); }
 
 void NotEnoughActionPoints(GameManager& game) { SetMessageNotEnoughActionPoints(game); }
 
@@ -54,9 +55,9 @@ void MoveCarTo(GameManager& game, CarScript& car, engine::HexPoint target) {
   car.facingLeft = facingLeft;
   if (car.fuelRemaining <= 0) {
     SetMessageNoFuel(game, car.carID);
-    game.cues.Push(cue::Sound{"ui_refuse"});
+    game.cues.Push(cue::Sound{std::string(sound::kRefuse)});
   }
-  game.cues.Push(cue::Sound{car.IsElectric() ? "car_engine_electric" : "car_engine"});
+  game.cues.Push(cue::Sound{std::string(car.IsElectric() ? sound::kCarEngineElectric : sound::kCarEngine)});
 }
 
 void MoveCarToByPush(GameManager& game, CarScript& car, engine::HexPoint target) {
@@ -84,11 +85,11 @@ void EnterCarButton(GameManager& game) {
   CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
   if (car.IsCarWreck()) return;
   if (car.maxCarryCapacity < group->GetNumberOfAliveCharacters()) {
-    game.cues.Push(cue::Sound{"ui_refuse"});
+    game.cues.Push(cue::Sound{std::string(sound::kRefuse)});
     SetMessageCarSeatsOutOfLimit(game);
     return;
   }
-  game.cues.Push(cue::Sound{"car_engine_start"});
+  game.cues.Push(cue::Sound{std::string(sound::kCarEngineStart)});
   SetDrivingThisCar(game, *group, index, true);
   game.ui.panels.car = true;
   --group->actionPoints;
@@ -125,7 +126,7 @@ void PressRefuelCar(GameManager& game) {
   if (index < 0) return;
   CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
   if (car.IsCarWreck() || car.IsElectric()) return;
-  game.cues.Push(cue::Sound{"car_fill_gas"});
+  game.cues.Push(cue::Sound{std::string(sound::kCarFillGas)});
   RemoveFirstItemWithId(*group, ItemId::JerryCan);
   car.ConsumeJerryCan();
   --group->actionPoints;

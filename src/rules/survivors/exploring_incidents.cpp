@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "texts/console/finds_lines.h"
@@ -39,19 +40,19 @@ void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group) {
       break;
     }
     case Incident::CheapSoda:
-      game.cues.Push(cue::Sound{"drink"});
+      game.cues.Push(cue::Sound{std::string(sound::kDrink)});
       SetMorale(game, group, 1, who);
       SetMessageExploringEventsSipCheapSoda(game, member);
       break;
     case Incident::PremiumSoda:
-      game.cues.Push(cue::Sound{"drink"});
+      game.cues.Push(cue::Sound{std::string(sound::kDrink)});
       RestoreHP(game, group, who, 1);
       SetMorale(game, group, 2, who);
       SetMessageExploringEventsSipPremiumSoda(game, member);
       break;
     case Incident::Wine:
       // The line says +1 morale, and so it gives.
-      game.cues.Push(cue::Sound{"drink"});
+      game.cues.Push(cue::Sound{std::string(sound::kDrink)});
       SetMorale(game, group, 1, who);
       SetMessageExploringEventsSipWine(game, member);
       break;

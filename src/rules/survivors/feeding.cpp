@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/world/map_queries.h"
@@ -55,10 +56,7 @@ void CountConsumed(GameManager& game, ItemId id) {
 
 }  // namespace
 
-void PlayRandomEatSound(GameManager& game) {
-  const int r = game.random.Range(0, 31);
-  game.cues.Push(cue::Sound{r < 10 ? "eat_1" : r < 20 ? "eat_2" : r < 30 ? "eat_3" : "eat_4"});
-}
+void PlayRandomEatSound(GameManager& game) { game.cues.Push(cue::Sound{sound::EatSound(game.random)}); }
 
 int AutoFeedThreshold(int autoFeedTrigger) {
   switch (autoFeedTrigger) {
@@ -114,7 +112,7 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
   if (id == ItemId::Painkiller && member->wasJustAddictedToPills) {
     member->wasJustAddictedToPills = false;
     SetNotificationHasBecomeAddicted(game, group, member->characterName, member->characterID);
-    game.cues.Push(cue::Sound{"addiction"});
+    game.cues.Push(cue::Sound{std::string(sound::kAddiction)});
   }
   if (id == ItemId::MedicBag) {
     for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
 #include "texts/console/health_lines.h"
@@ -14,14 +15,14 @@ bool HoldsItem(const CharacterGroup& group, int position) {
 }
 
 // The sound of a used item: the dog's for its food, else the item's own.
-std::string_view ConsumeSound(const CharacterStats& member, const Item& item) {
-  if (item.IsFood()) return member.isDog ? "dog_eat" : "eat_1";
+std::string ConsumeSound(engine::Random& random, const CharacterStats& member, const Item& item) {
+  if (item.IsFood()) return member.isDog ? std::string(sound::kDogEat) : sound::EatSound(random);
   switch (item.itemID) {
-    case ItemId::Adrenaline: return "adrenaline";
-    case ItemId::Painkiller: return "pills";
+    case ItemId::Adrenaline: return std::string(sound::kAdrenaline);
+    case ItemId::Painkiller: return std::string(sound::kPills);
     case ItemId::ZVirusImmunity:
-    case ItemId::ZVirus: return "adrenaline";
-    default: return "medkit";
+    case ItemId::ZVirus: return std::string(sound::kAdrenaline);
+    default: return std::string(sound::kMedkit);
   }
 }
 
@@ -40,7 +41,7 @@ bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int posi
   }
   group.itemsInInventory.erase(group.itemsInInventory.begin() + position);
   if (member.currentHealth == 1) game.achievements->SetUnlockAchievement("1hp");
-  game.cues.Push(cue::Sound{std::string(ConsumeSound(member, item))});
+  game.cues.Push(cue::Sound{ConsumeSound(game.random, member, item)});
   ConsumeItem(game, group, memberIndex, item.itemID);
   SetMessageItemConsumed(game, static_cast<int>(item.itemID));
   return true;
@@ -101,7 +102,7 @@ bool IsItemSelected(const GameManager& game, int position) {
 void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group) {
   RemoveItemsAt(group, game.ui.indexOfItemsSelectedToThrowAway);
   DeselectAnyInventoryItem(game);
-  game.cues.Push(cue::Sound{"item_throw_away"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemThrowAway)});
 }
 
 CharacterGroup* InventoryGroup(GameManager& game) {
@@ -114,7 +115,7 @@ CharacterGroup* InventoryGroup(GameManager& game) {
 void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   InterfaceState& ui = game.ui;
   if (!InventoryGroup(game)) return;
-  game.cues.Push(cue::Sound{"ui_click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   ui.isDisposeModeOn = false;
   ui.panels.camp = false;
   ui.panels.location = false;
@@ -138,7 +139,7 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
 
 void OnClick_CloseInventory(GameManager& game) {
   game.diplomacy.chooseDiplomacy = -1;
-  game.cues.Push(cue::Sound{"ui_click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.panels.groupInventory = false;
   game.ui.isDisposeModeOn = false;
   DeselectAnyInventoryItem(game);

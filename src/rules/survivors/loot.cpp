@@ -2,6 +2,7 @@
 
 #include "engine/hex/random.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot_tables.h"
 #include "texts/console/camp_lines.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr int kArmoryXp = 10;
 constexpr int kMaxMilitaryExplosives = 3;
 
-void PlayItemFound(GameManager& game) { game.cues.Push(cue::Sound{"item_found"}); }
+void PlayItemFound(GameManager& game) { game.cues.Push(cue::Sound{std::string(sound::kItemFound)}); }
 
 int Kind(FoundItemKind kind) { return static_cast<int>(kind); }
 

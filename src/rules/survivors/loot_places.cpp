@@ -1,6 +1,7 @@
 // The finds of a member exploring an area of a place, by the area's loot zone.
 #include "engine/hex/random.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/loot_tables.h"
@@ -131,5 +132,5 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
     // TODO: SetCharacterTalkFoundWeapon (looter)
   }
   SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);
-  game.cues.Push(cue::Sound{"item_found"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
@@ -123,7 +124,7 @@ void InfectCharacter(GameManager& game, CharacterGroup& group, int charNumber, i
   c.turnsInfected = 1;
   game.ui.panels.injectZVirus = false;
   SetNotificationWasInfected(game, group, c.characterName, c.isFemale, c.characterID);
-  game.cues.Push(cue::Sound{"bitten"});  // as a zombie's bite sounds
+  game.cues.Push(cue::Sound{std::string(sound::kStingBitten)});  // as a zombie's bite sounds
 }
 
 void GetHitAfterPlaneCrash(GameManager& game, CharacterGroup& group) {

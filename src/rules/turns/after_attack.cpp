@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/endings.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
@@ -80,7 +81,7 @@ void PayHordeReward(GameManager& game, const CharacterGroup& horde, AttackKind k
 void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   horde.isCharacterGroupActive = false;
   const GroupType type = horde.Type();
-  if (type == GroupType::Brute) game.cues.Push(cue::Sound{"zombieBruteDead"});
+  if (type == GroupType::Brute) game.cues.Push(cue::Sound{std::string(sound::kBruteDeath)});
   PayHordeReward(game, horde, kind);
   FreeGroupCell(game.world, horde);
   if (kind == AttackKind::Explosion) {
@@ -94,7 +95,8 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
     AddCountToTotalZombiesScreamersKilled(game);
   } else if (type == GroupType::Brute) {
     AddCountToTotalZombieBrutesKilled(game);
-    if (!IsThereAnyOtherBrute(game.world)) game.cues.Push(cue::Sound{"stopMusic"});
+    // The map's music comes back with the next pick of the rotation.
+    if (!IsThereAnyOtherBrute(game.world)) game.ui.isBossMusicPlaying = false;
   }
   if (game.ui.IsSelected(horde.Handle())) DeselectAnyCharacterGroup(game);
   FadeOutCharacterGroup(game, horde, true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/composition.h"
 #include "rules/survivors/group.h"
@@ -105,7 +106,7 @@ engine::Routine GetsAttackedByCar(GameManager& game, GroupHandle hordeHandle, Mo
   CharacterGroup* horde = game.world.Group(hordeHandle);
   CharacterGroup* driver = game.world.Group(driverHandle);
   if (horde == nullptr || driver == nullptr) co_return;
-  game.cues.Push(cue::Sound{"carHit"});
+  game.cues.Push(cue::Sound{std::string(sound::kCarHit)});
   DropDestination(game, *horde);
   const GroupType kind = horde->Type();
   game.cues.Push(cue::HitShake{.group = hordeHandle, .attacker = driverHandle});
@@ -145,7 +146,7 @@ engine::Routine NPCGetsAttackedByCar(GameManager& game, GroupHandle gangHandle, 
   CharacterGroup* gang = game.world.Group(gangHandle);
   CharacterGroup* driver = game.world.Group(driverHandle);
   if (gang == nullptr || driver == nullptr) co_return;
-  game.cues.Push(cue::Sound{"carHit"});
+  game.cues.Push(cue::Sound{std::string(sound::kCarHit)});
   WasAttacked(*gang);
   DropDestination(game, *gang);
   game.cues.Push(cue::HitShake{.group = gangHandle, .attacker = driverHandle});

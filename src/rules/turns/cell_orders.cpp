@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/upkeep.h"
@@ -289,7 +290,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       break;
     case CellOrderKind::NoFirearmsLine: SetMessageNoCharsWithFirearms(game); break;
     case CellOrderKind::NoAmmoLine:
-      game.cues.Push(cue::Sound{"outOfAmmo"});
+      game.cues.Push(cue::Sound{std::string(sound::kOutOfAmmo)});
       SetMessageNotEnoughAmmo(game);
       break;
     case CellOrderKind::Walk:

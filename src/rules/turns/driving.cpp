@@ -1,6 +1,7 @@
 #include "rules/turns/driving.h"
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/upkeep.h"
@@ -86,7 +87,7 @@ void GrabCrate(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell)
   cell.hasSupplyCrate = false;
   if (game.world.currentSuppliesActive > 0) --game.world.currentSuppliesActive;
   SaveTileObject(game.world, cell.numberInGrid);
-  game.cues.Push(cue::Sound{"itemFound"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   SetMessageGrabbedSupplies(game);
 }
 

@@ -1,6 +1,7 @@
 #include "rules/turns/game_start.h"
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/founding.h"
 #include "rules/turns/first_hordes.h"
 #include "rules/turns/group_redraw.h"
@@ -18,7 +19,7 @@ void StartNewGame(GameManager& game) {
   game.ui.isNextTurnButtonShown = false;  // the tutorial shows it
   BuildNewGameMap(game);
   game.ui.tutorial.boxShown = kFirstTutorialBox;
-  game.cues.Push(cue::Sound{"music_game_2"});
+  game.cues.Push(cue::Sound{std::string(sound::kMusicGame2)});
 }
 
 }  // namespace

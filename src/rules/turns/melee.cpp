@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -307,7 +308,9 @@ void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, 
   if (m.currentHealth >= 1 && m.currentHealth <= 4) SetMessageLowHealth(game, m);
   if (m.currentHealth > 0) return;
   SetMessageCharacterKilled(game, m);
-  game.cues.Push(cue::Sound{m.isDog ? "dogDead" : m.isFemale ? "femaleDead" : "maleDead"});
+  game.cues.Push(cue::Sound{sound::AnyOf(game.random, m.isDog      ? sound::kDogDeath
+                                                      : m.isFemale ? sound::kDeathFemale
+                                                                   : sound::kDeathMale)});
   // TODO: SetCharacterCardSpeech (a line of restInPeace over a living member of the selected group)
   if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, m);
   SetMorale(game, group, kMoraleLostOnDeath);

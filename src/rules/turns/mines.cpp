@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/hit_reports.h"
@@ -22,7 +23,7 @@ CharacterGroup* SelectedPlayerGroupHere(GameManager& game) {
 }
 
 void Blast(GameManager& game, WalkableNodeCell& cell) {
-  game.cues.Push(cue::Sound{"grenadeExplosion"});
+  game.cues.Push(cue::Sound{std::string(sound::kGrenadeExplosion)});
   PlayEffect(game, cell.myHexPoint, MapEffect::GrenadeExplosion);
   cell.hasProxMine = false;
   game.cues.Push(cue::Shake{});
@@ -40,7 +41,7 @@ bool CanPlantProxMine(GameManager& game, const CharacterGroup& group) {
 void PressProximityMine(GameManager& game) {
   CharacterGroup* group = SelectedPlayerGroupHere(game);
   if (group == nullptr || !CanPlantProxMine(game, *group)) return;
-  game.cues.Push(cue::Sound{"putMine"});
+  game.cues.Push(cue::Sound{std::string(sound::kMinePlace)});
   SetMine(game, *group);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/crash_sites.h"
 #include "rules/events/endings.h"
 #include "rules/events/supply_crates.h"
@@ -47,7 +48,7 @@ bool IsRefused(GameManager& game) {
 }
 
 void TakeOffTheControl(GameManager& game) {
-  game.cues.Push(cue::Sound{"clickSelect"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.notifications.RemoveAllNotifications();
   game.ui.panels.attackOrTalk = false;
   game.ui.isNextTurnButtonShown = false;

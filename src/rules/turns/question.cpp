@@ -60,7 +60,7 @@ void ConfirmDismissCharacter(GameManager& game) {
   member.GetHit(kDismissDamage);
   member.isCharacterLeaving = true;
   UpdateCharacterGroup(game, *group, AttackKind::Melee);  // the group goes when none is left
-  game.cues.Push(cue::Sound{"sting_survivor_leaving"});
+  game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
   game.ui.panels.event = false;
 }
 

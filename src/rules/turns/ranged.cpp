@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/cars.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/attack_orders.h"
@@ -142,21 +143,21 @@ struct FirearmSound {
 // The improved and advanced handgun and assault rifle sound the same with a silencer.
 // clang-format off
 constexpr FirearmSound kFirearmSounds[] = {
-    {ItemId::Handgun,               "gun",           "gunSilenced",          FirearmHit::Single},
-    {ItemId::SubmachineGun,         "submachinegun", "",                     FirearmHit::RapidMultiShots},
-    {ItemId::Shotgun,               "shotgun",       "",                     FirearmHit::MultiShots},
-    {ItemId::AssaultRifle,          "assaultRifle",  "assaultRifleSilenced", FirearmHit::RapidMultiShots},
-    {ItemId::Ak47AssaultRifle,      "ak47",          "",                     FirearmHit::RapidMultiShots},
-    {ItemId::SniperRifle,           "sniper",        "",                     FirearmHit::None},
-    {ItemId::Minigun,               "minigun",       "",                     FirearmHit::None},
-    {ItemId::ImprovedHandgun,       "gun",           "",                     FirearmHit::Single},
-    {ItemId::ImprovedSubmachineGun, "submachinegun", "",                     FirearmHit::RapidMultiShots},
-    {ItemId::ImprovedShotgun,       "shotgun",       "",                     FirearmHit::MultiShots},
-    {ItemId::ImprovedAssaultRifle,  "assaultRifle",  "",                     FirearmHit::RapidMultiShots},
-    {ItemId::AdvancedHandgun,       "gun",           "",                     FirearmHit::Single},
-    {ItemId::AdvancedSubmachineGun, "submachinegun", "",                     FirearmHit::RapidMultiShots},
-    {ItemId::AdvancedShotgun,       "shotgun",       "",                     FirearmHit::MultiShots},
-    {ItemId::AdvancedAssaultRifle,  "assaultRifle",  "",                     FirearmHit::RapidMultiShots},
+    {ItemId::Handgun,               sound::kGunPistol,           sound::kGunPistolSilenced,          FirearmHit::Single},
+    {ItemId::SubmachineGun,         sound::kGunSmg, "",                     FirearmHit::RapidMultiShots},
+    {ItemId::Shotgun,               sound::kGunShotgun,       "",                     FirearmHit::MultiShots},
+    {ItemId::AssaultRifle,          sound::kGunAssaultRifle,  sound::kGunAssaultRifleSilenced, FirearmHit::RapidMultiShots},
+    {ItemId::Ak47AssaultRifle,      sound::kGunAk47,          "",                     FirearmHit::RapidMultiShots},
+    {ItemId::SniperRifle,           sound::kGunSniper,        "",                     FirearmHit::None},
+    {ItemId::Minigun,               sound::kGunMinigun,       "",                     FirearmHit::None},
+    {ItemId::ImprovedHandgun,       sound::kGunPistol,           "",                     FirearmHit::Single},
+    {ItemId::ImprovedSubmachineGun, sound::kGunSmg, "",                     FirearmHit::RapidMultiShots},
+    {ItemId::ImprovedShotgun,       sound::kGunShotgun,       "",                     FirearmHit::MultiShots},
+    {ItemId::ImprovedAssaultRifle,  sound::kGunAssaultRifle,  "",                     FirearmHit::RapidMultiShots},
+    {ItemId::AdvancedHandgun,       sound::kGunPistol,           "",                     FirearmHit::Single},
+    {ItemId::AdvancedSubmachineGun, sound::kGunSmg, "",                     FirearmHit::RapidMultiShots},
+    {ItemId::AdvancedShotgun,       sound::kGunShotgun,       "",                     FirearmHit::MultiShots},
+    {ItemId::AdvancedAssaultRifle,  sound::kGunAssaultRifle,  "",                     FirearmHit::RapidMultiShots},
 };
 // clang-format on
 

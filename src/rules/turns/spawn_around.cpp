@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
@@ -45,7 +46,7 @@ void SpawnZombiesAmbush(GameManager& game, HexPoint aroundThisPoint) {
   auto cells =
       OpenNeighbours(game.world, aroundThisPoint, [](const WalkableNodeCell& c) { return !c.isForest; });
   if (!cells.empty()) {
-    game.cues.Push(cue::Sound{"zombieApperScary"});
+    game.cues.Push(cue::Sound{std::string(sound::kZombiesAppear)});
     // Half the open cells, rounded up, get a horde.
     for (std::size_t made = 1;; ++made) {
       const auto pick = static_cast<std::size_t>(game.random.Range(0, static_cast<int>(cells.size())));

@@ -1,6 +1,7 @@
 #include "rules/turns/throwing.h"
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/after_attack.h"
@@ -24,12 +25,12 @@ constexpr char kThrowRoutine[] = "ThrowHEat";
 
 void Explode(GameManager& game, HexPoint cell, ItemId item) {
   if (item == ItemId::Grenade) {
-    game.cues.Push(cue::Sound{"grenadeExplosion"});
+    game.cues.Push(cue::Sound{std::string(sound::kGrenadeExplosion)});
     PlayEffect(game, cell, MapEffect::GrenadeExplosion);
     game.cues.Push(cue::Shake{});
     return;
   }
-  game.cues.Push(cue::Sound{"molotovExplosion"});
+  game.cues.Push(cue::Sound{std::string(sound::kMolotovExplosion)});
   PlayEffect(game, cell, MapEffect::MolotovExplosion);
   if (WalkableNodeCell* node = game.world.Cell(cell); node && node->isForest) BurnDownForest(game, *node);
 }
@@ -111,7 +112,8 @@ engine::Routine ThrowHEat(GameManager& game, GroupHandle handle, HexPoint target
   if (group == nullptr) co_return;
   const int cells = RealDistanceFromPoints(group->currentPositionCell, targetCell);
   const double flight = cells * kThrowSecondsPerCell;
-  game.cues.Push(cue::Sound{item == ItemId::CocktailMolotov ? "molotovThrow" : "grenadeThrow"});
+  game.cues.Push(
+      cue::Sound{std::string(item == ItemId::CocktailMolotov ? sound::kMolotovThrow : sound::kGrenadeThrow)});
   game.cues.Push(cue::Throw{
       .group = handle, .to = targetCell, .isMolotov = item == ItemId::CocktailMolotov, .seconds = flight});
   co_await engine::WaitSeconds{engine::Seconds{flight}};

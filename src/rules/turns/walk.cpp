@@ -1,6 +1,7 @@
 #include "rules/turns/walk.h"
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
 #include "rules/events/supply_crates.h"
@@ -96,7 +97,8 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
   game.cues.Push(cue::Hop{.group = group.Handle(), .from = from, .to = cell});
   UpdateCharacterAfterMove(game, group);
   if (!group.isInsideCar) {
-    game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? "moveForest" : "move"});
+    game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? sound::AnyOf(game.random, sound::kStepForest)
+                                                         : std::string(sound::kStep)});
   }
 }
 
@@ -128,7 +130,7 @@ void ForestArrival(GameManager& game, CharacterGroup& group) {
     SetMessageFoundFruitOnForest(game);
     GiveRandomFruitFromForest(group, game.random);
     SetNotificationGroupFoundItem(game, group, kFoundFood);
-    game.cues.Push(cue::Sound{"itemFound"});
+    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   }
 }
 
@@ -182,7 +184,7 @@ void SearchWreck(GameManager& game, CharacterGroup& group) {
     const int kind = GiveSearchFind(game, group, game.random.Range(0, 21));
     const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(finder)];
     SetNotificationFoundNewItem(game, group, m.characterName, kind);
-    game.cues.Push(cue::Sound{"itemFound"});
+    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
     return;
   }
   RaiseWreckEvent(game, group, finder);
@@ -265,7 +267,7 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   } else {
     GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
     GrabSupplyCrate(world, node);
-    game.cues.Push(cue::Sound{"itemFound"});
+    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
     SetMessageGrabbedSupplies(game);
   }
   return Arrival::EndsWalk;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/locations/defences.h"
 #include "rules/survivors/cars.h"
 #include "rules/turns/after_attack.h"
@@ -111,7 +112,7 @@ bool InfectAfterBite(GameManager& game, CharacterGroup& target, int index) {
   SetInfectedLimb(victim, game.random.Range(0, 100));
   SetMessageWasInfected(game, victim);
   SetNotificationWasInfected(game, target, victim.characterName, victim.isFemale, victim.characterID);
-  game.cues.Push(cue::Sound{"bitten"});
+  game.cues.Push(cue::Sound{std::string(sound::kStingBitten)});
   return true;
 }
 
@@ -179,7 +180,8 @@ void AfterTheAttackOn(GameManager& game, const CharacterGroup& target) {
 void AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
   horde.hasHeardSound = false;
   if (target.isControllable)
-    game.cues.Push(cue::Sound{horde.Type() == GroupType::Brute ? "zombieBruteAttack" : "hordeSmallAttack"});
+    game.cues.Push(cue::Sound{sound::AnyOf(
+        game.random, horde.Type() == GroupType::Brute ? sound::kBruteAttack : sound::kHordeAttack)});
   if (Location* camp = DefendedCampOf(game, target)) {
     ZombieGroupAttackEncampmentDefenses(game, horde, *camp, target.currentPositionCell);
     ZombieGroupTakeDamageFromDefences(game, horde, *camp, &target);
@@ -191,7 +193,7 @@ void AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& horde, Char
 
 void AttackCharacterSurvivorGroupWithPuke(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
   horde.hasHeardSound = false;
-  if (target.isControllable) game.cues.Push(cue::Sound{"zombiePuke"});
+  if (target.isControllable) game.cues.Push(cue::Sound{std::string(sound::kPukerVomit)});
   if (Location* camp = DefendedCampOf(game, target)) {
     ZombieGroupAttackEncampmentDefenses(game, horde, *camp, target.currentPositionCell);
     ZombieGroupTakeDamageFromDefences(game, horde, *camp, &target);
@@ -306,7 +308,7 @@ void ZombieGroupAttackEncampmentDefenses(GameManager& game, CharacterGroup& hord
 
 void SetDamageThisEncampment(GameManager& game, CharacterGroup& brute, HexPoint campCell) {
   brute.hasHeardSound = false;
-  if (brute.isSeen) game.cues.Push(cue::Sound{"zombieBruteAttack"});
+  if (brute.isSeen) game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kBruteAttack)});
   Location* camp = GetLocationWithThePoint(game.world, campCell);
   if (!camp) return;
   if (camp->currentDefensePoints <= 0) {
@@ -322,11 +324,11 @@ void SetDamageThisEncampment(GameManager& game, CharacterGroup& brute, HexPoint 
 void ZombieCallerAbility(GameManager& game, CharacterGroup& screamer) {
   SetZombiesHeardNoiseTo(game, screamer.currentPositionCell);
   CheckForZombieSpawnAfterCalllAbility(game, screamer.currentPositionCell);
-  if (screamer.isSeen) game.cues.Push(cue::Sound{"zombieCall"});
+  if (screamer.isSeen) game.cues.Push(cue::Sound{std::string(sound::kScreamerCall)});
 }
 
 void ZombieBossCallEffect(GameManager& game, CharacterGroup& brute, HexPoint cell) {
   const int odds = game.settings.GetDifficulty() == Difficulty::Easy ? 9 : 8;
   SpawnZombiesAroundAndPointToAttackAndDistance(game, cell, kBruteCallDistance, odds);
-  if (brute.isSeen) game.cues.Push(cue::Sound{"zombieBruteAppear2"});
+  if (brute.isSeen) game.cues.Push(cue::Sound{sound::Variant(sound::kBruteAppear, 2)});
 }

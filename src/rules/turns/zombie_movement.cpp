@@ -75,11 +75,7 @@ CharacterGroup* SurvivorOrGangOn(MapGenerator& world, HexPoint p) {
   return HasSurvivorInThisPoint(world, p, found) ? found : nullptr;
 }
 
-void StartBruteMusic(GameManager& game) {
-  if (game.ui.isBossMusicPlaying) return;
-  game.ui.isBossMusicPlaying = true;
-  game.cues.Push(cue::Sound{"musicZombieBruteBoss"});
-}
+void StartBruteMusic(GameManager& game) { game.ui.isBossMusicPlaying = true; }
 
 void TripMine(GameManager& game, CharacterGroup& horde, WalkableNodeCell& cell) {
   ExplodeProxMineUnderHorde(game, horde, cell);

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/equipment.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/item_actions.h"
@@ -75,7 +76,7 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
     AfterChange();
   });
   answers.Add<kit::Button>("no", texts.GetLocalizedValue("No"), [this] {
-    game_.cues.Push(cue::Sound{"ui_click"});
+    game_.cues.Push(cue::Sound{std::string(sound::kClick)});
     DeselectAnyInventoryItem(game_);
     Refresh();
   });

@@ -69,7 +69,7 @@ TEST_F(Ranged, ASilencerKeepsTheShotQuiet) {
   CharacterGroup& horde = tw::Horde(game, {2, 0}, 5);
   EXPECT_GE(SetRangedSurvivorAttackZombie(game, *group, horde), 1);
   EXPECT_FALSE(NoiseHeard());
-  EXPECT_EQ(GetSoundWeapon(*group->listOfCharacters.front().equipmentWeaponItem), "gunSilenced");
+  EXPECT_EQ(GetSoundWeapon(*group->listOfCharacters.front().equipmentWeaponItem), "gun_pistol_silenced");
 }
 
 TEST_F(Ranged, TheDeadDoNotShootAndTheSwitchedOffOnlyMakeNoise) {
@@ -122,11 +122,11 @@ TEST_F(Ranged, ShotSoundsAndHitsFollowTheWeapon) {
     std::string_view sound;
     FirearmHit hit;
   } table[] = {
-      {ItemId::Handgun, "gun", FirearmHit::Single},
-      {ItemId::SubmachineGun, "submachinegun", FirearmHit::RapidMultiShots},
-      {ItemId::Shotgun, "shotgun", FirearmHit::MultiShots},
-      {ItemId::SniperRifle, "sniper", FirearmHit::None},
-      {ItemId::ImprovedHandgun, "gun", FirearmHit::Single},
+      {ItemId::Handgun, "gun_pistol", FirearmHit::Single},
+      {ItemId::SubmachineGun, "gun_smg", FirearmHit::RapidMultiShots},
+      {ItemId::Shotgun, "gun_shotgun", FirearmHit::MultiShots},
+      {ItemId::SniperRifle, "gun_sniper", FirearmHit::None},
+      {ItemId::ImprovedHandgun, "gun_pistol", FirearmHit::Single},
       {ItemId::Knife, "", FirearmHit::None},
   };
   for (const auto& row : table) {
@@ -135,7 +135,8 @@ TEST_F(Ranged, ShotSoundsAndHitsFollowTheWeapon) {
   }
   Item improved(ItemId::ImprovedHandgun);
   improved.SetMod(WeaponMod::Suppressor);
-  EXPECT_EQ(GetSoundWeapon(improved), "gun") << "an improved handgun's silencer is not heard in its sound";
+  EXPECT_EQ(GetSoundWeapon(improved), "gun_pistol")
+      << "an improved handgun's silencer is not heard in its sound";
 }
 
 }  // namespace
