@@ -1,0 +1,44 @@
+// A player that does what a player can, sensible and senseless alike: selects groups, presses
+// cells near and far, attacks hordes beside it, presses buttons and keys, and ends turns, also
+// while the last order is still playing.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/hex/hex_point.h"
+#include "engine/hex/random.h"
+
+class GameScreen;
+namespace driver {
+class Driver;
+}
+
+namespace soak {
+
+class Bot {
+ public:
+  Bot(driver::Driver& driver, GameScreen& screen, std::uint64_t seed);
+
+  // A few actions with frames between them, as a player fills a turn.
+  void PlayTurn();
+  // The next-turn control, or the rule that it calls while the control is not on the screen yet.
+  void PressNextTurn();
+  // Orders the cell presses gave that were more than nothing, for the game's summary line.
+  int OrdersGiven() const { return ordersGiven_; }
+
+ private:
+  void SelectAGroup();
+  void PressACell();
+  void AttackANeighbour();
+  void PressAButton();
+  void PressAKey();
+  void PressCell(engine::HexPoint cell);
+  void Wait();
+
+  driver::Driver& driver_;
+  GameScreen& screen_;
+  engine::Random random_;
+  int ordersGiven_ = 0;
+};
+
+}  // namespace soak

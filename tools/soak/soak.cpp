@@ -1,0 +1,187 @@
+// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]
+// Plays seeded games through the headless driver with a bot and checks after every turn what
+// must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
+// the sizes and the difficulties. A fault prints the command that plays its game again up to the
+// turn where it showed; the last line counts the games, the turns really played and the faults.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bot.h"
+#include "checks.h"
+#include "engine/app/app.h"
+#include "engine/log/log.h"
+#include "model/game_manager.h"
+#include "rules/turns/next_turn.h"
+#include "rules/world/map_build.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/map_world.h"
+
+namespace {
+
+// A turn whose control has not come back by then is stuck.
+constexpr double kTurnSeconds = 60;
+// Presses of the next-turn control that a turn may take before the soak gives up on it.
+constexpr int kTriesForATurn = 20;
+
+struct Arguments {
+  int games = 1;
+  int turns = 10;
+  std::uint64_t seed = 1;
+  std::optional<int> size;
+  std::optional<int> difficulty;
+};
+
+bool ReadInt(const char* text, int lo, int hi, int& value) {
+  char* end = nullptr;
+  const long read = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || read < lo || read > hi) return false;
+  value = static_cast<int>(read);
+  return true;
+}
+
+bool Parse(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const char* text = argv[i + 1];
+    int value = 0;
+    if (name == "--games" && ReadInt(text, 1, 100000, value))
+      args.games = value;
+    else if (name == "--turns" && ReadInt(text, 1, 100000, value))
+      args.turns = value;
+    else if (name == "--seed" && ReadInt(text, 0, 1 << 30, value))
+      args.seed = static_cast<std::uint64_t>(value);
+    else if (name == "--size" && ReadInt(text, 0, 3, value))
+      args.size = value;
+    else if (name == "--difficulty" && ReadInt(text, 0, 2, value))
+      args.difficulty = value;
+    else
+      return false;
+  }
+  return argc % 2 == 1;
+}
+
+struct GameSetup {
+  std::uint64_t seed;
+  int size;
+  int difficulty;
+};
+
+struct GameOutcome {
+  int turns = 0;
+  int faults = 0;
+};
+
+void Report(const GameSetup& setup, int turn, const std::string& fault) {
+  std::printf(
+      "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d\n",
+      turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty);
+  std::fflush(stdout);
+}
+
+GameScreen& OpenGame(driver::Driver& driver, const GameSetup& setup) {
+  // The game screen of the game itself, on a world of this seed, size and difficulty.
+  driver.App().RegisterScreen("gameplay", [setup](engine::App& app) {
+    return std::make_unique<GameScreen>(app, [setup](GameManager& game) {
+      game.settings.mapSize = setup.size;
+      game.settings.gameDifficulty = setup.difficulty;
+      game.random.Seed(setup.seed);
+      BuildGrid(game);
+      test::StartFirstGroup(game);
+    });
+  });
+  driver.App().LoadScreen("gameplay");
+  if (!driver.RunUntilScreen("gameplay", 5)) throw driver::DriverError("the game screen never came");
+  auto* screen = dynamic_cast<GameScreen*>(&driver.Screen());
+  if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
+  return *screen;
+}
+
+// Presses next turn until the counter moves on and the control is back. Empty when it did.
+std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameManager& game) {
+  const int before = game.world.turnCounter;
+  for (int tries = 0; tries < kTriesForATurn && game.world.turnCounter == before; ++tries) {
+    // A walk still going refuses the turn; the bot presses again a little later.
+    bot.PressNextTurn();
+    driver.RunUntil([&game, before] { return game.world.turnCounter != before && !game.ui.isTurnRunning; },
+                    tries == 0 ? 1.0 : 3.0);
+    if (IsGameLost(game)) return std::nullopt;
+  }
+  if (game.world.turnCounter == before) return "the next turn never started";
+  if (!driver.RunUntil([&game] { return !game.ui.isTurnRunning || IsGameLost(game); }, kTurnSeconds))
+    return "the turn is still running after " + std::to_string(static_cast<int>(kTurnSeconds)) + " seconds";
+  if (!game.ui.isNextTurnButtonShown && !IsGameLost(game)) {
+    if (!driver.RunUntil([&game] { return game.ui.isNextTurnButtonShown; }, kTurnSeconds))
+      return "the next-turn control did not come back";
+  }
+  return std::nullopt;
+}
+
+GameOutcome PlayGame(const GameSetup& setup, int turns) {
+  GameOutcome outcome;
+  int turn = 0;
+  try {
+    driver::Driver driver({.seed = setup.seed});
+    GameScreen& screen = OpenGame(driver, setup);
+    GameManager& game = screen.Game();
+    soak::Bot bot(driver, screen, setup.seed);
+    const auto saves = driver.DataFolder() / "soak-saves";
+    for (turn = 1; turn <= turns; ++turn) {
+      bot.PlayTurn();
+      std::vector<std::string> faults;
+      if (auto stuck = EndTurn(driver, bot, game)) faults.push_back(*stuck);
+      if (game.world.turnCounter > 1) outcome.turns = turn;
+      for (auto& fault : soak::CheckWorld(game)) faults.push_back(std::move(fault));
+      if (faults.empty())
+        for (auto& fault : soak::CheckSaveRoundTrip(game, saves)) faults.push_back(std::move(fault));
+      for (const std::string& fault : faults) Report(setup, turn, fault);
+      outcome.faults += static_cast<int>(faults.size());
+      // One faulty turn is enough; later ones would only echo it.
+      if (!faults.empty() || IsGameLost(game) || driver.ScreenName() != "gameplay") break;
+    }
+    int groups = 0, hordes = 0;
+    for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+      if (!group.isCharacterGroupActive) continue;
+      groups += group.IsPlayerGroup() ? 1 : 0;
+      hordes += group.IsZombieGroup() ? 1 : 0;
+    }
+    std::printf(
+        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders, %d player groups and %d hordes "
+        "left%s\n",
+        static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
+        bot.OrdersGiven(), groups, hordes, IsGameLost(game) ? ", lost" : "");
+  } catch (const std::exception& error) {
+    Report(setup, turn, std::string("stopped: ") + error.what());
+    ++outcome.faults;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!Parse(argc, argv, args)) {
+    std::fprintf(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]\n");
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("STRAGGLERS_ASSETS", STRAGGLERS_SOURCE_ASSETS, 0);
+  engine::log::SetStderrLevel(engine::log::Level::Error);
+  int turns = 0, faults = 0;
+  for (int g = 0; g < args.games; ++g) {
+    const GameSetup setup{.seed = args.seed + static_cast<std::uint64_t>(g),
+                          .size = args.size.value_or(g % 4),
+                          .difficulty = args.difficulty.value_or(g % 3)};
+    const GameOutcome outcome = PlayGame(setup, args.turns);
+    turns += outcome.turns;
+    faults += outcome.faults;
+  }
+  std::printf("%d games, %d turns, %d faults\n", args.games, turns, faults);
+  return faults == 0 ? 0 : 1;
+}
