@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/events/event_flow.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/next_turn.h"
 #include "screen/game_screen.h"
@@ -59,8 +60,10 @@ void Bot::PlayTurn() {
       PressACell();
     else if (roll < 75)
       AttackANeighbour();
-    else if (roll < 88)
+    else if (roll < 82)
       PressAButton();
+    else if (roll < 88)
+      AnswerOpenPanels();
     else
       PressAKey();
     // Mostly the bot lets an order play out; now and then it acts on at once.
@@ -79,6 +82,19 @@ void Bot::PressNextTurn() {
     }
   }
   if (!game.ui.isTurnRunning) ClickOn_NextTurn(game);
+}
+
+void Bot::AnswerOpenPanels() {
+  GameManager& game = screen_.Game();
+  if (game.ui.panels.event) {
+    // Some answers are hidden or greyed; the player picks among those that work.
+    int answers[] = {0, 1, 2};
+    random_.Shuffle(answers);
+    for (const int answer : answers) {
+      if (OnClick_ChooseCharacterEventAnswer(game, answer) != AnswerResult::Refused) break;
+    }
+  }
+  if (game.ui.panels.question) AnswerCellQuestionYes(game);
 }
 
 void Bot::SelectAGroup() {
@@ -123,7 +139,17 @@ void Bot::AttackANeighbour() {
       const int distance = engine::HexDistance(group.currentPositionCell, selected->currentPositionCell);
       if (distance < best) best = distance, nearest = &group;
     }
-    if (nearest) PressCell(nearest->currentPositionCell);
+    if (!nearest) return;
+    // The walk goes to the horde's side that faces the group, the cell a fight starts from.
+    engine::HexPoint beside = nearest->currentPositionCell;
+    int closest = 1 << 30;
+    for (const engine::HexPoint step : engine::kHexDirections) {
+      const engine::HexPoint cell{nearest->currentPositionCell.x + step.x,
+                                  nearest->currentPositionCell.y + step.y};
+      const int distance = engine::HexDistance(cell, selected->currentPositionCell);
+      if (game.world.Cell(cell) && distance < closest) closest = distance, beside = cell;
+    }
+    PressCell(beside);
     return;
   }
   PressCell(random_.Pick(targets));
@@ -156,6 +182,13 @@ void Bot::PressCell(engine::HexPoint cell) {
   CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
   const CellOrder order = OrderForCellRelease(game, selected, cell);
   if (order.kind != CellOrderKind::Nothing) ++ordersGiven_;
+  switch (order.kind) {
+    case CellOrderKind::MeleeAttackZombie:
+    case CellOrderKind::RangedAttackZombie:
+    case CellOrderKind::MeleeAttackGang:
+    case CellOrderKind::RangedAttackGang: ++attacksGiven_; break;
+    default: break;
+  }
   GiveCellOrder(game, selected, order);
 }
 

@@ -23,8 +23,11 @@ class Bot {
   void PlayTurn();
   // The next-turn control, or the rule that it calls while the control is not on the screen yet.
   void PressNextTurn();
+  // Answers the open event or question, as a player must before the turn can end.
+  void AnswerOpenPanels();
   // Orders the cell presses gave that were more than nothing, for the game's summary line.
   int OrdersGiven() const { return ordersGiven_; }
+  int AttacksGiven() const { return attacksGiven_; }
 
  private:
   void SelectAGroup();
@@ -39,6 +42,7 @@ class Bot {
   GameScreen& screen_;
   engine::Random random_;
   int ordersGiven_ = 0;
+  int attacksGiven_ = 0;
 };
 
 }  // namespace soak

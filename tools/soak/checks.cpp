@@ -145,6 +145,7 @@ std::vector<std::string> CheckSaveRoundTrip(GameManager& game, const fs::path& f
     if (FullSave(loaded, store) != SaveResult::Saved) faults.push_back("the loaded game could not be saved");
   }
   const std::string saved = FileText(first), again = FileText(second);
+  if (saved.empty()) faults.push_back("the save wrote an empty file");
   if (saved != again)
     faults.push_back("a save loaded and saved again differs: " + FirstDifference(saved, again));
   fs::remove_all(folder, ignored);

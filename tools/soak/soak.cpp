@@ -3,6 +3,8 @@
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
 // the sizes and the difficulties. A fault prints the command that plays its game again up to the
 // turn where it showed; the last line counts the games, the turns really played and the faults.
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -110,8 +112,14 @@ std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameM
     driver.RunUntil([&game, before] { return game.world.turnCounter != before && !game.ui.isTurnRunning; },
                     tries == 0 ? 1.0 : 3.0);
     if (IsGameLost(game)) return std::nullopt;
+    if (game.world.turnCounter == before) bot.AnswerOpenPanels();
   }
-  if (game.world.turnCounter == before) return "the next turn never started";
+  if (game.world.turnCounter == before) {
+    const auto& ui = game.ui;
+    return fmt::format("the next turn never started (event {}, question {}, talk {}, walking {}, running {})",
+                       ui.panels.event, ui.panels.question, ui.panels.talk, ui.walkingGroups,
+                       ui.isTurnRunning);
+  }
   if (!driver.RunUntil([&game] { return !game.ui.isTurnRunning || IsGameLost(game); }, kTurnSeconds))
     return "the turn is still running after " + std::to_string(static_cast<int>(kTurnSeconds)) + " seconds";
   if (!game.ui.isNextTurnButtonShown && !IsGameLost(game)) {
@@ -150,10 +158,11 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
       hordes += group.IsZombieGroup() ? 1 : 0;
     }
     std::printf(
-        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders, %d player groups and %d hordes "
+        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks), %d player groups and "
+        "%d hordes "
         "left%s\n",
         static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
-        bot.OrdersGiven(), groups, hordes, IsGameLost(game) ? ", lost" : "");
+        bot.OrdersGiven(), bot.AttacksGiven(), groups, hordes, IsGameLost(game) ? ", lost" : "");
   } catch (const std::exception& error) {
     Report(setup, turn, std::string("stopped: ") + error.what());
     ++outcome.faults;
