@@ -71,6 +71,22 @@ void Bot::PlayTurn() {
   }
 }
 
+void Bot::ActWhileTurnRuns() {
+  const int actions = random_.Range(1, 4);
+  for (int i = 0; i < actions; ++i) {
+    const int roll = random_.Range(0, 100);
+    if (roll < 40)
+      PressACell();
+    else if (roll < 60)
+      PressAButton();
+    else if (roll < 80)
+      PressAKey();
+    else
+      PressNextTurn();
+    driver_.Seconds(random_.Range(0.02f, 0.4f));
+  }
+}
+
 void Bot::PressNextTurn() {
   GameManager& game = screen_.Game();
   if (ui::Node* control = driver_.Find(kNextTurn); control && control->IsShown()) {

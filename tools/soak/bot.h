@@ -21,6 +21,9 @@ class Bot {
 
   // A few actions with frames between them, as a player fills a turn.
   void PlayTurn();
+  // A few quick presses while the turn plays, as an impatient player does.
+  void ActWhileTurnRuns();
+  bool Chance(float probability) { return random_.Chance(probability); }
   // The next-turn control, or the rule that it calls while the control is not on the screen yet.
   void PressNextTurn();
   // Answers the open event or question, as a player must before the turn can end.

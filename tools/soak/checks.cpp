@@ -106,6 +106,26 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   }
 }
 
+// Loads the file of `from` into a fresh game and writes that into `to`; a fault, or empty.
+std::string LoadAndSaveAgain(const GameManager& game, engine::Store& from, const fs::path& to) {
+  GameManager loaded;
+  loaded.settings = game.settings;
+  const LoadResult result = LoadGame(loaded, from);
+  if (!result.ok) return "the save does not load: " + result.reason;
+  engine::Store store(to);
+  if (FullSave(loaded, store) != SaveResult::Saved) return "the loaded game could not be saved";
+  return {};
+}
+
+std::string CompareFiles(const fs::path& first, const fs::path& second, std::string_view what) {
+  const std::string saved = FileText(first), again = FileText(second);
+  if (saved.empty()) return "the save wrote an empty file";
+  if (saved != again) return fmt::format("{}: {}", what, FirstDifference(saved, again));
+  return {};
+}
+
+bool IsLost(const GameManager& game) { return game.ui.isGameLost || game.ui.hasVIPDied; }
+
 }  // namespace
 
 std::vector<std::string> CheckWorld(GameManager& game) {
@@ -116,40 +136,46 @@ std::vector<std::string> CheckWorld(GameManager& game) {
 }
 
 std::vector<std::string> CheckSaveRoundTrip(GameManager& game, const fs::path& folder) {
-  std::vector<std::string> faults;
-  if (game.ui.isGameLost || game.ui.hasVIPDied) return faults;  // a lost game is never saved
+  if (IsLost(game)) return {};  // a lost game is never saved
   const fs::path first = folder / "first", second = folder / "second";
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   // The save forgets the cells it has written; the running game keeps them for its own save.
   const auto heldTileWrites = game.world.heldTileWrites;
+  SaveResult saved = SaveResult::Failed;
   {
     engine::Store store(first);
-    if (FullSave(game, store) != SaveResult::Saved) faults.push_back("the game could not be saved");
+    saved = FullSave(game, store);
   }
   game.world.heldTileWrites = heldTileWrites;
-  if (!faults.empty()) return faults;
-
-  GameManager loaded;
-  loaded.settings = game.settings;
+  if (saved != SaveResult::Saved) return {"the game could not be saved"};
+  std::string fault;
   {
     engine::Store store(first);
-    const LoadResult result = LoadGame(loaded, store);
-    if (!result.ok) {
-      faults.push_back("the save does not load: " + result.reason);
-      return faults;
-    }
+    fault = LoadAndSaveAgain(game, store, second);
   }
-  {
-    engine::Store store(second);
-    if (FullSave(loaded, store) != SaveResult::Saved) faults.push_back("the loaded game could not be saved");
-  }
-  const std::string saved = FileText(first), again = FileText(second);
-  if (saved.empty()) faults.push_back("the save wrote an empty file");
-  if (saved != again)
-    faults.push_back("a save loaded and saved again differs: " + FirstDifference(saved, again));
+  if (fault.empty()) fault = CompareFiles(first, second, "a save loaded and saved again differs");
   fs::remove_all(folder, ignored);
-  return faults;
+  if (fault.empty()) return {};
+  return {fault};
+}
+
+std::vector<std::string> CheckOwnSave(GameManager& game, const fs::path& folder) {
+  if (IsLost(game) || !game.store || !game.store->HasFile(kSaveFile)) return {};
+  const fs::path first = folder / "first", second = folder / "second";
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  std::string fault = LoadAndSaveAgain(game, *game.store, first);
+  if (!fault.empty()) fault = "the end-of-turn save: " + fault;
+  if (fault.empty()) {
+    engine::Store store(first);
+    fault = LoadAndSaveAgain(game, store, second);
+  }
+  if (fault.empty())
+    fault = CompareFiles(first, second, "the end-of-turn save, loaded and saved twice, differs");
+  fs::remove_all(folder, ignored);
+  if (fault.empty()) return {};
+  return {fault};
 }
 
 }  // namespace soak

@@ -17,4 +17,8 @@ std::vector<std::string> CheckWorld(GameManager& game);
 // it; the two files must match. The running game is left as it was.
 std::vector<std::string> CheckSaveRoundTrip(GameManager& game, const std::filesystem::path& folder);
 
+// The save that the game wrote itself at the end of the turn loads, and the game it loads into
+// saves and loads again into the same file.
+std::vector<std::string> CheckOwnSave(GameManager& game, const std::filesystem::path& folder);
+
 }  // namespace soak

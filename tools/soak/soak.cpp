@@ -16,6 +16,8 @@
 #include "checks.h"
 #include "engine/app/app.h"
 #include "engine/log/log.h"
+#include "engine/store/store.h"
+#include "frontend/application.h"
 #include "model/game_manager.h"
 #include "rules/turns/next_turn.h"
 #include "rules/world/map_build.h"
@@ -87,8 +89,10 @@ void Report(const GameSetup& setup, int turn, const std::string& fault) {
 
 GameScreen& OpenGame(driver::Driver& driver, const GameSetup& setup) {
   // The game screen of the game itself, on a world of this seed, size and difficulty.
-  driver.App().RegisterScreen("gameplay", [setup](engine::App& app) {
-    return std::make_unique<GameScreen>(app, [setup](GameManager& game) {
+  engine::Store* store = &driver.Game().store;
+  driver.App().RegisterScreen("gameplay", [setup, store](engine::App& app) {
+    return std::make_unique<GameScreen>(app, [setup, store](GameManager& game) {
+      game.store = store;  // the game writes its own end-of-turn save, as it does for a player
       game.settings.mapSize = setup.size;
       game.settings.gameDifficulty = setup.difficulty;
       game.random.Seed(setup.seed);
@@ -109,6 +113,7 @@ std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameM
   for (int tries = 0; tries < kTriesForATurn && game.world.turnCounter == before; ++tries) {
     // A walk still going refuses the turn; the bot presses again a little later.
     bot.PressNextTurn();
+    if (tries == 0 && bot.Chance(0.4f)) bot.ActWhileTurnRuns();
     driver.RunUntil([&game, before] { return game.world.turnCounter != before && !game.ui.isTurnRunning; },
                     tries == 0 ? 1.0 : 3.0);
     if (IsGameLost(game)) return std::nullopt;
@@ -146,6 +151,8 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
       for (auto& fault : soak::CheckWorld(game)) faults.push_back(std::move(fault));
       if (faults.empty())
         for (auto& fault : soak::CheckSaveRoundTrip(game, saves)) faults.push_back(std::move(fault));
+      if (faults.empty())
+        for (auto& fault : soak::CheckOwnSave(game, saves)) faults.push_back(std::move(fault));
       for (const std::string& fault : faults) Report(setup, turn, fault);
       outcome.faults += static_cast<int>(faults.size());
       // One faulty turn is enough; later ones would only echo it.
