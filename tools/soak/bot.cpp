@@ -89,6 +89,14 @@ void Bot::ActWhileTurnRuns() {
 
 void Bot::PressNextTurn() {
   GameManager& game = screen_.Game();
+  const bool walking = game.ui.walkingGroups > 0 && !game.ui.isTurnRunning;
+  PressNextTurnControl();
+  // A walk holds the turn: the press must not start it.
+  if (walking && game.ui.isTurnRunning) faults_.push_back("a turn started under a walk");
+}
+
+void Bot::PressNextTurnControl() {
+  GameManager& game = screen_.Game();
   if (ui::Node* control = driver_.Find(kNextTurn); control && control->IsShown()) {
     try {
       driver_.Press(kNextTurn);
@@ -186,17 +194,21 @@ void Bot::PressAKey() { driver_.PressKey(random_.Pick(kKeys)); }
 
 void Bot::PressCell(engine::HexPoint cell) {
   GameManager& game = screen_.Game();
+  CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  // The decision only reads the game; asked first, it tells the summary what the press orders.
+  const CellOrder order = OrderForCellRelease(game, selected, cell);
   if (driver_.Find("hud")) {
     // The screen takes cell presses itself once its heads-up display is there.
     try {
       driver_.PressCell(cell);
     } catch (const driver::DriverError&) {
-      // Off the screen: the player scrolls there first, which the bot does not.
+      // Off the screen or under a panel: the player scrolls there first, which the bot does not.
+      ++pressesMissed_;
+      return;
     }
-    return;
+  } else {
+    GiveCellOrder(game, selected, order);
   }
-  CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
-  const CellOrder order = OrderForCellRelease(game, selected, cell);
   if (order.kind != CellOrderKind::Nothing) ++ordersGiven_;
   switch (order.kind) {
     case CellOrderKind::MeleeAttackZombie:
@@ -205,7 +217,6 @@ void Bot::PressCell(engine::HexPoint cell) {
     case CellOrderKind::RangedAttackGang: ++attacksGiven_; break;
     default: break;
   }
-  GiveCellOrder(game, selected, order);
 }
 
 void Bot::Wait() { driver_.Seconds(random_.Range(0.05f, 2.5f)); }

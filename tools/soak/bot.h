@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/hex/hex_point.h"
 #include "engine/hex/random.h"
@@ -23,6 +26,8 @@ class Bot {
   void PlayTurn();
   // A few quick presses while the turn plays, as an impatient player does.
   void ActWhileTurnRuns();
+  // What went wrong under the bot's hands since the last call: a turn that started under a walk.
+  std::vector<std::string> TakeFaults() { return std::exchange(faults_, {}); }
   bool Chance(float probability) { return random_.Chance(probability); }
   // The next-turn control, or the rule that it calls while the control is not on the screen yet.
   void PressNextTurn();
@@ -31,8 +36,10 @@ class Bot {
   // Orders the cell presses gave that were more than nothing, for the game's summary line.
   int OrdersGiven() const { return ordersGiven_; }
   int AttacksGiven() const { return attacksGiven_; }
+  int PressesMissed() const { return pressesMissed_; }
 
  private:
+  void PressNextTurnControl();
   void SelectAGroup();
   void PressACell();
   void AttackANeighbour();
@@ -46,6 +53,8 @@ class Bot {
   engine::Random random_;
   int ordersGiven_ = 0;
   int attacksGiven_ = 0;
+  int pressesMissed_ = 0;
+  std::vector<std::string> faults_;
 };
 
 }  // namespace soak

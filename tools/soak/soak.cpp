@@ -16,14 +16,14 @@
 #include "checks.h"
 #include "engine/app/app.h"
 #include "engine/log/log.h"
-#include "engine/store/store.h"
 #include "frontend/application.h"
 #include "model/game_manager.h"
+#include "rules/turns/game_start.h"
 #include "rules/turns/next_turn.h"
-#include "rules/world/map_build.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
-#include "support/map_world.h"
 
 namespace {
 
@@ -88,16 +88,18 @@ void Report(const GameSetup& setup, int turn, const std::string& fault) {
 }
 
 GameScreen& OpenGame(driver::Driver& driver, const GameSetup& setup) {
-  // The game screen of the game itself, on a world of this seed, size and difficulty.
-  engine::Store* store = &driver.Game().store;
-  driver.App().RegisterScreen("gameplay", [setup, store](engine::App& app) {
-    return std::make_unique<GameScreen>(app, [setup, store](GameManager& game) {
-      game.store = store;  // the game writes its own end-of-turn save, as it does for a player
-      game.settings.mapSize = setup.size;
-      game.settings.gameDifficulty = setup.difficulty;
+  // The game screen starts as the menu starts it, on the chosen size and difficulty, with the
+  // game's random numbers on the seed so that the same map and the same turns come again.
+  Application& application = driver.Game();
+  application.settingsStore.WriteInt(settings_tag::mapSize, setup.size);
+  application.settingsStore.WriteInt(settings_tag::gameDifficulty, setup.difficulty);
+  driver.App().RegisterScreen("gameplay", [&application, setup](engine::App& app) {
+    return std::make_unique<GameScreen>(app, [&application, setup](GameManager& game) {
+      game.store = &application.store;
+      CreateGameScreen(game, application.settingsStore);
       game.random.Seed(setup.seed);
-      BuildGrid(game);
-      test::StartFirstGroup(game);
+      StartGameScreen(game, 1);
+      DisableTutorial(game);
     });
   });
   driver.App().LoadScreen("gameplay");
@@ -143,11 +145,17 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
     GameManager& game = screen.Game();
     soak::Bot bot(driver, screen, setup.seed);
     const auto saves = driver.DataFolder() / "soak-saves";
-    for (turn = 1; turn <= turns; ++turn) {
+    // The turns are counted as the game counts them: a quick second press plays one more.
+    for (int round = 0; game.world.turnCounter - 1 < turns && round < 2 * turns; ++round) {
+      const int counter = game.world.turnCounter;
       bot.PlayTurn();
       std::vector<std::string> faults;
       if (auto stuck = EndTurn(driver, bot, game)) faults.push_back(*stuck);
-      if (game.world.turnCounter > 1) outcome.turns = turn;
+      for (auto& fault : bot.TakeFaults()) faults.push_back(std::move(fault));
+      if (game.world.turnCounter < counter)
+        faults.push_back(
+            fmt::format("the turn counter went back from {} to {}", counter, game.world.turnCounter));
+      turn = outcome.turns = game.world.turnCounter - 1;
       for (auto& fault : soak::CheckWorld(game)) faults.push_back(std::move(fault));
       if (faults.empty())
         for (auto& fault : soak::CheckSaveRoundTrip(game, saves)) faults.push_back(std::move(fault));
@@ -165,11 +173,13 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
       hordes += group.IsZombieGroup() ? 1 : 0;
     }
     std::printf(
-        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks), %d player groups and "
+        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks, %d presses off the "
+        "screen), %d player groups and "
         "%d hordes "
         "left%s\n",
         static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
-        bot.OrdersGiven(), bot.AttacksGiven(), groups, hordes, IsGameLost(game) ? ", lost" : "");
+        bot.OrdersGiven(), bot.AttacksGiven(), bot.PressesMissed(), groups, hordes,
+        IsGameLost(game) ? ", lost" : "");
   } catch (const std::exception& error) {
     Report(setup, turn, std::string("stopped: ") + error.what());
     ++outcome.faults;

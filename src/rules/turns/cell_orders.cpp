@@ -10,6 +10,7 @@
 #include "rules/turns/melee.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
@@ -155,7 +156,8 @@ CellOrder Decide(const Situation& x) {
     order.continueTutorial = tutorial;
     return order;
   }
-  const bool gangSniper = HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
+  const bool gangSniper = x.s != nullptr &&
+                          HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
                           SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
     if (x.exploring && x.armed) return Ask(x, 0);
@@ -273,8 +275,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ui.panels.attackOrTalk = true;
       break;
     case CellOrderKind::Ask:
-      ui.panels.question = true;
-      ui.questionType = order.questionType;
+      SetQuestionPanel(game, order.questionType);
       ui.auxCharacterGroup = s->Handle();
       ui.auxPointToAttackOrMove = p;
       ModesOff(game);
