@@ -9,6 +9,7 @@
 
 #include "engine/store/store.h"
 #include "model/game_manager.h"
+#include "rules/turns/next_turn.h"
 #include "save/load_game.h"
 #include "save/save_file.h"
 #include "save/world_record.h"
@@ -124,8 +125,6 @@ std::string CompareFiles(const fs::path& first, const fs::path& second, std::str
   return {};
 }
 
-bool IsLost(const GameManager& game) { return game.ui.isGameLost || game.ui.hasVIPDied; }
-
 }  // namespace
 
 std::vector<std::string> CheckWorld(GameManager& game) {
@@ -136,7 +135,6 @@ std::vector<std::string> CheckWorld(GameManager& game) {
 }
 
 std::vector<std::string> CheckSaveRoundTrip(GameManager& game, const fs::path& folder) {
-  if (IsLost(game)) return {};  // a lost game is never saved
   const fs::path first = folder / "first", second = folder / "second";
   std::error_code ignored;
   fs::remove_all(folder, ignored);
@@ -148,6 +146,11 @@ std::vector<std::string> CheckSaveRoundTrip(GameManager& game, const fs::path& f
     saved = FullSave(game, store);
   }
   game.world.heldTileWrites = heldTileWrites;
+  if (IsGameLost(game)) {
+    fs::remove_all(folder, ignored);
+    if (saved != SaveResult::GameLost) return {"a lost game was saved"};
+    return {};
+  }
   if (saved != SaveResult::Saved) return {"the game could not be saved"};
   std::string fault;
   {
@@ -161,7 +164,7 @@ std::vector<std::string> CheckSaveRoundTrip(GameManager& game, const fs::path& f
 }
 
 std::vector<std::string> CheckOwnSave(GameManager& game, const fs::path& folder) {
-  if (IsLost(game) || !game.store || !game.store->HasFile(kSaveFile)) return {};
+  if (IsGameLost(game) || !game.store || !game.store->HasFile(kSaveFile)) return {};
   const fs::path first = folder / "first", second = folder / "second";
   std::error_code ignored;
   fs::remove_all(folder, ignored);
