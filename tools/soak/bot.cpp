@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/hex/hex_layout.h"
 #include "engine/hex/hex_point.h"
 #include "engine/ui/button.h"
 #include "engine/ui/root.h"
@@ -11,6 +12,7 @@
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/next_turn.h"
 #include "screen/game_screen.h"
+#include "screen/map/map_camera.h"
 #include "support/driver.h"
 
 namespace soak {
@@ -200,9 +202,15 @@ void Bot::PressCell(engine::HexPoint cell) {
   if (driver_.Find("hud")) {
     // The screen takes cell presses itself once its heads-up display is there.
     try {
+      if (!screen_.CellOnCanvas(cell) && random_.Chance(0.7f)) {
+        // Off the screen: the player scrolls there first, most of the time.
+        const auto at = engine::HexToWorld(cell);
+        screen_.Camera().CentreOn({at.x, at.y});
+        driver_.Frames(2);
+      }
       driver_.PressCell(cell);
     } catch (const driver::DriverError&) {
-      // Off the screen or under a panel: the player scrolls there first, which the bot does not.
+      // Off the screen or under a panel.
       ++pressesMissed_;
       return;
     }
