@@ -16,6 +16,7 @@
 #include "checks.h"
 #include "engine/app/app.h"
 #include "engine/log/log.h"
+#include "engine/ui/node.h"
 #include "frontend/application.h"
 #include "model/game_manager.h"
 #include "rules/turns/game_start.h"
@@ -29,6 +30,7 @@ namespace {
 
 // A turn whose control has not come back by then is stuck.
 constexpr double kTurnSeconds = 60;
+constexpr std::string_view kNextTurnControl = "hud/turn/nextTurn";
 // Presses of the next-turn control that a turn may take before the soak gives up on it.
 constexpr int kTriesForATurn = 20;
 
@@ -133,6 +135,12 @@ std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameM
     if (!driver.RunUntil([&game] { return game.ui.isNextTurnButtonShown; }, kTurnSeconds))
       return "the next-turn control did not come back";
   }
+  // The screen shows what the model says: the control itself is back on the screen.
+  driver.Frames(1);
+  if (const ui::Node* control = driver.Find(kNextTurnControl); control && !control->IsShown() &&
+                                                               !IsGameLost(game) && !game.ui.isTurnRunning &&
+                                                               game.ui.walkingGroups == 0)
+    return "the next-turn control is not on the screen though the turn has ended";
   return std::nullopt;
 }
 
