@@ -52,6 +52,7 @@ struct CharacterGroup {
   bool isSeen = false;           // in the player's line of sight, so the token is shown
   bool isInsidePlace = false;    // faded into the camp or place it stands on
   bool isZombieAlarmed = false;  // a seen horde or gang shows its alert mark
+  bool isHiddenAboard = false;   // the survivors boarded a rescue aircraft; the token still holds its cell
 
   // Gang relations.
   int currentReputation = 0;  // 0..100

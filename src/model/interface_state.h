@@ -6,6 +6,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "engine/hex/hex_point.h"
+#include "model/ending_screen.h"
 #include "model/group_handle.h"
 
 // The map modes; at most one is on.
@@ -101,6 +102,9 @@ struct InterfaceState {
   bool isGameLost = false;
   bool isBossMusicPlaying = false;  // the brute's music has taken over from the map's
   bool hasVIPDied = false;
+  EndingScreen ending;
+  RefuelPanel refuelPanel;
+  double questButtonFlashedAt = -1;  // real-clock seconds the quest button last flashed
 
   // What the question and choice panels act on once answered.
   int questionType = 0;

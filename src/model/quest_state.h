@@ -20,9 +20,20 @@ enum class QuestSlot : std::size_t {
 inline constexpr std::size_t kQuestSlotCount = 9;
 inline constexpr float kDefaultEvacuationTurns = 50;
 
+// The rescue aircraft as the map shows it; a flight's picture follows its time since the start.
+enum class Flight : int { None = 0, Landing = 1, Landed = 2, Departing = 3 };
+
+struct AircraftState {
+  Flight flight = Flight::None;
+  double startedAt = 0;  // real-clock seconds the flight began
+  bool IsShown() const { return flight != Flight::None; }
+};
+
 struct QuestState {
   std::array<int, kQuestSlotCount> questList{};
   int mainQuestSelected = -1;  // the quest shown in the objectives pane
+  AircraftState plane;         // on the airport
+  AircraftState chopper;       // over the city
 
   int& operator[](QuestSlot slot) { return questList[static_cast<std::size_t>(slot)]; }
   int operator[](QuestSlot slot) const { return questList[static_cast<std::size_t>(slot)]; }

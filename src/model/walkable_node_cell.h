@@ -22,7 +22,9 @@ struct WalkableNodeCell {
   bool isHighGround = false;  // only a loaded map has it
   bool hasProxMine = false;
   bool hasSupplyCrate = false;
-  int usefullValue = 0;  // a mountain's stone picture 0..2; a forest's wood cut so far
+  bool isSupplyCrateFalling = false;
+  double supplyCrateFallStartedAt = -1;  // real-clock seconds; the fall's picture follows it
+  int usefullValue = 0;                  // a mountain's stone picture 0..2; a forest's wood cut so far
 
   int roadPiece = -1;  // the road picture, -1 none
   bool hasRoadCrack = false;

@@ -19,3 +19,6 @@ std::span<const EventHandlers> StrangerEvents();
 std::span<const EventHandlers> HazardEvents();
 std::span<const EventHandlers> CarEvents();
 std::span<const EventHandlers> SiteEvents();
+std::span<const EventHandlers> MilitaryQuestEvents();
+std::span<const EventHandlers> CivilianQuestEvents();
+std::span<const EventHandlers> AfterEndingEvents();

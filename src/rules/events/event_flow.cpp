@@ -6,6 +6,7 @@
 
 #include "model/game_manager.h"
 #include "rules/events/event_families.h"
+#include "rules/events/gang_offer.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
@@ -23,8 +24,9 @@ constexpr const char* kFullSaveRoutine = "SaveLateGame";
 constexpr int kDeathHit = 100;
 constexpr int kDeathMoraleLoss = -10;
 
-const std::array<std::span<const EventHandlers> (*)(), 5> kFamilies{BittenEvents, StrangerEvents,
-                                                                    HazardEvents, CarEvents, SiteEvents};
+const std::array<std::span<const EventHandlers> (*)(), 9> kFamilies{
+    BittenEvents, StrangerEvents,      HazardEvents,        CarEvents,        SiteEvents,
+    GangEvents,   MilitaryQuestEvents, CivilianQuestEvents, AfterEndingEvents};
 
 const EventHandlers* HandlersOf(EventId id) {
   for (auto family : kFamilies) {

@@ -5,6 +5,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "rules/events/crash_sites.h"
 #include "rules/events/event_flow.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/group.h"
@@ -119,13 +120,13 @@ void StartEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisC
 
 engine::Routine SetDelayedCrashSurvivors(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup) {
   co_await SetEventDelayed(game, eventNumber, thisCharGroup);
-  // TODO: GeneratePlaneCrashForSurvivorsInRescuePlane
+  GeneratePlaneCrashForSurvivorsInRescuePlane(game);
 }
 
 engine::Routine SetDelayedChopperCrashSurvivors(GameManager& game, EventId eventNumber,
                                                 GroupHandle thisCharGroup) {
   co_await SetEventDelayed(game, eventNumber, thisCharGroup);
-  // TODO: GenerateChopperCrashForSurvivorsInRescuePlane
+  GenerateChopperCrashForSurvivorsInRescuePlane(game);
 }
 
 engine::Routine FirstTimeZombieAllIn(GameManager& game, engine::HexPoint thisPoint) {

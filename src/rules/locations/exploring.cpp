@@ -5,6 +5,7 @@
 
 #include "model/game_manager.h"
 #include "model/location.h"
+#include "rules/events/evacuations.h"
 #include "rules/locations/jobs.h"
 #include "rules/world/map_queries.h"
 
@@ -108,7 +109,7 @@ void CheckForEvacuationPlaneEventEnding(GameManager& game, Location& airport) {
   airport.locationActionPercentage = kFullyExplored;
   game.quests[QuestSlot::RescuePlane] = 1;
   // The airport's picture follows the runway; the screen shows it cleared from here on.
-  // TODO: SetPlaneEvacuationArrive
+  SetPlaneEvacuationArrive(game, airport);
   CharacterGroup* here = ReturnCharacterGroupIn(game.world, airport.myHexPoint);
   if (here && here->IsPlayerGroup()) CompleteRemoveAnyCharacterJob(*here);
 }

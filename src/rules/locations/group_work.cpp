@@ -2,8 +2,10 @@
 
 #include "model/game_manager.h"
 #include "model/perk.h"
+#include "rules/events/evacuations.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
+#include "rules/events/quests.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/locations/defences.h"
 #include "rules/locations/exploring.h"
@@ -108,7 +110,7 @@ void RaiseExploringQuestEvents(GameManager& game, CharacterGroup& group, int mem
   if (kind == LocationKind::City && game.quests[QuestSlot::CivilianRescue] == 0 &&
       area[1] >= kCityQuestExplored) {
     RaiseExploringEvent(game, group, member, EventId::CommunicationCentreFound, flags);
-    // TODO: ShowQuestUpdateInformation
+    ShowQuestUpdateInformation(game);
   }
   if (kind == LocationKind::ResearchCenter && game.quests[QuestSlot::LabVault] == 0 &&
       area[0] >= kResearchQuestExplored) {
@@ -192,7 +194,7 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
   if (game.quests[QuestSlot::PlaneHasLeft] == 0 &&
       static_cast<float>(game.quests[QuestSlot::RefuellingTurns]) >= game.world.maxturnsEvacuationFinal1 &&
       IsInLocationAirport(game.world, group)) {
-    // TODO: the refuel panel closes (its state is the panels' to add)
+    game.ui.refuelPanel.isShown = false;
     RaiseEvent(game, EventId::PlaneDeparture, group, m, true);
     flags.eventRaised = true;
   }
@@ -200,8 +202,12 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
       static_cast<float>(game.quests[QuestSlot::ChopperWaitingTurns]) >=
           game.world.maxturnsEvacuationFinal2 &&
       IsInLocationCity(game.world, group)) {
-    // TODO: ShowQuestUpdateInformation
-    // TODO: SetChopperArrive
+    ShowQuestUpdateInformation(game);
+    game.ui.refuelPanel.isShown = false;
+    if (Location* city = GetCityLocation(game);
+        city && !game.routines.IsRunning(city, "ChopperArriveAnimation")) {
+      SetChopperArrive(game, *city);
+    }
   }
 }
 
@@ -258,7 +264,7 @@ void BuildInCamp(GameManager& game, CharacterGroup& group) {
     camp.isBuildingThisBuilding[i] = 0;
     camp.hasThisBuilding[i] = true;
     RefreshEncampmentBuildings(game, camp);
-    // TODO: ShowQuestUpdateInformation (for the radio tower)
+    if (entry.building == Building::RadioTower) ShowQuestUpdateInformation(game);
     RemoveAnyCharacterFromThisJob(group, entry.building);
     SetMessageBuildingCompleted(game, static_cast<int>(i));
     SetNotificationConstructionComplete(game, camp);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/events/endings.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
 #include "rules/turns/animation_timing.h"
@@ -39,10 +40,7 @@ bool VIPLost(const GameManager& game, const CharacterGroup& group) {
   return game.settings.isChallengeMode && HasVipDeath(group);
 }
 
-void LoseByVIPDeath(GameManager& game) {
-  game.ui.hasVIPDied = true;  // TODO: SetEndingLoseByVIPDeath
-  game.ui.isGameLost = true;
-}
+void LoseByVIPDeath(GameManager& game) { SetEndingLoseByVIPDeath(game); }
 
 void Eliminate(GameManager& game, CharacterGroup& group) {
   TakeOffMap(game, group);

@@ -2,6 +2,7 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
+#include "rules/turns/gang_fights.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/ranged.h"
@@ -100,7 +101,7 @@ void AttackRangedEnemyCharacterZombie(GameManager& game, CharacterGroup& group, 
 
 void AttackEnemyCharacterWithThrowable(GameManager& game, CharacterGroup& group, HexPoint p, bool onEnemy) {
   if (onEnemy && HasNPCSurvivorGroup(game.world, p)) {
-    // TODO: AttackEnemyNPCCharacterWithThrowable
+    AttackEnemyNPCCharacterWithThrowable(game, group, p);
     return;
   }
   AttackWithThrowableItemCharacterGroupZombie(game, group, p, onEnemy);

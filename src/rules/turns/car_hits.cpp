@@ -10,6 +10,7 @@
 #include "rules/survivors/group.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
+#include "rules/turns/gang_fights.h"
 #include "rules/turns/group_moves.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/world/effects_pool.h"
@@ -210,7 +211,7 @@ int SetSurvivorAttackNPCSurvivorOnCar(GameManager& game, CharacterGroup& gang, C
       alive.begin(), alive.end(), [](const CharacterStats* m) { return m->currentHealth <= 0; }));
   AddCountToTotalCharactersKilled(game, died);
   if (died > 0 && gang.GetNumberOfAliveCharacters() > 0) {
-    // TODO: LostCharacterMember (with the driving group as the attacker)
+    LostCharacterMember(game, gang, driver);
   }
   return dealt;
 }

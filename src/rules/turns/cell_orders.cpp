@@ -7,6 +7,7 @@
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/attack_orders.h"
+#include "rules/turns/gang_fights.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
@@ -266,8 +267,14 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ModesOff(game);
       AttackEnemyCharacterZombie(game, *s, p);
       break;
-    case CellOrderKind::RangedAttackGang: ModesOff(game); break;  // TODO: AttackRangedEnemyNPCSurvivor
-    case CellOrderKind::MeleeAttackGang: ModesOff(game); break;   // TODO: AttackEnemyNPCSurvivor
+    case CellOrderKind::RangedAttackGang:
+      ModesOff(game);
+      AttackRangedEnemyNPCSurvivor(game, *s, p);
+      break;
+    case CellOrderKind::MeleeAttackGang:
+      ModesOff(game);
+      AttackEnemyNPCSurvivor(game, *s, p);
+      break;
     case CellOrderKind::AttackOrTalk:
       ModesOff(game);
       ui.auxPointOfAttackDialogOption = p;

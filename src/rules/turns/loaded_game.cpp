@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "rules/events/event_pools.h"
+#include "rules/events/quests.h"
 #include "rules/locations/defences.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/road_pieces.h"
@@ -37,5 +38,6 @@ void DressLoadedGame(GameManager& game) {
   // TODO: ShowAndRefreshCharacterGroupInfo
   SetLineOfSightForPlayerGroups(game);
   if (const RainLevel rain = GetCurrentRainLevel(world); rain != RainLevel::Dry) StartRain(game, rain);
-  // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent (resume a rescue countdown)
+  ResumeRescueCountdowns(game);
+  ShowLandedAircraft(game);
 }

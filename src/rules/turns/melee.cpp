@@ -216,6 +216,23 @@ int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterG
   return IsBoss(horde.Type()) ? tally.damage : tally.kills;
 }
 
+bool ModifyMemberAttack(GameManager& game, CharacterGroup& group, int index, int& value) {
+  const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
+  Mood mood = RollMood(game, m);
+  if (!mood.holdsBack) value = ApplyModifiers(game, group, m, value, mood);
+  if (mood.noAttack || mood.afraid || mood.scared || mood.encouraged || mood.confident) {
+    game.cues.Push(cue::CardMood{.group = group.Handle(),
+                                 .memberIndex = index,
+                                 .noAttack = mood.noAttack,
+                                 .afraid = mood.afraid,
+                                 .scared = mood.scared,
+                                 .encouraged = mood.encouraged,
+                                 .confident = mood.confident});
+  }
+  if (mood.holdsBack) value = 0;
+  return !mood.holdsBack;
+}
+
 int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index) {
   CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
   if (HoldsFirearm(m) && group.isControllable && !HasAtLeastOneAmmo(group)) {

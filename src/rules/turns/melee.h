@@ -14,6 +14,9 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
 // The members' blows: the damage dealt against a screamer, brute or puker, else the zombies
 // killed. A group that fights back clears frontCharacterDidNotHadAmmo once it has struck.
 int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde);
+// A member's rolled value after its mood (resting, fear, blindness hold the blow back: 0 and
+// false), the watch bonus, the doublings and the rain; the card shows the mood.
+bool ModifyMemberAttack(GameManager& game, CharacterGroup& group, int index, int& value);
 // One member's roll before the modifiers; a firearm without ammunition strikes bare-handed.
 int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index);
 

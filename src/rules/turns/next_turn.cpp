@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/events/crash_sites.h"
+#include "rules/events/endings.h"
+#include "rules/events/supply_crates.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/group.h"
@@ -73,6 +76,8 @@ void AdvanceSiege(GameManager& game, QuestSlot slot, float turns, engine::HexPoi
   int& counter = game.quests.questList[static_cast<std::size_t>(slot)];
   if (counter <= 0 || static_cast<float>(counter) >= turns) return;
   ++counter;
+  // Both countdowns write the one panel's fill; the chopper's, stepped last, shows.
+  game.ui.refuelPanel.fill = static_cast<float>(counter) / turns;
   if (counter == 2 || counter == static_cast<int>(turns) / 2)
     SpawnZombiesAroundAndPointToAttackAndDistance(game, place, 7, 3);
 }
@@ -99,7 +104,7 @@ void AdvancePlaneTimer(GameManager& game) {
   const int was = world.planePlaneCrashTimer--;
   if (was != 1) return;
   world.planePlaneCrashTimer = -1;
-  // TODO: SetPlaneCrash
+  SetPlaneCrash(game);
 }
 
 void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& groups) {
@@ -144,9 +149,10 @@ namespace {
 
 // Everything between the start of the phase and the frame wait, in one frame.
 void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
-  DoNPCTurn(game);
-  // An event still open keeps its record, so that a save now brings it back.
+  // An event still open keeps its record, so that a save now brings it back; the rest is cleared
+  // before the gangs act, so that an offer a gang makes in this phase is kept.
   if (!game.ui.panels.event) game.world.pendingEvent = {};
+  DoNPCTurn(game);
   AdvanceQuestCounters(game);
   const TurnWorkFlags flags = PlayerGroupsWorkInATurn(game, groups);
   AdvancePlacesOneTurn(game);
@@ -162,7 +168,7 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   if (!IsGameLost(game)) SaveTheTurn(game);
   if (!flags.eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw &&
       game.settings.planeDrops && game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
-    // TODO: GenerateSupplyCrate
+    GenerateSupplyCrate(game);
   }
 }
 
@@ -249,7 +255,7 @@ bool IsGameLost(const GameManager& game) {
 
 void CheckForLose(GameManager& game) {
   if (!HasLose(game.world)) return;
-  // TODO: SetEndingLoseBySurvivorsAllDeath
+  SetEndingLoseBySurvivorsAllDeath(game);
 }
 
 bool HasPlayableCharacters(const MapGenerator& world) {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/events/trade_deals.h"
 #include "rules/survivors/group.h"
+#include "rules/turns/gang_behaviour.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/zombie_attacks.h"
 #include "rules/turns/zombie_movement.h"
@@ -149,10 +151,11 @@ engine::Routine CheckForNPCActions(GameManager& game) {
     CharacterGroup* gang = StillInPlay(game.world, handle);
     if (!gang) continue;
     gang->canAction = false;
-    // TODO: NPCSurvivor_SetBehaviour (awaited)
-    UpdateReputationVisual(game.world, *gang);
-    // TODO: UpdateTradeDeals
-    co_await engine::WaitFrames{1};
+    co_await NPCSurvivor_SetBehaviour(game, handle);
+    if (CharacterGroup* still = StillInPlay(game.world, handle)) {
+      UpdateReputationVisual(game.world, *still);
+      UpdateTradeDeals(game, *still);
+    }
   }
   for (const GroupHandle handle : lists.hordes) {
     CharacterGroup* horde = StillInPlay(game.world, handle);

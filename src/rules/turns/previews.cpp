@@ -106,6 +106,8 @@ void DeselectAnyCharacterGroup(GameManager& game) {
   }
   HideAllAvailableMovePoints(world);
   game.ui.selectedGroup = {};
+  // The attack-or-talk choice was offered to the group that was selected.
+  game.ui.panels.attackOrTalk = false;
   game.ui.panels.groupInventory = false;
   game.ui.panels.characterCard = false;
 }

@@ -1,7 +1,9 @@
 #include "rules/turns/walk.h"
 
 #include "model/game_manager.h"
+#include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
+#include "rules/events/supply_crates.h"
 #include "rules/locations/farms.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
@@ -196,6 +198,19 @@ void CarArrival(GameManager& game, CharacterGroup& group, CarScript& car) {
   }
 }
 
+// The mayday plane's wreck by what is left of it, and a satellite tower with its dish.
+void RaiseSiteQuestEvent(GameManager& game, CharacterGroup& group, const TempLocation& place) {
+  EventId id = EventId::None;
+  if (place.typeOfTempLocation == TempLocationKind::PlaneCrash) {
+    if (place.readyToBeLooted == 1) id = EventId::PlaneCrashCargo;
+    if (place.readyToBeLooted == 2) id = EventId::PlaneCrashSurvivor;
+    if (place.readyToBeLooted == 3) id = EventId::PlaneCrashSearch;
+  } else if (place.typeOfTempLocation == TempLocationKind::SatelliteArray && place.readyToBeLooted == 1) {
+    id = EventId::SatelliteTower;
+  }
+  if (id != EventId::None) SetGameEvent(game, id, group, 0);
+}
+
 Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocation& place) {
   const bool ready = place.canBeLooted && place.readyToBeLooted >= kLootReady;
   if (ready) place.readyToBeLooted = 0;
@@ -223,14 +238,8 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
   } else if (kind == TempLocationKind::MilitaryVehicle && place.readyToBeLooted == 1) {
     RaiseMilitaryVehicleEvent(game, group);
   }
-  // TODO: the events of the crash sites and the satellite array (101 to 104)
+  RaiseSiteQuestEvent(game, group, place);
   return Arrival::EndsWalk;
-}
-
-void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell) {
-  cell.hasSupplyCrate = false;
-  DecreaseSuppliesDropped(world);
-  SaveTileObject(world, cell.numberInGrid);
 }
 
 Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {

@@ -6,6 +6,7 @@
 #include "rules/locations/defences.h"
 #include "rules/survivors/cars.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/gang_fights.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/noise.h"
@@ -205,7 +206,7 @@ void Functions_AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& h
   FaceTarget(horde, target.currentPositionCell);
   DealStrike(game, horde, target);
   ShowStrike(game, horde, target);
-  // TODO: SetNPCSurvivorAttackZombie (a gang fights back, dealing nothing that is reported)
+  if (target.IsGang()) SetNPCSurvivorAttackZombie(game, target, horde);
   const int fightBack = target.isControllable ? SetSurvivorAttackZombie(game, target, horde) : 0;
   UpdateCharacterGroup(game, target, AttackKind::HordeOwnAttack);
   UpdateCharacterGroup(game, horde, AttackKind::HordeOwnAttack);

@@ -4,6 +4,7 @@
 #include "rules/survivors/cars.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/gang_movement.h"
 #include "rules/turns/mines.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
@@ -34,12 +35,6 @@ bool IsRoadCell(const MapGenerator& world, HexPoint p) {
 std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPoint to) {
   return world.grid.FindPath(
       from, to, Estimate, [&](HexPoint p) { return IsCellAcessibleForZombie(world, p); }, OneStep);
-}
-
-int GetDistanceFromPoints(const MapGenerator& world, HexPoint from, HexPoint to) {
-  const auto path = world.grid.FindPath(
-      from, to, Estimate, [&](HexPoint p) { return IsCellAccessible(world, p); }, OneStep);
-  return path.empty() ? kUnreachable : static_cast<int>(path.size());
 }
 
 // One step along a zombie path to the goal, when the path has a second cell.

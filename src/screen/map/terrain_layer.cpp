@@ -7,6 +7,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "rules/events/supply_crates.h"
 #include "screen/map/map_frame.h"
 
 namespace mapview {
@@ -194,7 +195,7 @@ void DrawStanding(const Frame& frame, int i) {
   const std::size_t slot = static_cast<std::size_t>(i);
   if (frame.placeAt[slot]) DrawPlace(frame, *frame.placeAt[slot], tint);
   if (frame.tempAt[slot]) DrawTempPlace(frame, *frame.tempAt[slot], tint);
-  if (cell.hasSupplyCrate)
+  if (IsSupplyCrateLanded(cell))
     frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});
   if (cell.hasProxMine) frame.Draw(frame.pictures.mine, {.anchor = {centre.x, centre.y - 16}, .tint = tint});
   if (frame.carAt[slot]) DrawCar(frame, *frame.carAt[slot], tint);

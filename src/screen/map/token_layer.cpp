@@ -80,7 +80,7 @@ int ZombiePicture(const CharacterGroup& group) {
 
 // Shown on the map: player groups always; the others only while a player group sees them.
 bool IsShown(const CharacterGroup& group) {
-  if (group.IsFree() || group.isInsidePlace || group.isInsideCar) return false;
+  if (group.IsFree() || group.isInsidePlace || group.isInsideCar || group.isHiddenAboard) return false;
   return group.IsPlayerGroup() || group.isSeen;
 }
 

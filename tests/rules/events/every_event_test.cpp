@@ -10,13 +10,19 @@ using test::Events;
 
 using enum EventId;
 
-constexpr std::array kEvents{BittenLimb,        BittenTooLate,     BittenInBody,      SurvivorFound,
-                             WoundedSurvivor,   BittenStranger,    TrappedStranger,   Safe,
-                             CarAlarm,          TrappedInCorridor, ZombifiedRelative, CelebrityZombie,
-                             SurvivorInCar,     LockedCar,         ZombiesWatchingTv, SurvivorPinnedDown,
-                             FloorCollapsed,    GrenadeTrap,       PoliceArmory,      BruteInvasion,
-                             RadioDistressCall, ShackSurvivor,     ShackAlarmTrap,    ShackBloodbath,
-                             ShackEmpty,        TinyTownAlarm,     MilitaryVehicle,   StrayDog};
+constexpr std::array kEvents{
+    BittenLimb, BittenTooLate, BittenInBody, SurvivorFound, WoundedSurvivor, BittenStranger, TrappedStranger,
+    Safe, CarAlarm, TrappedInCorridor, ZombifiedRelative, CelebrityZombie, SurvivorInCar, LockedCar,
+    ZombiesWatchingTv, SurvivorPinnedDown, FloorCollapsed, GrenadeTrap, PoliceArmory, BruteInvasion,
+    RadioDistressCall, ShackSurvivor, ShackAlarmTrap, ShackBloodbath, ShackEmpty, TinyTownAlarm,
+    MilitaryVehicle, StrayDog,
+    // The rescue quests and the crashes after an ending.
+    MaydayCall, PlaneCrashCargo, SatelliteTower, PlaneCrashSurvivor, PlaneCrashSearch, MilitarySafeFound,
+    MilitarySafeLater, MilitaryContact, RescuesCanceled, RescueRequested, EndOfTransmission, DontWasteMyTime,
+    RescuePlaneArranged, PlaneLanded, StartRefueling, PlaneDeparture, LabVaultFound, LabVaultLater,
+    CommunicationCentreFound, CommunicationCentreLater, OneChopperLeft, ResearchDeal, HaveResearchInformation,
+    ChopperDispatched, ChopperBoarding, PlaneZombieCrash, PlaneSurvivedCrash, ChopperZombieCrash,
+    ChopperSurvivedCrash};
 
 bool IsBitten(EventId id) { return ToInt(id) <= 3; }
 

@@ -131,7 +131,8 @@ TEST_F(Upkeep, AMemberWhoTurnsRisesOnAFreeCellNextToTheGroup) {
   bool deathSound = false;
   while (!game.cues.Empty()) {
     const Cue cue = game.cues.Pop();
-    if (const auto* sound = std::get_if<cue::Sound>(&cue)) deathSound |= sound->name.starts_with("death_male_");
+    if (const auto* sound = std::get_if<cue::Sound>(&cue))
+      deathSound |= sound->name.starts_with("death_male_");
   }
   EXPECT_TRUE(deathSound);
 

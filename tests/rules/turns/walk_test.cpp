@@ -297,3 +297,38 @@ TEST_F(Walk, AForestGivesFruitWhilePointsRemainAndAmbushesAGroupWithoutThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mayday wreck opens its event by what is left of it; an evacuation wreck opens nothing.
+TEST_F(Walk, AWreckOfThePlaneOpensItsEventByWhatIsLeft) {
+  struct Case {
+    TempLocationKind kind;
+    int state;
+    EventId opens;
+  };
+  for (const Case c : {Case{TempLocationKind::PlaneCrash, 1, EventId::PlaneCrashCargo},
+                       Case{TempLocationKind::PlaneCrash, 2, EventId::PlaneCrashSurvivor},
+                       Case{TempLocationKind::PlaneCrash, 3, EventId::PlaneCrashSearch},
+                       Case{TempLocationKind::PlaneCrash, 0, EventId::None},
+                       Case{TempLocationKind::ChopperCrash, 0, EventId::None},
+                       Case{TempLocationKind::SatelliteArray, 1, EventId::SatelliteTower},
+                       Case{TempLocationKind::SatelliteArray, 0, EventId::None}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.state);
+    GameManager fresh;
+    small_world::Build(fresh, 5);
+    CharacterGroup& g = tw::Player(fresh, line[0], 4);
+    TempLocation& site = fresh.world.listOfTempLocations.Add();
+    site.myHexPoint = line[1];
+    site.locationPosition = fresh.world.grid.IndexOf(line[1]);
+    site.typeOfTempLocation = c.kind;
+    site.canBeLooted = false;
+    site.readyToBeLooted = c.state;
+    MovePlayerCharacterGroupTo(fresh, g, line[3]);
+    small_world::Run(fresh, engine::Seconds{2});
+    EXPECT_EQ(g.currentPositionCell, line[1]);
+    EXPECT_EQ(fresh.ui.panels.event ? fresh.event.currentEventNumber : EventId::None, c.opens);
+  }
+}
+
+}  // namespace
