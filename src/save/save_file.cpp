@@ -16,7 +16,18 @@ namespace {
 inline constexpr int kFirstTurnSaved = 2;  // the counter once the first turn has ended
 inline constexpr std::size_t kRevealedField = 5;
 
-bool IsLost(const GameManager& game) { return game.ui.isGameLost || game.ui.hasVIPDied; }
+// The last group can die before the ending marks the game lost; a save without any group of
+// the player could not be continued, so it counts as lost here too.
+bool HasNoPlayerGroup(const MapGenerator& world) {
+  for (const CharacterGroup& group : world.listOfCharacterGroups) {
+    if (group.isControllable && group.isCharacterGroupActive) return false;
+  }
+  return true;
+}
+
+bool IsLost(const GameManager& game) {
+  return game.ui.isGameLost || game.ui.hasVIPDied || HasNoPlayerGroup(game.world);
+}
 
 // The first index from `from` on that the file does not hold under this key name.
 int FirstMissing(engine::Store& store, std::string_view name, int from) {

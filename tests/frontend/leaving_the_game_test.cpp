@@ -84,6 +84,10 @@ TEST(LeavingTheGame, AFailedSaveKeepsTheOldFileTellsThePlayerAndStays) {
 TEST(LeavingTheGame, SavingWritesTheWholeGameAndTheMenuOffersToContinueIt) {
   AtGameScreen at(false);
   at.world.world.turnCounter = 9;
+  // A game with a group in play: one without any is lost and never saved.
+  CharacterGroup& group = at.world.world.listOfCharacterGroups.HandOut();
+  group.isCharacterGroupActive = group.isControllable = true;
+  group.listOfCharacters.emplace_back().currentHealth = 10;
   ASSERT_FALSE(at.game.Game().store.HasFile(kSaveFile));
   at.exit->PressSaveGame();
   ASSERT_TRUE(at.game.RunUntilScreen("menu", 1.0));

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -183,12 +185,29 @@ TEST_F(SaveFile, GroupAndPlaceKeysDescribeWhatIsOnTheMapNow) {
 }
 
 TEST_F(SaveFile, ALostGameIsNeverSaved) {
-  engine::Store store(folder);
-  game.ui.hasVIPDied = true;
-  EXPECT_EQ(FullSave(game, store), SaveResult::GameLost);
-  EXPECT_EQ(SaveEndOfTurn(game, store), SaveResult::GameLost);
-  EXPECT_FALSE(store.HasFile(kSaveFile));
-  EXPECT_FALSE(SettingsStore(store).LoadBool(settings_tag::hasSavedGame));
+  // Lost by the V.I.P., by the ending, or by the last group's death before the ending shows: a
+  // save without a group of the player could never be continued.
+  const std::vector<std::pair<const char*, std::function<void(GameManager&)>>> losses{
+      {"the V.I.P. died", [](GameManager& g) { g.ui.hasVIPDied = true; }},
+      {"the game is lost", [](GameManager& g) { g.ui.isGameLost = true; }},
+      {"no group is left",
+       [](GameManager& g) {
+         for (CharacterGroup& group : g.world.listOfCharacterGroups) {
+           if (group.isControllable) group.isCharacterGroupActive = false;
+         }
+       }},
+  };
+  for (const auto& [name, lose] : losses) {
+    GameManager lost;
+    filled_world::Fill(lost, 0);
+    lose(lost);
+    fs::remove_all(folder);
+    engine::Store store(folder);
+    EXPECT_EQ(FullSave(lost, store), SaveResult::GameLost) << name;
+    EXPECT_EQ(SaveEndOfTurn(lost, store), SaveResult::GameLost) << name;
+    EXPECT_FALSE(store.HasFile(kSaveFile)) << name;
+    EXPECT_FALSE(SettingsStore(store).LoadBool(settings_tag::hasSavedGame)) << name;
+  }
 }
 
 TEST_F(SaveFile, AFailedSaveKeepsThePreviousFileAndSaysSo) {

@@ -1,207 +1,221 @@
-// Plays seeded games with a bot that does what a player can, sensible and senseless alike:
-// it selects groups, walks them, releases on any cell near them, presses next turn while they
-// still walk, and ends turns. After each turn it checks what must always hold, and prints the
-// seed and turn of every fault so that it can be played again.
-//
-//   soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]
-//
-// The last line is "G games, T turns, F faults"; a fault makes the exit status non-zero.
+// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]
+// Plays seeded games through the headless driver with a bot and checks after every turn what
+// must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
+// the sizes and the difficulties. A fault prints the command that plays its game again up to the
+// turn where it showed; the last line counts the games, the turns really played and the faults.
 #include <fmt/format.h>
 
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bot.h"
+#include "checks.h"
+#include "engine/app/app.h"
+#include "engine/log/log.h"
+#include "engine/ui/node.h"
+#include "frontend/application.h"
 #include "model/game_manager.h"
-#include "rules/turns/cell_orders.h"
 #include "rules/turns/game_start.h"
 #include "rules/turns/next_turn.h"
-#include "rules/world/map_queries.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr double kTurnTimeout = 60;  // game seconds the next-turn control may take to come back
-constexpr int kReleasesPerTurn = 6;
-constexpr int kReach = 3;  // the bot releases on cells this close to its group
+// A turn whose control has not come back by then is stuck.
+constexpr double kTurnSeconds = 60;
+constexpr std::string_view kNextTurnControl = "hud/turn/nextTurn";
+// Presses of the next-turn control that a turn may take before the soak gives up on it.
+constexpr int kTriesForATurn = 20;
 
-struct Options {
+struct Arguments {
   int games = 1;
-  int turns = 30;
+  int turns = 10;
   std::uint64_t seed = 1;
-  int size = 0;
-  int difficulty = 0;
+  std::optional<int> size;
+  std::optional<int> difficulty;
 };
 
-struct Run {
-  std::uint64_t seed = 0;
-  int turn = 0;
-  int faults = 0;
-  int cellsWalked = 0;
-
-  void Fault(const std::string& what) {
-    ++faults;
-    fmt::print("fault: {} (seed {}, turn {})\n", what, seed, turn);
-  }
-};
-
-void Frame(GameManager& game) {
-  game.clock.Advance(engine::Seconds{kFrame});
-  game.routines.Update();
+bool ReadInt(const char* text, int lo, int hi, int& value) {
+  char* end = nullptr;
+  const long read = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || read < lo || read > hi) return false;
+  value = static_cast<int>(read);
+  return true;
 }
 
-std::vector<CharacterGroup*> PlayerGroups(GameManager& game) {
-  std::vector<CharacterGroup*> groups;
-  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
-    if (g.isCharacterGroupActive && g.IsPlayerGroup() && g.isControllable) groups.push_back(&g);
-  }
-  return groups;
-}
-
-// A press and release on a cell, as the map gives it to the rules.
-void Release(GameManager& game, engine::HexPoint cell) {
-  if (game.ui.panels.AnyBlocking() || !game.ui.isNextTurnButtonShown) return;
-  CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
-  GiveCellOrder(game, selected, OrderForCellRelease(game, selected, cell));
-}
-
-void CloseWhatOpened(GameManager& game) {
-  // The bot answers no to every question and closes the choice panels; their own rules come later.
-  game.ui.panels = {};
-}
-
-void PlayTurn(GameManager& game, Run& run) {
-  for (int i = 0; i < kReleasesPerTurn; ++i) {
-    const auto groups = PlayerGroups(game);
-    if (groups.empty()) return;
-    CharacterGroup& group =
-        *groups[static_cast<std::size_t>(game.random.Range(0, static_cast<int>(groups.size())))];
-    if (!game.ui.IsSelected(group.Handle())) Release(game, group.currentPositionCell);  // select it
-    CloseWhatOpened(game);  // a second release in a moment opens the inventory
-    const auto near = CellsWithinSteps(game.world, group.currentPositionCell, kReach);
-    if (!near.empty())
-      Release(game, near[static_cast<std::size_t>(game.random.Range(0, static_cast<int>(near.size())))]);
-    CloseWhatOpened(game);
-    const int frames = game.random.Range(0, 40);
-    for (int f = 0; f < frames; ++f) Frame(game);
-    if (game.ui.walkingGroups > 0) {
-      // Pressed while a group walks: the turn must not start under it.
-      const int before = game.world.turnCounter;
-      ClickOn_NextTurn(game);
-      for (int f = 0; f < 10; ++f) Frame(game);
-      if (game.world.turnCounter != before || game.ui.isTurnRunning) run.Fault("a turn started under a walk");
-    }
-  }
-}
-
-bool EndTurn(GameManager& game) {
-  CloseWhatOpened(game);
-  // A walk still running holds the turn; the bot waits for it as a player would.
-  for (double t = 0; t < kTurnTimeout && game.ui.walkingGroups > 0; t += kFrame) Frame(game);
-  ClickOn_NextTurn(game);
-  for (double t = 0; t < kTurnTimeout; t += kFrame) {
-    Frame(game);
-    if (game.ui.isNextTurnButtonShown && !game.ui.isTurnRunning) return true;
-  }
-  return false;
-}
-
-void Check(GameManager& game, Run& run, int expectedTurn) {
-  MapGenerator& world = game.world;
-  std::vector<int> standing(world.cells.size(), 0);
-  for (const CharacterGroup& g : world.listOfCharacterGroups) {
-    if (!g.isCharacterGroupActive) continue;
-    const WalkableNodeCell* cell = world.Cell(g.currentPositionCell);
-    if (!cell) {
-      run.Fault(fmt::format("an active group stands off the map at ({}, {})", g.currentPositionCell.x,
-                            g.currentPositionCell.y));
-      continue;
-    }
-    ++standing[static_cast<std::size_t>(cell->numberInGrid)];
-    if (g.listOfCharacters.empty()) run.Fault("an active group has no members");
-    if (g.actionPoints < 0) run.Fault(fmt::format("a group has {} action points", g.actionPoints));
-    for (const CharacterStats& m : g.listOfCharacters) {
-      if (g.IsZombieGroup()) continue;
-      if (m.currentHealth < 0 || (m.maxHealth > 0 && m.currentHealth > m.maxHealth)) {
-        run.Fault(fmt::format("{} has {} of {} health", m.characterName, m.currentHealth, m.maxHealth));
-      }
-      if (m.hungryLevel < 0 || m.hungryLevel > kMaxHunger) run.Fault(fmt::format("hunger {}", m.hungryLevel));
-      if (m.morale < kMinMorale || m.morale > kMaxMorale) run.Fault(fmt::format("morale {}", m.morale));
-    }
-  }
-  for (std::size_t i = 0; i < world.cells.size(); ++i) {
-    const bool occupied = world.cells[i].isOccupied;
-    if (standing[i] > 1) run.Fault(fmt::format("{} groups stand on cell {}", standing[i], i));
-    if (occupied != (standing[i] == 1)) {
-      run.Fault(
-          fmt::format("cell {} is {} with {} groups on it", i, occupied ? "occupied" : "free", standing[i]));
-    }
-  }
-  if (world.turnCounter != expectedTurn)
-    run.Fault(fmt::format("the turn counter reads {}", world.turnCounter));
-}
-
-bool ReadOptions(int argc, char** argv, Options& options) {
+bool Parse(int argc, char** argv, Arguments& args) {
   for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view key = argv[i];
-    const long value = std::strtol(argv[i + 1], nullptr, 10);
-    if (key == "--games")
-      options.games = static_cast<int>(value);
-    else if (key == "--turns")
-      options.turns = static_cast<int>(value);
-    else if (key == "--seed")
-      options.seed = static_cast<std::uint64_t>(value);
-    else if (key == "--size")
-      options.size = static_cast<int>(value);
-    else if (key == "--difficulty")
-      options.difficulty = static_cast<int>(value);
+    const std::string_view name = argv[i];
+    const char* text = argv[i + 1];
+    int value = 0;
+    if (name == "--games" && ReadInt(text, 1, 100000, value))
+      args.games = value;
+    else if (name == "--turns" && ReadInt(text, 1, 100000, value))
+      args.turns = value;
+    else if (name == "--seed" && ReadInt(text, 0, 1 << 30, value))
+      args.seed = static_cast<std::uint64_t>(value);
+    else if (name == "--size" && ReadInt(text, 0, 3, value))
+      args.size = value;
+    else if (name == "--difficulty" && ReadInt(text, 0, 2, value))
+      args.difficulty = value;
     else
       return false;
   }
-  return (argc % 2) == 1 && options.games >= 0 && options.turns >= 0 && options.size >= 0 &&
-         options.size <= 3 && options.difficulty >= 0 && options.difficulty <= 2;
+  return argc % 2 == 1;
+}
+
+struct GameSetup {
+  std::uint64_t seed;
+  int size;
+  int difficulty;
+};
+
+struct GameOutcome {
+  int turns = 0;
+  int faults = 0;
+};
+
+void Report(const GameSetup& setup, int turn, const std::string& fault) {
+  std::printf(
+      "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d\n",
+      turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty);
+  std::fflush(stdout);
+}
+
+GameScreen& OpenGame(driver::Driver& driver, const GameSetup& setup) {
+  // The game screen starts as the menu starts it, on the chosen size and difficulty, with the
+  // game's random numbers on the seed so that the same map and the same turns come again.
+  Application& application = driver.Game();
+  application.settingsStore.WriteInt(settings_tag::mapSize, setup.size);
+  application.settingsStore.WriteInt(settings_tag::gameDifficulty, setup.difficulty);
+  driver.App().RegisterScreen("gameplay", [&application, setup](engine::App& app) {
+    return std::make_unique<GameScreen>(app, [&application, setup](GameManager& game) {
+      game.store = &application.store;
+      CreateGameScreen(game, application.settingsStore);
+      game.random.Seed(setup.seed);
+      StartGameScreen(game, 1);
+      DisableTutorial(game);
+    });
+  });
+  driver.App().LoadScreen("gameplay");
+  if (!driver.RunUntilScreen("gameplay", 5)) throw driver::DriverError("the game screen never came");
+  auto* screen = dynamic_cast<GameScreen*>(&driver.Screen());
+  if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
+  return *screen;
+}
+
+// Presses next turn until the counter moves on and the control is back. Empty when it did.
+std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameManager& game) {
+  const int before = game.world.turnCounter;
+  for (int tries = 0; tries < kTriesForATurn && game.world.turnCounter == before; ++tries) {
+    // A walk still going refuses the turn; the bot presses again a little later.
+    bot.PressNextTurn();
+    if (tries == 0 && bot.Chance(0.4f)) bot.ActWhileTurnRuns();
+    driver.RunUntil([&game, before] { return game.world.turnCounter != before && !game.ui.isTurnRunning; },
+                    tries == 0 ? 1.0 : 3.0);
+    if (IsGameLost(game)) return std::nullopt;
+    if (game.world.turnCounter == before) bot.AnswerOpenPanels();
+  }
+  if (game.world.turnCounter == before) {
+    const auto& ui = game.ui;
+    return fmt::format("the next turn never started (event {}, question {}, talk {}, walking {}, running {})",
+                       ui.panels.event, ui.panels.question, ui.panels.talk, ui.walkingGroups,
+                       ui.isTurnRunning);
+  }
+  if (!driver.RunUntil([&game] { return !game.ui.isTurnRunning || IsGameLost(game); }, kTurnSeconds))
+    return "the turn is still running after " + std::to_string(static_cast<int>(kTurnSeconds)) + " seconds";
+  if (!game.ui.isNextTurnButtonShown && !IsGameLost(game)) {
+    if (!driver.RunUntil([&game] { return game.ui.isNextTurnButtonShown; }, kTurnSeconds))
+      return "the next-turn control did not come back";
+  }
+  // The screen shows what the model says: the control itself is back on the screen.
+  driver.Frames(1);
+  if (const ui::Node* control = driver.Find(kNextTurnControl); control && !control->IsShown() &&
+                                                               !IsGameLost(game) && !game.ui.isTurnRunning &&
+                                                               game.ui.walkingGroups == 0)
+    return "the next-turn control is not on the screen though the turn has ended";
+  return std::nullopt;
+}
+
+GameOutcome PlayGame(const GameSetup& setup, int turns) {
+  GameOutcome outcome;
+  int turn = 0;
+  try {
+    driver::Driver driver({.seed = setup.seed});
+    GameScreen& screen = OpenGame(driver, setup);
+    GameManager& game = screen.Game();
+    soak::Bot bot(driver, screen, setup.seed);
+    const auto saves = driver.DataFolder() / "soak-saves";
+    // The turns are counted as the game counts them: a quick second press plays one more.
+    for (int round = 0; game.world.turnCounter - 1 < turns && round < 2 * turns; ++round) {
+      const int counter = game.world.turnCounter;
+      bot.PlayTurn();
+      std::vector<std::string> faults;
+      if (auto stuck = EndTurn(driver, bot, game)) faults.push_back(*stuck);
+      for (auto& fault : bot.TakeFaults()) faults.push_back(std::move(fault));
+      if (game.world.turnCounter < counter)
+        faults.push_back(
+            fmt::format("the turn counter went back from {} to {}", counter, game.world.turnCounter));
+      turn = outcome.turns = game.world.turnCounter - 1;
+      for (auto& fault : soak::CheckWorld(game)) faults.push_back(std::move(fault));
+      if (faults.empty())
+        for (auto& fault : soak::CheckSaveRoundTrip(game, saves)) faults.push_back(std::move(fault));
+      if (faults.empty())
+        for (auto& fault : soak::CheckOwnSave(game, saves)) faults.push_back(std::move(fault));
+      for (const std::string& fault : faults) Report(setup, turn, fault);
+      outcome.faults += static_cast<int>(faults.size());
+      // One faulty turn is enough; later ones would only echo it.
+      if (!faults.empty() || IsGameLost(game) || driver.ScreenName() != "gameplay") break;
+    }
+    int groups = 0, hordes = 0;
+    for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+      if (!group.isCharacterGroupActive) continue;
+      groups += group.IsPlayerGroup() ? 1 : 0;
+      hordes += group.IsZombieGroup() ? 1 : 0;
+    }
+    std::printf(
+        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks, %d presses off the "
+        "screen), %d player groups and "
+        "%d hordes "
+        "left%s\n",
+        static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
+        bot.OrdersGiven(), bot.AttacksGiven(), bot.PressesMissed(), groups, hordes,
+        IsGameLost(game) ? ", lost" : "");
+  } catch (const std::exception& error) {
+    Report(setup, turn, std::string("stopped: ") + error.what());
+    ++outcome.faults;
+  }
+  return outcome;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ReadOptions(argc, argv, options)) {
-    fmt::print(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]\n");
+  Arguments args;
+  if (!Parse(argc, argv, args)) {
+    std::fprintf(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]\n");
     return 2;
   }
-  int turnsPlayed = 0;
-  int faults = 0;
-  for (int g = 0; g < options.games; ++g) {
-    Run run{.seed = options.seed + static_cast<std::uint64_t>(g)};
-    GameManager game;
-    game.random.Seed(run.seed);
-    game.settings.mapSize = options.size;
-    game.settings.gameDifficulty = options.difficulty;
-    StartGameScreen(game, 1);
-    DisableTutorial(game);
-    for (int t = 0; t < options.turns && !HasLose(game.world); ++t) {
-      run.turn = game.world.turnCounter;
-      std::map<int, engine::HexPoint> start;
-      for (CharacterGroup* p : PlayerGroups(game)) start[p->handle.index] = p->currentPositionCell;
-      PlayTurn(game, run);
-      if (!EndTurn(game)) {
-        run.Fault("the next-turn control did not come back");
-        break;
-      }
-      ++turnsPlayed;
-      Check(game, run, run.turn + 1);
-      for (CharacterGroup* p : PlayerGroups(game)) {
-        run.cellsWalked += engine::HexDistance(p->currentPositionCell, start[p->handle.index]);
-      }
-    }
-    faults += run.faults;
-    fmt::print("game {}: turn {}, {} cells walked, {} player groups\n", g, game.world.turnCounter,
-               run.cellsWalked, PlayerGroups(game).size());
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("STRAGGLERS_ASSETS", STRAGGLERS_SOURCE_ASSETS, 0);
+  engine::log::SetStderrLevel(engine::log::Level::Error);
+  int turns = 0, faults = 0;
+  for (int g = 0; g < args.games; ++g) {
+    const GameSetup setup{.seed = args.seed + static_cast<std::uint64_t>(g),
+                          .size = args.size.value_or(g % 4),
+                          .difficulty = args.difficulty.value_or(g % 3)};
+    const GameOutcome outcome = PlayGame(setup, args.turns);
+    turns += outcome.turns;
+    faults += outcome.faults;
   }
-  fmt::print("{} games, {} turns, {} faults\n", options.games, turnsPlayed, faults);
+  std::printf("%d games, %d turns, %d faults\n", args.games, turns, faults);
   return faults == 0 ? 0 : 1;
 }

@@ -1,0 +1,232 @@
+#include "bot.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/hex/hex_layout.h"
+#include "engine/hex/hex_point.h"
+#include "engine/ui/button.h"
+#include "engine/ui/root.h"
+#include "model/game_manager.h"
+#include "rules/events/event_flow.h"
+#include "rules/turns/cell_orders.h"
+#include "rules/turns/next_turn.h"
+#include "screen/game_screen.h"
+#include "screen/map/map_camera.h"
+#include "support/driver.h"
+
+namespace soak {
+namespace {
+
+constexpr std::string_view kNextTurn = "hud/turn/nextTurn";
+// Buttons that leave the game or the program end the soaked game, not a fault of it.
+constexpr std::string_view kLeaving[] = {"quit", "exit", "menu", "leave"};
+constexpr std::string_view kKeys[] = {"Space", "Escape", "Return", "Tab",  "I", "C", "M",
+                                      "Left",  "Right",  "Up",     "Down", "1", "2", "F1"};
+
+bool Leaves(const std::string& path) {
+  for (const std::string_view word : kLeaving) {
+    if (path.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void CollectButtons(ui::Node& node, std::vector<std::string>& into) {
+  if (!node.IsShown()) return;
+  if (dynamic_cast<ui::Button*>(&node) && node.IsEnabled() && !Leaves(node.Path()))
+    into.push_back(node.Path());
+  for (const auto& child : node.Children()) CollectButtons(*child, into);
+}
+
+std::vector<CharacterGroup*> PlayerGroups(GameManager& game) {
+  std::vector<CharacterGroup*> groups;
+  for (CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (group.isCharacterGroupActive && group.IsPlayerGroup() && group.isControllable)
+      groups.push_back(&group);
+  }
+  return groups;
+}
+
+}  // namespace
+
+Bot::Bot(driver::Driver& driver, GameScreen& screen, std::uint64_t seed)
+    : driver_(driver), screen_(screen), random_(seed * 7919 + 17) {}
+
+void Bot::PlayTurn() {
+  const int actions = random_.Range(2, 9);
+  for (int i = 0; i < actions; ++i) {
+    const int roll = random_.Range(0, 100);
+    if (roll < 15)
+      SelectAGroup();
+    else if (roll < 55)
+      PressACell();
+    else if (roll < 75)
+      AttackANeighbour();
+    else if (roll < 82)
+      PressAButton();
+    else if (roll < 88)
+      AnswerOpenPanels();
+    else
+      PressAKey();
+    // Mostly the bot lets an order play out; now and then it acts on at once.
+    if (random_.Chance(0.7f)) Wait();
+  }
+}
+
+void Bot::ActWhileTurnRuns() {
+  const int actions = random_.Range(1, 4);
+  for (int i = 0; i < actions; ++i) {
+    const int roll = random_.Range(0, 100);
+    if (roll < 40)
+      PressACell();
+    else if (roll < 60)
+      PressAButton();
+    else if (roll < 80)
+      PressAKey();
+    else
+      PressNextTurn();
+    driver_.Seconds(random_.Range(0.02f, 0.4f));
+  }
+}
+
+void Bot::PressNextTurn() {
+  GameManager& game = screen_.Game();
+  const bool walking = game.ui.walkingGroups > 0 && !game.ui.isTurnRunning;
+  PressNextTurnControl();
+  // A walk holds the turn: the press must not start it.
+  if (walking && game.ui.isTurnRunning) faults_.push_back("a turn started under a walk");
+}
+
+void Bot::PressNextTurnControl() {
+  GameManager& game = screen_.Game();
+  if (ui::Node* control = driver_.Find(kNextTurn); control && control->IsShown()) {
+    try {
+      driver_.Press(kNextTurn);
+      return;
+    } catch (const driver::DriverError&) {
+      // Covered by a panel: the player closes it first, the bot goes round it.
+    }
+  }
+  if (!game.ui.isTurnRunning) ClickOn_NextTurn(game);
+}
+
+void Bot::AnswerOpenPanels() {
+  GameManager& game = screen_.Game();
+  if (game.ui.panels.event) {
+    // Some answers are hidden or greyed; the player picks among those that work.
+    int answers[] = {0, 1, 2};
+    random_.Shuffle(answers);
+    for (const int answer : answers) {
+      if (OnClick_ChooseCharacterEventAnswer(game, answer) != AnswerResult::Refused) break;
+    }
+  }
+  if (game.ui.panels.question) AnswerCellQuestionYes(game);
+}
+
+void Bot::SelectAGroup() {
+  GameManager& game = screen_.Game();
+  const auto groups = PlayerGroups(game);
+  if (groups.empty()) return;
+  PressCell(random_.Pick(groups)->currentPositionCell);
+}
+
+void Bot::PressACell() {
+  GameManager& game = screen_.Game();
+  if (game.world.cells.empty()) return;
+  const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  if (selected && random_.Chance(0.75f)) {
+    // Near: a walk of a few steps.
+    const int reach = random_.Range(1, 5);
+    const engine::HexPoint from = selected->currentPositionCell;
+    const engine::HexPoint to{from.x + random_.Range(-reach, reach + 1),
+                              from.y + random_.Range(-reach, reach + 1)};
+    if (game.world.Cell(to)) PressCell(to);
+    return;
+  }
+  PressCell(game.world.cells[static_cast<std::size_t>(random_.Range(0, game.world.CellCount()))].myHexPoint);
+}
+
+void Bot::AttackANeighbour() {
+  GameManager& game = screen_.Game();
+  const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  if (!selected || !selected->IsPlayerGroup()) return SelectAGroup();
+  std::vector<engine::HexPoint> targets;
+  for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (!group.isCharacterGroupActive || group.IsPlayerGroup()) continue;
+    const int distance = engine::HexDistance(group.currentPositionCell, selected->currentPositionCell);
+    if (distance <= 2) targets.push_back(group.currentPositionCell);
+  }
+  if (targets.empty()) {
+    // None beside it: walk towards the nearest horde, as a player hunting them would.
+    const CharacterGroup* nearest = nullptr;
+    int best = 1 << 30;
+    for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+      if (!group.isCharacterGroupActive || !group.IsZombieGroup()) continue;
+      const int distance = engine::HexDistance(group.currentPositionCell, selected->currentPositionCell);
+      if (distance < best) best = distance, nearest = &group;
+    }
+    if (!nearest) return;
+    // The walk goes to the horde's side that faces the group, the cell a fight starts from.
+    engine::HexPoint beside = nearest->currentPositionCell;
+    int closest = 1 << 30;
+    for (const engine::HexPoint step : engine::kHexDirections) {
+      const engine::HexPoint cell{nearest->currentPositionCell.x + step.x,
+                                  nearest->currentPositionCell.y + step.y};
+      const int distance = engine::HexDistance(cell, selected->currentPositionCell);
+      if (game.world.Cell(cell) && distance < closest) closest = distance, beside = cell;
+    }
+    PressCell(beside);
+    return;
+  }
+  PressCell(random_.Pick(targets));
+}
+
+void Bot::PressAButton() {
+  std::vector<std::string> buttons;
+  CollectButtons(screen_.Interface().Top(), buttons);
+  if (buttons.empty()) return;
+  try {
+    driver_.Press(random_.Pick(buttons));
+  } catch (const driver::DriverError&) {
+    // Covered or off the screen: a player could not have pressed it either.
+  }
+}
+
+void Bot::PressAKey() { driver_.PressKey(random_.Pick(kKeys)); }
+
+void Bot::PressCell(engine::HexPoint cell) {
+  GameManager& game = screen_.Game();
+  CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  // The decision only reads the game; asked first, it tells the summary what the press orders.
+  const CellOrder order = OrderForCellRelease(game, selected, cell);
+  if (driver_.Find("hud")) {
+    // The screen takes cell presses itself once its heads-up display is there.
+    try {
+      if (!screen_.CellOnCanvas(cell) && random_.Chance(0.7f)) {
+        // Off the screen: the player scrolls there first, most of the time.
+        const auto at = engine::HexToWorld(cell);
+        screen_.Camera().CentreOn({at.x, at.y});
+        driver_.Frames(2);
+      }
+      driver_.PressCell(cell);
+    } catch (const driver::DriverError&) {
+      // Off the screen or under a panel.
+      ++pressesMissed_;
+      return;
+    }
+  } else {
+    GiveCellOrder(game, selected, order);
+  }
+  if (order.kind != CellOrderKind::Nothing) ++ordersGiven_;
+  switch (order.kind) {
+    case CellOrderKind::MeleeAttackZombie:
+    case CellOrderKind::RangedAttackZombie:
+    case CellOrderKind::MeleeAttackGang:
+    case CellOrderKind::RangedAttackGang: ++attacksGiven_; break;
+    default: break;
+  }
+}
+
+void Bot::Wait() { driver_.Seconds(random_.Range(0.05f, 2.5f)); }
+
+}  // namespace soak
