@@ -1,6 +1,7 @@
 #include "pages.h"
 
 #include "engine/hex/hex_layout.h"
+#include "hud_pages.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
 #include "rules/world/line_of_sight.h"
@@ -42,6 +43,13 @@ void Survivors(driver::Driver& game) {
 void Editor(driver::Driver& game) {
   Survivors(game);
   game.Press("setup/survivors/cards/card1/buttons/edit");
+}
+
+Page EventPage(const char* name, EventId event) {
+  return {name, [event](driver::Driver& game) {
+            GameScreen& screen = NewMap(game);
+            ArrangeEvent(game, screen.Game(), event);
+          }};
 }
 
 }  // namespace
@@ -132,6 +140,21 @@ const std::vector<Page>& Pages() {
          GameScreen& screen = NewMap(game);
          ArrangeInventory(game, screen.Game());
        }},
+      {"console_full",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeFullConsole(game, screen.Game());
+       }},
+      {"notifications_crowded",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCrowdedNotifications(game, screen.Game());
+       }},
+      EventPage("event_panel_bitten", EventId::BittenLimb),
+      EventPage("event_panel_survivor", EventId::SurvivorFound),
+      EventPage("event_panel_car", EventId::SurvivorInCar),
+      EventPage("event_panel_shack", EventId::ShackSurvivor),
+      EventPage("event_panel_dog", EventId::StrayDog),
   };
   return pages;
 }
