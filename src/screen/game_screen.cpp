@@ -32,8 +32,8 @@ constexpr float kMarkerSide = 56;  // the pointer marker, drawn with its centre 
 
 // Room left free over the notification icons for the buttons of the top right corner.
 constexpr float kTopRightButtons = 64;
-constexpr float kNotificationsWidth =
-    NotificationBar::kIconsPerRow * NotificationBar::kIconSide + (NotificationBar::kIconsPerRow - 1) * kit::kGap;
+constexpr float kNotificationsWidth = NotificationBar::kIconsPerRow * NotificationBar::kIconSide +
+                                      (NotificationBar::kIconsPerRow - 1) * kit::kGap;
 
 constexpr std::array<std::string_view, 3> kTextResources{"localizedText_en", "localizedText_es",
                                                          "localizedText_pt"};
@@ -91,7 +91,8 @@ void GameScreen::LoadSpeeches() {
 ui::Node& GameScreen::AddRightColumn() {
   // Unnamed, so that its panels are found by their own names.
   auto& column = Interface().Top().Add<ui::Column>("", kit::kGap, ui::Cross::End);
-  column.SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)});
+  column.SetAnchor(ui::Anchor::BottomRight,
+                   {-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)});
   return column;
 }
 

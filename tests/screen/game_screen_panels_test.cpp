@@ -125,7 +125,8 @@ TEST(GameScreenPanels, TheRightColumnCoversNeitherTheNextTurnButtonNorTheCards) 
     NewGame at({.window = window});
     at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
     at.game.PressKey("E");
-    for (int i = 0; i < 24; ++i) SetNotificationSupplies(at.World(), at.FirstPlayerGroup().currentPositionCell);
+    for (int i = 0; i < 24; ++i)
+      SetNotificationSupplies(at.World(), at.FirstPlayerGroup().currentPositionCell);
     at.game.Frames(2);
     at.Screen().LayOut();
     const std::string size = std::to_string(window.width);
