@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/hex/hex_layout.h"
 #include "engine/ui/node.h"
@@ -142,4 +143,13 @@ TEST(GameScreenPanels, TheRightColumnCoversNeitherTheNextTurnButtonNorTheCards) 
     EXPECT_FALSE(Overlap(inventory, console)) << size;
     EXPECT_FALSE(Overlap(inventory, icons)) << size;
   }
+}
+
+TEST(GameScreenPanels, TheSurvivorsLinesComeInTheGamesLanguage) {
+  NewGame at({.systemLanguage = "es"});
+  const SpeechLists& speeches = at.World().speeches;
+  EXPECT_EQ(speeches.killBossSpeech, std::vector<std::string>{"¡Cayó el grandote!"});
+  EXPECT_EQ(speeches.afterBuildingAWall, std::vector<std::string>{"Que intenten entrar ahora."});
+  ASSERT_EQ(speeches.afterBuildingSpiked.size(), 1u);
+  ASSERT_EQ(speeches.afterBuildingHouse.size(), 1u);
 }
