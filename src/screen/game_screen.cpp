@@ -9,9 +9,15 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/survivors/item_actions.h"
+#include "rules/turns/next_turn.h"
 #include "screen/audio/game_audio.h"
 #include "screen/camp/place_panels.h"
+#include "screen/events/event_panel.h"
 #include "screen/hud/game_hud.h"
+#include "screen/hud/message_console.h"
+#include "screen/hud/notification_bar.h"
+#include "screen/hud/turn_hud.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
 #include "screen/kit/palette.h"
@@ -25,6 +31,11 @@ namespace {
 // The zoom a new game opens at: a few cells around the first group.
 constexpr float kStartZoom = 340;
 constexpr float kMarkerSide = 56;  // the pointer marker, drawn with its centre on the pointer
+
+// Room left free over the notification icons for the buttons of the top right corner.
+constexpr float kTopRightButtons = 64;
+constexpr float kNotificationsWidth = NotificationBar::kIconsPerRow * NotificationBar::kIconSide +
+                                      (NotificationBar::kIconsPerRow - 1) * kit::kGap;
 
 constexpr std::array<std::string_view, 3> kTextResources{"localizedText_en", "localizedText_es",
                                                          "localizedText_pt"};
@@ -52,9 +63,48 @@ GameScreen::~GameScreen() {
 void GameScreen::Enter() {
   if (buildWorld_) buildWorld_(*game_);
   texts_->LoadLocalizedText(kTextResources[static_cast<std::size_t>(game_->language())]);
-  // The inventory keeps to the right of the map, over the console, as a player looks for it.
-  auto& side = Interface().Top().Add<ui::Row>("side", 16.0f, ui::Cross::Start);
-  side.SetAnchor(ui::Anchor::Right, {-24, 0});
+  LoadSpeeches();
+  AddNotificationBar();
+  ui::Node& column = AddRightColumn();
+  AddInventory(column);
+  AddMessageConsole(column);
+  placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
+  AddEventPanel();
+  RefreshMessagesAndEvents();
+  camera_->SetZoom(kStartZoom);
+  CentreOnFirstGroup();
+  gestures_ = app_.Inputs().Gestures().Add({
+      .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
+      .dragEnd = [this] { camera_->OnDragEnd(); },
+      .swipe = [this](engine::Vec2 movement) { camera_->OnSwipe(movement, frameSeconds_); },
+      .swipeEnd = [this] { camera_->OnSwipeEnd(); },
+      .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
+  });
+}
+
+void GameScreen::LoadSpeeches() {
+  const auto line = [this](std::string_view key) {
+    return std::vector<std::string>{texts_->GetLocalizedValue(key)};
+  };
+  game_->speeches.afterBuildingAWall = line("afterBuildingAWall0");
+  game_->speeches.afterBuildingSpiked = line("afterBuildingSpiked0");
+  game_->speeches.afterBuildingHouse = line("afterBuildingHouse0");
+  game_->speeches.killBossSpeech = line("killBossSpeech0");
+}
+
+ui::Node& GameScreen::AddRightColumn() {
+  // Unnamed, so that its panels are found by their own names.
+  auto& column = Interface().Top().Add<ui::Column>("", kit::kGap, ui::Cross::End);
+  column.SetAnchor(ui::Anchor::BottomRight,
+                   {-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)});
+  return column;
+}
+
+void GameScreen::AddInventory(ui::Node& column) {
+  // The inventory keeps to the right of the map, over the console, and clear of the
+  // notification icons above it.
+  auto& side = column.Add<ui::Row>("side", 16.0f, ui::Cross::End);
+  side.SetPadding({.right = kNotificationsWidth + kit::kGap});
   // TODO: RefreshCharacterStats
   equipment_ = std::make_unique<inventory::EquipmentSlots>(*game_, side, [this] { RefreshPanels(); });
   // Until the character card holds them, the equipment slots stand on a panel of their own.
@@ -65,16 +115,42 @@ void GameScreen::Enter() {
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
   inventory_->SetEquipment(equipment_.get());
   inventory_->Refresh();
-  placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
-  camera_->SetZoom(kStartZoom);
-  CentreOnFirstGroup();
-  gestures_ = app_.Inputs().Gestures().Add({
-      .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
-      .dragEnd = [this] { camera_->OnDragEnd(); },
-      .swipe = [this](engine::Vec2 movement) { camera_->OnSwipe(movement, frameSeconds_); },
-      .swipeEnd = [this] { camera_->OnSwipeEnd(); },
-      .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
+}
+
+void GameScreen::AddMessageConsole(ui::Node& column) {
+  auto& messages = column.Add<ui::Column>("", kit::kGap, ui::Cross::End);
+  console_ = std::make_unique<MessageConsole>(*game_, messages);
+}
+
+void GameScreen::AddNotificationBar() {
+  auto& corner = Interface().Top().Add<ui::Column>("", 0.0f, ui::Cross::End);
+  corner.SetAnchor(ui::Anchor::TopRight, {-kit::kPad, kit::kPad + kTopRightButtons + kit::kPad});
+  notifications_ = std::make_unique<NotificationBar>(*game_, corner, [this](engine::HexPoint cell) {
+    const auto at = engine::HexToWorld(cell);
+    camera_->SetTarget({at.x, at.y});
   });
+}
+
+void GameScreen::AddEventPanel() {
+  // Last, so that it lies over the rest of the interface.
+  auto& middle = Interface().Top().Add<ui::Column>("", 0.0f, ui::Cross::Center);
+  middle.SetAnchor(ui::Anchor::Center);
+  event_ = std::make_unique<EventPanel>(*game_, middle);
+}
+
+void GameScreen::RefreshMessagesAndEvents() {
+  if (console_) console_->Refresh();
+  if (notifications_) notifications_->Refresh();
+  if (event_) event_->Refresh();
+}
+
+void GameScreen::OnFreeKey(const engine::KeyEvent& event) {
+  if (!event.down || event.repeat) return;
+  if (event.key == "E") {
+    OnClick_OpenInventory(*game_, true);
+  } else if (event.key == "Space") {
+    ClickOn_NextTurn(*game_);
+  }
 }
 
 void GameScreen::CentreOnFirstGroup() {
@@ -101,6 +177,7 @@ void GameScreen::Update(double seconds) {
   hud_->Refresh();
   RefreshPanels();
   if (placePanels_) placePanels_->Update();
+  RefreshMessagesAndEvents();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
 }

@@ -13,10 +13,16 @@
 struct GameManager;
 class CellPointer;
 class GameAudio;
+class EventPanel;
 class GameHud;
+class MessageConsole;
+class NotificationBar;
 
 namespace engine {
 class App;
+}
+namespace ui {
+class Node;
 }
 
 namespace mapview {
@@ -58,11 +64,20 @@ class GameScreen final : public kit::UiScreen {
 
  protected:
   void DrawBehind(engine::Painter& painter) override;
+  void OnFreeKey(const engine::KeyEvent& event) override;
 
  private:
   void PlayCues();
   void UpdateCellPointer(double seconds);
   void RefreshPanels();
+  void LoadSpeeches();
+  // The column along the right edge, above the next-turn button: the inventory over the console.
+  ui::Node& AddRightColumn();
+  void AddInventory(ui::Node& column);
+  void AddMessageConsole(ui::Node& column);
+  void AddNotificationBar();
+  void AddEventPanel();
+  void RefreshMessagesAndEvents();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -80,6 +95,9 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<inventory::InventoryPanel> inventory_;
   std::unique_ptr<inventory::EquipmentSlots> equipment_;
   std::unique_ptr<camp::PlacePanels> placePanels_;  // the camp manager and the location panel
+  std::unique_ptr<MessageConsole> console_;
+  std::unique_ptr<NotificationBar> notifications_;
+  std::unique_ptr<EventPanel> event_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/hex/hex_layout.h"
+#include "hud_pages.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
@@ -83,6 +84,13 @@ void CampManager(driver::Driver& game, Building open) {
   game.Frames(2);
   game.Press("camp/body/camp/buildings/b" + std::to_string(Index(open)));
   game.Seconds(0.5);
+}
+
+Page EventPage(const char* name, EventId event) {
+  return {name, [event](driver::Driver& game) {
+            GameScreen& screen = NewMap(game);
+            ArrangeEvent(game, screen.Game(), event);
+          }};
 }
 
 }  // namespace
@@ -223,6 +231,21 @@ const std::vector<Page>& Pages() {
          for (int m = 0; m < 3; ++m) AssignToExplore(g, group, m, m == 2 ? 2 : 0);
          game.Seconds(0.5);
        }},
+      {"console_full",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeFullConsole(game, screen.Game());
+       }},
+      {"notifications_crowded",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCrowdedNotifications(game, screen.Game());
+       }},
+      EventPage("event_panel_bitten", EventId::BittenLimb),
+      EventPage("event_panel_survivor", EventId::SurvivorFound),
+      EventPage("event_panel_car", EventId::SurvivorInCar),
+      EventPage("event_panel_shack", EventId::ShackSurvivor),
+      EventPage("event_panel_dog", EventId::StrayDog),
   };
   return pages;
 }

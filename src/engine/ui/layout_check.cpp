@@ -63,6 +63,8 @@ class Checker {
     const Rect box = label.Bounds();
     if (!scrolled && !Inside(box, {0, 0, canvas_.w, canvas_.h})) Fault(label, "text off the canvas");
     for (const Node* at = label.Parent(); at && at->Parent(); at = at->Parent()) {
+      // A line scrolled out of its view is hidden there, not spilling out of the box around it.
+      if (dynamic_cast<const ScrollView*>(at)) break;
       if (!at->GetSkin().normal.fill) continue;
       if (!Inside(box, at->Bounds())) Fault(label, "text outside its box");
       break;

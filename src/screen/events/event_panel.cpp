@@ -66,6 +66,7 @@ EventPanel::EventPanel(GameManager& game, ui::Node& parent) : game_(game) {
   auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
   picture_ = &body.Add<ui::Image>("picture", "", ui::Size{kPortraitSide, kPortraitSide});
   auto& words = body.Add<ui::Column>("words", kit::kGap);
+  words.SetGrow(1);  // the words start beside the picture, however short they are
   words.SetMaxWidth(kTextWidth);
   speech_ = &words.Add<ui::Label>("speech", "", kit::Body(kit::colour::kText, kit::kBodyText));
   speech_->SetWrap(true).SetMaxWidth(kTextWidth);
@@ -99,7 +100,7 @@ void EventPanel::Refresh() {
   const EventPanelRecord& record = game_.event.panel;
   const bool longText = record.layout == EventLayout::LongText;
   window_->Title().SetRuns(Runs(record.title));
-  window_->Title().SetVisible(!longText && record.hasTitle);
+  window_->SetHeaderShown(!longText && record.hasTitle);
   speech_->SetRuns(Runs(record.speech));
   speech_->SetVisible(!longText);
   longText_->SetRuns(Runs(record.longText));
@@ -110,6 +111,8 @@ void EventPanel::Refresh() {
     kit::Button& button = *answers_[i];
     button.SetVisible(answer.shown);
     button.SetEnabled(!answer.greyed);
+    // The buttons were made without words, which leaves their labels hidden until they have some.
     button.GetLabel().SetRuns(Runs(answer.label, answer.greyed ? std::nullopt : OddsColourOf(answer.odds)));
+    button.GetLabel().SetVisible(!answer.label.empty());
   }
 }

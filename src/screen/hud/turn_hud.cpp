@@ -25,7 +25,7 @@ TurnHud::TurnHud(GameManager& game) : game_(game) {
 
   nextTurn_ = &Add<kit::Button>("nextTurn", "", kit::ButtonKind::Main, [this] { ClickOn_NextTurn(game_); });
   nextTurn_->GetLabel().SetStyle(kit::Title(kit::colour::kInk, kit::kBigText + 4));
-  nextTurn_->SetMinSize({280, 96});
+  nextTurn_->SetMinSize({kNextTurnWidth, kNextTurnHeight});
   nextTurn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -kit::kPad});
 
   countdown_ = &Add<ui::Label>("campCountdown", "", kit::Title(kit::colour::kAccent, kit::kTitleText));

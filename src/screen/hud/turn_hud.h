@@ -17,6 +17,9 @@ class Label;
 
 class TurnHud final : public ui::Node {
  public:
+  static constexpr float kNextTurnWidth = 280;
+  static constexpr float kNextTurnHeight = 96;
+
   TurnHud(GameManager& game);
 
   void Refresh();

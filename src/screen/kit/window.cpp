@@ -13,6 +13,7 @@ Window::Window(std::string_view title, std::function<void()> onClose) : ui::Colu
   SetAnchor(ui::Anchor::Center);
 
   auto& header = Add<ui::Row>("header", kGap, ui::Cross::Center);
+  header_ = &header;
   title_ = &header.Add<ui::Label>("title", title, kit::Title());
   title_->SetGrow(1);
   counter_ = &header.Add<ui::Label>("counter", "", Body(colour::kQuietText));
@@ -30,11 +31,18 @@ Window::Window(std::string_view title, std::function<void()> onClose) : ui::Colu
   rule.SetMinSize({0, kBorderWidth});
   rule.SetBackground({colour::kAccent, std::nullopt, 0, 0});
   rule.SetBlocksPointer(false);
+  rule_ = &rule;
   SetOnClose(std::move(onClose));
 }
 
 Window& Window::SetTitle(std::string_view markup) {
   title_->SetText(markup);
+  return *this;
+}
+
+Window& Window::SetHeaderShown(bool shown) {
+  header_->SetVisible(shown);
+  rule_->SetVisible(shown);
   return *this;
 }
 

@@ -23,12 +23,16 @@ class Window : public ui::Column {
   Window& SetCounter(std::string_view markup);  // quiet text by the close button, as "7 / 12"
   // With no handler, the window has no close button.
   Window& SetOnClose(std::function<void()> onClose);
+  // A window without a title keeps no empty title bar above its content.
+  Window& SetHeaderShown(bool shown);
 
   ui::Label& Title() { return *title_; }         // "header/title"
   ui::Label& Counter() { return *counter_; }     // "header/counter"
   ui::Button& CloseButton() { return *close_; }  // "header/close"
 
  private:
+  ui::Node* header_;
+  ui::Node* rule_;
   ui::Label* title_;
   ui::Label* counter_;
   ui::Button* close_;

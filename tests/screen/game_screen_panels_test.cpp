@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/hex/hex_layout.h"
+#include "engine/ui/node.h"
+#include "model/game_manager.h"
+#include "rules/events/event_flow.h"
+#include "screen/game_screen.h"
+#include "screen/map/map_camera.h"
+#include "support/driver.h"
+#include "texts/notifications/notification_setters.h"
+
+using driver::Driver;
+
+namespace {
+
+// A first run taken through the menu and the new-game setup to the real game screen.
+struct NewGame {
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
+    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
+    game.Seconds(1);
+  }
+  GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }
+  GameManager& World() { return Screen().Game(); }
+  CharacterGroup& FirstPlayerGroup() {
+    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
+      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
+    }
+    throw driver::DriverError("no player group");
+  }
+  std::string NewestConsoleLine() {
+    for (int i = 0;; ++i) {
+      const ui::Node* line = game.Find("console/lines/text/line" + std::to_string(i + 1));
+      if (!line || !line->IsShown()) return game.LabelText("console/lines/text/line" + std::to_string(i));
+    }
+  }
+  Driver game;
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+TEST(GameScreenPanels, SpaceDuringAnEventIsRefusedWithALineInTheConsole) {
+  NewGame at;
+  SetGameEvent(at.World(), EventId::SurvivorFound, at.FirstPlayerGroup(), 0);
+  at.game.Frames(2);
+  const int turn = at.World().world.turnCounter;
+  at.game.PressKey("Space");
+  at.game.Frames(2);
+  EXPECT_TRUE(at.game.Get("console").IsShown());
+  EXPECT_EQ(at.NewestConsoleLine(), "Can't pass turns while in events.");
+  EXPECT_EQ(at.World().world.turnCounter, turn);
+}
+
+TEST(GameScreenPanels, SpacePassesTheTurn) {
+  NewGame at;
+  const int turn = at.World().world.turnCounter;
+  at.game.PressKey("Space");
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.World().world.turnCounter == turn + 1; }, 10));
+}
+
+TEST(GameScreenPanels, AnIconsPrimaryPressMovesTheCameraThereAndDismissesIt) {
+  NewGame at;
+  GameManager& world = at.World();
+  const CharacterGroup& group = at.FirstPlayerGroup();
+  const engine::HexPoint far{group.currentPositionCell.x + 6, group.currentPositionCell.y};
+  SetNotificationSupplies(world, far);
+  std::size_t index = world.notifications.icons.size();
+  for (std::size_t i = 0; i < world.notifications.icons.size(); ++i) {
+    const Notification& n = world.notifications.icons[i];
+    if (n.isActivated && n.notificationNumber == NotificationKind::Supplies) index = i;
+  }
+  ASSERT_LT(index, world.notifications.icons.size());
+  at.game.Frames(2);
+  const std::string icon = "notifications/icon" + std::to_string(index);
+  ASSERT_TRUE(at.game.Get(icon).IsShown());
+  at.game.Press(icon);
+  at.game.Seconds(2);
+  const auto target = engine::HexToWorld(far);
+  EXPECT_NEAR(at.Screen().Camera().View().position.x, target.x, 2);
+  EXPECT_NEAR(at.Screen().Camera().View().position.y, target.y, 2);
+  EXPECT_FALSE(world.notifications.icons[index].isActivated);
+  EXPECT_FALSE(at.game.Get(icon).IsShown());
+}
+
+TEST(GameScreenPanels, AnEventRaisedInPlayShowsItsPanelAndAnAnswerClosesIt) {
+  NewGame at;
+  EXPECT_FALSE(at.game.Get("event").IsShown());
+  SetGameEvent(at.World(), EventId::SurvivorFound, at.FirstPlayerGroup(), 0);
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("event").IsShown());
+  EXPECT_FALSE(at.game.LabelText("event/answers/answer0/label").empty());
+  // An answer may show what came of it first, with one answer to go on.
+  for (int page = 0; page < 3 && at.World().ui.panels.event; ++page) {
+    at.game.Press("event/answers/answer0");
+    at.game.Frames(2);
+  }
+  EXPECT_FALSE(at.World().ui.panels.event);
+  EXPECT_FALSE(at.game.Get("event").IsShown());
+}
+
+TEST(GameScreenPanels, TheEKeyOpensAndClosesTheSelectedGroupsInventory) {
+  NewGame at;
+  at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+  at.game.Frames(2);
+  at.game.PressKey("E");
+  at.game.Frames(2);
+  EXPECT_TRUE(at.game.Get("side/inventory").IsShown());
+  at.game.PressKey("E");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("side/inventory").IsShown());
+}
+
+TEST(GameScreenPanels, TheRightColumnCoversNeitherTheNextTurnButtonNorTheCards) {
+  for (const engine::PixelSize window : {engine::PixelSize{1920, 1080}, engine::PixelSize{1740, 980}}) {
+    NewGame at({.window = window});
+    at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+    at.game.PressKey("E");
+    for (int i = 0; i < 24; ++i)
+      SetNotificationSupplies(at.World(), at.FirstPlayerGroup().currentPositionCell);
+    at.game.Frames(2);
+    at.Screen().LayOut();
+    const std::string size = std::to_string(window.width);
+    ASSERT_TRUE(at.game.Get("side/inventory").IsShown()) << size;
+    const engine::Rect inventory = at.game.Get("side/inventory").Bounds();
+    const engine::Rect console = at.game.Get("console").Bounds();
+    const engine::Rect icons = at.game.Get("notifications").Bounds();
+    for (const char* other : {"hud/turn/nextTurn", "hud/group/cards"}) {
+      const engine::Rect below = at.game.Get(other).Bounds();
+      EXPECT_FALSE(Overlap(inventory, below)) << size << " inventory over " << other;
+      EXPECT_FALSE(Overlap(console, below)) << size << " console over " << other;
+    }
+    EXPECT_FALSE(Overlap(inventory, console)) << size;
+    EXPECT_FALSE(Overlap(inventory, icons)) << size;
+  }
+}
+
+TEST(GameScreenPanels, TheSurvivorsLinesComeInTheGamesLanguage) {
+  NewGame at({.systemLanguage = "es"});
+  const SpeechLists& speeches = at.World().speeches;
+  EXPECT_EQ(speeches.killBossSpeech, std::vector<std::string>{"¡Cayó el grandote!"});
+  EXPECT_EQ(speeches.afterBuildingAWall, std::vector<std::string>{"Que intenten entrar ahora."});
+  ASSERT_EQ(speeches.afterBuildingSpiked.size(), 1u);
+  ASSERT_EQ(speeches.afterBuildingHouse.size(), 1u);
+}
