@@ -1,10 +1,11 @@
-// The perks a member may buy with a level point: the chooser's positions, the requirements of
-// each perk, which the tooltips list too, and the purchase.
+// The perks a member may buy with a level point: the chooser's positions, who is offered which,
+// and the purchase.
 #pragma once
 
 #include <vector>
 
 #include "model/character_stats.h"
+#include "model/perk_requirement.h"
 
 // The chooser holds 26 positions: 0..18 offer perks 0..18, 19..25 offer perks 27..33.
 inline constexpr int kPerkChoiceCount = 26;
@@ -13,21 +14,6 @@ inline constexpr int kMaxPerksToChoose = 49;
 
 // The perk offered at a chooser position, or -1 outside the chooser.
 int PerkAtChoice(int position);
-
-enum class RequirementKind { Perk, Level, Intelligence };
-
-// One condition of a perk: owning perk `value`, a level of at least `value`, or an effective
-// intelligence of at least `value`.
-struct PerkRequirement {
-  RequirementKind kind;
-  int value;
-};
-
-// Every requirement of the perk, in the order the tooltip lists them.
-std::vector<PerkRequirement> RequirementsOf(int perk);
-bool Meets(const CharacterStats& member, PerkRequirement requirement);
-std::vector<PerkRequirement> UnmetRequirements(const CharacterStats& member, int perk);
-bool MeetsPerkRequirements(const CharacterStats& member, int perk);
 
 // The position is shown to the member: its perk not yet owned, survivor perks to survivors,
 // dog perks and Evasion and Small Belly to dogs.
