@@ -10,6 +10,7 @@
 #include "frontend/screens.h"
 #include "model/game_manager.h"
 #include "save/hand_over_flags.h"
+#include "save/save_file.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -81,7 +82,8 @@ void GameExit::SaveAndLeave() {
 
 engine::Routine GameExit::SaveLateGame() {
   co_await engine::WaitRealSeconds{engine::Seconds{kSaveDelay}};
-  saveFailed_ = !hooks_.fullSave || !hooks_.fullSave();
+  saveFailed_ =
+      hooks_.fullSave ? !hooks_.fullSave() : FullSave(game_, application_.store) != SaveResult::Saved;
   saving_->SetVisible(false);
   saveRunning_ = false;
 }
@@ -104,13 +106,13 @@ engine::Routine GameExit::ExitGameplay(bool afterSave) {
 }
 
 void GameExit::PressTryAgain() {
-  ForgetSavedGame(application_.store, application_.settingsStore);
+  ForgetSavedGame(application_.store);
   application_.store.SaveInt(kPreferencesFile, preference_tag::isFromRetry, 1);
   application_.store.Commit(kPreferencesFile);  // a stop before the menu still opens the setup
   application_.app.LoadScreen(kMenuScreen);
 }
 
 void GameExit::PressBackToMenuFromEnding() {
-  ForgetSavedGame(application_.store, application_.settingsStore);
+  ForgetSavedGame(application_.store);
   application_.routines.Start(this, "ExitGameplay", ExitGameplay(false));
 }

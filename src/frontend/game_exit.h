@@ -20,7 +20,7 @@ struct GameManager;
 
 struct ExitHooks {
   // Writes the whole game in place of the save file; false when the write failed and the
-  // previous file was kept. TODO: FullSave — the game screen hands it the full save.
+  // previous file was kept. Without one the exit writes the full save itself.
   std::function<bool()> fullSave{};
 };
 

@@ -297,7 +297,7 @@ void NewGameSetup::PressNoDontContinueNewGame() {
 }
 
 void NewGameSetup::OpenSetup() {
-  ForgetSavedGame(menu_.Game().store, menu_.Store());
+  ForgetSavedGame(menu_.Game().store);
   menu_.Store().WriteInt(tag::gameDifficulty, 0);
   window_->SetVisible(true);
   menu_.SetTitleShown(false);  // the setup is tall, and the title would show behind it
@@ -317,7 +317,7 @@ void NewGameSetup::ShowScreen(ui::Node* screen) {
 
 void NewGameSetup::PressDifficulty(int value) {
   menu_.PlayClick();
-  ForgetSavedGame(menu_.Game().store, menu_.Store());
+  ForgetSavedGame(menu_.Game().store);
   menu_.Store().WriteInt(tag::gameDifficulty, value);
   difficulties_->Mark(value);
   start_->SetVisible(true);

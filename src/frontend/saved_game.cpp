@@ -3,6 +3,7 @@
 #include "engine/store/store.h"
 #include "frontend/application.h"
 #include "frontend/screens.h"
+#include "save/save_file.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 
@@ -10,11 +11,7 @@ bool HasContinuableGame(engine::Store& store, SettingsStore& settings) {
   return settings.LoadBool(settings_tag::hasSavedGame).value_or(false) && store.HasFile(kSaveFile);
 }
 
-void ForgetSavedGame(engine::Store& store, SettingsStore& settings) {
-  // TODO: DeleteSavedGame
-  store.DeleteFile(kSaveFile);
-  settings.WriteBool(settings_tag::hasSavedGame, false);
-}
+void ForgetSavedGame(engine::Store& store) { DeleteSavedGame(store); }
 
 // TODO: LoadGame — the game screen's start calls this when the load reports a failure.
 void ReturnToMenuAfterFailedLoad(Application& application) {

@@ -15,7 +15,7 @@ inline constexpr std::string_view kSaveFile = "savegame.txt";
 // The settings say a game was saved and the file is there.
 bool HasContinuableGame(engine::Store& store, SettingsStore& settings);
 // The save file goes and the menu no longer offers to continue.
-void ForgetSavedGame(engine::Store& store, SettingsStore& settings);
+void ForgetSavedGame(engine::Store& store);
 // The game screen could not continue the saved game: the file is left as it is, and the menu
 // opens with a message that says so.
 void ReturnToMenuAfterFailedLoad(Application& application);

@@ -6,7 +6,9 @@
 #include "frontend/application.h"
 #include "frontend/loading_screen.h"
 #include "frontend/menu_screen.h"
-#include "rules/world/map_build.h"
+#include "model/game_manager.h"
+#include "rules/turns/game_start.h"
+#include "save/hand_over_flags.h"
 #include "screen/game_screen.h"
 
 void RegisterScreens(Application& application) {
@@ -15,7 +17,14 @@ void RegisterScreens(Application& application) {
                      [&application](engine::App&) { return std::make_unique<Loading>(application); });
   app.RegisterScreen(std::string(kMenuScreen),
                      [&application](engine::App&) { return std::make_unique<MainMenu>(application); });
-  app.RegisterScreen(std::string(kGameScreen), [](engine::App& a) {
-    return std::make_unique<GameScreen>(a, [](GameManager& game) { BuildGrid(game); });
+  app.RegisterScreen(std::string(kGameScreen), [&application](engine::App& a) {
+    return std::make_unique<GameScreen>(a, [&application](GameManager& game) {
+      game.store = &application.store;
+      CreateGameScreen(game, application.settingsStore);
+      StartGameScreen(game,
+                      application.store.LoadInt(kPreferencesFile, preference_tag::isNewGame).value_or(1));
+      // TODO: PressContinueTutorial (the tutorial's boxes show the next-turn control in their time)
+      DisableTutorial(game);
+    });
   });
 }

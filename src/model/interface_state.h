@@ -107,6 +107,8 @@ struct InterfaceState {
 
   // What the question and choice panels act on once answered.
   int questionType = 0;
+  GroupHandle questionGroup;  // the group selected when the question opened, which Yes acts on
+  int questionMember = 0;     // the member shown on the character card then
   GroupHandle auxCharacterGroup;
   engine::HexPoint auxPointToAttackOrMove;
   engine::HexPoint auxPointOfAttackDialogOption;
@@ -122,6 +124,8 @@ struct InterfaceState {
 
   TutorialState tutorial;
   bool isCampCountdownShown = false;  // the turns left until the camp is founded by force
+  int campCountdownTurnsLeft = 10;    // what the countdown reads; it keeps its last figure
+  int nightTint = -1;                 // the night's shade over the map, 0..128 of 255; -1 the screen's own
 
   bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
 };

@@ -74,6 +74,13 @@ struct Location {
     return typeOfLocation == LocationKind::PlayerCamp || typeOfLocation == LocationKind::GangCamp;
   }
   bool GetHasThisBuilding(Building b) const { return hasThisBuilding[Index(b)]; }
+  // A gang camp takes the reputation band (0 hostile, 1 neutral, 2 friendly) of the gang that
+  // owns it, and shows its owner's name; a band out of range keeps the tint.
+  void UpdateReputationOfGroupOwner(int colorToSet, int gangId) {
+    if (gangId < 0 || gangId != groupNameAndFlagAssociatedWithEncampment) return;
+    if (colorToSet >= 0 && colorToSet <= 2) ownerColourBand = colorToSet;
+    showsOwnerCampName = true;
+  }
   // 1 for each of the can and wire, the watch tower and the motion sensors.
   int GetLineOfSightBonus();
   bool HasAnyFood() const;

@@ -7,10 +7,13 @@
 #include "engine/hex/hex_layout.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "screen/hud/game_hud.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
 #include "screen/kit/palette.h"
+#include "screen/map/cell_pointer.h"
 #include "screen/map/map_camera.h"
 #include "screen/map/map_view.h"
 #include "texts/language/localization.h"
@@ -19,6 +22,7 @@ namespace {
 
 // The zoom a new game opens at: a few cells around the first group.
 constexpr float kStartZoom = 340;
+constexpr float kMarkerSide = 56;  // the pointer marker, drawn with its centre on the pointer
 
 constexpr std::array<std::string_view, 3> kTextResources{"localizedText_en", "localizedText_es",
                                                          "localizedText_pt"};
@@ -33,6 +37,8 @@ GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
   camera_ = std::make_unique<mapview::MapCamera>(
       *game_, [&app](bool visible) { app.Inputs().SetPointerVisible(visible); });
   view_ = std::make_unique<mapview::MapView>(*game_, app.AssetsFolder() / "art");
+  hud_ = &Interface().Top().Add<GameHud>("hud", *game_);
+  cellPointer_ = std::make_unique<CellPointer>(*game_);
   texts_ = std::make_unique<LocalizationManager>(app.AssetsFolder() / "text");
 }
 
@@ -85,6 +91,8 @@ void GameScreen::Update(double seconds) {
   game_->routines.Update();
   view_->Update(game_->clock.RealNow().count());
   PlayCues();
+  UpdateCellPointer(seconds);
+  hud_->Refresh();
   RefreshPanels();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
@@ -113,10 +121,35 @@ void GameScreen::PlayCues() {
   }
 }
 
+void GameScreen::UpdateCellPointer(double seconds) {
+  PointerFrame frame{.cell = std::nullopt,
+                     .overInterface = Interface().IsPointerOverInterface(),
+                     .swiping = camera_->IsSwiping(),
+                     .pressed = pressed_,
+                     .released = released_,
+                     .held = held_};
+  if (pointerSeen_) {
+    const engine::Vec2 world = camera_->View().CanvasToWorld(pointerAt_);
+    const engine::HexPoint cell = engine::WorldToHex({world.x, world.y});
+    if (game_->world.Cell(cell)) frame.cell = cell;
+  }
+  pressed_ = released_ = false;
+  cellPointer_->Update(seconds, frame);
+  view_->SetHoveredCell(cellPointer_->Outlined());
+  // The marker stands in for the system pointer while it shows.
+  const bool marker = cellPointer_->Marker().has_value();
+  if (marker != markerShown_) app_.Inputs().SetPointerVisible(!marker);
+  markerShown_ = marker;
+}
+
 void GameScreen::DrawBehind(engine::Painter& painter) {
   const engine::Vec2 canvas = app_.CanvasSize();
   camera_->SetViewport({0, 0, canvas.x, canvas.y});
   view_->Draw(painter, camera_->View(), game_->clock.RealNow().count());
+  if (const auto marker = cellPointer_->Marker()) {
+    painter.Image(CellPointer::MarkerPicture(*marker),
+                  {pointerAt_.x - kMarkerSide / 2, pointerAt_.y - kMarkerSide / 2, kMarkerSide, kMarkerSide});
+  }
 }
 
 std::optional<engine::Vec2> GameScreen::CellOnCanvas(engine::HexPoint cell) {
@@ -128,19 +161,19 @@ std::optional<engine::Vec2> GameScreen::CellOnCanvas(engine::HexPoint cell) {
 }
 
 bool GameScreen::OnPointer(const engine::PointerEvent& event) {
-  if (kit::UiScreen::OnPointer(event)) return true;
-  if (event.kind == engine::PointerEvent::Kind::Move) {
-    // TODO: IsPointerOverUIObject
-    if (camera_->IsSwiping()) {
-      view_->SetHoveredCell(std::nullopt);
-    } else {
-      const engine::Vec2 world = camera_->View().CanvasToWorld(event.position);
-      const engine::HexPoint cell = engine::WorldToHex({world.x, world.y});
-      view_->SetHoveredCell(game_->world.Cell(cell) ? std::optional(cell) : std::nullopt);
+  // The cells read the pointer once a frame; a press on a widget is seen there as over the
+  // interface and orders nothing.
+  pointerAt_ = event.position;
+  pointerSeen_ = true;
+  if (event.button == engine::PointerButton::Primary) {
+    if (event.kind == engine::PointerEvent::Kind::Down) {
+      pressed_ = held_ = true;
+    } else if (event.kind == engine::PointerEvent::Kind::Up) {
+      released_ = true;
+      held_ = false;
     }
   }
-  // TODO: OnMouseUpAsButtonFunction
-  return false;
+  return kit::UiScreen::OnPointer(event);
 }
 
 void GameScreen::Leave() {

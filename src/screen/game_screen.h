@@ -1,6 +1,6 @@
-// The game screen as far as it goes yet: it owns the running game, builds its map, and shows
-// the map with its camera under the player's drags, swipes, keys, wheel and pinches. The panels
-// and the orders given on the map come to it later, so it stays small and ready to grow.
+// The game screen: it owns the running game, starts it, and shows the map with its camera under
+// the player's drags, swipes, keys, wheel and pinches, the heads-up display over it, and the
+// pointer on the map's cells that gives the orders.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,8 @@
 #include "screen/kit/ui_screen.h"
 
 struct GameManager;
+class CellPointer;
+class GameHud;
 
 namespace engine {
 class App;
@@ -26,7 +28,7 @@ class InventoryPanel;
 }  // namespace inventory
 class LocalizationManager;
 
-// Builds the world of a new game into the manager.
+// Starts the game in the manager: a new map, or the saved game.
 using WorldBuilder = std::function<void(GameManager& game)>;
 
 class GameScreen final : public kit::UiScreen {
@@ -44,6 +46,8 @@ class GameScreen final : public kit::UiScreen {
   GameManager& Game() { return *game_; }
   mapview::MapCamera& Camera() { return *camera_; }
   mapview::MapView& View() { return *view_; }
+  GameHud& Hud() { return *hud_; }
+  CellPointer& Pointer() { return *cellPointer_; }
 
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
@@ -53,6 +57,7 @@ class GameScreen final : public kit::UiScreen {
 
  private:
   void PlayCues();
+  void UpdateCellPointer(double seconds);
   void RefreshPanels();
 
   engine::App& app_;
@@ -60,6 +65,12 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<GameManager> game_;
   std::unique_ptr<mapview::MapCamera> camera_;
   std::unique_ptr<mapview::MapView> view_;
+  GameHud* hud_;
+  std::unique_ptr<CellPointer> cellPointer_;
+  // The primary button since the last frame, as the pointer events told it.
+  engine::Vec2 pointerAt_{};
+  bool pointerSeen_ = false, pressed_ = false, released_ = false, held_ = false;
+  bool markerShown_ = false;
   std::unique_ptr<LocalizationManager> texts_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
   std::unique_ptr<inventory::EquipmentSlots> equipment_;

@@ -19,17 +19,21 @@ namespace {
 
 // The game screen's stand-in, with a game and the exit built on it.
 struct AtGameScreen {
-  AtGameScreen() {
+  // Without the stand-in save, the exit writes the game's own full save.
+  explicit AtGameScreen(bool standInSave = true) {
     AtMenu(game);
     game.Press("main/newGame");
     game.Press("setup/difficulty/buttons/next");
     game.Press("setup/survivors/buttons/start");
     if (!game.RunUntilScreen("gameplay", 2.0)) throw driver::DriverError("no game screen");
-    exit = std::make_unique<GameExit>(game.Game(), world, game.Screen().Interface().Top(),
-                                      ExitHooks{.fullSave = [this] {
-                                        ++saves;
-                                        return save();
-                                      }});
+    ExitHooks hooks;
+    if (standInSave) {
+      hooks.fullSave = [this] {
+        ++saves;
+        return save();
+      };
+    }
+    exit = std::make_unique<GameExit>(game.Game(), world, game.Screen().Interface().Top(), std::move(hooks));
   }
   Driver game;
   std::function<bool()> save = [] { return true; };
@@ -75,6 +79,18 @@ TEST(LeavingTheGame, AFailedSaveKeepsTheOldFileTellsThePlayerAndStays) {
   EXPECT_FALSE(at.game.Get("quitConfirmation").IsShown());
   EXPECT_NE(at.world.console.parts.back().find("could not be saved"), std::string::npos);
   EXPECT_EQ(at.game.Game().store.LoadInt(kSaveFile, "turnCounter"), 3);
+}
+
+TEST(LeavingTheGame, SavingWritesTheWholeGameAndTheMenuOffersToContinueIt) {
+  AtGameScreen at(false);
+  at.world.world.turnCounter = 9;
+  ASSERT_FALSE(at.game.Game().store.HasFile(kSaveFile));
+  at.exit->PressSaveGame();
+  ASSERT_TRUE(at.game.RunUntilScreen("menu", 1.0));
+  at.game.Seconds(1.1);
+  EXPECT_TRUE(at.game.Game().store.HasFile(kSaveFile));
+  EXPECT_EQ(at.game.Settings().LoadBool(tag::hasSavedGame), true);
+  EXPECT_TRUE(at.game.Get("main/continue").IsEnabled());
 }
 
 TEST(LeavingTheGame, ALostGameIsNeverSavedOnTheWayOut) {

@@ -5,7 +5,7 @@
 
 #include "engine/log/log.h"
 #include "model/game_manager.h"
-#include "rules/world/map_build.h"
+#include "rules/turns/first_hordes.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void NewMap(benchmark::State& state) {
     game->random.Seed(seed++);
     game->settings.mapSize = static_cast<int>(state.range(0));
     state.ResumeTiming();
-    BuildGrid(*game);
+    BuildNewGameMap(*game);
     benchmark::DoNotOptimize(game->world.listOfRoads.data());
   }
   state.counters["cells"] = static_cast<double>(game->world.CellCount());

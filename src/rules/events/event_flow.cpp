@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "model/game_manager.h"
 #include "rules/events/event_families.h"
 #include "rules/survivors/founding.h"
@@ -24,9 +22,6 @@ constexpr auto kFullSaveDelay = engine::Seconds(0.2);
 constexpr const char* kFullSaveRoutine = "SaveLateGame";
 constexpr int kDeathHit = 100;
 constexpr int kDeathMoraleLoss = -10;
-constexpr int kMaleDeathSounds = 13;
-constexpr int kFemaleDeathSounds = 8;
-constexpr int kDogDeathSounds = 2;
 
 const std::array<std::span<const EventHandlers> (*)(), 5> kFamilies{BittenEvents, StrangerEvents,
                                                                     HazardEvents, CarEvents, SiteEvents};
@@ -171,19 +166,6 @@ OddsColour StatOddsColour(int stat) {
   if (stat <= 3) return OddsColour::Yellow;
   if (stat <= 6) return OddsColour::Orange;
   return OddsColour::Red;
-}
-
-void PlaySurvivorDeadSound(GameManager& game, const CharacterStats& thisCharacter) {
-  std::string name;
-  if (thisCharacter.isDog) {
-    name = fmt::format("dog_death_{}", game.random.Range(1, kDogDeathSounds + 1));
-  } else if (thisCharacter.isFemale) {
-    name = fmt::format("death_female_{}", game.random.Range(1, kFemaleDeathSounds + 1));
-  } else {
-    name = fmt::format("death_male_{}", game.random.Range(1, kMaleDeathSounds + 1));
-  }
-  game.cues.Push(cue::Sound{std::move(name)});
-  game.cues.Push(cue::Sound{"sting_survivor_dead"});
 }
 
 void SayMourningLine(GameManager& game, int line) {

@@ -9,6 +9,7 @@
 #include "model/event_id.h"
 #include "model/event_panel_record.h"
 #include "model/group_handle.h"
+#include "rules/survivors/death_sound.h"
 
 struct CharacterGroup;
 struct CharacterStats;
@@ -57,8 +58,6 @@ OddsColour AmputationOddsColour(const CharacterGroup& group);
 // Yellow to 3, orange to 6, red from 7.
 OddsColour StatOddsColour(int stat);
 
-// The death sound of a survivor or a dog, then the death song.
-void PlaySurvivorDeadSound(GameManager& game, const CharacterStats& thisCharacter);
 // A living member of the selected group says a mourning line: that one, or a random one for -1.
 void SayMourningLine(GameManager& game, int line = -1);
 // The member dies of the event: its line, already written, then the hit, the sound, the

@@ -8,6 +8,7 @@
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/locations/temp_locations.h"
+#include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/finds_lines.h"
 #include "texts/feedback_sounds.h"
@@ -25,18 +26,23 @@ bool IsWatered(const Location& camp) {
 void HarvestByGroupOnFarm(GameManager& game, TempLocation& farm) {
   CharacterGroup* group = nullptr;
   if (!HasSurvivorPlayerInThisPoint(game.world, farm.myHexPoint, group) || !group->IsPlayerGroup()) return;
-  if (group->InventoryIsFull()) {
-    SetMessageInventoryIsFullCantHarvest(game);
-    return;
-  }
-  // TODO: GiveRandomFarmedFood (the group's own draw, with its harvest pop)
-  group->itemsInInventory.emplace_back(game.random.Pick(kFarmedFoods));
-  farm.readyToBeLooted = 0;
-  SetMessageFarmProducedFood(game);
-  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
+  HarvestFarm(game, *group, farm);
 }
 
 }  // namespace
+
+bool HarvestFarm(GameManager& game, CharacterGroup& group, TempLocation& farm) {
+  if (group.InventoryIsFull()) {
+    SetMessageInventoryIsFullCantHarvest(game);
+    return false;
+  }
+  GiveRandomFarmedFood(group, game.random);
+  farm.readyToBeLooted = 0;
+  SetMessageFarmProducedFood(game);
+  // TODO: GrabFarmedFoodAnimation (the harvest pop over the group's token)
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
+  return true;
+}
 
 int FarmPictureStage(const TempLocation& farm) {
   const int g = farm.readyToBeLooted;

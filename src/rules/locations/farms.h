@@ -18,6 +18,9 @@ int GetNumberOfTurnsUntilFoodIsCompleted(MapGenerator& world, const TempLocation
 // withers otherwise, and when ripe is harvested into the camp (automatic) or by a player group
 // standing on it. With no camp within reach it neither grows nor withers.
 void IncrementFarmGrowth(GameManager& game, TempLocation& farm);
+// The group gathers a ripe farm's food and the farm starts again; false, with the line that says
+// so, when the group has no room for it.
+bool HarvestFarm(GameManager& game, CharacterGroup& group, TempLocation& farm);
 // A farmed food into the camp's storage.
 ItemId GiveRandomFarmedFood(GameManager& game, Location& camp);
 

@@ -8,6 +8,7 @@
 #include "rules/locations/defences.h"
 #include "rules/locations/exploring.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/camp_lines.h"
 #include "texts/console/finds_lines.h"
@@ -126,7 +127,7 @@ void Explore(GameManager& game, CharacterGroup& group, int member, Location& pla
     return;
   }
   if (game.random.Range(0, 100) <= LootOdds(game, m) && !group.InventoryIsFull() && !done) {
-    // TODO: GiveItemToGroupAccordingToLocation
+    GiveItemToGroupAccordingToLocation(game, group, member);
     flags.itemFound = true;
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "rules/locations/locations.h"
+#include "save/save_file.h"
 
 void CompleteRemoveAnyCharacterJob(CharacterGroup& group) {
   // The same reset as a group's walk gives, and the remembered place as well.
@@ -35,7 +36,7 @@ Location& SetEncampment(GameManager& game, engine::HexPoint cell) {
   SetCorrectInfoForUI(game, camp, LocationKind::PlayerCamp);
   camp.currentDefensePoints = 0;
   camp.locationPosition = node.numberInGrid;
-  // TODO: SaveTileObject
+  SaveTileObject(game.world, node.numberInGrid);
   return camp;
 }
 

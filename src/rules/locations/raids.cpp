@@ -53,9 +53,7 @@ void CheckIfItWasRaided(GameManager& game, Location& camp) {
 }
 
 void UpdateReputationOfGroupOwner(Location& camp, int colorToSet, int gangId) {
-  if (gangId < 0 || gangId != camp.groupNameAndFlagAssociatedWithEncampment) return;
-  if (colorToSet >= 0 && colorToSet <= 2) camp.ownerColourBand = colorToSet;
-  camp.showsOwnerCampName = true;
+  camp.UpdateReputationOfGroupOwner(colorToSet, gangId);
 }
 
 bool IsNPCEncampmentOwnersDeath(const GameManager& game, const Location& camp) {

@@ -291,6 +291,14 @@ void AllowCanAction(CharacterGroup& group) { group.canAction = true; }
 
 int ReputationBand(int reputation) { return reputation < 40 ? 0 : reputation < 80 ? 1 : 2; }
 
-void SetReputation(CharacterGroup& group, int valueToAddTake) {
+void SetReputation(MapGenerator& world, CharacterGroup& group, int valueToAddTake) {
   group.currentReputation = std::clamp(group.currentReputation + valueToAddTake, 0, 100);
+  UpdateReputationVisual(world, group);
+}
+
+void UpdateReputationVisual(MapGenerator& world, const CharacterGroup& group) {
+  if (!IsCharacterInNPCEncampment(world, group)) return;
+  if (Location* camp = GetLocationWithThePoint(world, group.currentPositionCell)) {
+    camp->UpdateReputationOfGroupOwner(ReputationBand(group.currentReputation), group.numberOfZombies);
+  }
 }

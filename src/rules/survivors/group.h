@@ -90,5 +90,8 @@ void AllowCanAction(CharacterGroup& group);
 
 // The colour band of a gang's reputation: 0 dark red below 40, 1 grey to 79, 2 cyan.
 int ReputationBand(int reputation);
-// Adds to the reputation, held to 0..100.
-void SetReputation(CharacterGroup& group, int valueToAddTake);
+// Adds to the reputation, held to 0..100, and shows it.
+void SetReputation(MapGenerator& world, CharacterGroup& group, int valueToAddTake);
+// The gang's flag is drawn in its reputation band; a gang standing in its own camp gives the camp
+// the same band.
+void UpdateReputationVisual(MapGenerator& world, const CharacterGroup& group);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
@@ -23,21 +24,23 @@ constexpr int kHouseMaxMorale = 20;
 constexpr int kConcreteHousesRecovery = 20;
 constexpr int kHousesRecovery = 25;
 
-bool HasAtLeastOneClearPointNearby(const MapGenerator& world, engine::HexPoint cell) {
+// The neighbours a group could step onto that hold no place.
+std::vector<engine::HexPoint> ClearPointsNearby(const MapGenerator& world, engine::HexPoint cell) {
+  std::vector<engine::HexPoint> clear;
   for (const engine::HexPoint p : world.grid.Neighbours(cell)) {
     const WalkableNodeCell* n = world.Cell(p);
-    if (n && n->isWalkable && !n->isOccupied && !n->isLocation) return true;
+    if (n && n->isWalkable && !n->isOccupied && !n->isLocation) clear.push_back(p);
   }
-  return false;
+  return clear;
 }
 
-void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& member) {
+void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& member,
+                    const RiseAsZombie& riseAsZombie) {
   member.GetHit(kTurningDamage);
-  if (HasAtLeastOneClearPointNearby(game.world, group.currentPositionCell)) {
-    // TODO: SpawnZombieExplorerHorde (1, GetRandomPointNearClear (the group's cell))
-  }
+  const std::vector<engine::HexPoint> clear = ClearPointsNearby(game.world, group.currentPositionCell);
+  if (!clear.empty() && riseAsZombie) riseAsZombie(game, game.random.Pick(clear));
   SetMessageCharacterKilledByZombification(game, member);
-  // TODO: PlaySurvivorDeadSound (member)
+  PlaySurvivorDeadSound(game, member);
   if (game.ui.IsSelected(group.Handle())) {
     // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
   }
@@ -80,12 +83,13 @@ void RestInHouses(GameManager& game, CharacterGroup& group) {
 
 }  // namespace
 
-void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group) {
+void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group,
+                                        const RiseAsZombie& riseAsZombie) {
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     CharacterStats& c = group.listOfCharacters[i];
     if (c.IsCharacterInfected()) {
       if (c.turnsInfected > kTurnsBeforeTurning) {
-        TurnIntoZombie(game, group, c);
+        TurnIntoZombie(game, group, c, riseAsZombie);
       } else {
         ++c.turnsInfected;
       }
@@ -119,7 +123,7 @@ void InfectCharacter(GameManager& game, CharacterGroup& group, int charNumber, i
   c.turnsInfected = 1;
   game.ui.panels.injectZVirus = false;
   SetNotificationWasInfected(game, group, c.characterName, c.isFemale, c.characterID);
-  // TODO: GetSoundWhenBittenByZombie
+  game.cues.Push(cue::Sound{"bitten"});  // as a zombie's bite sounds
 }
 
 void GetHitAfterPlaneCrash(GameManager& game, CharacterGroup& group) {

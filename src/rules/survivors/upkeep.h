@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/hex/hex_point.h"
 #include "model/character_group.h"
 
 struct GameManager;
@@ -35,8 +36,13 @@ void RestoreHP(GameManager& game, CharacterGroup& group, int characterNumber, in
 // Every living member.
 void RestoreHP(GameManager& game, CharacterGroup& group, int hpToRestore);
 
+// A member who has turned rises as a horde of one on a free cell next to its group; the turn's
+// rules, which own the spawns, hand it in.
+using RiseAsZombie = std::function<void(GameManager&, engine::HexPoint cell)>;
+
 // The infection, the member's turn and the doctor's bag, for every member in order.
-void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group);
+void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group,
+                                        const RiseAsZombie& riseAsZombie = {});
 // A member's equipment into the inventory, slot by slot while there is room.
 void SendEquipedItemsToInventory(CharacterGroup& group, CharacterStats& member);
 // Body part 0 head, 1 torso, 2 left arm, 3 right arm, 4 left leg, 5 right leg.

@@ -11,6 +11,7 @@
 #include "rules/turns/melee.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
@@ -162,7 +163,8 @@ CellOrder Decide(const Situation& x) {
     order.continueTutorial = tutorial;
     return order;
   }
-  const bool gangSniper = HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
+  const bool gangSniper = x.s != nullptr &&
+                          HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
                           SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
     if (x.exploring && x.armed) return Ask(x, 0);
@@ -281,8 +283,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ui.panels.attackOrTalk = true;
       break;
     case CellOrderKind::Ask:
-      ui.panels.question = true;
-      ui.questionType = order.questionType;
+      SetQuestionPanel(game, order.questionType);
       ui.auxCharacterGroup = s->Handle();
       ui.auxPointToAttackOrMove = p;
       ModesOff(game);

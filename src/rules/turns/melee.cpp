@@ -8,6 +8,7 @@
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/walk.h"
 #include "rules/turns/zombie_attacks.h"
@@ -173,7 +174,7 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
   UpdateCharacterGroup(game, horde, AttackKind::Melee);
   // The counter-attack may have killed the group or its V.I.P.: its death is handled again.
   HandlePlayerGroupDeath(game, group);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   Report(game, group, horde, kind, result);
   group.frontCharacterDidNotHadAmmo = false;
 }

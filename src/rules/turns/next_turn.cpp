@@ -11,6 +11,7 @@
 #include "rules/turns/move_orders.h"
 #include "rules/turns/non_player_phase.h"
 #include "rules/turns/spawning.h"
+#include "rules/turns/turn_counter.h"
 #include "rules/turns/turn_places.h"
 #include "rules/turns/turn_timing.h"
 #include "rules/world/line_of_sight.h"
@@ -154,7 +155,7 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   RefreshCharacterStats(game);
   AdvancePlaneTimer(game);
   ++game.world.turnCounter;
-  // TODO: RefreshTurnCounter
+  RefreshTurnCounter(game, game.world.turnCounter);
   CheckForZombieSpawn(game);
   RefillActionPoints(game, groups);
   // A lost game has deleted its save; it is not written again.

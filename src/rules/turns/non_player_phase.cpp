@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/zombie_attacks.h"
 #include "rules/turns/zombie_movement.h"
@@ -149,7 +150,7 @@ engine::Routine CheckForNPCActions(GameManager& game) {
     if (!gang) continue;
     gang->canAction = false;
     // TODO: NPCSurvivor_SetBehaviour (awaited)
-    // TODO: UpdateReputationVisual
+    UpdateReputationVisual(game.world, *gang);
     // TODO: UpdateTradeDeals
     co_await engine::WaitFrames{1};
   }

@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/cars.h"
 #include "rules/turns/accessibility.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/move_orders.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_ray.h"
@@ -95,7 +96,7 @@ void PuhCarTo(GameManager& game, CharacterGroup& group, HexPoint moveCarTo) {
     MoveCarToByPush(game, *car, moveCarTo);
   }
   --group.actionPoints;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void DeselectAnyCharacterGroup(GameManager& game) {

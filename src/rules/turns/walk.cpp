@@ -2,6 +2,7 @@
 
 #include "model/game_manager.h"
 #include "rules/events/event_pools.h"
+#include "rules/locations/farms.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
@@ -9,6 +10,7 @@
 #include "rules/turns/accessibility.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
@@ -212,7 +214,8 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
     SetMessageCarEmpty(game);
   }
   if (kind == TempLocationKind::Farm) {
-    // TODO: ReadyToBeHarvested, GiveRandomFarmedFood, SetFarms
+    const bool ripe = place.readyToBeLooted >= place.farmReadyInValue;
+    if (ripe && !HarvestFarm(game, group, place)) return Arrival::EndsWalk;
     return Arrival::GoesOn;
   }
   if (kind == TempLocationKind::Shack && place.questNumber != 0) {
@@ -249,7 +252,7 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   WalkableNodeCell& node = *world.Cell(cell);
   if (!node.hasSupplyCrate) return Arrival::GoesOn;
   if (group.InventoryIsFull()) {
-    // TODO: SetMessageInventoryIsFull
+    SetMessageInventoryIsFull(game);
   } else {
     GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
     GrabSupplyCrate(world, node);
@@ -305,7 +308,7 @@ engine::Routine MoveCharacter(GameManager& game, GroupHandle handle, std::vector
   group = game.world.Group(handle);
   if (group == nullptr) co_return;
   group->canAction = true;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {

@@ -36,8 +36,7 @@ std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPo
       from, to, Estimate, [&](HexPoint p) { return IsCellAcessibleForZombie(world, p); }, OneStep);
 }
 
-// TODO: GetDistanceFromPoints
-int WalkingDistance(const MapGenerator& world, HexPoint from, HexPoint to) {
+int GetDistanceFromPoints(const MapGenerator& world, HexPoint from, HexPoint to) {
   const auto path = world.grid.FindPath(
       from, to, Estimate, [&](HexPoint p) { return IsCellAccessible(world, p); }, OneStep);
   return path.empty() ? kUnreachable : static_cast<int>(path.size());
@@ -120,7 +119,7 @@ HexPoint ZombieGetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint 
   HexPoint best = from;
   int bestDistance = kUnreachable;
   for (const HexPoint p : reachable) {
-    const int distance = WalkingDistance(world, from, p);
+    const int distance = GetDistanceFromPoints(world, from, p);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = p;

@@ -80,7 +80,7 @@ MapCounts CountsForMapSize(int mapSize) {
           .carTries = kCarTries[at]};
 }
 
-void BuildGrid(GameManager& game) {
+void BuildGrid(GameManager& game, const FirstHordes& spawnFirstHordes) {
   MapGenerator& world = game.world;
   const int mapSize = game.settings.mapSize;
   const MapCounts counts = CountsForMapSize(mapSize);
@@ -99,10 +99,7 @@ void BuildGrid(GameManager& game) {
   SetRoadTiles(world);
   PlaceRoadside(game, counts);
   InsertFirstPlayerCharacterGroup(game, world.MiddleCellIndex());
-  // Nine hordes of each kind: migrating, then exploring, then patrolling.
-  // TODO: SpawnZombieMigrationHorde
-  // TODO: SpawnZombieExplorerHordeNew
-  // TODO: SpawnZombiePatrolHordeNew
+  if (spawnFirstHordes) spawnFirstHordes(game);
   // TODO: SetInitialBlackFade
   SetLineOfSightForPlayerGroups(game);
   ShowCampCountdown(game);

@@ -2,6 +2,8 @@
 // its roads, the places, the cars and the first group.
 #pragma once
 
+#include <functional>
+
 struct GameManager;
 
 // How many of each thing a map of a size gets.
@@ -17,8 +19,11 @@ struct MapCounts {
 // A size below 0 counts as 0 and one above 3 as 3.
 MapCounts CountsForMapSize(int mapSize);
 
+// The first hordes of a new map, spawned by the turn's rules once the first group stands.
+using FirstHordes = std::function<void(GameManager&)>;
+
 // Runs once, when the game screen opens for a new game.
-void BuildGrid(GameManager& game);
+void BuildGrid(GameManager& game, const FirstHordes& spawnFirstHordes = {});
 
 // The turn at which the camp is founded by force, when no camp stands by then.
 inline constexpr int kLastTurnBeforeForcedCamp = 10;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/hex/random.h"
+#include "engine/store/store.h"
 #include "model/game_manager.h"
+#include "save/world_record.h"
 
 using engine::HexPoint;
 
@@ -525,10 +527,32 @@ int GetIndexOfCharacterGroupForSaving(const MapGenerator& world, GroupHandle gro
 
 void IncreaseSuppliesDropped(MapGenerator& world) {
   world.currentSuppliesActive = std::min(world.currentSuppliesActive + 1, kMaxSuppliesActive);
-  // TODO: SaveCurrentSuppliesActive
 }
 
 void DecreaseSuppliesDropped(MapGenerator& world) {
   world.currentSuppliesActive = std::max(world.currentSuppliesActive - 1, 0);
-  // TODO: SaveCurrentSuppliesActive
+}
+
+namespace {
+
+constexpr std::string_view kSuppliesActiveKey = "currentSuppliesActive";
+
+// Without a file (a test, a broken profile), or when the write fails, the count goes with the
+// turn's save.
+void SaveCurrentSuppliesActive(GameManager& game) {
+  if (game.store == nullptr) return;
+  game.store->SaveInt(kSaveFile, kSuppliesActiveKey, game.world.currentSuppliesActive);
+  static_cast<void>(game.store->Commit(kSaveFile));
+}
+
+}  // namespace
+
+void IncreaseSuppliesDropped(GameManager& game) {
+  IncreaseSuppliesDropped(game.world);
+  SaveCurrentSuppliesActive(game);
+}
+
+void DecreaseSuppliesDropped(GameManager& game) {
+  DecreaseSuppliesDropped(game.world);
+  SaveCurrentSuppliesActive(game);
 }

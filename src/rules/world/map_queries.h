@@ -133,3 +133,7 @@ int GetIndexOfCharacterGroupForSaving(const MapGenerator& world, GroupHandle gro
 // The count of supply crates on the map, kept within 0..5 and saved at once.
 void IncreaseSuppliesDropped(MapGenerator& world);
 void DecreaseSuppliesDropped(MapGenerator& world);
+// The same, and the new count goes to the save file at once: a crate landed or picked up is not
+// counted again after a quit before the turn's save.
+void IncreaseSuppliesDropped(GameManager& game);
+void DecreaseSuppliesDropped(GameManager& game);

@@ -11,6 +11,9 @@ constexpr int kElectricCar = 4;
 constexpr Text kNotEnoughActionPoints{"<color=#ff0002>Not enough action points</color>",
                                       "<color=#ff0002>No hay suficientes Puntos de Acción</color>",
                                       "<color=#ff0002>Pontos de Ação insuficientes</color>"};
+constexpr Text kAlreadyCollectingWood{"<color=#ff0002>The group is already collecting wood</color>",
+                                      "<color=#ff0002>El grupo ya está recolectando madera</color>",
+                                      "<color=#ff0002>O grupo já está coletando madeira</color>"};
 constexpr Text kActionNotAvailable{"<color=#FF0000FF>Action unavailable right now.</color>",
                                    "<color=#FF0000FF>Acción no disponible en este momento.</color>",
                                    "<color=#FF0000FF>Ação indisponível no momento.</color>"};
@@ -132,6 +135,8 @@ constexpr Text kSaveFailed{"<color=#FF0000FF>The game could not be saved.</color
 }  // namespace
 
 void SetMessageNotEnoughActionPoints(GameManager& game) { Write(game, kNotEnoughActionPoints); }
+
+void SetMessageAlreadyCollectingWood(GameManager& game) { Write(game, kAlreadyCollectingWood); }
 
 void SetMessageActionNotAvailable(GameManager& game) {
   PlayRefusal(game);

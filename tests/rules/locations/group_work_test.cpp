@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "camp_fixture.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/jobs.h"
@@ -83,6 +85,29 @@ TEST(CampRadio, ThePlanesCallComesOnceAGame) {
   EXPECT_FALSE(game->world.pendingEvent.IsNone());  // kept for a load, as the call is used up
 }
 
+TEST(Exploring, ALuckyExplorerBringsAFindNamedForThem) {
+  auto game = BareMap(5);
+  CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 1);
+  Location& city = game->world.listOfLocations.Add();
+  city.myHexPoint = Middle(*game);
+  city.typeOfLocation = LocationKind::City;
+  CharacterStats& m = g.listOfCharacters[0];
+  m.currentJob = Job::Exploring;
+  m.currentLocationZoneExploring = 0;
+  m.typeOfLocationExploring = static_cast<int>(LocationKind::City);
+  for (int i = 0; i < 200 && g.itemsInInventory.empty(); ++i) {
+    city.locationAreaExplored.fill(0);
+    TurnWorkFlags flags;
+    ExploreLocationArea(*game, g, 0, flags);
+  }
+  ASSERT_FALSE(g.itemsInInventory.empty());
+  const auto& icons = game->notifications.icons;
+  EXPECT_TRUE(std::any_of(icons.begin(), icons.end(), [&](const Notification& n) {
+    return n.isActivated && n.notificationNumber == NotificationKind::ItemFound &&
+           n.textOfTooltip.find(m.characterName) != std::string::npos;
+  }));
+}
+
 TEST(Jobs, FreeingBuildersAndTheFullReset) {
   CharacterGroup g;
   g.listOfCharacters = {Survivor(), Survivor(), Survivor()};
@@ -118,6 +143,46 @@ TEST(Jobs, TheForcedCampWaitsForAnAllowedCell) {
   EXPECT_TRUE(g.itemsInInventory.empty());
   EXPECT_TRUE(game->world.Cell(Middle(*game))->isLocation);
   EXPECT_EQ(GetPlayerEncampment(game->world)->currentDefensePoints, 0);
+  const auto& held = game->world.heldTileWrites;
+  EXPECT_NE(std::find(held.begin(), held.end(), game->world.Cell(Middle(*game))->numberInGrid), held.end())
+      << "the camp's cell goes to the save";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExploringFinds, ASuccessfulLootRollFindsAnItemOfTheAreaAndTheLooterLearns) {
+  auto game = BareMap(5);
+  const engine::HexPoint cell = Middle(*game);
+  game->world.Cell(cell)->isLocation = true;
+  Location& town = game->world.listOfLocations.Add();
+  town.myHexPoint = cell;
+  town.typeOfLocation = LocationKind::Town;
+  CharacterGroup& g = PlayerGroupAt(*game, cell, 1);
+  CharacterStats& looter = g.listOfCharacters[0];
+  // Strong enough that every roll of 0..99 finds something.
+  looter.baseStrength = looter.baseSpeed = looter.baseFocus = looter.baseEndurance = 60;
+  looter.baseIntelligence = 60;
+  looter.hasLeftArm = looter.hasRightArm = looter.hasLeftLeg = looter.hasRightLeg = true;
+  looter.currentJob = Job::Exploring;
+  looter.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
+  looter.currentLocationZoneExploring = 0;
+  looter.xpFactor = 1000;
+  for (int i = 0; i < 3; ++i) g.listOfCharacters.push_back(looter);  // room in the inventory
+
+  TurnWorkFlags flags;
+  ExploreLocationArea(*game, g, 0, flags);
+  EXPECT_TRUE(flags.itemFound);
+  ASSERT_EQ(g.itemsInInventory.size(), 1u);
+  EXPECT_EQ(g.listOfCharacters[0].xp, 3);
+}
+
+TEST(CampTile, ANewCampsCellGoesWithTheNextSave) {
+  auto game = BareMap(5);
+  const Location& camp = CampAtMiddle(*game);
+  const auto& held = game->world.heldTileWrites;
+  EXPECT_NE(std::find(held.begin(), held.end(), camp.locationPosition), held.end());
 }
 
 }  // namespace

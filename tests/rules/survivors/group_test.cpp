@@ -113,17 +113,52 @@ TEST(GroupActionPoints, ByLegsAndDogs) {
 }
 
 TEST(GroupReputation, ClampsAndBands) {
+  MapGenerator world;
   CharacterGroup g;
   g.currentReputation = 90;
-  SetReputation(g, 30);
+  SetReputation(world, g, 30);
   EXPECT_EQ(g.currentReputation, 100);
   g.currentReputation = 20;
-  SetReputation(g, -50);
+  SetReputation(world, g, -50);
   EXPECT_EQ(g.currentReputation, 0);
   EXPECT_EQ(ReputationBand(39), 0);
   EXPECT_EQ(ReputationBand(40), 1);
   EXPECT_EQ(ReputationBand(79), 1);
   EXPECT_EQ(ReputationBand(80), 2);
+}
+
+TEST(GroupReputation, AGangInItsOwnCampGivesTheCampItsBand) {
+  MapGenerator world;
+  world.grid = engine::HexGrid(2);
+  world.cells.resize(static_cast<std::size_t>(world.grid.Count()));
+  for (int i = 0; i < world.grid.Count(); ++i)
+    world.cells[static_cast<std::size_t>(i)].myHexPoint = world.grid.PointAt(i);
+  const engine::HexPoint home = world.grid.Middle();
+  world.Cell(home)->isLocation = true;
+  Location& camp = world.listOfLocations.Add();
+  camp.myHexPoint = home;
+  camp.typeOfLocation = LocationKind::GangCamp;
+  camp.groupNameAndFlagAssociatedWithEncampment = 4;
+
+  CharacterGroup gang;
+  gang.supportFaction = Faction::NpcSurvivor;
+  gang.numberOfZombies = 4;
+  gang.currentPositionCell = home;
+  gang.currentReputation = 70;
+  SetReputation(world, gang, 15);
+  EXPECT_EQ(camp.ownerColourBand, 2);
+  EXPECT_TRUE(camp.showsOwnerCampName);
+  SetReputation(world, gang, -60);
+  EXPECT_EQ(camp.ownerColourBand, 0);
+
+  // Another gang's camp keeps its tint, and so does a camp the gang is away from.
+  gang.numberOfZombies = 5;
+  SetReputation(world, gang, 50);
+  EXPECT_EQ(camp.ownerColourBand, 0);
+  gang.numberOfZombies = 4;
+  gang.currentPositionCell = world.grid.PointAt(0);
+  SetReputation(world, gang, 10);
+  EXPECT_EQ(camp.ownerColourBand, 0);
 }
 
 TEST(GroupMembers, RemovalAndJobs) {

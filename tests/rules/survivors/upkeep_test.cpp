@@ -95,11 +95,55 @@ TEST_F(Upkeep, AnInfectedMemberTurnsOnTheFourthUpkeep) {
     EXPECT_TRUE(g.listOfCharacters[0].IsAlive());
   }
   g.listOfCharacters[0].equipmentWeaponItem = Item{Knife};
+  game.cues.queue.clear();
   RefreshCharacterStatsAfterNextTurn(game, g);
   EXPECT_FALSE(g.listOfCharacters[0].IsAlive());
+  EXPECT_EQ(test::CountSounds(game.cues, "sting_survivor_dead"), 1) << "the death is heard";
   EXPECT_EQ(g.listOfCharacters[1].morale, -10);
   EXPECT_EQ(g.listOfCharacters[0].morale, 0);     // the group's change reaches the living only
   EXPECT_EQ(Ids(g), std::vector<ItemId>{Knife});  // unequipped with the option on
+}
+
+TEST_F(Upkeep, AMemberWhoTurnsRisesOnAFreeCellNextToTheGroup) {
+  MapGenerator& world = game.world;
+  world.grid = engine::HexGrid(3);
+  world.cells.resize(static_cast<std::size_t>(world.grid.Count()));
+  for (int i = 0; i < world.grid.Count(); ++i) {
+    world.cells[static_cast<std::size_t>(i)].myHexPoint = world.grid.PointAt(i);
+    world.cells[static_cast<std::size_t>(i)].isWalkable = true;
+  }
+  CharacterGroup& g = Group({Survivor(), Survivor()});
+  g.currentPositionCell = world.grid.Middle();
+  // Every neighbour but one is taken or holds a place.
+  const auto around = world.grid.Neighbours(g.currentPositionCell);
+  std::vector<engine::HexPoint> neighbours(around.begin(), around.end());
+  for (std::size_t i = 1; i < neighbours.size(); ++i) {
+    WalkableNodeCell& cell = *world.Cell(neighbours[i]);
+    (i % 2 == 0 ? cell.isOccupied : cell.isLocation) = true;
+  }
+  std::vector<engine::HexPoint> risen;
+  const RiseAsZombie rise = [&risen](GameManager&, engine::HexPoint cell) { risen.push_back(cell); };
+  g.listOfCharacters[0].infectedInTheHead = true;
+  g.listOfCharacters[0].turnsInfected = 4;
+  RefreshCharacterStatsAfterNextTurn(game, g, rise);
+  EXPECT_FALSE(g.listOfCharacters[0].IsAlive());
+  EXPECT_EQ(risen, std::vector<engine::HexPoint>{neighbours[0]});
+  bool deathSound = false;
+  while (!game.cues.Empty()) {
+    const Cue cue = game.cues.Pop();
+    if (const auto* sound = std::get_if<cue::Sound>(&cue))
+      deathSound |= sound->name.starts_with("death_male_");
+  }
+  EXPECT_TRUE(deathSound);
+
+  // With no free cell around, the member dies all the same and nothing rises.
+  world.Cell(neighbours[0])->isOccupied = true;
+  g.listOfCharacters[1].infectedInTheTorso = true;
+  g.listOfCharacters[1].turnsInfected = 4;
+  risen.clear();
+  RefreshCharacterStatsAfterNextTurn(game, g, rise);
+  EXPECT_FALSE(g.listOfCharacters[1].IsAlive());
+  EXPECT_TRUE(risen.empty());
 }
 
 TEST_F(Upkeep, APsychologistSoftensLosses) {

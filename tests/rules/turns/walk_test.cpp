@@ -219,6 +219,48 @@ TEST_F(Walk, ASupplyCrateIsTakenAndEndsTheWalk) {
   EXPECT_TRUE(Contains(game.console, "You grabbed the supplies."));
 }
 
+TEST_F(Walk, ARipeFarmIsHarvestedOnTheWayUnlessTheInventoryIsFull) {
+  CharacterGroup& g = tw::Player(game, line[0], 4);
+  TempLocation& farm = world.listOfTempLocations.Add();
+  farm.typeOfTempLocation = TempLocationKind::Farm;
+  farm.canBeLooted = false;
+  farm.myHexPoint = line[1];
+  farm.readyToBeLooted = farm.farmReadyInValue;
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  Run(3);
+  EXPECT_EQ(g.currentPositionCell, line[3]) << "a harvest does not stop the walk";
+  EXPECT_EQ(farm.readyToBeLooted, 0);
+  ASSERT_EQ(g.itemsInInventory.size(), 1U);
+  EXPECT_TRUE(g.itemsInInventory[0].IsFood());
+  EXPECT_TRUE(Contains(game.console, "Farm harvested"));
+
+  // Full, the group stops on the ripe farm and it stays ripe.
+  MoveGroup(world, g, line[0]);
+  g.actionPoints = 4;
+  while (!g.InventoryIsFull()) g.itemsInInventory.emplace_back(ItemId::Knife);
+  const auto carried = g.itemsInInventory.size();
+  farm.readyToBeLooted = farm.farmReadyInValue;
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  Run(3);
+  EXPECT_EQ(g.currentPositionCell, line[1]);
+  EXPECT_EQ(farm.readyToBeLooted, farm.farmReadyInValue);
+  EXPECT_EQ(g.itemsInInventory.size(), carried);
+  EXPECT_TRUE(Contains(game.console, "Inventory is full! Can't harvest"));
+}
+
+TEST_F(Walk, AFullGroupLeavesTheSupplyCrateAndIsTold) {
+  CharacterGroup& g = tw::Player(game, line[0], 4);
+  while (!g.InventoryIsFull()) g.itemsInInventory.emplace_back(ItemId::Knife);
+  world.Cell(line[1])->hasSupplyCrate = true;
+  world.currentSuppliesActive = 1;
+  MovePlayerCharacterGroupTo(game, g, line[3]);
+  Run(2);
+  EXPECT_EQ(g.currentPositionCell, line[1]);
+  EXPECT_TRUE(world.Cell(line[1])->hasSupplyCrate);
+  EXPECT_EQ(world.currentSuppliesActive, 1);
+  EXPECT_TRUE(Contains(game.console, "Inventory is full!"));
+}
+
 TEST_F(Walk, AForestGivesFruitWhilePointsRemainAndAmbushesAGroupWithoutThem) {
   game.settings.hasShowTooltips = false;
   CharacterGroup& g = tw::Player(game, line[0], 2);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/store/store.h"
+#include "model/game_manager.h"
+#include "save/world_record.h"
+
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_small_world.h"
 
@@ -256,6 +262,23 @@ TEST(MapQueriesOnSupplies, CounterStaysWithinItsBounds) {
   EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive);
   DecreaseSuppliesDropped(world);
   EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive - 1);
+}
+
+TEST(MapQueriesOnSupplies, EveryChangeOfTheCounterReachesTheSaveFileAtOnce) {
+  const auto folder = std::filesystem::temp_directory_path() / "stragglers_supplies_test";
+  std::filesystem::remove_all(folder);
+  {
+    engine::Store store(folder);
+    GameManager game;
+    game.store = &store;
+    IncreaseSuppliesDropped(game);
+    IncreaseSuppliesDropped(game);
+    DecreaseSuppliesDropped(game);
+    // Read back while the game still runs, as after a kill.
+    engine::Store reopened(folder);
+    EXPECT_EQ(reopened.LoadInt(kSaveFile, "currentSuppliesActive"), 1);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "rules/turns/game_start.h"
+
+#include "model/game_manager.h"
+#include "rules/survivors/founding.h"
+#include "rules/turns/first_hordes.h"
+#include "rules/turns/group_redraw.h"
+#include "rules/turns/turn_counter.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_build.h"
+#include "save/load_game.h"
+#include "save/settings.h"
+
+namespace {
+
+constexpr int kFirstTutorialBox = 1;
+
+void StartNewGame(GameManager& game) {
+  game.ui.isNextTurnButtonShown = false;  // the tutorial shows it
+  BuildNewGameMap(game);
+  game.ui.tutorial.boxShown = kFirstTutorialBox;
+  game.cues.Push(cue::Sound{"music_game_2"});
+}
+
+}  // namespace
+
+void CreateGameScreen(GameManager& game, SettingsStore& settings) {
+  ReadGameScreenSettings(settings, game.settings, game.totals);
+  SetPossiblePlayerIDs(game);
+}
+
+void DisableTutorial(GameManager& game) {
+  game.ui.tutorial.boxShown = -1;
+  game.ui.isNextTurnButtonShown = true;
+}
+
+GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
+  GameStartResult result;
+  if (isNewGameFlag == 1 || game.store == nullptr) {
+    StartNewGame(game);
+    return result;
+  }
+  result.isNewGame = false;
+  game.ui.tutorial.skipedTutorial = true;
+  DisableTutorial(game);
+  const LoadResult loaded = LoadGame(game, *game.store);
+  if (!loaded.ok) {
+    // A save that cannot be read would leave no game at all; the player gets a new one.
+    result.isNewGame = true;
+    result.loadFault = loaded.reason;
+    game.ui.tutorial.skipedTutorial = false;
+    StartNewGame(game);
+    return result;
+  }
+  SetLineOfSightForPlayerGroups(game);
+  // TODO: SetPossibleEvents, SetGameEvent (the question left open when the game was saved)
+  // TODO: StartRainLight, StartRainMedium, StartRainHeavy
+  // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent
+  RefreshTurnCounter(game, game.world.turnCounter);
+  ShowAndRefreshCharacterGroupInfo(game);
+  return result;
+}

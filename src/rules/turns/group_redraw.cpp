@@ -1,0 +1,18 @@
+#include "rules/turns/group_redraw.h"
+
+#include "model/game_manager.h"
+#include "rules/turns/group_switches.h"
+#include "rules/turns/next_turn.h"
+#include "rules/turns/previews.h"
+#include "rules/world/map_queries.h"
+
+void ShowAndRefreshCharacterGroupInfo(GameManager& game) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  if (IsSurvivorGroupSurroundedWithZombies(game.world, *group))
+    game.achievements->SetUnlockAchievement("surrounded");
+  for (CharacterStats& member : group->listOfCharacters) member.RefreshStats();
+  PickCarriedThrowable(game, *group);
+  // TODO: SetCharacterCardSpeech (a starving member asks for food)
+  StartAutoNextTurnIfDue(game);
+}

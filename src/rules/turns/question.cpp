@@ -1,0 +1,90 @@
+#include "rules/turns/question.h"
+
+#include "model/game_manager.h"
+#include "rules/locations/jobs.h"
+#include "rules/survivors/inventory.h"
+#include "rules/survivors/upkeep.h"
+#include "rules/turns/after_attack.h"
+#include "rules/turns/cell_orders.h"
+#include "rules/turns/group_redraw.h"
+#include "rules/turns/walk.h"
+#include "texts/feedback_sounds.h"
+
+namespace {
+
+constexpr int kDismissDamage = 100;
+constexpr int kDismissMorale = -5;
+
+CharacterGroup* AskedGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.questionGroup);
+  if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup()) return nullptr;
+  return group;
+}
+
+void Close(GameManager& game) { game.ui.panels.question = false; }
+
+// The point, the tents and the cell are all the asked group's, whatever is selected now.
+void FoundCampForAskedGroup(GameManager& game, CharacterGroup& group) {
+  if (!RemoveFirstItemWithId(group, ItemId::SurvivalTents)) return;
+  --group.actionPoints;
+  SetEncampment(game, group.currentPositionCell);
+  ShowAndRefreshCharacterGroupInfo(game);
+  UpdateCharacterAfterMove(game, group);
+  game.ui.isCampCountdownShown = false;
+}
+
+}  // namespace
+
+void SetQuestionPanel(GameManager& game, int typeOfQuestion) {
+  game.ui.questionType = typeOfQuestion;
+  game.ui.panels.question = true;
+  game.ui.questionGroup = game.ui.selectedGroup;
+  game.ui.questionMember = game.ui.currentSelectedCharacterIndex;
+}
+
+void OnClick_QuestionPanelNo(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  Close(game);
+}
+
+void ConfirmDismissCharacter(GameManager& game) {
+  CharacterGroup* group = AskedGroup(game);
+  const int index = game.ui.questionMember;
+  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return;
+  CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(index)];
+  if (!member.IsAlive()) return;
+  // TODO: UnequipAllItemsToInventory (with the auto-unequip option on)
+  for (CharacterStats& other : group->listOfCharacters) {
+    if (other.IsAlive()) other.SetMorale(other.morale + kDismissMorale);
+  }
+  member.GetHit(kDismissDamage);
+  member.isCharacterLeaving = true;
+  UpdateCharacterGroup(game, *group, AttackKind::Melee);  // the group goes when none is left
+  game.cues.Push(cue::Sound{"sting_survivor_leaving"});
+  game.ui.panels.event = false;
+}
+
+void OnClick_QuestionPanelYes(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  if (!AskedGroup(game)) {
+    Close(game);
+    return;
+  }
+  switch (game.ui.questionType) {
+    case 0:
+    case 1:
+    case 4:
+    case 7:
+    case 8: AnswerCellQuestionYes(game); break;
+    case 2: FoundCampForAskedGroup(game, *AskedGroup(game)); break;
+    case 3:
+      SetCollectingWood(game, *AskedGroup(game));
+      ShowAndRefreshCharacterGroupInfo(game);
+      break;
+    case 5:  // TODO: PackUpEncampment
+      break;
+    case kQuestionDismiss: ConfirmDismissCharacter(game); break;
+    default: break;
+  }
+  Close(game);
+}

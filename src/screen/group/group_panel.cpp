@@ -1,0 +1,250 @@
+#include "screen/group/group_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "rules/locations/raids.h"
+#include "rules/survivors/cars.h"
+#include "rules/survivors/group.h"
+#include "rules/survivors/inventory.h"
+#include "rules/turns/attack_orders.h"
+#include "rules/turns/group_switches.h"
+#include "rules/turns/previews.h"
+#include "rules/world/map_queries.h"
+#include "screen/group/car_panel.h"
+#include "screen/group/member_card.h"
+#include "screen/group/portrait_picture.h"
+#include "screen/hud/item_icons.h"
+#include "screen/kit/icon_button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/tooltip.h"
+#include "texts/hud/hud_texts.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kGroupActionCount> kActionNames{
+    "pushCar", "enterCar",  "exitCar",    "proxMine",  "pillageCamp", "razeCamp",
+    "farm",    "buildHere", "manageCamp", "buildCamp", "enterPlace",  "collectWood"};
+constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
+    "buttons/push_car",    "buttons/drive",      "buttons/drive",          "buttons/lay_mine",
+    "buttons/attack",      "buttons/dismiss",    "buttons/manage_camp",    "buttons/build_camp",
+    "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
+
+constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
+
+bool IsNormalGround(const WalkableNodeCell& cell) {
+  return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
+}
+
+ui::Label& Figure(ui::Node& parent, std::string_view name, std::string_view picture) {
+  auto& row = parent.Add<ui::Row>(name, 8.0f);
+  auto& icon = row.Add<ui::Image>("icon", picture, ui::Size{32, 32});
+  icon.SetAspect(1);
+  return row.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kBigText));
+}
+
+}  // namespace
+
+std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, CharacterGroup& group) {
+  std::array<bool, kGroupActionCount> shown{};
+  MapGenerator& world = game.world;
+  const engine::HexPoint p = group.currentPositionCell;
+  const WalkableNodeCell* cell = world.Cell(p);
+  if (!cell) return shown;
+  const auto at = [&](GroupAction action) -> bool& { return shown[static_cast<std::size_t>(action)]; };
+  const bool inCar = group.isInsideCar;
+  CarScript* car = GetCarPlaceWithThePoint(world, p);
+  at(GroupAction::PushCar) = car && !inCar;
+  at(GroupAction::EnterCar) = car && !inCar && car->carID <= 6 && !car->IsCarWreck();
+  at(GroupAction::ExitCar) = !cell->isForest && !cell->isMountain && !cell->isHighGround && car && inCar &&
+                             !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
+  const bool carriesMine = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                                       [](const Item& item) { return item.itemID == ItemId::ProximityMine; });
+  at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation &&
+                              !cell->isMountain && !cell->isHighGround && !cell->hasProxMine;
+  at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
+  if (at(GroupAction::PillageEncampment)) {
+    if (const Location* camp = GetLocationWithThePoint(world, p)) {
+      at(GroupAction::RazeEncampment) = IsNPCEncampmentOwnersDeath(game, *camp);
+    }
+  }
+  if (const TempLocation* place = GetTempLocationWithThePoint(world, p)) {
+    at(GroupAction::ManageEncampmentExtension) =
+        place->typeOfTempLocation == TempLocationKind::Farm && !inCar;
+  }
+  if (IsNormalGround(*cell) && !inCar && PositionIsUpToDistanceToAPlayerEncampment(world, group, 2)) {
+    if (const Location* camp = GetEncampmentNear(world, p)) {
+      const bool nextToCamp = PositionIsNearAPlayerEncampment(world, group);
+      at(GroupAction::BuildStuff) = nextToCamp
+                                        ? camp->hasThisBuilding[static_cast<std::size_t>(kWaterTowerLevel)]
+                                        : camp->hasAdvancedWaterTower;
+    }
+  }
+  at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;
+  const bool carriesTents =
+      std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                  [](const Item& item) { return item.itemID == ItemId::SurvivalTents; });
+  at(GroupAction::BuildEncampment) = carriesTents && IsNormalGround(*cell) && !inCar;
+  at(GroupAction::EnterLocation) =
+      cell->isLocation && !IsPointPlayerEncampment(world, p) && !IsPointNPCEncampment(world, p) && !inCar;
+  at(GroupAction::CollectWood) = cell->isForest;
+  return shown;
+}
+
+GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), game_(game) {
+  BuildCorner(*this);
+  cardRow_ = &Add<ui::Row>("cards", kit::kGap, ui::Cross::End);
+  for (int i = 0; i < kCharacterMaxLimit; ++i) {
+    auto& card = cardRow_->Add<MemberCard>(
+        fmt::format("card{}", i), i, [this](int index) { PressCard(index); },
+        [this](int index) { RightPressCard(index); });
+    card.SetVisible(false);
+    cards_.push_back(&card);
+  }
+  actions_ = &Add<ui::Column>("actions", kit::kGap);
+  for (int i = 0; i < kGroupActionCount; ++i) {
+    actionButtons_[static_cast<std::size_t>(i)] = &actions_->Add<kit::IconButton>(
+        kActionNames[static_cast<std::size_t>(i)], kActionPictures[static_cast<std::size_t>(i)],
+        [this, i] { PressAction(static_cast<GroupAction>(i)); });
+  }
+}
+
+void GroupPanel::BuildCorner(ui::Node& parent) {
+  auto& corner = parent.Add<ui::Column>("", kit::kGap);
+  car_ = &corner.Add<CarPanel>("carPanel", game_);
+  battle_ = &corner.Add<ui::Column>("battle", kit::kGap / 2, ui::Cross::Start);
+  battle_->SetPadding(ui::Insets::Symmetric(kit::kGap * 1.5f, kit::kGap));
+  battle_->SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  battleOwn_ = &Figure(*battle_, "own", "hud/power_attack");
+  battleReturn_ = &Figure(*battle_, "return", "hud/health");
+  battleOwn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
+  battleReturn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
+  auto& buttons = corner.Add<ui::Row>("", kit::kGap);
+  guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { PressGuardMode(game_); });
+  throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(game_); });
+  swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade",
+                                                 [this] { OnClick_SwapThrowable(game_); });
+  kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_.language())); });
+  kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_.language())); });
+  kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_.language())); });
+
+  auto& box = corner.Add<ui::Row>("", kit::kPad, ui::Cross::Start);
+  box.SetPadding(ui::Insets::All(kit::kGap));
+  box.SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  frontPortrait_ = &box.Add<ui::Image>("portrait", "", ui::Size{128, 176});
+  frontPortrait_->SetBackground({kit::colour::kRaised, std::nullopt, 0, kit::kRadius});
+  auto& figures = box.Add<ui::Column>("", kit::kGap, ui::Cross::Start);
+  figures.SetMinSize({96, 176});
+  attackPower_ = &Figure(figures, "attackPower", "hud/power_attack");
+  actionPoints_ = &Figure(figures, "actionPoints", "hud/action_points");
+  kit::SetTooltip(*figures.Find("attackPower"),
+                  [this] { return std::string(kAttackPowerTip.In(game_.language())); });
+  kit::SetTooltip(*figures.Find("actionPoints"),
+                  [this] { return std::string(kActionPointsTip.In(game_.language())); });
+  auto& throwables = figures.Add<ui::Row>("throwables", kit::kGap);
+  throwables_ = &throwables;
+  throwableIcon_ = &throwables.Add<ui::Image>("icon", "items/grenade", ui::Size{32, 32});
+  throwableIcon_->SetAspect(1);
+  throwableCount_ = &throwables.Add<ui::Label>("count", "0", kit::Title(kit::colour::kText, kit::kTitleText));
+  auto& car = figures.Add<ui::Row>("car", kit::kGap);
+  carPoints_ = &car;
+  car.Add<ui::Image>("icon", "buttons/drive", ui::Size{32, 32}).SetAspect(1);
+  carPointsText_ = &car.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kTitleText));
+  members_ = &figures.Add<ui::Label>("members", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
+  kit::SetTooltip(*members_, [this] { return std::string(kMembersTip.In(game_.language())); });
+}
+
+void GroupPanel::Refresh() {
+  CharacterGroup* group = SelectedPlayerGroup(game_);
+  SetVisible(group != nullptr);
+  car_->Refresh(group);
+  if (!group) return;
+  const bool cardOpen = game_.ui.panels.characterCard;
+  CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
+  const bool onRunway = IsInLocationAirport(game_.world, *group);
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    MemberCard& card = *cards_[i];
+    const bool hasMember = i < group->listOfCharacters.size();
+    card.SetVisible(hasMember);
+    if (!hasMember) continue;
+    CharacterStats& member = group->listOfCharacters[i];
+    look.isCardOpen = cardOpen && game_.ui.currentSelectedCharacterIndex == static_cast<int>(i);
+    look.isExploringAirportRunway = onRunway && member.currentLocationZoneExploring == 4;
+    const auto& marked = game_.ui.attackPreview.memberMarked;
+    look.isAttackMarked = i < marked.size() && marked[i];
+    card.Refresh(member, look);
+  }
+  RefreshCorner(*group);
+  RefreshBattle();
+  RefreshActions(*group);
+}
+
+void GroupPanel::RefreshBattle() {
+  const AttackPreview& preview = game_.ui.attackPreview;
+  battle_->SetVisible(preview.isShown);
+  if (!preview.isShown) return;
+  battleOwn_->SetText(fmt::format("<color=#FFA300>{}-{}</color>", preview.ownMin, preview.ownMax));
+  battleReturn_->SetText(fmt::format("<color=#D90000>0-{}</color>", preview.returnMax));
+  battle_->Find("return")->SetVisible(preview.isReturnShown);
+}
+
+void GroupPanel::RefreshCorner(CharacterGroup& group) {
+  const auto& members = group.listOfCharacters;
+  const int front = GetIDOfFrontCharacter(group);
+  frontPortrait_->SetPicture(PortraitPicture(front));
+  attackPower_->SetLiteral(std::to_string(GetPowerAttack(group)));
+  actionPoints_->SetLiteral(std::to_string(group.actionPoints));
+  members_->SetLiteral(fmt::format("{} / {}", members.size(), kCharacterMaxLimit));
+
+  const int grenades = CountItemsWithId(group, ItemId::Grenade);
+  const int molotovs = CountItemsWithId(group, ItemId::CocktailMolotov);
+  const bool molotov = game_.ui.currentThrowableSelected == Throwable::Molotov;
+  throwables_->SetVisible(grenades > 0 || molotovs > 0);
+  throwableIcon_->SetPicture(molotov ? "items/molotov" : "items/grenade");
+  throwableCount_->SetLiteral(std::to_string(molotov ? molotovs : grenades));
+  swapThrowable_->SetIcon(molotov ? "items/molotov" : "items/grenade");
+  swapThrowable_->SetVisible(grenades > 0 && molotovs > 0);
+  throw_->SetEnabled(grenades > 0 || molotovs > 0);
+  throw_->SetActive(game_.ui.mapMode == MapMode::Throw);
+  guard_->SetActive(group.isGuardMode);
+
+  carPoints_->SetVisible(group.isInsideCar);
+  if (group.isInsideCar && group.currentIndexOfCarDriving >= 0 &&
+      group.currentIndexOfCarDriving < static_cast<int>(game_.world.listOfUsableCars.size())) {
+    // The car the group drives, not whichever stands first on its cell.
+    const CarScript& car =
+        game_.world.listOfUsableCars[static_cast<std::size_t>(group.currentIndexOfCarDriving)];
+    carPointsText_->SetLiteral(std::to_string(car.actionPoints));
+  }
+}
+
+void GroupPanel::RefreshActions(CharacterGroup& group) {
+  const auto shown = AvailableGroupActions(game_, group);
+  bool any = false;
+  actionButtons_[static_cast<std::size_t>(GroupAction::PushCar)]->SetActive(game_.ui.mapMode ==
+                                                                            MapMode::PushCar);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    actionButtons_[i]->SetVisible(shown[i]);
+    any = any || shown[i];
+  }
+  actions_->SetVisible(any);
+}
+
+void GroupPanel::PressAction(GroupAction action) {
+  switch (action) {
+    case GroupAction::BuildEncampment: OnClick_BuildEncampment(game_); break;
+    case GroupAction::PushCar: PushCarButton(game_); break;
+    case GroupAction::EnterCar: EnterCarButton(game_); break;
+    case GroupAction::ExitCar: ExitCarButton(game_); break;
+    case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
+    default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
+  }
+}
+
+void GroupPanel::PressCard(int index) {
+  (void)index;  // TODO: OnClick_CharacterCard
+}
+
+void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }

@@ -1,0 +1,82 @@
+// The strip along the bottom of the game screen that shows the selected player group: its
+// front member with the group's attack power, action points, throwables and the car's points;
+// the guard, throw and swap-throwable buttons; one card per member; and the column of actions
+// that the group's cell offers. It always draws the selected player group and hides itself when
+// none is selected.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/ui/layout.h"
+
+struct GameManager;
+struct CharacterGroup;
+class CarPanel;
+class MemberCard;
+namespace kit {
+class IconButton;
+}
+namespace ui {
+class Image;
+class Label;
+}  // namespace ui
+
+// The context actions, in the order the column shows them.
+enum class GroupAction : int {
+  PushCar,
+  EnterCar,
+  ExitCar,
+  ProxMine,
+  PillageEncampment,
+  RazeEncampment,
+  ManageEncampmentExtension,
+  BuildStuff,
+  ManageEncampment,
+  BuildEncampment,
+  EnterLocation,
+  CollectWood,
+};
+inline constexpr int kGroupActionCount = 12;
+
+// Which actions the group's own cell offers.
+std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, CharacterGroup& group);
+
+class GroupPanel final : public ui::Row {
+ public:
+  GroupPanel(GameManager& game);
+
+  void Refresh();
+  MemberCard& Card(int index) { return *cards_[static_cast<std::size_t>(index)]; }
+
+ private:
+  void BuildCorner(ui::Node& parent);
+  void RefreshCorner(CharacterGroup& group);
+  void RefreshActions(CharacterGroup& group);
+  void RefreshBattle();
+  void PressAction(GroupAction action);
+  void PressCard(int index);
+  void RightPressCard(int index);
+
+  GameManager& game_;
+  CarPanel* car_;
+  ui::Node* battle_;
+  ui::Label* battleOwn_;
+  ui::Label* battleReturn_;
+  ui::Image* frontPortrait_;
+  ui::Label* attackPower_;
+  ui::Label* actionPoints_;
+  ui::Label* members_;
+  ui::Node* throwables_;
+  ui::Image* throwableIcon_;
+  ui::Label* throwableCount_;
+  ui::Node* carPoints_;
+  ui::Label* carPointsText_;
+  kit::IconButton* guard_;
+  kit::IconButton* throw_;
+  kit::IconButton* swapThrowable_;
+  ui::Node* cardRow_;
+  ui::Column* actions_;
+  std::array<kit::IconButton*, kGroupActionCount> actionButtons_{};
+  std::vector<MemberCard*> cards_;
+};

@@ -1,0 +1,32 @@
+// Where the game stands in time: the day box in the top left corner with its sun or moon, the
+// next-turn button in the bottom right with the turn number under its label, and the countdown
+// to the camp founded by force. The button is hidden while a turn runs and covered while a
+// group walks.
+#pragma once
+
+#include "engine/ui/node.h"
+
+struct GameManager;
+namespace kit {
+class Button;
+}
+namespace ui {
+class Image;
+class Label;
+}  // namespace ui
+
+class TurnHud final : public ui::Node {
+ public:
+  TurnHud(GameManager& game);
+
+  void Refresh();
+  kit::Button& NextTurn() { return *nextTurn_; }
+
+ private:
+  GameManager& game_;
+  ui::Node* dayBox_;
+  ui::Image* dayIcon_;
+  ui::Label* day_;
+  kit::Button* nextTurn_;
+  ui::Label* countdown_;
+};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "model/game_manager.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+
+using driver::Driver;
+
+namespace {
+
+// A first run taken through the menu and the new-game setup to the real game screen.
+struct NewGame {
+  NewGame() {
+    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
+    game.Seconds(1);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  CharacterGroup& FirstPlayerGroup() {
+    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
+      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
+    }
+    throw driver::DriverError("no player group");
+  }
+  Driver game;
+};
+
+}  // namespace
+
+TEST(GameHud, APressOnTheGroupShowsItsCards) {
+  NewGame at;
+  EXPECT_FALSE(at.game.Find("hud/group")->IsShown());
+  CharacterGroup& group = at.FirstPlayerGroup();
+  at.game.PressCell(group.currentPositionCell);
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Find("hud/group")->IsShown());
+  const int members = static_cast<int>(group.listOfCharacters.size());
+  for (int i = 0; i < members; ++i)
+    EXPECT_TRUE(at.game.Find("hud/group/cards/card" + std::to_string(i))->IsShown());
+  EXPECT_FALSE(at.game.Find("hud/group/cards/card" + std::to_string(members))->IsShown());
+  EXPECT_EQ(at.game.LabelText("hud/group/members"), std::to_string(members) + " / 30");
+}
+
+TEST(GameHud, TheNextTurnButtonRunsATurnAndComesBack) {
+  NewGame at;
+  EXPECT_EQ(at.game.LabelText("hud/turn/nextTurn/detail"), "Turn: 1");
+  at.game.Press("hud/turn/nextTurn");
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.game.Find("hud/turn/nextTurn")->IsShown(); }, 10));
+  EXPECT_EQ(at.game.LabelText("hud/turn/nextTurn/detail"), "Turn: 2");
+  EXPECT_EQ(at.World().world.turnCounter, 2);
+}
+
+TEST(GameHud, APressedAndReleasedFreeCellWalksTheSelectedGroup) {
+  NewGame at;
+  CharacterGroup& group = at.FirstPlayerGroup();
+  const engine::HexPoint from = group.currentPositionCell;
+  at.game.PressCell(from);
+  at.game.Frames(2);
+  engine::HexPoint target = from;
+  for (const engine::HexPoint p : at.World().world.grid.Neighbours(from)) {
+    const WalkableNodeCell* cell = at.World().world.Cell(p);
+    if (cell && cell->isWalkable && !cell->isOccupied && !cell->isForest && !cell->isMountain &&
+        !cell->isLocation && !cell->isTempLocation) {
+      target = p;
+      break;
+    }
+  }
+  ASSERT_NE(target, from);
+  at.game.PressCell(target);
+  ASSERT_TRUE(at.game.RunUntil([&] { return group.currentPositionCell == target; }, 3));
+}
