@@ -10,6 +10,8 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "screen/hud/game_hud.h"
+#include "screen/group/character_card.h"
+#include "screen/group/split_join_panel.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
 #include "screen/kit/palette.h"
@@ -52,15 +54,9 @@ void GameScreen::Enter() {
   // The inventory keeps to the right of the map, over the console, as a player looks for it.
   auto& side = Interface().Top().Add<ui::Row>("side", 16.0f, ui::Cross::Start);
   side.SetAnchor(ui::Anchor::Right, {-24, 0});
-  // TODO: RefreshCharacterStats
-  equipment_ = std::make_unique<inventory::EquipmentSlots>(*game_, side, [this] { RefreshPanels(); });
-  // Until the character card holds them, the equipment slots stand on a panel of their own.
-  equipment_->Root().SetBackground(
-      {kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
-  equipment_->Root().SetPadding(ui::Insets::All(kit::kPad));
-  equipment_->Root().SetVisible(false);
+  AddGroupPanels(side);
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
-  inventory_->SetEquipment(equipment_.get());
+  inventory_->SetEquipment(&card_->Equipment());
   inventory_->Refresh();
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
@@ -102,7 +98,20 @@ void GameScreen::RefreshPanels() {
   // A drag shows its ghost in place of its slot's picture until it ends.
   if (!inventory_ || Interface().IsDragging()) return;
   inventory_->Refresh();
-  equipment_->Root().SetVisible(game_->ui.panels.groupInventory && game_->ui.panels.characterCard);
+  RefreshGroupPanels();
+}
+
+// The character card and the split/join panel, which keep to the left of the inventory.
+void GameScreen::AddGroupPanels(ui::Node& side) {
+  card_ = std::make_unique<group::CharacterCard>(*game_, *texts_, side, [this] { inventory_->Refresh(); });
+  auto& splitJoin = Interface().Top().Add<ui::Column>("splitJoinLayer", 0.0f, ui::Cross::Start);
+  splitJoin.SetAnchor(ui::Anchor::Center);
+  splitJoin_ = std::make_unique<group::SplitJoinPanel>(*game_, splitJoin, [this] { RefreshPanels(); });
+}
+
+void GameScreen::RefreshGroupPanels() {
+  card_->Refresh();
+  splitJoin_->Refresh();
 }
 
 void GameScreen::PlayCues() {

@@ -23,9 +23,15 @@ class MapCamera;
 class MapView;
 }  // namespace mapview
 namespace inventory {
-class EquipmentSlots;
 class InventoryPanel;
 }  // namespace inventory
+namespace group {
+class CharacterCard;
+class SplitJoinPanel;
+}  // namespace group
+namespace ui {
+class Node;
+}
 class LocalizationManager;
 
 // Starts the game in the manager: a new map, or the saved game.
@@ -59,6 +65,8 @@ class GameScreen final : public kit::UiScreen {
   void PlayCues();
   void UpdateCellPointer(double seconds);
   void RefreshPanels();
+  void AddGroupPanels(ui::Node& side);
+  void RefreshGroupPanels();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -73,7 +81,8 @@ class GameScreen final : public kit::UiScreen {
   bool markerShown_ = false;
   std::unique_ptr<LocalizationManager> texts_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
-  std::unique_ptr<inventory::EquipmentSlots> equipment_;
+  std::unique_ptr<group::CharacterCard> card_;
+  std::unique_ptr<group::SplitJoinPanel> splitJoin_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "rules/survivors/character_card.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/group.h"
@@ -244,7 +245,7 @@ void GroupPanel::PressAction(GroupAction action) {
 }
 
 void GroupPanel::PressCard(int index) {
-  (void)index;  // TODO: OnClick_CharacterCard
+  OnClick_CharacterCard(game_, index);
 }
 
 void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }
