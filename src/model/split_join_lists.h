@@ -11,8 +11,8 @@
 
 struct SplitJoinLists {
   bool isOpen = false;
-  GroupHandle selected;         // the group whose members stand on the first side
-  GroupHandle destiny;          // the player group on the other cell, or none for a split
+  GroupHandle selected;  // the group whose members stand on the first side
+  GroupHandle destiny;   // the player group on the other cell, or none for a split
   engine::HexPoint pointClicked;
   engine::HexPoint selectedCell;  // where the selected group stood when the panel opened
   int openedOnTurn = 0;

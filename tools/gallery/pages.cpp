@@ -1,5 +1,6 @@
 #include "pages.h"
 
+#include "card_page.h"
 #include "engine/hex/hex_layout.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
@@ -131,6 +132,16 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
          ArrangeInventory(game, screen.Game());
+       }},
+      {"character_card",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+       }},
+      {"split_join",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeSplitJoin(game, screen.Game());
        }},
   };
   return pages;

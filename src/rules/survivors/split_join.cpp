@@ -53,8 +53,10 @@ void MarkRemovals(GameManager& game) {
   }
 }
 
-std::vector<Item> ItemsBelowLimit(const std::vector<Item>& items, const std::vector<CharacterStats>& members) {
-  const auto keep = std::min<std::size_t>(items.size(), static_cast<std::size_t>(std::max(0, CarryLimit(members))));
+std::vector<Item> ItemsBelowLimit(const std::vector<Item>& items,
+                                  const std::vector<CharacterStats>& members) {
+  const auto keep =
+      std::min<std::size_t>(items.size(), static_cast<std::size_t>(std::max(0, CarryLimit(members))));
   return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(keep)};
 }
 

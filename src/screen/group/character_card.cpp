@@ -36,8 +36,8 @@ using engine::Color;
 
 constexpr std::array<const Text*, 5> kStatNames{&card_text::kStrength, &card_text::kSpeed, &card_text::kFocus,
                                                 &card_text::kEndurance, &card_text::kIntelligence};
-constexpr std::array<std::string_view, 6> kBodyParts{"head", "torso", "left_arm", "right_arm", "left_leg",
-                                                     "right_leg"};
+constexpr std::array<std::string_view, 6> kBodyParts{"head",      "torso",    "left_arm",
+                                                     "right_arm", "left_leg", "right_leg"};
 constexpr std::array<std::string_view, 8> kCounterKeys{"zombieKills", "survivorsKills", "damageToBrute",
                                                        "damageTaken", "pillsUsed",      "medsUsed",
                                                        "canEaten",    "farmedFoodEaten"};
@@ -81,9 +81,11 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   equipmentTab_ = &window_->Add<ui::Column>("equipmentTab", kit::kGap, ui::Cross::Start);
   BuildEquipment(*equipmentTab_);
   skills_ = &window_->Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
-  // The chooser stands below the tabs, as a point to spend waits whatever tab is open.
   perks_ = std::make_unique<PerkList>(
-      game_, texts_, *skills_, *window_, [this] { return Member(); }, [this] { Changed(); });
+      game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
+  // The points to spend show on every tab, so that a level gained is never missed; the chooser
+  // keeps to the skills tab, as the card must fit the screen.
+  points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
   zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
   window_->SetVisible(false);
 }
@@ -109,11 +111,11 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
     statNames_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
     statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
-    statValues_[static_cast<std::size_t>(s)] = &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
-    plus_[static_cast<std::size_t>(s)] = &row.Add<kit::Button>("plus", "+", kit::ButtonKind::Main,
-                                                                [this, s] { IncreaseStatButton(s); });
+    statValues_[static_cast<std::size_t>(s)] =
+        &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
+    plus_[static_cast<std::size_t>(s)] =
+        &row.Add<kit::Button>("plus", "+", kit::ButtonKind::Main, [this, s] { IncreaseStatButton(s); });
   }
-  points_ = &AddLabel(stats, "points", "", kit::Body(kit::colour::kAccent));
   auto& body = middle.Add<ui::Grid>("body", 2, 4.0f);
   for (std::size_t i = 0; i < kBodyParts.size(); ++i) {
     body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), ui::Size{56, 56});
@@ -132,12 +134,14 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
   level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
 
-  takeAction_ = &AddLabel(tab, "takeAction", card_text::kTakeAction.In(language), kit::Title(kit::colour::kDanger, 26));
+  takeAction_ =
+      &AddLabel(tab, "takeAction", card_text::kTakeAction.In(language), kit::Title(kit::colour::kDanger, 26));
   auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
-  buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language), [this] { ShowMoreStatsOfCharacter(); });
+  buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
+                           [this] { ShowMoreStatsOfCharacter(); });
   buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language), kit::ButtonKind::Danger,
                            [this] { OnClick_DismissSurvivor(); });
-  counters_ = &tab.Add<ui::Grid>("counters", 2, 4.0f);
+  counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
     AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
         .SetLiteral(texts_.GetLocalizedValue(kCounterKeys[i]));
@@ -186,7 +190,7 @@ void CharacterCard::Refresh() {
 void CharacterCard::RefreshInfo(CharacterStats& m) {
   const Language language = game_.language();
   if (!name_->IsEditing()) name_->SetText(m.characterName);
-  window_->SetTitle(LiteralText(m.characterName));
+  window_->Title().SetLiteral(m.characterName);
   const std::array<int, 5> values{m.GetStrength(), m.GetSpeed(), m.GetFocus(), m.GetEndurance(),
                                   m.GetIntelligence()};
   const std::array<int, 5> bonuses{m.bonusStrength, m.bonusSpeed, m.bonusFocus, m.bonusEndurance,
@@ -198,19 +202,22 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
     plus_[s]->SetVisible(CanIncreaseStat(m, static_cast<Attribute>(s)));
   }
   points_->SetVisible(m.unspentLevelPoint > 0);
-  points_->SetText(fmt::format(fmt::runtime(card_text::kPointsLeft.In(language)), fmt::arg("n", m.unspentLevelPoint)));
+  points_->SetText(
+      fmt::format(fmt::runtime(card_text::kPointsLeft.In(language)), fmt::arg("n", m.unspentLevelPoint)));
 
   const int h = m.currentHealth, max = m.GetMaxHealth();
   health_->SetFill(max > 0 ? static_cast<float>(h) / static_cast<float>(max) : 0);
   health_->SetColor(h >= 1 && h <= 4 ? Rgb(73, 0, 0) : Rgb(12, 73, 0));
-  health_->Reading().SetText(h <= 0 ? std::string(card_text::kDead.In(language)) : fmt::format("{}/{}", h, max));
+  health_->Reading().SetText(h <= 0 ? std::string(card_text::kDead.In(language))
+                                    : fmt::format("{}/{}", h, max));
 
   const int g = m.hungryLevel;
   if (g <= kMaxHunger) {
     hunger_->SetFill(static_cast<float>(g) / kMaxHunger);
-    const Text& word = g > 200 ? card_text::kNormal : g > 100 ? card_text::kHungry
-                                                  : g > 40  ? card_text::kVeryHungry
-                                                            : card_text::kStarving;
+    const Text& word = g > 200   ? card_text::kNormal
+                       : g > 100 ? card_text::kHungry
+                       : g > 40  ? card_text::kVeryHungry
+                                 : card_text::kStarving;
     hunger_->SetColor(g > 200 ? Rgb(11, 73, 0) : g > 40 ? Rgb(174, 135, 0) : Rgb(173, 30, 14));
     hunger_->Reading().SetText(word.In(language));
   }
@@ -227,8 +234,9 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
   xp_->Reading().SetText(fmt::format("{} / {}", m.xp, needed));
   level_->SetText(fmt::format(fmt::runtime(card_text::kLevel.In(language)), fmt::arg("n", m.currentLevel)));
 
-  const std::array<int, 8> counts{m.totalZombieKills, m.totalSurvivorsKilled, m.totalDmgToBrute, m.totalDmgTaken,
-                                  m.pillsUsed,        m.medkitUsed,           m.cansEaten,       m.farmedEaten};
+  const std::array<int, 8> counts{
+      m.totalZombieKills, m.totalSurvivorsKilled, m.totalDmgToBrute, m.totalDmgTaken,
+      m.pillsUsed,        m.medkitUsed,           m.cansEaten,       m.farmedEaten};
   for (std::size_t i = 0; i < counts.size(); ++i) counterValues_[i]->SetText(fmt::format("{}", counts[i]));
   counters_->SetVisible(isMoreStatsShown_);
   takeAction_->SetVisible((m.IsCharacterInfected() && h >= 1) || m.importantEvent != 0);
@@ -242,8 +250,9 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
 }
 
 void CharacterCard::RefreshBody(const CharacterStats& m) {
-  const std::array<bool, 6> infected{m.infectedInTheHead,     m.infectedInTheTorso,   m.infectedInTheLeftArm,
-                                     m.infectedInTheRightArm, m.infectedInTheLeftLeg, m.infectedInTheRightLeg};
+  const std::array<bool, 6> infected{m.infectedInTheHead,    m.infectedInTheTorso,
+                                     m.infectedInTheLeftArm, m.infectedInTheRightArm,
+                                     m.infectedInTheLeftLeg, m.infectedInTheRightLeg};
   for (std::size_t i = 0; i < body_.size(); ++i) {
     body_[i]->SetTint(infected[i] ? Color{1, 0, 0, 1} : Color{0.8f, 0.8f, 0.8f, 1});
     body_[i]->SetVisible(!m.isDog);

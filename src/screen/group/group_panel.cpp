@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
-#include "rules/survivors/character_card.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
@@ -244,8 +244,6 @@ void GroupPanel::PressAction(GroupAction action) {
   }
 }
 
-void GroupPanel::PressCard(int index) {
-  OnClick_CharacterCard(game_, index);
-}
+void GroupPanel::PressCard(int index) { OnClick_CharacterCard(game_, index); }
 
 void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }

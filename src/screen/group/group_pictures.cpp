@@ -13,21 +13,45 @@ namespace group {
 
 namespace {
 
-constexpr std::array<std::string_view, kPerkCount> kPerkFiles{
-    "sharpshooter_1",   "sharpshooter_2",   "sharpshooter_3",    "good_eyes",
-    "savage_1",         "savage_2",         "savage_3",          "evasion",
-    "uplifted_spirit",  "small_belly",      "munitions_expert",  "butcher",
-    "craftsmanship",    "adaptive",         "junkie",            "light_foot",
-    "gun_expert",       "chemist_expert",   "virologist_expert", "afraid",
-    "scared",           "encouraged",       "confident",         "z_virus_immunity",
-    "well_rested",      "painkiller_addiction", "blinded",       "dog_bagpack",
-    "training_1",       "training_2",       "training_3",        "guard_dog_1",
-    "guard_dog_2",      "guard_dog_3"};
+constexpr std::array<std::string_view, kPerkCount> kPerkFiles{"sharpshooter_1",
+                                                              "sharpshooter_2",
+                                                              "sharpshooter_3",
+                                                              "good_eyes",
+                                                              "savage_1",
+                                                              "savage_2",
+                                                              "savage_3",
+                                                              "evasion",
+                                                              "uplifted_spirit",
+                                                              "small_belly",
+                                                              "munitions_expert",
+                                                              "butcher",
+                                                              "craftsmanship",
+                                                              "adaptive",
+                                                              "junkie",
+                                                              "light_foot",
+                                                              "gun_expert",
+                                                              "chemist_expert",
+                                                              "virologist_expert",
+                                                              "afraid",
+                                                              "scared",
+                                                              "encouraged",
+                                                              "confident",
+                                                              "z_virus_immunity",
+                                                              "well_rested",
+                                                              "painkiller_addiction",
+                                                              "blinded",
+                                                              "dog_bagpack",
+                                                              "training_1",
+                                                              "training_2",
+                                                              "training_3",
+                                                              "guard_dog_1",
+                                                              "guard_dog_2",
+                                                              "guard_dog_3"};
 
 constexpr std::array<std::string_view, kProfessionCount + kDogRaceCount> kProfessionFiles{
-    "police",   "doctor",    "builder",   "electrician", "psychologist", "nurse",      "military",
-    "farmer",   "brawler",   "philosopher", "mechanic",  "politician",   "athlete",    "architect",
-    "student",  "chef",      "priest",    "rottweiler",  "german_shepherd", "husky"};
+    "police",  "doctor",  "builder",     "electrician", "psychologist",    "nurse",   "military",
+    "farmer",  "brawler", "philosopher", "mechanic",    "politician",      "athlete", "architect",
+    "student", "chef",    "priest",      "rottweiler",  "german_shepherd", "husky"};
 
 constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
 

@@ -10,10 +10,10 @@
 #include "screen/group/group_pictures.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
+#include "texts/feedback_sounds.h"
 #include "texts/hud/card_texts.h"
 #include "texts/language/localization.h"
 #include "texts/tooltips/perk_texts.h"
-#include "texts/feedback_sounds.h"
 
 namespace group {
 
@@ -23,28 +23,42 @@ constexpr int kColumns = 9;
 constexpr ui::Size kIcon{40, 40};
 const engine::Color kGreyed = engine::Color{0.2f, 0.2f, 0.2f, 1};
 
-ui::ButtonStyle MarkedStyle() {
-  ui::ButtonStyle style = kit::ButtonStyleFor(kit::ButtonKind::Normal);
-  style.skin.normal.border = kit::colour::kAccent;
-  style.skin.hover.border = kit::colour::kAccent;
-  return style;
+ui::Skin PerkSkin(bool marked) {
+  ui::Skin skin = kit::ButtonStyleFor(kit::ButtonKind::Normal).skin;
+  if (marked) skin.normal.border = skin.hover.border = kit::colour::kAccent;
+  return skin;
 }
+
+// A perk icon that can be pressed; its picture keeps the tint it is given, as a greyed perk
+// still shows its tooltip.
+ui::Node& AddPerkIcon(ui::Node& parent, const std::string& name) {
+  auto& icon = parent.Add<ui::Node>(name);
+  icon.SetMinSize({kit::kTouch + 8, kit::kTouch + 8});
+  icon.SetSkin(PerkSkin(false));
+  icon.Add<ui::Image>("picture", "", kIcon).SetAnchor(ui::Anchor::Center);
+  return icon;
+}
+
+ui::Image& PictureOf(ui::Node& icon) { return *icon.FindAs<ui::Image>("picture"); }
 
 }  // namespace
 
-PerkList::PerkList(GameManager& game, const LocalizationManager& texts, ui::Node& parent, ui::Node& chooserParent,
-                   std::function<CharacterStats*()> member, std::function<void()> changed)
+PerkList::PerkList(GameManager& game, const LocalizationManager& texts, ui::Node& parent,
+                   ui::Node& chooserParent, std::function<CharacterStats*()> member,
+                   std::function<void()> changed)
     : game_(game), texts_(texts), member_(std::move(member)), changed_(std::move(changed)) {
   const Language language = game_.language();
   auto& column = parent.Add<ui::Column>("perkList", kit::kGap, ui::Cross::Start);
   column.Add<ui::Label>("title", card_text::kPerks.In(language), kit::Title(kit::colour::kText, 26));
   owned_ = &column.Add<ui::Grid>("owned", kColumns, kit::kGap);
   chooser_ = &chooserParent.Add<ui::Column>("chooser", kit::kGap, ui::Cross::Start);
-  chooser_->Add<ui::Label>("title", card_text::kAvailablePerks.In(language), kit::Title(kit::colour::kAccent, 26));
+  chooser_->Add<ui::Label>("title", card_text::kAvailablePerks.In(language),
+                           kit::Title(kit::colour::kAccent, 26));
   auto& grid = chooser_->Add<ui::Grid>("choices", kColumns, kit::kGap);
   for (int p = 0; p < kPerkChoiceCount; ++p) {
-    auto& button = grid.Add<ui::Button>(fmt::format("choice{}", p), "", [this, p] { SelectPerk(p); });
-    button.SetIcon(PerkPicture(PerkAtChoice(p)), kIcon);
+    ui::Node& button = AddPerkIcon(grid, fmt::format("choice{}", p));
+    button.onClick = [this, p](engine::PointerButton) { SelectPerk(p); };
+    PictureOf(button).SetPicture(PerkPicture(PerkAtChoice(p)));
     button.SetTooltip([this, p](ui::Node& into) { BuildTooltip(into, PerkAtChoice(p), true); });
     choices_[static_cast<std::size_t>(p)] = &button;
   }
@@ -57,7 +71,7 @@ void PerkList::Refresh() {
   CharacterStats* m = member_();
   const std::size_t count = m ? m->perks.size() : 0;
   for (std::size_t i = ownedIcons_.size(); i < count; ++i) {
-    auto& icon = owned_->Add<ui::Button>(fmt::format("perk{}", i));
+    ui::Node& icon = AddPerkIcon(*owned_, fmt::format("perk{}", i));
     icon.SetTooltip([this, i](ui::Node& into) {
       if (CharacterStats* shown = member_(); shown && i < shown->perks.size()) {
         BuildTooltip(into, shown->perks[i], false);
@@ -67,7 +81,7 @@ void PerkList::Refresh() {
   }
   for (std::size_t i = 0; i < ownedIcons_.size(); ++i) {
     ownedIcons_[i]->SetVisible(i < count);
-    if (i < count) ownedIcons_[i]->SetIcon(PerkPicture(m->perks[i]), kIcon);
+    if (i < count) PictureOf(*ownedIcons_[i]).SetPicture(PerkPicture(m->perks[i]));
   }
   const bool choosing = m && CanChoosePerk(*m);
   // A member with too many perks keeps the chooser as it last stood, hidden with no point.
@@ -76,9 +90,9 @@ void PerkList::Refresh() {
   accept_->SetVisible(false);
   if (!choosing) return;
   for (int p = 0; p < kPerkChoiceCount; ++p) {
-    ui::Button& button = *choices_[static_cast<std::size_t>(p)];
-    button.SetStyle(kit::ButtonStyleFor(kit::ButtonKind::Normal));
-    button.GetIcon().SetTint(MeetsPerkRequirements(*m, PerkAtChoice(p)) ? engine::Color{} : kGreyed);
+    ui::Node& button = *choices_[static_cast<std::size_t>(p)];
+    button.SetSkin(PerkSkin(false));
+    PictureOf(button).SetTint(MeetsPerkRequirements(*m, PerkAtChoice(p)) ? engine::Color{} : kGreyed);
     button.SetVisible(IsPerkOffered(*m, p));
   }
 }
@@ -86,8 +100,8 @@ void PerkList::Refresh() {
 void PerkList::SelectPerk(int position) {
   CharacterStats* m = member_();
   if (!m || !MeetsPerkRequirements(*m, PerkAtChoice(position))) return;
-  for (ui::Button* b : choices_) b->SetStyle(kit::ButtonStyleFor(kit::ButtonKind::Normal));
-  choices_[static_cast<std::size_t>(position)]->SetStyle(MarkedStyle());
+  for (ui::Node* b : choices_) b->SetSkin(PerkSkin(false));
+  choices_[static_cast<std::size_t>(position)]->SetSkin(PerkSkin(true));
   accept_->SetVisible(true);
   selectedPerkToAdd_ = PerkAtChoice(position);
 }
@@ -114,7 +128,8 @@ void PerkList::BuildTooltip(ui::Node& into, int perk, bool isToChoose) {
   }
   if (title.empty()) return;
   auto& box = into.Add<ui::Column>("perkTooltip", 4.0f, ui::Cross::Start);
-  box.SetBackground({kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  box.SetBackground(
+      {kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   box.SetPadding(ui::Insets::Symmetric(12, kit::kGap));
   box.SetMaxWidth(360);
   box.Add<ui::Label>("title", "", kit::Title(kit::colour::kText, 26)).SetLiteral(title);

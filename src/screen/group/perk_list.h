@@ -27,7 +27,8 @@ namespace group {
 
 class PerkList {
  public:
-  // The icons go under `parent`, the chooser under `chooserParent`. `member` answers the member on the card, or none; `changed` runs after a purchase.
+  // The icons go under `parent`, the chooser under `chooserParent`. `member` answers the member on the card,
+  // or none; `changed` runs after a purchase.
   PerkList(GameManager& game, const LocalizationManager& texts, ui::Node& parent, ui::Node& chooserParent,
            std::function<CharacterStats*()> member, std::function<void()> changed);
 
@@ -46,9 +47,9 @@ class PerkList {
   std::function<CharacterStats*()> member_;
   std::function<void()> changed_;
   ui::Node* owned_;
-  std::vector<ui::Button*> ownedIcons_;  // reused, never destroyed
+  std::vector<ui::Node*> ownedIcons_;  // reused, never destroyed
   ui::Node* chooser_;
-  std::array<ui::Button*, kPerkChoiceCount> choices_{};
+  std::array<ui::Node*, kPerkChoiceCount> choices_{};
   kit::Button* accept_;
   int selectedPerkToAdd_ = -1;
 };

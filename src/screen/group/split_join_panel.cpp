@@ -10,6 +10,7 @@
 #include "model/literal_text.h"
 #include "screen/group/group_pictures.h"
 #include "screen/hud/item_icons.h"
+#include "screen/hud/line_runs.h"
 #include "screen/inventory/split_item_slot.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
@@ -117,7 +118,8 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
   s.counter->SetVisible(currentTabOpen_ != 0);
   while (s.portraitSlots.size() < members.size()) {
     const int i = static_cast<int>(s.portraitSlots.size());
-    auto& b = s.portraits->Add<ui::Button>(fmt::format("portrait{}", i), "", [this, side, i] { MoveMember(side, i); });
+    auto& b = s.portraits->Add<ui::Button>(fmt::format("portrait{}", i), "",
+                                           [this, side, i] { MoveMember(side, i); });
     b.onDragBegin = [this, side, i] {
       const auto& list = MembersOf(game_, side);
       if (i < static_cast<int>(list.size()) && list[static_cast<std::size_t>(i)].IsAlive()) {
@@ -129,9 +131,9 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
       dragged_ = -1;
       Refresh();
     };
-    kit::SetTooltip(b, [this, side, i] {
+    kit::SetTooltipRuns(b, [this, side, i] {
       const auto& list = MembersOf(game_, side);
-      return i < static_cast<int>(list.size()) ? MemberInfo(list[static_cast<std::size_t>(i)]) : std::string();
+      return LineRuns(i < static_cast<int>(list.size()) ? MemberInfo(list[static_cast<std::size_t>(i)]) : "");
     });
     s.portraitSlots.push_back(&b);
   }
@@ -147,12 +149,11 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
     const int i = static_cast<int>(s.itemSlots.size());
     auto& slot = s.items->Add<inventory::SplitItemSlot>(
         fmt::format("item{}", i), i,
-        side == SplitJoinSide::Selected ? inventory::SplitSide::Selected : inventory::SplitSide::Destination, false,
-        [this] { return game_.language(); },
-        inventory::SplitSideLists{[this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
-                                  [this, side]() -> const std::vector<CharacterStats>& {
-                                    return MembersOf(game_, side);
-                                  }},
+        side == SplitJoinSide::Selected ? inventory::SplitSide::Selected : inventory::SplitSide::Destination,
+        false, [this] { return game_.language(); },
+        inventory::SplitSideLists{
+            [this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
+            [this, side]() -> const std::vector<CharacterStats>& { return MembersOf(game_, side); }},
         [this, side](int index) {
           MoveItemAcross(game_, side, index);
           Refresh();
@@ -165,7 +166,8 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
     slot.SetVisible(i < items.size());
     SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr);
     slot.SetSelected(false);
-    slot.Find("removed")->SetVisible(i < items.size() && IsItemMarkedForRemoval(game_, side, static_cast<int>(i)));
+    slot.Find("removed")->SetVisible(i < items.size() &&
+                                     IsItemMarkedForRemoval(game_, side, static_cast<int>(i)));
   }
   s.counter->SetText(fmt::format("{}/{}", items.size(), CarryCapacity(members)));
   const int seats = SeatCount(game_, side);

@@ -15,9 +15,9 @@ namespace group {
 
 namespace {
 
-constexpr std::array<const Text*, 6> kPartNames{&card_text::kHead,     &card_text::kTorso,
-                                                &card_text::kLeftArm,  &card_text::kRightArm,
-                                                &card_text::kLeftLeg,  &card_text::kRightLeg};
+constexpr std::array<const Text*, 6> kPartNames{&card_text::kHead,    &card_text::kTorso,
+                                                &card_text::kLeftArm, &card_text::kRightArm,
+                                                &card_text::kLeftLeg, &card_text::kRightLeg};
 constexpr std::array<std::string_view, 6> kPartPictures{"body/head",      "body/torso",    "body/left_arm",
                                                         "body/right_arm", "body/left_leg", "body/right_leg"};
 
@@ -39,8 +39,9 @@ ZVirusPanel::ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void
   box.Add<ui::Label>("title", card_text::kInjectTitle.In(language), kit::Title(kit::colour::kDanger, 26));
   auto& grid = box.Add<ui::Grid>("parts", 3, kit::kGap);
   for (int p = 0; p < 6; ++p) {
-    auto& b = grid.Add<ui::Button>(fmt::format("part{}", p), kPartNames[static_cast<std::size_t>(p)]->In(language),
-                                   [this, p] { PressInfectBodyPart(p); });
+    auto& b =
+        grid.Add<ui::Button>(fmt::format("part{}", p), kPartNames[static_cast<std::size_t>(p)]->In(language),
+                             [this, p] { PressInfectBodyPart(p); });
     b.SetIcon(kPartPictures[static_cast<std::size_t>(p)], {32, 32});
     parts_[static_cast<std::size_t>(p)] = &b;
   }
@@ -52,8 +53,8 @@ void ZVirusPanel::Refresh() {
   InterfaceState& ui = game_.ui;
   CharacterGroup* group = game_.world.Group(ui.zVirusGroup);
   const bool forShown = ui.panels.characterCard && group && ui.IsSelected(ui.zVirusGroup) &&
-                        ui.currentSelectedCharacterIndex == ui.zVirusMember &&
-                        ui.zVirusMember >= 0 && ui.zVirusMember < static_cast<int>(group->listOfCharacters.size());
+                        ui.currentSelectedCharacterIndex == ui.zVirusMember && ui.zVirusMember >= 0 &&
+                        ui.zVirusMember < static_cast<int>(group->listOfCharacters.size());
   if (ui.panels.injectZVirus && !forShown) ui.panels.injectZVirus = false;
   root_->SetVisible(ui.panels.injectZVirus);
   if (!ui.panels.injectZVirus) return;

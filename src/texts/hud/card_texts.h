@@ -22,12 +22,14 @@ inline constexpr Text kLevel{"Level {n}", "Nivel {n}", "Nível {n}"};
 inline constexpr Text kAutoFeed{"Auto feed", "Comer solo", "Comer sozinho"};
 inline constexpr Text kMorale{"Morale", "Moral", "Moral"};
 inline constexpr Text kExperience{"Experience", "Experiencia", "Experiência"};
-inline constexpr Text kPointsLeft{"Points to spend: {n}", "Puntos por gastar: {n}", "Pontos para gastar: {n}"};
+inline constexpr Text kPointsLeft{"Points to spend: {n}", "Puntos por gastar: {n}",
+                                  "Pontos para gastar: {n}"};
 inline constexpr Text kEquipment{"Equipment", "Equipo", "Equipamento"};
 inline constexpr Text kDamage{"Damage", "Daño", "Dano"};
 inline constexpr Text kSwapWeapons{"Swap weapons", "Cambiar armas", "Trocar armas"};
 inline constexpr Text kPerks{"Perks", "Habilidades", "Habilidades"};
-inline constexpr Text kAvailablePerks{"AVAILABLE PERKS", "HABILIDADES DISPONIBLES", "HABILIDADES DISPONÍVEIS"};
+inline constexpr Text kAvailablePerks{"AVAILABLE PERKS", "HABILIDADES DISPONIBLES",
+                                      "HABILIDADES DISPONÍVEIS"};
 inline constexpr Text kAccept{"ACCEPT", "ACEPTAR", "ACEITAR"};
 inline constexpr Text kTakeAction{"TAKE ACTION", "ACTUAR", "AGIR"};
 inline constexpr Text kDismiss{"Dismiss", "Despedir", "Dispensar"};

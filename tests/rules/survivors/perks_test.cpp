@@ -82,7 +82,8 @@ TEST(PerkTexts, TheMissingRequirementsAreListedInOrderOneALine) {
   EXPECT_EQ(UnmetRequirementLines(Language::English, c, ToInt(Perk::VirologistExpert)),
             "Requires Level 20\nRequires Chemist Expert\nRequires 8 Intelligence");
   c.baseIntelligence = 4;
-  EXPECT_EQ(UnmetRequirementLines(Language::English, c, ToInt(Perk::ChemistExpert)), "Requires 5 Intelligence");
+  EXPECT_EQ(UnmetRequirementLines(Language::English, c, ToInt(Perk::ChemistExpert)),
+            "Requires 5 Intelligence");
   c.baseIntelligence = 5;
   EXPECT_EQ(UnmetRequirementLines(Language::English, c, ToInt(Perk::ChemistExpert)), "");
   c.currentLevel = 4;
