@@ -138,6 +138,14 @@ const std::vector<Page>& Pages() {
          GameScreen& screen = NewMap(game);
          ArrangeCharacterCard(game, screen.Game());
        }},
+      {"character_card_info",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+         game.Press("side/card/tabs/info");
+         game.Press("side/card/info/buttons/moreStats");
+         game.Seconds(0.5);
+       }},
       {"split_join",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);

@@ -43,6 +43,7 @@ constexpr std::array<std::string_view, 8> kCounterKeys{"zombieKills", "survivors
                                                        "canEaten",    "farmedFoodEaten"};
 
 const Color kGold{1, 210 / 255.0f, 0, 1};
+constexpr ui::Size kBodySize{96, 192};
 const Color kWhite{};
 const Color kDogGrey{0.2f, 0.2f, 0.2f, 1};
 
@@ -87,6 +88,8 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   // keeps to the skills tab, as the card must fit the screen.
   points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
   zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
+  for (kit::Bar* bar : {health_, hunger_, morale_, xp_}) bar->Reading().SetVisible(true);
+  morale_->Reading().SetColor(kit::colour::kInk);  // the bar is bright in every band
   window_->SetVisible(false);
 }
 
@@ -116,9 +119,12 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
     plus_[static_cast<std::size_t>(s)] =
         &row.Add<kit::Button>("plus", "+", kit::ButtonKind::Main, [this, s] { IncreaseStatButton(s); });
   }
-  auto& body = middle.Add<ui::Grid>("body", 2, 4.0f);
+  // The six parts are drawn on one figure's frame, laid one over the other.
+  auto& body = middle.Add<ui::Node>("body");
+  body.SetMinSize({kBodySize.w, kBodySize.h});
   for (std::size_t i = 0; i < kBodyParts.size(); ++i) {
-    body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), ui::Size{56, 56});
+    body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), kBodySize);
+    body_[i]->SetAnchor(ui::Anchor::Center);
   }
 
   auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
