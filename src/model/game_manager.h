@@ -19,6 +19,7 @@
 #include "model/quest_state.h"
 #include "model/settings.h"
 #include "model/speech_lists.h"
+#include "model/split_join_lists.h"
 
 inline constexpr int kCharacterMaxLimit = 30;  // survivors the player may lead in all
 
@@ -38,6 +39,7 @@ struct GameManager {
   DiplomacyState diplomacy;
   EventState event;
   InterfaceState ui;
+  SplitJoinLists splitJoin;
   Console console;
   Notifications notifications;
   Cues cues;

@@ -96,6 +96,9 @@ struct InterfaceState {
 
   GroupHandle selectedGroup;  // the selected token, player group or not
   int currentSelectedCharacterIndex = 0;
+  // The member who used the Z virus; the injection panel infects only this one.
+  GroupHandle zVirusGroup;
+  int zVirusMember = -1;
   Throwable currentThrowableSelected = Throwable::Grenade;
 
   bool isTurnRunning = false;         // from the next-turn press until its control is given back

@@ -14,6 +14,8 @@
 #include "screen/audio/game_audio.h"
 #include "screen/camp/place_panels.h"
 #include "screen/events/event_panel.h"
+#include "screen/group/character_card.h"
+#include "screen/group/split_join_panel.h"
 #include "screen/hud/game_hud.h"
 #include "screen/hud/message_console.h"
 #include "screen/hud/notification_bar.h"
@@ -66,7 +68,7 @@ void GameScreen::Enter() {
   LoadSpeeches();
   AddNotificationBar();
   ui::Node& column = AddRightColumn();
-  AddInventory(column);
+  AddInventory();
   AddMessageConsole(column);
   placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
   AddEventPanel();
@@ -100,20 +102,15 @@ ui::Node& GameScreen::AddRightColumn() {
   return column;
 }
 
-void GameScreen::AddInventory(ui::Node& column) {
-  // The inventory keeps to the right of the map, over the console, and clear of the
-  // notification icons above it.
-  auto& side = column.Add<ui::Row>("side", 16.0f, ui::Cross::End);
+void GameScreen::AddInventory() {
+  // The inventory and the character card hang from the top right, under its buttons and clear
+  // of the notification icons beside them; the console keeps the corner below.
+  auto& side = Interface().Top().Add<ui::Row>("side", 16.0f, ui::Cross::Start);
+  side.SetAnchor(ui::Anchor::TopRight, {-kit::kPad, kit::kPad + kTopRightButtons + kit::kPad});
   side.SetPadding({.right = kNotificationsWidth + kit::kGap});
-  // TODO: RefreshCharacterStats
-  equipment_ = std::make_unique<inventory::EquipmentSlots>(*game_, side, [this] { RefreshPanels(); });
-  // Until the character card holds them, the equipment slots stand on a panel of their own.
-  equipment_->Root().SetBackground(
-      {kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
-  equipment_->Root().SetPadding(ui::Insets::All(kit::kPad));
-  equipment_->Root().SetVisible(false);
+  AddGroupPanels(side);
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
-  inventory_->SetEquipment(equipment_.get());
+  inventory_->SetEquipment(&card_->Equipment());
   inventory_->Refresh();
 }
 
@@ -186,7 +183,20 @@ void GameScreen::RefreshPanels() {
   // A drag shows its ghost in place of its slot's picture until it ends.
   if (!inventory_ || Interface().IsDragging()) return;
   inventory_->Refresh();
-  equipment_->Root().SetVisible(game_->ui.panels.groupInventory && game_->ui.panels.characterCard);
+  RefreshGroupPanels();
+}
+
+// The character card and the split/join panel, which keep to the left of the inventory.
+void GameScreen::AddGroupPanels(ui::Node& side) {
+  card_ = std::make_unique<group::CharacterCard>(*game_, *texts_, side, [this] { inventory_->Refresh(); });
+  auto& splitJoin = Interface().Top().Add<ui::Column>("splitJoinLayer", 0.0f, ui::Cross::Start);
+  splitJoin.SetAnchor(ui::Anchor::Center);
+  splitJoin_ = std::make_unique<group::SplitJoinPanel>(*game_, splitJoin, [this] { RefreshPanels(); });
+}
+
+void GameScreen::RefreshGroupPanels() {
+  card_->Refresh();
+  splitJoin_->Refresh();
 }
 
 void GameScreen::PlayCues() {

@@ -30,9 +30,15 @@ class MapCamera;
 class MapView;
 }  // namespace mapview
 namespace inventory {
-class EquipmentSlots;
 class InventoryPanel;
 }  // namespace inventory
+namespace group {
+class CharacterCard;
+class SplitJoinPanel;
+}  // namespace group
+namespace ui {
+class Node;
+}
 class LocalizationManager;
 namespace camp {
 class PlacePanels;
@@ -73,11 +79,13 @@ class GameScreen final : public kit::UiScreen {
   void LoadSpeeches();
   // The column along the right edge, above the next-turn button: the inventory over the console.
   ui::Node& AddRightColumn();
-  void AddInventory(ui::Node& column);
+  void AddInventory();
   void AddMessageConsole(ui::Node& column);
   void AddNotificationBar();
   void AddEventPanel();
   void RefreshMessagesAndEvents();
+  void AddGroupPanels(ui::Node& side);
+  void RefreshGroupPanels();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -93,11 +101,12 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<LocalizationManager> texts_;
   std::unique_ptr<GameAudio> audio_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
-  std::unique_ptr<inventory::EquipmentSlots> equipment_;
   std::unique_ptr<camp::PlacePanels> placePanels_;  // the camp manager and the location panel
   std::unique_ptr<MessageConsole> console_;
   std::unique_ptr<NotificationBar> notifications_;
   std::unique_ptr<EventPanel> event_;
+  std::unique_ptr<group::CharacterCard> card_;
+  std::unique_ptr<group::SplitJoinPanel> splitJoin_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };

@@ -140,7 +140,8 @@ TEST(GameScreenPanels, TheRightColumnCoversNeitherTheNextTurnButtonNorTheCards) 
       EXPECT_FALSE(Overlap(inventory, below)) << size << " inventory over " << other;
       EXPECT_FALSE(Overlap(console, below)) << size << " console over " << other;
     }
-    EXPECT_FALSE(Overlap(inventory, console)) << size;
+    EXPECT_FALSE(Overlap(inventory, console))
+        << size << " inventory " << inventory.y << "+" << inventory.h << " console " << console.y;
     EXPECT_FALSE(Overlap(inventory, icons)) << size;
   }
 }

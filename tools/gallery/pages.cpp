@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "card_page.h"
 #include "engine/hex/hex_layout.h"
 #include "hud_pages.h"
 #include "inventory_page.h"
@@ -246,6 +247,24 @@ const std::vector<Page>& Pages() {
       EventPage("event_panel_car", EventId::SurvivorInCar),
       EventPage("event_panel_shack", EventId::ShackSurvivor),
       EventPage("event_panel_dog", EventId::StrayDog),
+      {"character_card",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+       }},
+      {"character_card_info",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+         game.Press("side/card/tabs/info");
+         game.Press("side/card/info/buttons/moreStats");
+         game.Seconds(0.5);
+       }},
+      {"split_join",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeSplitJoin(game, screen.Game());
+       }},
   };
   return pages;
 }

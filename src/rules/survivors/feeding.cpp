@@ -97,6 +97,8 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
     if (!member->HasPerk(Perk::ZVirusImmunity)) {
       game.ui.panels.injectZVirus = true;
       game.ui.currentSelectedCharacterIndex = characterConsuming;
+      game.ui.zVirusGroup = group.Handle();
+      game.ui.zVirusMember = characterConsuming;
     }
     return;
   }

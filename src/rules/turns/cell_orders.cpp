@@ -6,6 +6,7 @@
 #include "model/sound_names.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/survivors/split_join.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/gang_fights.h"
@@ -103,6 +104,12 @@ bool ThrowReady(const Situation& x) {
 bool IsTarget(const Situation& x) {
   const auto& targets = x.game.world.possiblePointsToUse;
   return std::find(targets.begin(), targets.end(), x.p) != targets.end();
+}
+
+// The highlight leaves walkability to the split: a mountain is no place for a new group.
+bool IsWalkableSplitTarget(const Situation& x) {
+  const WalkableNodeCell* cell = x.game.world.Cell(x.p);
+  return cell != nullptr && cell->isWalkable && !cell->isMountain;
 }
 
 // A throw: a cell that is not highlighted only ends the mode; the questions come after.
@@ -212,7 +219,8 @@ CellOrder Tail(const Situation& x) {
   MapGenerator& world = x.game.world;
   const bool hasGroup = HasAnyCharacterGroup(world, x.p);
   if (GetLocationWithThePoint(world, x.p) == nullptr && !hasGroup && x.mode != MapMode::PushCar) {
-    if (x.mode == MapMode::SplitJoin && IsTarget(x)) return Make(x, CellOrderKind::SplitJoinPanel);
+    if (x.mode == MapMode::SplitJoin && IsTarget(x) && IsWalkableSplitTarget(x))
+      return Make(x, CellOrderKind::SplitJoinPanel);
     if (ThrowReady(x)) return ThrowAt(x, false, false);
   }
   if (x.mode == MapMode::PushCar && IsTarget(x)) return Make(x, CellOrderKind::PushCar);
@@ -310,7 +318,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ModesOff(game);
       MovePlayerCharacterInsideCarTo(game, *s, p, true);
       break;
-    case CellOrderKind::SplitJoinPanel: ui.panels.splitJoin = true; break;  // TODO: OpenSplitJoinGroupPanel
+    case CellOrderKind::SplitJoinPanel: OpenSplitJoinGroupPanel(game, p); break;
     case CellOrderKind::Throw:
       ModesOff(game);
       AttackEnemyCharacterWithThrowable(game, *s, p, order.onEnemy);

@@ -7,6 +7,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
@@ -243,8 +244,6 @@ void GroupPanel::PressAction(GroupAction action) {
   }
 }
 
-void GroupPanel::PressCard(int index) {
-  (void)index;  // TODO: OnClick_CharacterCard
-}
+void GroupPanel::PressCard(int index) { OnClick_CharacterCard(game_, index); }
 
 void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }

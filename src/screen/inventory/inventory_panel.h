@@ -29,7 +29,7 @@ class ItemSlot;
 
 class InventoryPanel {
  public:
-  static constexpr int kColumns = 4;
+  static constexpr int kColumns = 8;  // eight across keep a full group's inventory clear of the console
 
   InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent);
 

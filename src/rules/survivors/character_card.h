@@ -1,0 +1,9 @@
+// Opening the character card on a member of the selected player group.
+#pragma once
+
+struct GameManager;
+
+// Shows the card for member `indexPosition`; does nothing unless an active player group is
+// selected and the index names one of its members, or while a camp or place panel or the
+// split/join panel is open.
+void OnClick_CharacterCard(GameManager& game, int indexPosition);

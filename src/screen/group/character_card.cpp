@@ -1,0 +1,343 @@
+#include "screen/group/character_card.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text_field.h"
+#include "model/game_manager.h"
+#include "model/literal_text.h"
+#include "rules/survivors/stat_points.h"
+#include "rules/survivors/weapon_swap.h"
+#include "rules/turns/previews.h"
+#include "screen/group/perk_list.h"
+#include "screen/group/z_virus_panel.h"
+#include "screen/inventory/equipment_slots.h"
+#include "screen/kit/bar.h"
+#include "screen/kit/button.h"
+#include "screen/kit/name_filter.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/tab_strip.h"
+#include "screen/kit/window.h"
+#include "texts/console/finds_lines.h"
+#include "texts/feedback_sounds.h"
+#include "texts/hud/card_texts.h"
+#include "texts/language/localization.h"
+
+namespace group {
+
+namespace {
+
+using engine::Color;
+
+constexpr std::array<const Text*, 5> kStatNames{&card_text::kStrength, &card_text::kSpeed, &card_text::kFocus,
+                                                &card_text::kEndurance, &card_text::kIntelligence};
+constexpr std::array<std::string_view, 6> kBodyParts{"head",      "torso",    "left_arm",
+                                                     "right_arm", "left_leg", "right_leg"};
+constexpr std::array<std::string_view, 8> kCounterKeys{"zombieKills", "survivorsKills", "damageToBrute",
+                                                       "damageTaken", "pillsUsed",      "medsUsed",
+                                                       "canEaten",    "farmedFoodEaten"};
+
+const Color kGold{1, 210 / 255.0f, 0, 1};
+constexpr ui::Size kBodySize{96, 192};
+const Color kWhite{};
+const Color kDogGrey{0.2f, 0.2f, 0.2f, 1};
+
+Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+struct MoraleBand {
+  Color colour;
+  int face;
+};
+
+MoraleBand MoraleBandOf(int v) {
+  if (v <= -60) return {{1, 0, 0, 1}, 0};
+  if (v <= -20) return {{1, 0.5f, 0, 1}, 1};
+  if (v <= 20) return {Rgb(255, 206, 0), 1};
+  if (v <= 59) return {Rgb(206, 255, 0), 1};
+  return {{0, 1, 0, 1}, 2};
+}
+
+ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view text,
+                    engine::TextStyle style = kit::Body()) {
+  return parent.Add<ui::Label>(name, text, style);
+}
+
+}  // namespace
+
+CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts, ui::Node& parent,
+                             std::function<void()> changed)
+    : game_(game), texts_(texts), changed_(std::move(changed)) {
+  window_ = &parent.Add<kit::Window>("card", "", [this] { Close(); });
+  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSetCharacterTab(tab); });
+  tabs_->AddTab("info", texts_.GetLocalizedValue("infoTab"));
+  tabs_->AddTab("equipment", texts_.GetLocalizedValue("equipmentTab"));
+  tabs_->AddTab("skills", texts_.GetLocalizedValue("skillsTab"));
+  info_ = &window_->Add<ui::Column>("info", kit::kGap, ui::Cross::Stretch);
+  BuildInfo(*info_);
+  equipmentTab_ = &window_->Add<ui::Column>("equipmentTab", kit::kGap, ui::Cross::Start);
+  BuildEquipment(*equipmentTab_);
+  skills_ = &window_->Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
+  perks_ = std::make_unique<PerkList>(
+      game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
+  // The points to spend show on every tab, so that a level gained is never missed; the chooser
+  // keeps to the skills tab, as the card must fit the screen.
+  points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
+  zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
+  for (kit::Bar* bar : {health_, hunger_, morale_, xp_}) bar->Reading().SetVisible(true);
+  morale_->Reading().SetColor(kit::colour::kInk);  // the bar is bright in every band
+  window_->SetVisible(false);
+}
+
+CharacterCard::~CharacterCard() = default;
+
+void CharacterCard::BuildInfo(ui::Node& tab) {
+  const Language language = game_.language();
+  name_ = &tab.Add<ui::TextField>("name", "", kit::Title(kit::colour::kText, 28));
+  name_->SetFilter(kit::IsNameCharacter);
+  name_->onBegin = [this] { game_.ui.isNameEditing = true; };
+  name_->onEnd = [this](const std::string& text) { RenameCharacter(text); };
+  AddLabel(tab, "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
+  health_ = &tab.Add<kit::Bar>("health", kit::colour::kGood, ui::Size{320, 24});
+  AddLabel(tab, "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
+  hunger_ = &tab.Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{320, 24});
+
+  auto& middle = tab.Add<ui::Row>("middle", kit::kPad, ui::Cross::Start);
+  auto& stats = middle.Add<ui::Column>("stats", 4.0f, ui::Cross::Stretch);
+  AddLabel(stats, "title", card_text::kStats.In(language), kit::Title(kit::colour::kText, 26));
+  for (int s = 0; s < 5; ++s) {
+    auto& row = stats.Add<ui::Row>(fmt::format("stat{}", s), kit::kGap);
+    statNames_[static_cast<std::size_t>(s)] =
+        &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
+    statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
+    statValues_[static_cast<std::size_t>(s)] =
+        &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
+    plus_[static_cast<std::size_t>(s)] =
+        &row.Add<kit::Button>("plus", "+", kit::ButtonKind::Main, [this, s] { IncreaseStatButton(s); });
+  }
+  // The six parts are drawn on one figure's frame, laid one over the other.
+  auto& body = middle.Add<ui::Node>("body");
+  body.SetMinSize({kBodySize.w, kBodySize.h});
+  for (std::size_t i = 0; i < kBodyParts.size(); ++i) {
+    body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), kBodySize);
+    body_[i]->SetAnchor(ui::Anchor::Center);
+  }
+
+  auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
+  AddLabel(feed, "label", card_text::kAutoFeed.In(language)).SetGrow(1);
+  autoFeed_ = &feed.Add<kit::Button>("autoFeed", "OFF", [this] { PressAutoFeed(); });
+
+  AddLabel(tab, "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
+  auto& morale = tab.Add<ui::Row>("moraleRow", kit::kGap);
+  moraleFace_ = &morale.Add<ui::Image>("face", "hud/morale", ui::Size{32, 32});
+  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, ui::Size{280, 24});
+  AddLabel(tab, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText));
+  auto& xp = tab.Add<ui::Row>("xpRow", kit::kGap);
+  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
+  level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
+
+  takeAction_ =
+      &AddLabel(tab, "takeAction", card_text::kTakeAction.In(language), kit::Title(kit::colour::kDanger, 26));
+  auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
+  buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
+                           [this] { ShowMoreStatsOfCharacter(); });
+  buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language), kit::ButtonKind::Danger,
+                           [this] { OnClick_DismissSurvivor(); });
+  counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
+  for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
+    AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
+        .SetLiteral(texts_.GetLocalizedValue(kCounterKeys[i]));
+    counterValues_[i] = &AddLabel(*counters_, fmt::format("value{}", i), "0");
+  }
+  counters_->SetVisible(false);
+}
+
+void CharacterCard::BuildEquipment(ui::Node& tab) {
+  const Language language = game_.language();
+  AddLabel(tab, "title", card_text::kEquipment.In(language), kit::Title(kit::colour::kText, 26));
+  equipment_ = std::make_unique<inventory::EquipmentSlots>(game_, tab, [this] { Changed(); });
+  auto& row = tab.Add<ui::Row>("damageRow", kit::kGap);
+  AddLabel(row, "label", card_text::kDamage.In(language), kit::Body(kit::colour::kQuietText));
+  damage_ = &AddLabel(row, "damage", "", kit::Title(kit::colour::kText, 28));
+  tab.Add<kit::Button>("swap", card_text::kSwapWeapons.In(language), [this] { PressSwapWeapon(); });
+}
+
+CharacterGroup* CharacterCard::Group() { return SelectedPlayerGroup(game_); }
+
+CharacterStats* CharacterCard::Member() {
+  CharacterGroup* group = Group();
+  const int index = game_.ui.currentSelectedCharacterIndex;
+  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return nullptr;
+  return &group->listOfCharacters[static_cast<std::size_t>(index)];
+}
+
+void CharacterCard::Refresh() {
+  SetCharacterTabOpen();
+  CharacterStats* m = game_.ui.panels.characterCard ? Member() : nullptr;
+  if (!m) {
+    game_.ui.panels.characterCard = false;
+    window_->SetVisible(false);
+    zVirus_->Refresh();
+    return;
+  }
+  window_->SetVisible(true);
+  m->RefreshStats();
+  RefreshInfo(*m);
+  equipment_->Refresh();
+  damage_->SetText(fmt::format("{}-{}", m->GetMinDamage(), m->GetMaxDamage()));
+  perks_->Refresh();
+  zVirus_->Refresh();
+}
+
+void CharacterCard::RefreshInfo(CharacterStats& m) {
+  const Language language = game_.language();
+  if (!name_->IsEditing()) name_->SetText(m.characterName);
+  window_->Title().SetLiteral(m.characterName);
+  const std::array<int, 5> values{m.GetStrength(), m.GetSpeed(), m.GetFocus(), m.GetEndurance(),
+                                  m.GetIntelligence()};
+  const std::array<int, 5> bonuses{m.bonusStrength, m.bonusSpeed, m.bonusFocus, m.bonusEndurance,
+                                   m.bonusIntelligence};
+  for (std::size_t s = 0; s < 5; ++s) {
+    statValues_[s]->SetText(fmt::format("{}", values[s]));
+    statValues_[s]->SetColor(bonuses[s] >= 1 ? kGold : kWhite);
+    statNames_[s]->SetColor(kWhite);
+    plus_[s]->SetVisible(CanIncreaseStat(m, static_cast<Attribute>(s)));
+  }
+  points_->SetVisible(m.unspentLevelPoint > 0);
+  points_->SetText(
+      fmt::format(fmt::runtime(card_text::kPointsLeft.In(language)), fmt::arg("n", m.unspentLevelPoint)));
+
+  const int h = m.currentHealth, max = m.GetMaxHealth();
+  health_->SetFill(max > 0 ? static_cast<float>(h) / static_cast<float>(max) : 0);
+  health_->SetColor(h >= 1 && h <= 4 ? Rgb(73, 0, 0) : Rgb(12, 73, 0));
+  health_->Reading().SetText(h <= 0 ? std::string(card_text::kDead.In(language))
+                                    : fmt::format("{}/{}", h, max));
+
+  const int g = m.hungryLevel;
+  if (g <= kMaxHunger) {
+    hunger_->SetFill(static_cast<float>(g) / kMaxHunger);
+    const Text& word = g > 200   ? card_text::kNormal
+                       : g > 100 ? card_text::kHungry
+                       : g > 40  ? card_text::kVeryHungry
+                                 : card_text::kStarving;
+    hunger_->SetColor(g > 200 ? Rgb(11, 73, 0) : g > 40 ? Rgb(174, 135, 0) : Rgb(173, 30, 14));
+    hunger_->Reading().SetText(word.In(language));
+  }
+  autoFeed_->SetLabel(m.hasAutoFeed ? "ON" : "OFF");
+
+  const MoraleBand band = MoraleBandOf(m.morale);
+  morale_->SetFill(static_cast<float>(m.morale + 100) / 200.0f);
+  morale_->SetColor(band.colour);
+  morale_->Reading().SetText(fmt::format("{}", m.morale));
+  moraleFace_->SetTint(band.colour);
+
+  const int needed = m.xpFactor + 10 * m.currentLevel;
+  xp_->SetFill(needed > 0 ? static_cast<float>(m.xp) / static_cast<float>(needed) : 0);
+  xp_->Reading().SetText(fmt::format("{} / {}", m.xp, needed));
+  level_->SetText(fmt::format(fmt::runtime(card_text::kLevel.In(language)), fmt::arg("n", m.currentLevel)));
+
+  const std::array<int, 8> counts{
+      m.totalZombieKills, m.totalSurvivorsKilled, m.totalDmgToBrute, m.totalDmgTaken,
+      m.pillsUsed,        m.medkitUsed,           m.cansEaten,       m.farmedEaten};
+  for (std::size_t i = 0; i < counts.size(); ++i) counterValues_[i]->SetText(fmt::format("{}", counts[i]));
+  counters_->SetVisible(isMoreStatsShown_);
+  takeAction_->SetVisible((m.IsCharacterInfected() && h >= 1) || m.importantEvent != 0);
+  RefreshBody(m);
+  if (m.isDog) {
+    for (const std::size_t s : {std::size_t{2}, std::size_t{4}}) {
+      statNames_[s]->SetColor(kDogGrey);
+      statValues_[s]->SetColor(kDogGrey);
+    }
+  }
+}
+
+void CharacterCard::RefreshBody(const CharacterStats& m) {
+  const std::array<bool, 6> infected{m.infectedInTheHead,    m.infectedInTheTorso,
+                                     m.infectedInTheLeftArm, m.infectedInTheRightArm,
+                                     m.infectedInTheLeftLeg, m.infectedInTheRightLeg};
+  for (std::size_t i = 0; i < body_.size(); ++i) {
+    body_[i]->SetTint(infected[i] ? Color{1, 0, 0, 1} : Color{0.8f, 0.8f, 0.8f, 1});
+    body_[i]->SetVisible(!m.isDog);
+  }
+  const std::array<std::pair<bool, bool>, 4> limbs{{{m.hasLeftArm, m.HasArmProsthetic()},
+                                                    {m.hasRightArm, m.HasArmProsthetic()},
+                                                    {m.hasLeftLeg, m.HasLegProsthetic()},
+                                                    {m.hasRightLeg, m.HasLegProsthetic()}}};
+  for (std::size_t i = 0; i < limbs.size(); ++i) {
+    if (limbs[i].first) continue;
+    body_[i + 2]->SetTint(limbs[i].second ? Color{0.4f, 0.4f, 0.4f, 1} : Color{0.875f, 0.875f, 0.875f, 0.1f});
+  }
+}
+
+void CharacterCard::SetCharacterTabOpen() {
+  if (characterTabOpen_ < 0 || characterTabOpen_ > 2) return;
+  tabs_->Select(characterTabOpen_);
+  info_->SetVisible(characterTabOpen_ == 0);
+  equipmentTab_->SetVisible(characterTabOpen_ == 1);
+  skills_->SetVisible(characterTabOpen_ == 2);
+}
+
+void CharacterCard::PressSetCharacterTab(int value) {
+  characterTabOpen_ = value;
+  Refresh();
+}
+
+void CharacterCard::IncreaseStatButton(int stat) {
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  if (CharacterStats* m = Member()) IncreaseStat(*m, static_cast<Attribute>(stat));
+  Changed();
+}
+
+void CharacterCard::PressAutoFeed() {
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  if (CharacterStats* m = Member()) m->hasAutoFeed = !m->hasAutoFeed;
+  Changed();
+}
+
+void CharacterCard::PressSwapWeapon() {
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  if (CharacterGroup* group = Group()) {
+    SwapToTheAlternativeWeapon(game_, *group, game_.ui.currentSelectedCharacterIndex);
+  }
+  Changed();
+}
+
+void CharacterCard::OnClick_DismissSurvivor() {
+  if (game_.ui.panels.event || game_.ui.panels.talk) {
+    SetMessageActionNotAvailable(game_);
+    return;
+  }
+  if (!Member()) return;
+  game_.ui.questionType = 6;
+  game_.ui.panels.question = true;
+  Changed();
+}
+
+void CharacterCard::ShowMoreStatsOfCharacter() {
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  isMoreStatsShown_ = !isMoreStatsShown_;
+  Refresh();
+}
+
+void CharacterCard::RenameCharacter(const std::string& name) {
+  game_.ui.isNameEditing = false;
+  if (CharacterStats* m = Member()) m->characterName = name;
+  Changed();
+}
+
+void CharacterCard::Close() {
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_.ui.panels.characterCard = false;
+  Changed();
+}
+
+void CharacterCard::Changed() {
+  if (changed_) changed_();
+  Refresh();
+}
+
+}  // namespace group

@@ -1,0 +1,103 @@
+// The character card: one member of the selected player group over three tabs (health, hunger,
+// stats, morale, experience and body on the first; equipment and damage on the second; perks on
+// the third), with the level-up buttons, renaming, auto-feed, the weapon swap and dismissal.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+struct CharacterStats;
+struct CharacterGroup;
+struct GameManager;
+class LocalizationManager;
+
+namespace kit {
+class Bar;
+class Button;
+class TabStrip;
+class Window;
+}  // namespace kit
+namespace ui {
+class Button;
+class Image;
+class Label;
+class Node;
+class TextField;
+}  // namespace ui
+namespace inventory {
+class EquipmentSlots;
+}
+
+namespace group {
+
+class PerkList;
+class ZVirusPanel;
+
+class CharacterCard {
+ public:
+  // `changed` runs after the card changed the group, so that every panel redraws.
+  CharacterCard(GameManager& game, const LocalizationManager& texts, ui::Node& parent,
+                std::function<void()> changed);
+  ~CharacterCard();
+
+  // Copies the member into the card; hides it while it is closed, no player group is selected
+  // or the index names nobody.
+  void Refresh();
+  void PressSetCharacterTab(int value);
+  void IncreaseStatButton(int stat);
+  void PressAutoFeed();
+  void PressSwapWeapon();
+  void OnClick_DismissSurvivor();
+  void ShowMoreStatsOfCharacter();
+  void Close();
+
+  kit::Window& Window() { return *window_; }
+  inventory::EquipmentSlots& Equipment() { return *equipment_; }
+  PerkList& Perks() { return *perks_; }
+  int CharacterTabOpen() const { return characterTabOpen_; }
+
+ private:
+  CharacterStats* Member();
+  CharacterGroup* Group();
+  void BuildInfo(ui::Node& tab);
+  void BuildEquipment(ui::Node& tab);
+  void RefreshInfo(CharacterStats& m);
+  void RefreshBody(const CharacterStats& m);
+  void SetCharacterTabOpen();
+  void RenameCharacter(const std::string& name);
+  void Changed();
+
+  GameManager& game_;
+  const LocalizationManager& texts_;
+  std::function<void()> changed_;
+  kit::Window* window_;
+  kit::TabStrip* tabs_;
+  ui::Node* info_;
+  ui::Node* equipmentTab_;
+  ui::Node* skills_;
+  ui::TextField* name_;
+  kit::Bar* health_;
+  kit::Bar* hunger_;
+  std::array<ui::Label*, 5> statNames_{};
+  std::array<ui::Label*, 5> statValues_{};
+  std::array<ui::Button*, 5> plus_{};
+  ui::Label* points_;
+  kit::Button* autoFeed_;
+  kit::Bar* morale_;
+  ui::Image* moraleFace_;
+  kit::Bar* xp_;
+  ui::Label* level_;
+  std::array<ui::Image*, 6> body_{};
+  ui::Label* takeAction_;
+  ui::Node* counters_;
+  std::array<ui::Label*, 8> counterValues_{};
+  ui::Label* damage_;
+  std::unique_ptr<inventory::EquipmentSlots> equipment_;
+  std::unique_ptr<PerkList> perks_;
+  std::unique_ptr<ZVirusPanel> zVirus_;
+  int characterTabOpen_ = 0;
+  bool isMoreStatsShown_ = false;
+};
+
+}  // namespace group

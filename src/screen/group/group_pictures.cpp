@@ -1,0 +1,77 @@
+#include "screen/group/group_pictures.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "model/names.h"
+#include "model/perk.h"
+
+namespace group {
+
+namespace {
+
+constexpr std::array<std::string_view, kPerkCount> kPerkFiles{"sharpshooter_1",
+                                                              "sharpshooter_2",
+                                                              "sharpshooter_3",
+                                                              "good_eyes",
+                                                              "savage_1",
+                                                              "savage_2",
+                                                              "savage_3",
+                                                              "evasion",
+                                                              "uplifted_spirit",
+                                                              "small_belly",
+                                                              "munitions_expert",
+                                                              "butcher",
+                                                              "craftsmanship",
+                                                              "adaptive",
+                                                              "junkie",
+                                                              "light_foot",
+                                                              "gun_expert",
+                                                              "chemist_expert",
+                                                              "virologist_expert",
+                                                              "afraid",
+                                                              "scared",
+                                                              "encouraged",
+                                                              "confident",
+                                                              "z_virus_immunity",
+                                                              "well_rested",
+                                                              "painkiller_addiction",
+                                                              "blinded",
+                                                              "dog_bagpack",
+                                                              "training_1",
+                                                              "training_2",
+                                                              "training_3",
+                                                              "guard_dog_1",
+                                                              "guard_dog_2",
+                                                              "guard_dog_3"};
+
+constexpr std::array<std::string_view, kProfessionCount + kDogRaceCount> kProfessionFiles{
+    "police",  "doctor",  "builder",     "electrician", "psychologist",    "nurse",   "military",
+    "farmer",  "brawler", "philosopher", "mechanic",    "politician",      "athlete", "architect",
+    "student", "chef",    "priest",      "rottweiler",  "german_shepherd", "husky"};
+
+constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
+
+}  // namespace
+
+std::string PortraitPicture(int portraitId) {
+  if (portraitId >= 40 && portraitId < 43) {
+    return fmt::format("portraits/{}", kDogPictures[static_cast<std::size_t>(portraitId - 40)]);
+  }
+  std::string name(PortraitFirstName(portraitId));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return fmt::format("portraits/{}_{}", portraitId, name);
+}
+
+std::string PerkPicture(int id) {
+  if (id >= 0 && id < kPerkCount) return fmt::format("perks/{}", kPerkFiles[static_cast<std::size_t>(id)]);
+  if (IsProfessionId(id) || IsDogRaceId(id)) {
+    return fmt::format("professions/{}", kProfessionFiles[static_cast<std::size_t>(id - kFirstProfession)]);
+  }
+  return {};
+}
+
+}  // namespace group

@@ -1,0 +1,69 @@
+// The split/join panel: the selected group on one side, the cell it hands to on the other, with
+// their members as portraits and their items in slots. A click or a drag moves a member across, a
+// click moves an item; accept writes both sides, asking first when items would be lost.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "rules/survivors/split_join.h"
+
+struct GameManager;
+
+namespace inventory {
+class SplitItemSlot;
+}
+namespace kit {
+class Button;
+class TabStrip;
+class Window;
+}  // namespace kit
+namespace ui {
+class Button;
+class Label;
+class Node;
+}  // namespace ui
+
+namespace group {
+
+class SplitJoinPanel {
+ public:
+  // `changed` runs after accept, so that every panel redraws.
+  SplitJoinPanel(GameManager& game, ui::Node& parent, std::function<void()> changed);
+
+  // Shown while the working lists are open; closed when the world under them changed.
+  void Refresh();
+  void PressSplitJoinTabOpen(int value);
+  void PressAccept();
+  kit::Window& Window() { return *window_; }
+
+ private:
+  struct Side {
+    ui::Node* zone = nullptr;
+    ui::Node* portraits = nullptr;
+    ui::Node* items = nullptr;
+    ui::Label* counter = nullptr;
+    ui::Label* seats = nullptr;
+    std::vector<ui::Button*> portraitSlots;
+    std::vector<inventory::SplitItemSlot*> itemSlots;
+  };
+
+  void BuildSide(ui::Node& parent, SplitJoinSide side, std::string_view name);
+  void RefreshSide(SplitJoinSide side);
+  void MoveMember(SplitJoinSide from, int index);
+  Side& Of(SplitJoinSide side) { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
+
+  GameManager& game_;
+  std::function<void()> changed_;
+  kit::Window* window_;
+  kit::TabStrip* tabs_;
+  std::array<Side, 2> sides_;
+  kit::Button* accept_;
+  ui::Node* confirmation_;
+  int currentTabOpen_ = 0;
+  int dragged_ = -1;  // the member being dragged, on the side below
+  SplitJoinSide draggedFrom_ = SplitJoinSide::Selected;
+};
+
+}  // namespace group

@@ -1,0 +1,79 @@
+#include "screen/group/z_virus_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "model/game_manager.h"
+#include "rules/survivors/upkeep.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "texts/hud/card_texts.h"
+
+namespace group {
+
+namespace {
+
+constexpr std::array<const Text*, 6> kPartNames{&card_text::kHead,    &card_text::kTorso,
+                                                &card_text::kLeftArm, &card_text::kRightArm,
+                                                &card_text::kLeftLeg, &card_text::kRightLeg};
+constexpr std::array<std::string_view, 6> kPartPictures{"body/head",      "body/torso",    "body/left_arm",
+                                                        "body/right_arm", "body/left_leg", "body/right_leg"};
+
+bool IsInfected(const CharacterStats& m, int part) {
+  const std::array<bool, 6> parts{m.infectedInTheHead,     m.infectedInTheTorso,   m.infectedInTheLeftArm,
+                                  m.infectedInTheRightArm, m.infectedInTheLeftLeg, m.infectedInTheRightLeg};
+  return parts[static_cast<std::size_t>(part)];
+}
+
+}  // namespace
+
+ZVirusPanel::ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void()> changed)
+    : game_(game), changed_(std::move(changed)) {
+  const Language language = game_.language();
+  auto& box = parent.Add<ui::Column>("zVirus", kit::kGap, ui::Cross::Start);
+  root_ = &box;
+  box.SetBackground({kit::colour::kRaised, kit::colour::kDanger, kit::kBorderWidth, kit::kRadius});
+  box.SetPadding(ui::Insets::All(kit::kPad));
+  box.Add<ui::Label>("title", card_text::kInjectTitle.In(language), kit::Title(kit::colour::kDanger, 26));
+  auto& grid = box.Add<ui::Grid>("parts", 3, kit::kGap);
+  for (int p = 0; p < 6; ++p) {
+    auto& b =
+        grid.Add<ui::Button>(fmt::format("part{}", p), kPartNames[static_cast<std::size_t>(p)]->In(language),
+                             [this, p] { PressInfectBodyPart(p); });
+    b.SetIcon(kPartPictures[static_cast<std::size_t>(p)], {32, 32});
+    parts_[static_cast<std::size_t>(p)] = &b;
+  }
+  box.Add<kit::Button>("close", card_text::kNo.In(language), [this] { CloseInjectZVirusPanel(); });
+  box.SetVisible(false);
+}
+
+void ZVirusPanel::Refresh() {
+  InterfaceState& ui = game_.ui;
+  CharacterGroup* group = game_.world.Group(ui.zVirusGroup);
+  const bool forShown = ui.panels.characterCard && group && ui.IsSelected(ui.zVirusGroup) &&
+                        ui.currentSelectedCharacterIndex == ui.zVirusMember && ui.zVirusMember >= 0 &&
+                        ui.zVirusMember < static_cast<int>(group->listOfCharacters.size());
+  if (ui.panels.injectZVirus && !forShown) ui.panels.injectZVirus = false;
+  root_->SetVisible(ui.panels.injectZVirus);
+  if (!ui.panels.injectZVirus) return;
+  const CharacterStats& m = group->listOfCharacters[static_cast<std::size_t>(ui.zVirusMember)];
+  for (int p = 0; p < 6; ++p) parts_[static_cast<std::size_t>(p)]->SetVisible(!IsInfected(m, p));
+}
+
+void ZVirusPanel::PressInfectBodyPart(int bodyPart) {
+  InterfaceState& ui = game_.ui;
+  if (CharacterGroup* group = game_.world.Group(ui.zVirusGroup); group && ui.panels.injectZVirus) {
+    InfectCharacter(game_, *group, ui.zVirusMember, bodyPart);
+  }
+  CloseInjectZVirusPanel();
+}
+
+void ZVirusPanel::CloseInjectZVirusPanel() {
+  game_.ui.panels.injectZVirus = false;
+  game_.ui.zVirusMember = -1;
+  changed_();
+}
+
+}  // namespace group

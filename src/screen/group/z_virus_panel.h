@@ -1,0 +1,34 @@
+// The choice of the body part for a Z virus injection, on the character card of the member who
+// used it; the parts already infected offer no button.
+#pragma once
+
+#include <array>
+#include <functional>
+
+struct GameManager;
+
+namespace ui {
+class Button;
+class Node;
+}  // namespace ui
+
+namespace group {
+
+class ZVirusPanel {
+ public:
+  ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void()> changed);
+
+  // Shown while an injection waits for its member on the card; closed, the item spent, once the
+  // card closes or shows someone else.
+  void Refresh();
+  void PressInfectBodyPart(int bodyPart);
+  void CloseInjectZVirusPanel();
+
+ private:
+  GameManager& game_;
+  std::function<void()> changed_;
+  ui::Node* root_;
+  std::array<ui::Button*, 6> parts_{};
+};
+
+}  // namespace group

@@ -1,0 +1,153 @@
+#include "screen/group/character_card.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/fake_painter.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/root.h"
+#include "model/game_manager.h"
+#include "screen/group/perk_list.h"
+#include "screen/kit/bar.h"
+#include "texts/language/localization.h"
+
+namespace {
+
+using engine::PointerEvent;
+
+class Card : public testing::Test {
+ protected:
+  Card() {
+    texts.LoadLocalizedText("localizedText_en");
+    root.SetCanvasSize({1920, 1080});
+    group = &game.world.listOfCharacterGroups.HandOut();
+    group->supportFaction = Faction::Survivor;
+    group->isControllable = true;
+    group->isCharacterGroupActive = true;
+    group->listOfCharacters = {CharacterStats::NewGameSurvivor(0, "Ann", Profession::Police, 2, 2, 2, 2, 2),
+                               CharacterStats::NewGameSurvivor(1, "Bo", Profession::Student, 2, 2, 2, 2, 2)};
+    game.ui.selectedGroup = group->Handle();
+    game.ui.panels.characterCard = true;
+    card = std::make_unique<group::CharacterCard>(game, texts, root.Top(), [] {});
+    card->Refresh();
+  }
+
+  void Click(std::string_view path) {
+    root.Layout();
+    ui::Node* node = root.Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    ASSERT_TRUE(node->IsShown()) << path;
+    const engine::Vec2 at = node->Bounds().Center();
+    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = at});
+    root.HandlePointer({.kind = PointerEvent::Kind::Down, .position = at});
+    root.HandlePointer({.kind = PointerEvent::Kind::Up, .position = at});
+  }
+  bool Shown(std::string_view path) {
+    ui::Node* node = root.Find(path);
+    return node && node->IsShown();
+  }
+  CharacterStats& Ann() { return group->listOfCharacters[0]; }
+
+  GameManager game;
+  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  test::FakePainter painter;
+  ui::Root root{painter};
+  CharacterGroup* group;
+  std::unique_ptr<group::CharacterCard> card;
+};
+
+TEST_F(Card, APointBuysAStatAndThePlusButtonHidesAtTen) {
+  Ann().unspentLevelPoint = 2;
+  Ann().baseSpeed = 9;
+  card->Refresh();
+  EXPECT_TRUE(Shown("card/info/middle/stats/stat1/plus"));
+  Click("card/info/middle/stats/stat1/plus");
+  EXPECT_EQ(Ann().baseSpeed, 10);
+  EXPECT_EQ(Ann().unspentLevelPoint, 1);
+  EXPECT_FALSE(Shown("card/info/middle/stats/stat1/plus"));
+  EXPECT_TRUE(Shown("card/info/middle/stats/stat0/plus"));
+}
+
+TEST_F(Card, ChoosingAndAcceptingAPerkBuysItAndOpensTheNextRung) {
+  Ann().unspentLevelPoint = 2;
+  card->Refresh();
+  EXPECT_EQ(root.FindAs<ui::Label>("card/points")->Text(), "Points to spend: 2");
+  Click("card/tabs/skills");
+  ASSERT_TRUE(Shown("card/skills/chooser"));
+  EXPECT_FALSE(Shown("card/skills/chooser/accept"));
+  EXPECT_FALSE(Shown("card/skills/chooser/choices/choice19"));  // a dog's perk
+  Click("card/skills/chooser/choices/choice1");                 // Sharpshooter II is out of reach
+  EXPECT_FALSE(Shown("card/skills/chooser/accept"));
+  Click("card/skills/chooser/choices/choice0");
+  EXPECT_EQ(card->Perks().SelectedPerkToAdd(), 0);
+  Click("card/skills/chooser/accept");
+  EXPECT_EQ(Ann().perks.back(), 0);
+  EXPECT_EQ(Ann().unspentLevelPoint, 1);
+  EXPECT_FALSE(Shown("card/skills/chooser/choices/choice0"));
+  EXPECT_EQ(card->Perks().SelectedPerkToAdd(), -1);
+  EXPECT_TRUE(Shown("card/skills/perkList/owned/perk1"));
+  EXPECT_FALSE(Shown("card/skills/perkList/owned/perk2"));
+}
+
+TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
+  Ann().currentHealth = 0;
+  Ann().hungryLevel = 200;
+  card->Refresh();
+  EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "Dead");
+  EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "Hungry");
+  Ann().currentHealth = 4;
+  Ann().hungryLevel = 40;
+  card->Refresh();
+  EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "4/12");
+  EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "starving");
+}
+
+TEST_F(Card, TheWeaponSwapAndTheAutoFeedToggleActOnTheShownMember) {
+  game.ui.currentSelectedCharacterIndex = 1;
+  group->listOfCharacters[1].equipmentWeaponSecondaryItem = Item(ItemId::Handgun);
+  card->Refresh();
+  Click("card/tabs/equipment");
+  Click("card/equipmentTab/swap");
+  EXPECT_EQ(group->listOfCharacters[1].equipmentWeaponItem->itemID, ItemId::Handgun);
+  Click("card/tabs/info");
+  Click("card/info/feed/autoFeed");
+  EXPECT_TRUE(group->listOfCharacters[1].hasAutoFeed);
+  EXPECT_FALSE(Ann().hasAutoFeed);
+}
+
+TEST_F(Card, TheCardHidesWhenItsMemberIsGoneOrNoPlayerGroupIsSelected) {
+  game.ui.currentSelectedCharacterIndex = 1;
+  group->listOfCharacters.pop_back();
+  card->Refresh();
+  EXPECT_FALSE(Shown("card"));
+  EXPECT_FALSE(game.ui.panels.characterCard);
+
+  game.ui.currentSelectedCharacterIndex = 0;
+  game.ui.panels.characterCard = true;
+  group->supportFaction = Faction::NpcSurvivor;
+  card->Refresh();
+  EXPECT_FALSE(Shown("card"));
+}
+
+TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
+  game.ui.panels.injectZVirus = true;
+  game.ui.zVirusGroup = group->Handle();
+  game.ui.zVirusMember = 0;
+  Ann().infectedInTheTorso = true;
+  card->Refresh();
+  ASSERT_TRUE(Shown("card/zVirus"));
+  EXPECT_FALSE(Shown("card/zVirus/parts/part1"));
+  Click("card/zVirus/parts/part0");
+  EXPECT_TRUE(Ann().infectedInTheHead);
+  EXPECT_FALSE(Shown("card/zVirus"));
+
+  // Showing someone else closes the choice; nobody is infected.
+  game.ui.panels.injectZVirus = true;
+  game.ui.zVirusMember = 0;
+  game.ui.currentSelectedCharacterIndex = 1;
+  card->Refresh();
+  EXPECT_FALSE(game.ui.panels.injectZVirus);
+  EXPECT_FALSE(group->listOfCharacters[1].IsCharacterInfected());
+}
+
+}  // namespace
