@@ -9,6 +9,9 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "screen/diplomacy/attack_or_talk_panel.h"
+#include "screen/diplomacy/talk_panel.h"
+#include "screen/diplomacy/trade_panel.h"
 #include "screen/hud/game_hud.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
@@ -62,6 +65,7 @@ void GameScreen::Enter() {
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
   inventory_->SetEquipment(equipment_.get());
   inventory_->Refresh();
+  MountTalkAndEnding();
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
   gestures_ = app_.Inputs().Gestures().Add({
@@ -99,10 +103,32 @@ void GameScreen::Update(double seconds) {
 }
 
 void GameScreen::RefreshPanels() {
+  RefreshTalkAndEnding();
   // A drag shows its ghost in place of its slot's picture until it ends.
   if (!inventory_ || Interface().IsDragging()) return;
   inventory_->Refresh();
   equipment_->Root().SetVisible(game_->ui.panels.groupInventory && game_->ui.panels.characterCard);
+}
+
+// The talk, its trades and the attack-or-talk choice stand over the top of the map, clear of the
+// group panel and the inventory that a gift is picked from; the ending covers everything.
+void GameScreen::MountTalkAndEnding() {
+  auto& diplomacy = Interface().Top().Add<ui::Row>("diplomacy", 16.0f, ui::Cross::Start);
+  diplomacy.SetAnchor(ui::Anchor::Top, {0, 96});
+  attackOrTalk_ = std::make_unique<AttackOrTalkPanel>(*game_, diplomacy);
+  talk_ = std::make_unique<TalkPanel>(*game_, diplomacy);
+  trade_ = std::make_unique<TradeWindow>(*game_, diplomacy);
+  ui::Node& cover = Interface().Top();
+  ending_ = std::make_unique<EndingPanel>(*game_, cover,
+                                          makeEndingHooks_ ? makeEndingHooks_(*game_, cover) : EndingPanelHooks{});
+}
+
+void GameScreen::RefreshTalkAndEnding() {
+  if (!talk_) return;
+  attackOrTalk_->Refresh();
+  talk_->Refresh();
+  trade_->Refresh();
+  ending_->Refresh();
 }
 
 void GameScreen::PlayCues() {
