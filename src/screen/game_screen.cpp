@@ -115,7 +115,7 @@ void GameScreen::RefreshPanels() {
 void GameScreen::MountTalkAndEnding() {
   auto& diplomacy = Interface().Top().Add<ui::Row>("diplomacy", 16.0f, ui::Cross::Start);
   diplomacy.SetAnchor(ui::Anchor::Top, {0, 96});
-  attackOrTalk_ = std::make_unique<AttackOrTalkPanel>(*game_, diplomacy);
+  attackOrTalk_ = std::make_unique<AttackOrTalkPanel>(*game_, Interface().Top());
   talk_ = std::make_unique<TalkPanel>(*game_, diplomacy);
   trade_ = std::make_unique<TradeWindow>(*game_, diplomacy);
   ui::Node& cover = Interface().Top();

@@ -14,6 +14,8 @@ AttackOrTalkPanel::AttackOrTalkPanel(GameManager& game, ui::Node& parent) : game
   auto& buttons = window_->Add<ui::Row>("buttons", kit::kGap);
   attack_ = &buttons.Add<kit::Button>("attack", "", kit::ButtonKind::Danger, [this] { PressAttack(); });
   talk_ = &buttons.Add<kit::Button>("talk", "", kit::ButtonKind::Main, [this] { PressTalk(); });
+  // Over the middle of the map, where the camera keeps the selected group and the gang beside it.
+  window_->SetAnchor(ui::Anchor::Center, {0, -160});
   window_->SetVisible(false);
 }
 
