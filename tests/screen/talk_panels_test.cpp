@@ -86,10 +86,12 @@ TEST_F(TalkPanelsTest, AFriendlyTalkShowsItsRecordAndARefreshDrawsNothingNew) {
   const std::string speech = game.diplomacy.talk.speech;
   EXPECT_FALSE(speech.empty());
   EXPECT_EQ(Text("diplomacy/talk/body/words/speech"), speech);
-  EXPECT_EQ(Text("diplomacy/talk/body/gang/name"), "Pixel Cats");
+  EXPECT_EQ(Text("diplomacy/talk/header/title"), "Pixel Cats");
   EXPECT_EQ(Text("diplomacy/talk/body/gang/stance"), "Friendly");
   EXPECT_EQ(root.FindAs<ui::Image>("diplomacy/talk/body/gang/pictures/flag")->Picture(), "flags/5_pixel_cat");
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
+  EXPECT_EQ(root.FindAs<ui::Button>("diplomacy/talk/body/words/options/option1")->GetLabel().Text(), "Offer a gift");
+  EXPECT_TRUE(Shown("diplomacy/talk/body/words/options/option1/label"));
   EXPECT_TRUE(Shown("diplomacy/talk/buttons/continue"));
   EXPECT_FALSE(Shown("diplomacy/talk/buttons/accept"));
   EXPECT_TRUE(Shown("diplomacy/talk/header/close"));

@@ -28,6 +28,6 @@ void AttackOrTalkPanel::Refresh() {
   if (!open) return;
   const Language language = game_.language();
   window_->SetTitle(talk_text::kAttackOrTalk.In(language));
-  attack_->GetLabel().SetText(talk_text::kAttack.In(language));
-  talk_->GetLabel().SetText(talk_text::kTalk.In(language));
+  attack_->SetLabel(talk_text::kAttack.In(language));
+  talk_->SetLabel(talk_text::kTalk.In(language));
 }

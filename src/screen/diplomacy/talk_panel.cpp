@@ -35,8 +35,6 @@ TalkPanel::TalkPanel(GameManager& game, ui::Node& parent) : game_(game) {
   auto& pictures = gang.Add<ui::Row>("pictures", kit::kGap);
   portrait_ = &pictures.Add<ui::Image>("portrait", "", ui::Size{kPortraitSide, kPortraitSide});
   flag_ = &pictures.Add<ui::Image>("flag", "", ui::Size{kFlagSide, kFlagSide});
-  gangName_ = &gang.Add<ui::Label>("name", "", kit::Title(kit::colour::kText, kit::kTitleText));
-  gangName_->SetWrap(true).SetMaxWidth(kGangBoxWidth);
   auto& standing = gang.Add<ui::Row>("standing", kit::kGap);
   reputation_ = &standing.Add<kit::Bar>("reputation", kit::colour::kAccent, ui::Size{160, 24});
   reputationCue_ = &standing.Add<ui::Label>("cue", "", kit::Title(kit::colour::kText, kit::kTitleText));
@@ -76,7 +74,6 @@ void TalkPanel::RefreshGangBox() {
   const int reputation = gang ? gang->currentReputation : 0;
   flag_->SetPicture(GangFlagPicture(id));
   portrait_->SetPicture(GangPortraitPicture(id));
-  gangName_->SetText(GangNameOf(id));
   window_->SetTitle(GangNameOf(id));
   // The label follows the reputation as it is now; the stance of the talk stays as it opened.
   const Stance now = StanceOfReputation(reputation);
@@ -97,7 +94,7 @@ void TalkPanel::Refresh() {
   speech_->SetVisible(!talk.speech.empty());
   optionsHeading_->SetText(talk_text::kYouCan.In(language));
   for (std::size_t i = 0; i < options_.size(); ++i) {
-    options_[i]->GetLabel().SetText(talk_text::kOptions[i].In(language));
+    options_[i]->SetLabel(talk_text::kOptions[i].In(language));
     options_[i]->SetEnabled(talk.optionLit[i]);
   }
   demandsHeading_->SetText(talk_text::kTheyDemand.In(language));
@@ -111,9 +108,9 @@ void TalkPanel::Refresh() {
     case ReputationCue::None: reputationCue_->SetText(""); break;
   }
   reputationCue_->SetVisible(talk.reputationCue != ReputationCue::None);
-  accept_->GetLabel().SetText(talk_text::kAccept.In(language));
-  refuse_->GetLabel().SetText(talk_text::kRefuse.In(language));
-  continue_->GetLabel().SetText(talk_text::kContinue.In(language));
+  accept_->SetLabel(talk_text::kAccept.In(language));
+  refuse_->SetLabel(talk_text::kRefuse.In(language));
+  continue_->SetLabel(talk_text::kContinue.In(language));
   accept_->SetVisible(talk.acceptShown);
   refuse_->SetVisible(talk.refuseShown);
   continue_->SetVisible(talk.continueShown);

@@ -41,7 +41,6 @@ class TalkPanel {
   kit::Window* window_;
   ui::Image* flag_;
   ui::Image* portrait_;
-  ui::Label* gangName_;
   kit::Bar* reputation_;
   ui::Label* stance_;
   ui::Label* reputationCue_;

@@ -60,7 +60,7 @@ void TradeWindow::Refresh() {
       r.amount[k]->SetText(fmt::format("{}", price));
       r.amount[k]->SetColor(deal.priceIsShort[k] ? kit::colour::kDanger : kit::colour::kText);
     }
-    r.buy->GetLabel().SetText(talk_text::kBuy.In(language));
+    r.buy->SetLabel(talk_text::kBuy.In(language));
     r.buy->SetEnabled(deal.affordable);
   }
 }
