@@ -22,6 +22,11 @@ namespace {
 constexpr std::size_t kDemandsEverAsked[] = {static_cast<std::size_t>(GangDemand::Supplies),
                                              static_cast<std::size_t>(GangDemand::Survivor)};
 
+const Text& DemandText(std::size_t demand) {
+  return demand == static_cast<std::size_t>(GangDemand::Survivor) ? talk_text::kDemandSurvivor
+                                                                  : talk_text::kDemandSupplies;
+}
+
 engine::Color ColourOf(StanceColour c) { return engine::Color{c.r, c.g, c.b, 1}; }
 
 }  // namespace
@@ -38,7 +43,10 @@ TalkPanel::TalkPanel(GameManager& game, ui::Node& parent) : game_(game) {
   auto& standing = gang.Add<ui::Row>("standing", kit::kGap);
   reputation_ = &standing.Add<kit::Bar>("reputation", kit::colour::kAccent, ui::Size{160, 24});
   reputationCue_ = &standing.Add<ui::Label>("cue", "", kit::Title(kit::colour::kText, kit::kTitleText));
-  stance_ = &gang.Add<ui::Label>("stance", "", kit::Body(kit::colour::kText, kit::kBodyText));
+  stance_ = &gang.Add<ui::Label>("stance", "", kit::Title(kit::colour::kText, kit::kTitleText));
+  // The stance colours are dark; a light chip keeps them legible.
+  stance_->SetBackground({kit::colour::kText, kit::colour::kInk, kit::kBorderWidth, kit::kRadius});
+  stance_->SetPadding(ui::Insets::Symmetric(kit::kPad, 2));
 
   auto& words = body.Add<ui::Column>("words", kit::kGap);
   speech_ = &words.Add<ui::Label>("speech", "", kit::Body(kit::colour::kText, kit::kBodyText));
@@ -99,7 +107,7 @@ void TalkPanel::Refresh() {
   }
   demandsHeading_->SetText(talk_text::kTheyDemand.In(language));
   for (const std::size_t i : kDemandsEverAsked) {
-    demands_[i]->SetText(talk_text::kDemands[i].In(language));
+    demands_[i]->SetText(DemandText(i).In(language));
     demands_[i]->SetColor(talk.demandLit[i] ? kit::colour::kDanger : kit::colour::kBorder);
   }
   switch (talk.reputationCue) {

@@ -25,6 +25,7 @@ TradeWindow::TradeWindow(GameManager& game, ui::Node& parent) : game_(game) {
     row.SetPadding(ui::Insets::All(kit::kGap));
     r.item = &row.Add<ui::Image>("item", "", ui::Size{kItemSide, kItemSide});
     auto& prices = row.Add<ui::Row>("price", kit::kGap);
+    prices.SetMinSize({kPriceWidth, 0});  // the buy buttons line up, whatever the price
     for (std::size_t k = 0; k < kResourceCount; ++k) {
       auto& cell = prices.Add<ui::Row>(fmt::format("resource{}", k), 4.0f);
       cell.Add<ui::Image>("icon", ItemPicture(kResourceItems[k]), ui::Size{kIconSide, kIconSide});

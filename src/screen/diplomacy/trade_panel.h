@@ -23,6 +23,7 @@ class TradeWindow {
   static constexpr int kResources = 6;
   static constexpr float kItemSide = 64;
   static constexpr float kIconSide = 32;
+  static constexpr float kPriceWidth = 320;  // room for the four resources a deal asks at most
 
   TradeWindow(GameManager& game, ui::Node& parent);
 

@@ -16,14 +16,9 @@ inline constexpr std::array<Text, 5> kOptions{{
     {"Demand supplies", "Exigir suministros", "Exigir suprimentos"},
     {"Demand a survivor", "Exigir un sobreviviente", "Exigir um sobrevivente"},
 }};
-// The gang's demands, in the same places; only supplies and a survivor are ever asked.
-inline constexpr std::array<Text, 5> kDemands{{
-    {"Trade", "Comercio", "Negócio"},
-    {"Gift", "Regalo", "Presente"},
-    {"Your resources", "Tus recursos", "Seus recursos"},
-    {"All your supplies", "Todos tus suministros", "Todos os seus suprimentos"},
-    {"One of your survivors", "Uno de tus sobrevivientes", "Um dos seus sobreviventes"},
-}};
+// The two things a gang demands.
+inline constexpr Text kDemandSupplies{"All your supplies", "Todos tus suministros", "Todos os seus suprimentos"};
+inline constexpr Text kDemandSurvivor{"One of your survivors", "Uno de tus sobrevivientes", "Um dos seus sobreviventes"};
 inline constexpr Text kYouCan{"You can", "Puedes", "Você pode"};
 inline constexpr Text kTheyDemand{"They demand", "Exigen", "Eles exigem"};
 inline constexpr Text kAccept{"Accept", "Aceptar", "Aceitar"};
