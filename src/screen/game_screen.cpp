@@ -119,8 +119,8 @@ void GameScreen::MountTalkAndEnding() {
   talk_ = std::make_unique<TalkPanel>(*game_, diplomacy);
   trade_ = std::make_unique<TradeWindow>(*game_, diplomacy);
   ui::Node& cover = Interface().Top();
-  ending_ = std::make_unique<EndingPanel>(*game_, cover,
-                                          makeEndingHooks_ ? makeEndingHooks_(*game_, cover) : EndingPanelHooks{});
+  ending_ = std::make_unique<EndingPanel>(
+      *game_, cover, makeEndingHooks_ ? makeEndingHooks_(*game_, cover) : EndingPanelHooks{});
 }
 
 void GameScreen::RefreshTalkAndEnding() {

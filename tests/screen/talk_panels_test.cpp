@@ -89,8 +89,10 @@ TEST_F(TalkPanelsTest, AFriendlyTalkShowsItsRecordAndARefreshDrawsNothingNew) {
   EXPECT_EQ(Text("diplomacy/talk/header/title"), "Pixel Cats");
   EXPECT_EQ(Text("diplomacy/talk/body/gang/stance"), "Friendly");
   EXPECT_EQ(root.FindAs<ui::Image>("diplomacy/talk/body/gang/pictures/flag")->Picture(), "flags/5_pixel_cat");
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
-  EXPECT_EQ(root.FindAs<ui::Button>("diplomacy/talk/body/words/options/option1")->GetLabel().Text(), "Offer a gift");
+  for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
+  EXPECT_EQ(root.FindAs<ui::Button>("diplomacy/talk/body/words/options/option1")->GetLabel().Text(),
+            "Offer a gift");
   EXPECT_TRUE(Shown("diplomacy/talk/body/words/options/option1/label"));
   EXPECT_TRUE(Shown("diplomacy/talk/buttons/continue"));
   EXPECT_FALSE(Shown("diplomacy/talk/buttons/accept"));
@@ -119,7 +121,8 @@ TEST_F(TalkPanelsTest, ARaidDemandCannotBeClosedUntilItIsAnswered) {
   EXPECT_TRUE(game.ui.panels.talk);
   const bool survivor = record.demandLit[static_cast<std::size_t>(GangDemand::Survivor)];
   EXPECT_NE(survivor, record.demandLit[static_cast<std::size_t>(GangDemand::Supplies)]);
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FALSE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
   Press("diplomacy/talk/buttons/refuse");
   EXPECT_FALSE(game.ui.panels.talk);
   EXPECT_EQ(gang.currentBehaviourNPC, GangMood::Aggressive);
@@ -132,7 +135,8 @@ TEST_F(TalkPanelsTest, ADealIsBoughtAndTheTradesCloseWithTheTalk) {
   SetDiplomaticChat(game, gang, player, 5);
   Press("diplomacy/talk/body/words/options/option0");
   ASSERT_TRUE(Shown("diplomacy/trade"));
-  EXPECT_EQ(root.FindAs<ui::Label>("diplomacy/trade/header/title")->Text(), "AVAILABLE TRADES (REFRESH IN 0 TURNS)");
+  EXPECT_EQ(root.FindAs<ui::Label>("diplomacy/trade/header/title")->Text(),
+            "AVAILABLE TRADES (REFRESH IN 0 TURNS)");
   EXPECT_TRUE(Shown("diplomacy/trade/deals/deal1"));
   EXPECT_FALSE(Shown("diplomacy/trade/deals/deal2"));  // rows past the offer stay hidden
   EXPECT_FALSE(Enabled("diplomacy/trade/deals/deal1/buy"));

@@ -134,8 +134,10 @@ const std::vector<Page>& Pages() {
          ArrangeInventory(game, screen.Game());
        }},
       {"talk", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Friendly); }},
-      {"talk-raid", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
-      {"talk-trades", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
+      {"talk-raid",
+       [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
+      {"talk-trades",
+       [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
   };

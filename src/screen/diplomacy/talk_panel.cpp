@@ -55,7 +55,8 @@ TalkPanel::TalkPanel(GameManager& game, ui::Node& parent) : game_(game) {
   auto& options = words.Add<ui::Grid>("options", 2, kit::kGap);
   for (std::size_t i = 0; i < options_.size(); ++i) {
     const int option = static_cast<int>(i);
-    options_[i] = &options.Add<kit::Button>(fmt::format("option{}", i), "", [this, option] { PressOption(option); });
+    options_[i] =
+        &options.Add<kit::Button>(fmt::format("option{}", i), "", [this, option] { PressOption(option); });
   }
   demandsHeading_ = &words.Add<ui::Label>("demandsHeading", "", kit::Body(kit::colour::kQuietText));
   auto& demands = words.Add<ui::Row>("demands", kit::kPad);
@@ -70,7 +71,9 @@ TalkPanel::TalkPanel(GameManager& game, ui::Node& parent) : game_(game) {
   window_->SetVisible(false);
 }
 
-void TalkPanel::PressOption(int option) { ChooseDiplomacyOption(game_, static_cast<DiplomacyOption>(option)); }
+void TalkPanel::PressOption(int option) {
+  ChooseDiplomacyOption(game_, static_cast<DiplomacyOption>(option));
+}
 void TalkPanel::PressAccept() { PressAcceptDiplomaticChat(game_); }
 void TalkPanel::PressRefuse() { PressRefuseDiplomaticChat(game_); }
 void TalkPanel::PressContinue() { PressContinueDiplomaticChat(game_); }

@@ -16,7 +16,6 @@ class Label;
 class Node;
 }  // namespace ui
 
-
 class TradeWindow {
  public:
   static constexpr int kRows = 4;

@@ -17,8 +17,10 @@ inline constexpr std::array<Text, 5> kOptions{{
     {"Demand a survivor", "Exigir un sobreviviente", "Exigir um sobrevivente"},
 }};
 // The two things a gang demands.
-inline constexpr Text kDemandSupplies{"All your supplies", "Todos tus suministros", "Todos os seus suprimentos"};
-inline constexpr Text kDemandSurvivor{"One of your survivors", "Uno de tus sobrevivientes", "Um dos seus sobreviventes"};
+inline constexpr Text kDemandSupplies{"All your supplies", "Todos tus suministros",
+                                      "Todos os seus suprimentos"};
+inline constexpr Text kDemandSurvivor{"One of your survivors", "Uno de tus sobrevivientes",
+                                      "Um dos seus sobreviventes"};
 inline constexpr Text kYouCan{"You can", "Puedes", "Você pode"};
 inline constexpr Text kTheyDemand{"They demand", "Exigen", "Eles exigem"};
 inline constexpr Text kAccept{"Accept", "Aceptar", "Aceitar"};
