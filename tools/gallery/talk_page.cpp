@@ -33,7 +33,15 @@ void ArrangeTalk(driver::Driver& game, GameManager& manager, TalkShown shown) {
     gang->currentTradeDeals = {0, 16, 7, 19};
     gang->turnsUntilNewDeal = 12;
     SetDiplomaticChat(manager, *gang, *player, 5);
-    if (shown == TalkShown::Trades) ChooseDiplomacyOption(manager, DiplomacyOption::Trades);
+    if (shown == TalkShown::Trades) {
+      // A camp that can pay for some deals and not for others, so both looks show.
+      Location& camp = manager.world.listOfLocations.Add();
+      camp.typeOfLocation = LocationKind::PlayerCamp;
+      camp.myHexPoint = player->currentPositionCell;
+      camp.stored[Resource::ConstructionMaterials] = 12;
+      camp.stored[Resource::MechanicPieces] = 2;
+      ChooseDiplomacyOption(manager, DiplomacyOption::Trades);
+    }
   }
   game.Seconds(1.0);
 }
