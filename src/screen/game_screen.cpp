@@ -13,6 +13,9 @@
 #include "rules/turns/next_turn.h"
 #include "screen/audio/game_audio.h"
 #include "screen/camp/place_panels.h"
+#include "screen/diplomacy/attack_or_talk_panel.h"
+#include "screen/diplomacy/talk_panel.h"
+#include "screen/diplomacy/trade_panel.h"
 #include "screen/events/event_panel.h"
 #include "screen/group/character_card.h"
 #include "screen/group/split_join_panel.h"
@@ -72,6 +75,7 @@ void GameScreen::Enter() {
   AddMessageConsole(column);
   placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
   AddEventPanel();
+  MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
@@ -180,6 +184,7 @@ void GameScreen::Update(double seconds) {
 }
 
 void GameScreen::RefreshPanels() {
+  RefreshTalkAndEnding();
   // A drag shows its ghost in place of its slot's picture until it ends.
   if (!inventory_ || Interface().IsDragging()) return;
   inventory_->Refresh();
@@ -197,6 +202,27 @@ void GameScreen::AddGroupPanels(ui::Node& side) {
 void GameScreen::RefreshGroupPanels() {
   card_->Refresh();
   splitJoin_->Refresh();
+}
+
+// The talk, its trades and the attack-or-talk choice stand over the top of the map, clear of the
+// group panel and the inventory that a gift is picked from; the ending covers everything.
+void GameScreen::MountTalkAndEnding() {
+  auto& diplomacy = Interface().Top().Add<ui::Row>("diplomacy", 16.0f, ui::Cross::Start);
+  diplomacy.SetAnchor(ui::Anchor::Top, {0, 96});
+  attackOrTalk_ = std::make_unique<AttackOrTalkPanel>(*game_, Interface().Top());
+  talk_ = std::make_unique<TalkPanel>(*game_, diplomacy);
+  trade_ = std::make_unique<TradeWindow>(*game_, diplomacy);
+  ui::Node& cover = Interface().Top();
+  ending_ = std::make_unique<EndingPanel>(
+      *game_, cover, makeEndingHooks_ ? makeEndingHooks_(*game_, cover) : EndingPanelHooks{});
+}
+
+void GameScreen::RefreshTalkAndEnding() {
+  if (!talk_) return;
+  attackOrTalk_->Refresh();
+  talk_->Refresh();
+  trade_->Refresh();
+  ending_->Refresh();
 }
 
 void GameScreen::PlayCues() {

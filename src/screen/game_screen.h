@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/input/gestures.h"
+#include "screen/events/ending_panel.h"
 #include "screen/kit/ui_screen.h"
 
 struct GameManager;
@@ -43,6 +44,12 @@ class LocalizationManager;
 namespace camp {
 class PlacePanels;
 }
+class AttackOrTalkPanel;
+class TalkPanel;
+class TradeWindow;
+
+// Makes the ending cover's ways out once the screen's interface exists.
+using EndingHooksMaker = std::function<EndingPanelHooks(GameManager& game, ui::Node& parent)>;
 
 // Starts the game in the manager: a new map, or the saved game.
 using WorldBuilder = std::function<void(GameManager& game)>;
@@ -65,6 +72,8 @@ class GameScreen final : public kit::UiScreen {
   GameHud& Hud() { return *hud_; }
   CellPointer& Pointer() { return *cellPointer_; }
 
+  void SetEndingHooks(EndingHooksMaker makeHooks) { makeEndingHooks_ = std::move(makeHooks); }
+
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
 
@@ -86,6 +95,8 @@ class GameScreen final : public kit::UiScreen {
   void RefreshMessagesAndEvents();
   void AddGroupPanels(ui::Node& side);
   void RefreshGroupPanels();
+  void MountTalkAndEnding();
+  void RefreshTalkAndEnding();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -109,4 +120,9 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<group::SplitJoinPanel> splitJoin_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
+  EndingHooksMaker makeEndingHooks_;
+  std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
+  std::unique_ptr<TalkPanel> talk_;
+  std::unique_ptr<TradeWindow> trade_;
+  std::unique_ptr<EndingPanel> ending_;
 };

@@ -17,6 +17,7 @@
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
 #include "support/map_world.h"
+#include "talk_page.h"
 
 namespace gallery {
 namespace {
@@ -265,6 +266,13 @@ const std::vector<Page>& Pages() {
          GameScreen& screen = NewMap(game);
          ArrangeSplitJoin(game, screen.Game());
        }},
+      {"talk", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Friendly); }},
+      {"talk-raid",
+       [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
+      {"talk-trades",
+       [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
+      {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
+      {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
   };
   return pages;
 }

@@ -77,8 +77,8 @@ void EndingPanel::Refresh() {
   endingButtons_->SetVisible(showsEnding && ending.areButtonsShown);
   auto* back = endingButtons_->FindAs<kit::Button>("backToMenu");
   auto* play = endingButtons_->FindAs<kit::Button>("continuePlaying");
-  back->GetLabel().SetText(quest_text::kBackToMenu.In(language));
-  play->GetLabel().SetText(quest_text::kContinuePlaying.In(language));
+  back->SetLabel(quest_text::kBackToMenu.In(language));
+  play->SetLabel(quest_text::kContinuePlaying.In(language));
 
   loseText_->SetVisible(ending.isLoseShown);
   loseText_->SetText((ending.isVipLoss ? quest_text::kLoseVip : quest_text::kLoseAllDead).In(language));
@@ -86,6 +86,6 @@ void EndingPanel::Refresh() {
   loseStyle.color = loseStyle.color.WithAlpha(ending.loseText.Alpha(now));
   loseText_->SetStyle(loseStyle);
   loseButtons_->SetVisible(ending.isLoseShown && ending.areLoseButtonsShown);
-  loseButtons_->FindAs<kit::Button>("tryAgain")->GetLabel().SetText(quest_text::kTryAgain.In(language));
-  loseButtons_->FindAs<kit::Button>("backToMenu")->GetLabel().SetText(quest_text::kBackToMenu.In(language));
+  loseButtons_->FindAs<kit::Button>("tryAgain")->SetLabel(quest_text::kTryAgain.In(language));
+  loseButtons_->FindAs<kit::Button>("backToMenu")->SetLabel(quest_text::kBackToMenu.In(language));
 }
