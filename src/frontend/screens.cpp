@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/application.h"
+#include "frontend/game_exit.h"
 #include "frontend/loading_screen.h"
 #include "frontend/menu_screen.h"
 #include "model/game_manager.h"
@@ -18,7 +19,7 @@ void RegisterScreens(Application& application) {
   app.RegisterScreen(std::string(kMenuScreen),
                      [&application](engine::App&) { return std::make_unique<MainMenu>(application); });
   app.RegisterScreen(std::string(kGameScreen), [&application](engine::App& a) {
-    return std::make_unique<GameScreen>(a, [&application](GameManager& game) {
+    auto screen = std::make_unique<GameScreen>(a, [&application](GameManager& game) {
       game.store = &application.store;
       CreateGameScreen(game, application.settingsStore);
       StartGameScreen(game,
@@ -26,5 +27,11 @@ void RegisterScreens(Application& application) {
       // TODO: PressContinueTutorial (the tutorial's boxes show the next-turn control in their time)
       DisableTutorial(game);
     });
+    // The exit lives as long as the screen whose actions hold it.
+    auto exit = std::make_shared<GameExit>(application, screen->Game(), screen->Interface().Top(), ExitHooks{});
+    exit->SetTexts();
+    screen->SetExitActions({.saveAndExit = [exit] { exit->PressSaveGame(); },
+                            .exitToMenu = [exit] { exit->PressExitToMenu(); }});
+    return screen;
   });
 }

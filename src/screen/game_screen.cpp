@@ -10,12 +10,14 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "screen/hud/game_hud.h"
+#include "screen/hud/shortcuts.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
 #include "screen/kit/palette.h"
 #include "screen/map/cell_pointer.h"
 #include "screen/map/map_camera.h"
 #include "screen/map/map_view.h"
+#include "screen/options/in_game_options.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -42,6 +44,8 @@ GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
   texts_ = std::make_unique<LocalizationManager>(app.AssetsFolder() / "text");
 }
 
+void GameScreen::SetExitActions(ExitActions actions) { exitActions_ = std::move(actions); }
+
 GameScreen::~GameScreen() {
   if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
 }
@@ -62,6 +66,8 @@ void GameScreen::Enter() {
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
   inventory_->SetEquipment(equipment_.get());
   inventory_->Refresh();
+  options_ = std::make_unique<InGameOptions>(*game_, app_, *texts_, Interface().Top());
+  options_->SetExitActions(exitActions_);
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
   gestures_ = app_.Inputs().Gestures().Add({
@@ -96,6 +102,15 @@ void GameScreen::Update(double seconds) {
   RefreshPanels();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
+  RunKeys();
+}
+
+void GameScreen::RunKeys() {
+  RunShortcuts(*game_, app_.Inputs(),
+               {.isOptionsOpen = [this] { return options_->IsOpen(); },
+                .openOptions = [this] { options_->PressPauseButton(); },
+                .closeOptions = [this] { options_->PressClosePausePanel(); },
+                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); }});
 }
 
 void GameScreen::RefreshPanels() {

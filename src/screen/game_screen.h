@@ -9,6 +9,7 @@
 
 #include "engine/input/gestures.h"
 #include "screen/kit/ui_screen.h"
+#include "screen/options/in_game_options.h"
 
 struct GameManager;
 class CellPointer;
@@ -48,6 +49,9 @@ class GameScreen final : public kit::UiScreen {
   mapview::MapView& View() { return *view_; }
   GameHud& Hud() { return *hud_; }
   CellPointer& Pointer() { return *cellPointer_; }
+  InGameOptions& Options() { return *options_; }
+  // The ways out of the game, from the screen that knows the menu.
+  void SetExitActions(ExitActions actions);
 
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
@@ -59,6 +63,7 @@ class GameScreen final : public kit::UiScreen {
   void PlayCues();
   void UpdateCellPointer(double seconds);
   void RefreshPanels();
+  void RunKeys();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -74,6 +79,8 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<LocalizationManager> texts_;
   std::unique_ptr<inventory::InventoryPanel> inventory_;
   std::unique_ptr<inventory::EquipmentSlots> equipment_;
+  std::unique_ptr<InGameOptions> options_;
+  ExitActions exitActions_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
 };
