@@ -28,7 +28,8 @@ void RegisterScreens(Application& application) {
       DisableTutorial(game);
     });
     // The exit lives as long as the screen whose actions hold it.
-    auto exit = std::make_shared<GameExit>(application, screen->Game(), screen->Interface().Top(), ExitHooks{});
+    auto exit =
+        std::make_shared<GameExit>(application, screen->Game(), screen->Interface().Top(), ExitHooks{});
     exit->SetTexts();
     screen->SetExitActions({.saveAndExit = [exit] { exit->PressSaveGame(); },
                             .exitToMenu = [exit] { exit->PressExitToMenu(); }});

@@ -57,9 +57,10 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   BuildVideo();
   BuildAudio();
   auto& leave = window_->Add<ui::Row>("leave", kit::kGap);
-  leave.Add<kit::Button>("saveAndExit", texts_.GetLocalizedValue("SaveAndExit"), kit::ButtonKind::Main, [this] {
-    if (exit_.saveAndExit) exit_.saveAndExit();
-  });
+  leave.Add<kit::Button>("saveAndExit", texts_.GetLocalizedValue("SaveAndExit"), kit::ButtonKind::Main,
+                         [this] {
+                           if (exit_.saveAndExit) exit_.saveAndExit();
+                         });
   leave.Add<kit::Button>("exitToMenu", texts_.GetLocalizedValue("ExitToMenu"), [this] {
     if (exit_.exitToMenu) exit_.exitToMenu();
   });
@@ -105,9 +106,9 @@ void InGameOptions::BuildVideo() {
   auto& sizes = grid.Add<ui::Grid>("resolution", 3, kit::kGap);
   for (int i = 0; i < 6; ++i) {
     const auto size = kResolutions[static_cast<std::size_t>(i)];
-    resolutions_[i] = &sizes.Add<kit::Button>("res" + std::to_string(i + 1),
-                                              std::to_string(size.width) + " x " + std::to_string(size.height),
-                                              [this, i] { PressResolution(i); });
+    resolutions_[i] = &sizes.Add<kit::Button>(
+        "res" + std::to_string(i + 1), std::to_string(size.width) + " x " + std::to_string(size.height),
+        [this, i] { PressResolution(i); });
   }
   vsync_ = AddSwitch(grid, "vsync", "VSync", [this](int v) { PressVSync(v); });
   grain_ = AddSwitch(grid, "grain", "GrainEffect", [this](int v) { PressGrainEffect(v); });
