@@ -27,9 +27,14 @@ void RegisterScreens(Application& application) {
       // TODO: PressContinueTutorial (the tutorial's boxes show the next-turn control in their time)
       DisableTutorial(game);
     });
-    // The ending cover leaves through the game's exit, which deletes the save of a lost game.
-    screen->SetEndingHooks([&application](GameManager& game, ui::Node& parent) {
-      auto exit = std::make_shared<GameExit>(application, game, parent, ExitHooks{});
+    // One exit for the screen: the options leave through it, and so does the ending cover, which
+    // deletes the save of a lost game. It lives as long as the actions that hold it.
+    auto exit =
+        std::make_shared<GameExit>(application, screen->Game(), screen->Interface().Top(), ExitHooks{});
+    exit->SetTexts();
+    screen->SetExitActions({.saveAndExit = [exit] { exit->PressSaveGame(); },
+                            .exitToMenu = [exit] { exit->PressExitToMenu(); }});
+    screen->SetEndingHooks([exit](GameManager&, ui::Node&) {
       return EndingPanelHooks{.backToMenu = [exit] { exit->PressBackToMenuFromEnding(); },
                               .tryAgain = [exit] { exit->PressTryAgain(); }};
     });

@@ -22,6 +22,7 @@
 #include "screen/hud/game_hud.h"
 #include "screen/hud/message_console.h"
 #include "screen/hud/notification_bar.h"
+#include "screen/hud/shortcuts.h"
 #include "screen/hud/turn_hud.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/inventory_panel.h"
@@ -29,6 +30,7 @@
 #include "screen/map/cell_pointer.h"
 #include "screen/map/map_camera.h"
 #include "screen/map/map_view.h"
+#include "screen/options/in_game_options.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -61,6 +63,8 @@ GameScreen::GameScreen(engine::App& app, WorldBuilder buildWorld)
   audio_ = std::make_unique<GameAudio>(app.Sound(), *game_);
 }
 
+void GameScreen::SetExitActions(ExitActions actions) { exitActions_ = std::move(actions); }
+
 GameScreen::~GameScreen() {
   if (gestures_) app_.Inputs().Gestures().Remove(gestures_);
 }
@@ -75,6 +79,8 @@ void GameScreen::Enter() {
   AddMessageConsole(column);
   placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
   AddEventPanel();
+  options_ = std::make_unique<InGameOptions>(*game_, app_, *texts_, Interface().Top());
+  options_->SetExitActions(exitActions_);
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
@@ -145,15 +151,6 @@ void GameScreen::RefreshMessagesAndEvents() {
   if (event_) event_->Refresh();
 }
 
-void GameScreen::OnFreeKey(const engine::KeyEvent& event) {
-  if (!event.down || event.repeat) return;
-  if (event.key == "E") {
-    OnClick_OpenInventory(*game_, true);
-  } else if (event.key == "Space") {
-    ClickOn_NextTurn(*game_);
-  }
-}
-
 void GameScreen::CentreOnFirstGroup() {
   for (const CharacterGroup& group : game_->world.listOfCharacterGroups) {
     if (!group.IsFree() && group.IsPlayerGroup()) {
@@ -181,6 +178,15 @@ void GameScreen::Update(double seconds) {
   RefreshMessagesAndEvents();
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
+  RunKeys();
+}
+
+void GameScreen::RunKeys() {
+  RunShortcuts(*game_, app_.Inputs(),
+               {.isOptionsOpen = [this] { return options_->IsOpen(); },
+                .openOptions = [this] { options_->PressPauseButton(); },
+                .closeOptions = [this] { options_->PressClosePausePanel(); },
+                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); }});
 }
 
 void GameScreen::RefreshPanels() {

@@ -10,6 +10,7 @@
 #include "engine/input/gestures.h"
 #include "screen/events/ending_panel.h"
 #include "screen/kit/ui_screen.h"
+#include "screen/options/in_game_options.h"
 
 struct GameManager;
 class CellPointer;
@@ -71,6 +72,9 @@ class GameScreen final : public kit::UiScreen {
   mapview::MapView& View() { return *view_; }
   GameHud& Hud() { return *hud_; }
   CellPointer& Pointer() { return *cellPointer_; }
+  InGameOptions& Options() { return *options_; }
+  // The ways out of the game, from the screen that knows the menu.
+  void SetExitActions(ExitActions actions);
 
   void SetEndingHooks(EndingHooksMaker makeHooks) { makeEndingHooks_ = std::move(makeHooks); }
 
@@ -79,7 +83,6 @@ class GameScreen final : public kit::UiScreen {
 
  protected:
   void DrawBehind(engine::Painter& painter) override;
-  void OnFreeKey(const engine::KeyEvent& event) override;
 
  private:
   void PlayCues();
@@ -97,6 +100,7 @@ class GameScreen final : public kit::UiScreen {
   void RefreshGroupPanels();
   void MountTalkAndEnding();
   void RefreshTalkAndEnding();
+  void RunKeys();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -118,6 +122,8 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<EventPanel> event_;
   std::unique_ptr<group::CharacterCard> card_;
   std::unique_ptr<group::SplitJoinPanel> splitJoin_;
+  std::unique_ptr<InGameOptions> options_;
+  ExitActions exitActions_;
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
   EndingHooksMaker makeEndingHooks_;

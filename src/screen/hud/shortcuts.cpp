@@ -1,0 +1,65 @@
+#include "screen/hud/shortcuts.h"
+
+#include "engine/input/input.h"
+#include "model/game_manager.h"
+#include "rules/survivors/item_actions.h"
+#include "rules/turns/group_switches.h"
+#include "rules/turns/next_turn.h"
+#include "rules/turns/previews.h"
+
+bool IsTypingText(const GameManager& game) {
+  // TODO: the shown code field blocks the keys as name editing does
+  return game.ui.isNameEditing;
+}
+
+void PressEscape(GameManager& game, const ShortcutTargets& targets) {
+  auto& panels = game.ui.panels;
+  // TODO: the tooltip boxes hide here
+  bool closed = false;
+  if (panels.location) {
+    // TODO: OnClick_CloseEnterLocation
+    panels.location = false;
+    closed = true;
+  }
+  if (panels.camp) {
+    // TODO: OnClick_CloseManageEncampment
+    panels.camp = false;
+    closed = true;
+  }
+  if (panels.groupInventory) {
+    OnClick_CloseInventory(game);
+    closed = true;
+  }
+  if (panels.characterCard) {
+    // TODO: OnClick_CloseCharacterCard
+    panels.characterCard = false;
+    closed = true;
+  }
+  if (targets.isOptionsOpen && targets.isOptionsOpen()) {
+    if (targets.closeOptions) targets.closeOptions();
+    closed = true;
+  }
+  if (!closed && targets.openOptions) targets.openOptions();
+  if (game.ui.mapMode != MapMode::None) DisableThrowItemMode(game);
+}
+
+void PressSpace(GameManager& game) {
+  const InterfaceState& ui = game.ui;
+  // An open event, question or talk is refused by the turn itself, with its line; the pause
+  // panel covers the game, so the key does nothing under it.
+  if (ui.isGameLost || ui.hasVIPDied || ui.panels.options) return;
+  // TODO: the black cover of the intros and endings is lifted by Space before any turn
+  if (ui.isNextTurnButtonShown) ClickOn_NextTurn(game);
+}
+
+void RunShortcuts(GameManager& game, const engine::Input& keys, const ShortcutTargets& targets) {
+  if (keys.WasPressed("F11") && targets.switchHud) targets.switchHud();
+  if (IsTypingText(game)) return;
+  // Only an active player group opens its inventory or splits; a gang's token may be selected too.
+  if (keys.WasPressed("E") && HasSelectedAPlayerGroup(game)) OnClick_OpenInventory(game, true);
+  if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) {
+    // TODO: OnClick_SplitJoinButton
+  }
+  if (keys.WasPressed("Escape")) PressEscape(game, targets);
+  if (keys.WasPressed("Space")) PressSpace(game);
+}

@@ -1,0 +1,308 @@
+#include "screen/options/in_game_options.h"
+
+#include <string>
+
+#include "engine/app/app.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/slider.h"
+#include "model/game_manager.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/tab_strip.h"
+#include "screen/kit/window.h"
+#include "screen/options/display_settings.h"
+#include "texts/language/localization.h"
+#include "texts/menu/menu_texts.h"
+
+namespace tag = settings_tag;
+
+namespace {
+
+constexpr float kLabelWidth = 360;
+constexpr float kSliderWidth = 400;
+constexpr float kMinScale = 0.5f, kMaxScale = 1.5f;
+enum Page { kSettingsPage, kVideoPage, kAudioPage };
+
+void Mark(kit::Button& button, bool marked) {
+  button.SetStyle(kit::ButtonStyleFor(marked ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+}
+
+void Mark(const OnOffSwitch& pair, bool on) {
+  Mark(*pair.on, on);
+  Mark(*pair.off, !on);
+}
+
+// A volume or a scale as its label shows it: hundredths, cut toward zero.
+std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100)); }
+
+constexpr std::string_view kAutoFeedKeys[3] = {"autoFeedHungry", "autoFeedVeryHungry", "autoFeedStarving"};
+
+}  // namespace
+
+InGameOptions::InGameOptions(GameManager& game, engine::App& app, const LocalizationManager& texts,
+                             ui::Node& parent)
+    : game_(game), app_(app), texts_(texts) {
+  window_ = &parent.Add<kit::Window>("options", texts_.GetLocalizedValue("OptionsPanel"),
+                                     [this] { PressClosePausePanel(); });
+  window_->SetAnchor(ui::Anchor::Center, {0, 0});
+  window_->SetMinSize({880, 0});  // the same width on every page
+  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int page) { ShowPage(page); });
+  tabs_->AddTab("settings", texts_.GetLocalizedValue("general"));
+  tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab"));
+  tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab"));
+  BuildSettings();
+  BuildVideo();
+  BuildAudio();
+  auto& leave = window_->Add<ui::Row>("leave", kit::kGap);
+  leave.Add<kit::Button>("saveAndExit", texts_.GetLocalizedValue("SaveAndExit"), kit::ButtonKind::Main,
+                         [this] {
+                           if (exit_.saveAndExit) exit_.saveAndExit();
+                         });
+  leave.Add<kit::Button>("exitToMenu", texts_.GetLocalizedValue("ExitToMenu"), [this] {
+    if (exit_.exitToMenu) exit_.exitToMenu();
+  });
+  window_->SetVisible(false);
+}
+
+ui::Label& InGameOptions::AddLabel(ui::Node& grid, std::string_view name, std::string_view key) {
+  auto& label = grid.Add<ui::Label>(name, texts_.GetLocalizedValue(key), kit::Body());
+  label.SetWrap(true);
+  label.SetMaxWidth(kLabelWidth);
+  label.SetMinSize({kLabelWidth, 0});
+  label.SetPadding({0, 12, 0, 0});  // level with the controls beside it
+  return label;
+}
+
+OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std::string_view key,
+                                     std::function<void(int)> press) {
+  AddLabel(grid, std::string(name) + "Label", key);
+  auto& row = grid.Add<ui::Row>(name, kit::kGap);
+  return {&row.Add<kit::Button>("on", menu_text::kOn, [press] { press(0); }),
+          &row.Add<kit::Button>("off", menu_text::kOff, [press] { press(1); })};
+}
+
+void InGameOptions::BuildSettings() {
+  auto& grid = window_->Add<ui::Grid>("settingsPage", 2, kit::kPad);
+  settingsHolder_ = &grid;
+  fast_ = AddSwitch(grid, "fast", "FastAnimations", [this](int v) { PressFastAnimation(v); });
+  grids_ = AddSwitch(grid, "grid", "DisplayGrid", [this](int v) { PressDisplayGrid(v); });
+  autoStore_ = AddSwitch(grid, "autoStore", "AutoStore", [this](int v) { PressAutoStore(v); });
+  autoUnequip_ = AddSwitch(grid, "autoUnequip", "AutoUnequip", [this](int v) { PressAutoUnequip(v); });
+  autoNextTurn_ = AddSwitch(grid, "autoNextTurn", "AutoNextTurn", [this](int v) { PressAutoNextTurn(v); });
+  tooltips_ = AddSwitch(grid, "tooltips", "ShowTooltips", [this](int v) { PressShowTooltips(v); });
+  scrap_ = AddSwitch(grid, "scrap", "ScrapConfirmation", [this](int v) { PressConfirmToScrapOptions(v); });
+  AddLabel(grid, "autoFeedLabel", "AutoFeedTrigger");
+  autoFeed_ = &grid.Add<kit::Button>("autoFeed", "", [this] { PressTriggerAutoFeed(); });
+}
+
+void InGameOptions::BuildVideo() {
+  auto& grid = window_->Add<ui::Grid>("videoPage", 2, kit::kPad);
+  videoHolder_ = &grid;
+  fullScreen_ = AddSwitch(grid, "fullScreen", "FullScreen", [this](int v) { PressFullScreen(v); });
+  AddLabel(grid, "resolutionLabel", "Resolution");
+  auto& sizes = grid.Add<ui::Grid>("resolution", 3, kit::kGap);
+  for (int i = 0; i < 6; ++i) {
+    const auto size = kResolutions[static_cast<std::size_t>(i)];
+    resolutions_[i] = &sizes.Add<kit::Button>(
+        "res" + std::to_string(i + 1), std::to_string(size.width) + " x " + std::to_string(size.height),
+        [this, i] { PressResolution(i); });
+  }
+  vsync_ = AddSwitch(grid, "vsync", "VSync", [this](int v) { PressVSync(v); });
+  grain_ = AddSwitch(grid, "grain", "GrainEffect", [this](int v) { PressGrainEffect(v); });
+  AddLabel(grid, "scaleLabel", "InterfaceScale");
+  auto& row = grid.Add<ui::Row>("scaleRow", kit::kPad);
+  scale_ = &row.Add<ui::Slider>("scale", kMinScale, kMaxScale, 1.0f,
+                                [this](float v) { PressUIScaleChangeValue(v); });
+  scale_->SetMinSize({kSliderWidth, kit::kTouch});
+  scaleValue_ = &row.Add<ui::Label>("value", "", kit::Body());
+}
+
+void InGameOptions::BuildAudio() {
+  auto& grid = window_->Add<ui::Grid>("audioPage", 3, kit::kPad);
+  soundHolder_ = &grid;
+  const auto addVolume = [this, &grid](std::string_view name, std::string_view key, ui::Slider*& slider,
+                                       ui::Label*& value, std::function<void(float)> change) {
+    AddLabel(grid, std::string(name) + "Label", key);
+    value = &grid.Add<ui::Label>(std::string(name) + "Value", "", kit::Body());
+    value->SetMinSize({64, 0});
+    slider = &grid.Add<ui::Slider>(name, 0.0f, 1.0f, 1.0f, std::move(change));
+    slider->SetMinSize({kSliderWidth, kit::kTouch});
+  };
+  addVolume("sound", "Sound", sound_, soundValue_, [this](float v) { PressSoundChangeValue(v); });
+  addVolume("ambient", "Ambient", ambient_, ambientValue_, [this](float v) { PressAmbientChangeValue(v); });
+  addVolume("music", "Music", music_, musicValue_, [this](float v) { PressMusicChangeValue(v); });
+}
+
+bool InGameOptions::IsOpen() const { return window_->IsVisible(); }
+
+void InGameOptions::PressPauseButton() {
+  auto& panels = game_.ui.panels;
+  // TODO: the tutorial tooltips of the location, camp, job and amputation hide here
+  panels.groupInventory = panels.splitJoin = panels.location = panels.camp = panels.storeAtCamp = false;
+  panels.options = true;
+  window_->SetVisible(true);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressClosePausePanel() {
+  // TODO: PlayClickSound
+  game_.ui.panels.options = false;
+  window_->SetVisible(false);
+}
+
+void InGameOptions::ShowPage(int page) {
+  // TODO: PlayClickSound
+  tabs_->Select(page);
+  settingsHolder_->SetVisible(page == kSettingsPage);
+  videoHolder_->SetVisible(page == kVideoPage);
+  soundHolder_->SetVisible(page == kAudioPage);
+  if (page == kSettingsPage) RefreshOptionsSettings();
+  if (page == kVideoPage) RefreshOptionsVideo();
+  if (page == kAudioPage) RefreshOptionsAudio();
+}
+
+void InGameOptions::PressOptionsSettings() { ShowPage(kSettingsPage); }
+void InGameOptions::PressOptionsVideo() { ShowPage(kVideoPage); }
+void InGameOptions::PressOptionsAudio() { ShowPage(kAudioPage); }
+
+void InGameOptions::RefreshOptionsSettings() {
+  const Settings& s = game_.settings;
+  Mark(fast_, s.hasFastAnimation);
+  Mark(grids_, s.hasGrids);
+  Mark(autoStore_, s.hasAutoStore);
+  Mark(autoUnequip_, s.hasAutoUnequip);
+  Mark(autoNextTurn_, s.hasAutoNextTurn);
+  Mark(tooltips_, s.hasShowTooltips);
+  Mark(scrap_, s.scrapConfirmation);
+  if (s.autoFeedTrigger >= 0 && s.autoFeedTrigger < 3) {
+    autoFeed_->SetLabel(texts_.GetLocalizedValue(kAutoFeedKeys[s.autoFeedTrigger]));
+  }
+}
+
+void InGameOptions::RefreshOptionsVideo() {
+  const Settings& s = game_.settings;
+  Mark(fullScreen_, s.isFullScreen);
+  // A choice without a button of its own leaves the marks as they were.
+  if (s.currentResolution >= 0 && s.currentResolution < 6) {
+    for (int i = 0; i < 6; ++i) Mark(*resolutions_[i], i == s.currentResolution);
+  }
+  Mark(vsync_, s.isVSync);
+  Mark(grain_, s.hasGrainEffect);
+  scale_->SetValue(s.uiScale);
+  scaleValue_->SetText(Percent(s.uiScale) + "%");
+}
+
+void InGameOptions::RefreshOptionsAudio() {
+  const Settings& s = game_.settings;
+  soundValue_->SetText(Percent(s.soundFxVolume));
+  sound_->SetValue(s.soundFxVolume);
+  ambientValue_->SetText(Percent(s.ambientFxVolume));
+  ambient_->SetValue(s.ambientFxVolume);
+  musicValue_->SetText(Percent(s.musicFxVolume));
+  music_->SetValue(s.musicFxVolume);
+}
+
+// The on button passes 0 and the off button 1.
+void InGameOptions::SetBool(std::string_view key, bool& field, int value) {
+  field = value == 0;
+  if (game_.store) SettingsStore(*game_.store).WriteBool(key, field);
+}
+
+void InGameOptions::PressFastAnimation(int value) {
+  SetBool(tag::hasFastAnimation, game_.settings.hasFastAnimation, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressDisplayGrid(int value) {
+  // The map draws its outlines from the setting; the grid button of the heads-up display reads it too.
+  SetBool(tag::hasGrids, game_.settings.hasGrids, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressAutoStore(int value) {
+  SetBool(tag::hasAutoStore, game_.settings.hasAutoStore, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressAutoUnequip(int value) {
+  SetBool(tag::hasAutoUnequip, game_.settings.hasAutoUnequip, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressAutoNextTurn(int value) {
+  SetBool(tag::hasAutoNextTurn, game_.settings.hasAutoNextTurn, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressShowTooltips(int value) {
+  SetBool(tag::hasShowTooltips, game_.settings.hasShowTooltips, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressConfirmToScrapOptions(int value) {
+  SetBool(tag::scrapConfirmation, game_.settings.scrapConfirmation, value);
+  PressOptionsSettings();
+}
+
+void InGameOptions::PressTriggerAutoFeed() {
+  int& trigger = game_.settings.autoFeedTrigger;
+  trigger = trigger + 1 >= 3 ? 0 : trigger + 1;
+  if (game_.store) SettingsStore(*game_.store).WriteInt(tag::autoFeedTrigger, trigger);
+  RefreshOptionsSettings();
+}
+
+void InGameOptions::PressFullScreen(int value) {
+  SetBool(tag::isFullScreen, game_.settings.isFullScreen, value);
+  ApplyDisplaySettings(app_, game_.settings);
+  PressOptionsVideo();
+}
+
+void InGameOptions::PressVSync(int value) {
+  SetBool(tag::isVSync, game_.settings.isVSync, value);
+  app_.SetVsync(game_.settings.isVSync);
+  PressOptionsVideo();
+}
+
+void InGameOptions::PressGrainEffect(int value) {
+  // TODO: the film-grain filter of the map camera
+  SetBool(tag::hasGrainEffect, game_.settings.hasGrainEffect, value);
+  PressOptionsVideo();
+}
+
+void InGameOptions::PressResolution(int value) {
+  game_.settings.currentResolution = value;
+  if (ResolutionFor(value)) ApplyDisplaySettings(app_, game_.settings);
+  if (game_.store) SettingsStore(*game_.store).WriteInt(tag::currentResolution, value);
+  PressOptionsVideo();
+}
+
+void InGameOptions::PressUIScaleChangeValue(float value) {
+  game_.settings.uiScale = value;
+  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::uiScale, value);
+  app_.SetInterfaceScale(value);
+  scaleValue_->SetText(Percent(value) + "%");
+}
+
+void InGameOptions::PressSoundChangeValue(float value) {
+  soundValue_->SetText(Percent(value));
+  game_.settings.soundFxVolume = value;
+  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::soundFxVolume, value);
+  // TODO: SetSoundVolume
+}
+
+void InGameOptions::PressAmbientChangeValue(float value) {
+  ambientValue_->SetText(Percent(value));
+  game_.settings.ambientFxVolume = value;
+  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::ambientFxVolume, value);
+  // TODO: SetAmbientVolume
+}
+
+void InGameOptions::PressMusicChangeValue(float value) {
+  musicValue_->SetText(Percent(value));
+  game_.settings.musicFxVolume = value;
+  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::musicFxVolume, value);
+  // TODO: SetMusicVolume
+}

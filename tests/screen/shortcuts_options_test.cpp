@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/game_manager.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/game_screen.h"
+#include "screen/options/in_game_options.h"
+#include "support/driver.h"
+
+using driver::Driver;
+
+namespace {
+
+// A first run taken through the menu and the new-game setup to the real game screen.
+struct NewGame {
+  NewGame() {
+    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
+    game.Seconds(1);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  CharacterGroup& FirstPlayerGroup() {
+    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
+      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
+    }
+    throw driver::DriverError("no player group");
+  }
+  void Keep(const char* name) {
+    if (const char* folder = std::getenv("STRAGGLERS_GALLERY")) {
+      game.SaveScreenshot(std::filesystem::path(folder) / name);
+    }
+  }
+  Driver game;
+};
+
+}  // namespace
+
+TEST(Shortcuts, EscapeOpensTheOptionsAndClosesThemAgain) {
+  NewGame at;
+  EXPECT_FALSE(at.game.Find("options")->IsShown());
+  at.game.PressKey("Escape");
+  ASSERT_TRUE(at.game.Find("options")->IsShown());
+  EXPECT_TRUE(at.game.Find("options/settingsPage")->IsShown());
+  EXPECT_TRUE(at.World().ui.panels.options);
+  at.Keep("in_game_options_settings.png");
+  at.game.Press("options/tabs/video");
+  at.Keep("in_game_options_video.png");
+  at.game.Press("options/tabs/audio");
+  at.Keep("in_game_options_audio.png");
+  at.game.PressKey("Escape");
+  EXPECT_FALSE(at.game.Find("options")->IsShown());
+  EXPECT_FALSE(at.World().ui.panels.options);
+}
+
+TEST(Shortcuts, EscapeClosesTheInventoryWithoutOpeningTheOptions) {
+  NewGame at;
+  at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+  at.game.Frames(2);
+  at.game.PressKey("E");
+  ASSERT_TRUE(at.World().ui.panels.groupInventory);
+  at.game.PressKey("Escape");
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  EXPECT_FALSE(at.game.Find("options")->IsShown());
+}
+
+TEST(Shortcuts, AKeyWhileANameIsTypedDoesNothing) {
+  NewGame at;
+  at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+  at.game.Frames(2);
+  at.World().ui.isNameEditing = true;
+  const int turn = at.World().world.turnCounter;
+  for (const char* key : {"E", "Escape", "Space"}) at.game.PressKey(key);
+  at.game.Seconds(2);
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  EXPECT_FALSE(at.game.Find("options")->IsShown());
+  EXPECT_EQ(at.World().world.turnCounter, turn);
+}
+
+TEST(Shortcuts, SpaceRunsATurnButNotUnderAnOpenPanel) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.PressKey("Space");
+  at.game.Seconds(2);
+  EXPECT_EQ(at.World().world.turnCounter, 1);
+  at.game.PressKey("Escape");
+  at.game.PressKey("Space");
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.World().world.turnCounter == 2; }, 10));
+}
+
+TEST(InGameOptions, AChangeTakesEffectAndIsStored) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Press("options/settingsPage/autoStore/off");
+  EXPECT_FALSE(at.World().settings.hasAutoStore);
+  EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasAutoStore), false);
+  at.game.Press("options/settingsPage/grid/on");
+  EXPECT_TRUE(at.World().settings.hasGrids);
+  EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasGrids), true);
+  // Three presses from "Hungry" come back to it.
+  at.World().settings.autoFeedTrigger = 0;
+  for (int i = 0; i < 3; ++i) at.game.Press("options/settingsPage/autoFeed");
+  EXPECT_EQ(at.game.Settings().LoadInt(settings_tag::autoFeedTrigger), 0);
+  EXPECT_EQ(at.game.LabelText("options/settingsPage/autoFeed/label"), "Hungry");
+  at.game.Press("options/tabs/video");
+  at.game.Press("options/videoPage/resolution/res6");
+  EXPECT_EQ(at.game.Settings().LoadInt(settings_tag::currentResolution), 5);
+}
+
+TEST(InGameOptions, SaveAndExitLeavesForTheMenuHavingSaved) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Press("options/leave/saveAndExit");
+  ASSERT_TRUE(at.game.RunUntilScreen("menu", 5));
+  EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasSavedGame), true);
+}
