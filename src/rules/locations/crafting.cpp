@@ -10,17 +10,26 @@
 
 namespace {
 
-constexpr std::array kFirearms{ItemId::FirearmAmmunition, ItemId::Handgun,       ItemId::SubmachineGun,
-                               ItemId::Shotgun,           ItemId::AssaultRifle,  ItemId::Ak47AssaultRifle,
-                               ItemId::SniperRifle,       ItemId::Minigun,       ItemId::Grenade,
+constexpr std::array kFirearms{ItemId::FirearmAmmunition, ItemId::Handgun,      ItemId::SubmachineGun,
+                               ItemId::Shotgun,           ItemId::AssaultRifle, ItemId::Ak47AssaultRifle,
+                               ItemId::SniperRifle,       ItemId::Minigun,      ItemId::Grenade,
                                ItemId::CocktailMolotov,   ItemId::ProximityMine};
 constexpr std::array kMelee{ItemId::Knife, ItemId::BaseballBat, ItemId::Crowbar,
                             ItemId::Axe,   ItemId::SpikedBat,   ItemId::Katana};
-constexpr std::array kOthers{ItemId::LeatherJacket,   ItemId::MechanicJumpsuit,   ItemId::SportsOutfit,
-                             ItemId::PoliceVest,      ItemId::FiremanCoat,        ItemId::FullLeatherCoat,
-                             ItemId::MartialArtsUniform, ItemId::LabCoat,         ItemId::BulletProofVest,
-                             ItemId::CosplayerJumpsuit,  ItemId::Tools,           ItemId::MechanicPieces,
-                             ItemId::Circuits,        ItemId::JerryCan};
+constexpr std::array kOthers{ItemId::LeatherJacket,
+                             ItemId::MechanicJumpsuit,
+                             ItemId::SportsOutfit,
+                             ItemId::PoliceVest,
+                             ItemId::FiremanCoat,
+                             ItemId::FullLeatherCoat,
+                             ItemId::MartialArtsUniform,
+                             ItemId::LabCoat,
+                             ItemId::BulletProofVest,
+                             ItemId::CosplayerJumpsuit,
+                             ItemId::Tools,
+                             ItemId::MechanicPieces,
+                             ItemId::Circuits,
+                             ItemId::JerryCan};
 constexpr std::array kConsumables{ItemId::FirstAidKit, ItemId::Adrenaline, ItemId::Painkiller,
                                   ItemId::ZVirusImmunity, ItemId::ZVirus};
 
@@ -81,13 +90,16 @@ bool AcceptCraftItem(GameManager& game, Location& camp, ItemId id) {
     SpendResources(camp, item.Entry().cost);
     return true;
   }
-  const bool offered = Offers(CraftTab::Firearms, id) || Offers(CraftTab::Melee, id) || Offers(CraftTab::Others, id);
+  const bool offered =
+      Offers(CraftTab::Firearms, id) || Offers(CraftTab::Melee, id) || Offers(CraftTab::Others, id);
   if (!offered || !Has(camp, Building::Workshop) || camp.currentItemBeingCrafted) return false;
   StartWorkshopItem(camp, item);
   return true;
 }
 
-void CraftPreviousItem(Location& camp, const Item& item) { StartWorkshopItem(camp, CraftableItem(item.itemID)); }
+void CraftPreviousItem(Location& camp, const Item& item) {
+  StartWorkshopItem(camp, CraftableItem(item.itemID));
+}
 
 bool CancelCraftItem(GameManager& game, Location& camp, CharacterGroup* group) {
   Play(game, sound::kClick);

@@ -36,7 +36,8 @@ bool CanUpgradeCar(const Location& camp, const CarScript& car, CarUpgrade upgrad
 
 bool AcceptUpgradeCar(GameManager& game, Location& camp, CarUpgrade upgrade) {
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
-  if (camp.typeOfLocation != LocationKind::PlayerCamp || !camp.GetHasThisBuilding(Building::Garage)) return false;
+  if (camp.typeOfLocation != LocationKind::PlayerCamp || !camp.GetHasThisBuilding(Building::Garage))
+    return false;
   CarScript* car = GetCarPlaceWithThePoint(game.world, camp.myHexPoint);
   if (!car || car->carID < 0 || car->carID >= kCarModelCount) return false;
   // The stores are tested again: a turn may have lowered them since the pick.

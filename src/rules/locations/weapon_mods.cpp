@@ -68,7 +68,8 @@ std::vector<int> MembersWithFirearm(const CharacterGroup& group) {
 bool FitWeaponMod(GameManager& game, Location& camp, CharacterStats& member, WeaponMod mod) {
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   std::optional<Item>& weapon = member.equipmentWeaponItem;
-  if (camp.typeOfLocation != LocationKind::PlayerCamp || !camp.GetHasThisBuilding(Building::Workshop)) return false;
+  if (camp.typeOfLocation != LocationKind::PlayerCamp || !camp.GetHasThisBuilding(Building::Workshop))
+    return false;
   if (!weapon || !TakesMod(weapon->itemID, mod) || weapon->HasMod(mod)) return false;
   if (!CanUpgradeItemWithCost(camp, weapon->itemID, mod)) return false;
   weapon->SetMod(mod);

@@ -34,7 +34,8 @@ TEST(Crafting, AcceptingPaysTheWholeCostOnceAndMakesOneThingAtATime) {
   ASSERT_TRUE(AcceptCraftItem(*w.game, w.camp, ItemId::Shotgun));
   ASSERT_TRUE(w.camp.currentItemBeingCrafted);
   EXPECT_EQ(w.camp.currentTimeToFinishCrafting, CatalogueEntry(ItemId::Shotgun).timeToMake);
-  EXPECT_EQ(w.camp.stored[Resource::ConstructionMaterials], 100 - CostOf(ItemId::Shotgun)[Resource::ConstructionMaterials]);
+  EXPECT_EQ(w.camp.stored[Resource::ConstructionMaterials],
+            100 - CostOf(ItemId::Shotgun)[Resource::ConstructionMaterials]);
   const ResourceAmounts after = w.camp.stored;
   EXPECT_FALSE(AcceptCraftItem(*w.game, w.camp, ItemId::Knife));  // the workshop is busy
   EXPECT_EQ(w.camp.stored, after);
