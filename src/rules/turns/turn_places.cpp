@@ -2,11 +2,13 @@
 
 #include "model/game_manager.h"
 #include "rules/locations/camp_stores.h"
+#include "rules/locations/crafting.h"
 #include "rules/locations/defences.h"
 #include "rules/survivors/group.h"
 #include "rules/turns/accessibility.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
+#include "texts/console/camp_lines.h"
 #include "texts/notifications/notification_setters.h"
 
 namespace {
@@ -18,10 +20,16 @@ CharacterGroup* GroupOnCell(MapGenerator& world, engine::HexPoint p) {
 void FinishWorkshopItem(GameManager& game, Location& camp) {
   AddToInventoryItemBeingCrafted(camp);
   SetNotificationItemCraft(game, *camp.currentItemBeingCrafted, camp);
-  if (camp.isAutoCraftOn) {
-    // TODO: CanCraftItemWithCost, CraftPreviousItem; else SetMessageCantContinueCrafting
-  }
+  const Item finished = *camp.currentItemBeingCrafted;
   camp.currentItemBeingCrafted.reset();
+  if (camp.isAutoCraftOn) {
+    // The crafters stay on the repeated item.
+    if (CanCraftItemWithCost(camp, finished)) {
+      CraftPreviousItem(camp, finished);
+      return;
+    }
+    SetMessageCantContinueCrafting(game);
+  }
   if (CharacterGroup* crew = GroupOnCell(game.world, camp.myHexPoint)) RemoveAllCraftingJob(*crew);
 }
 

@@ -6,9 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/radio.h"
 #include "screen/hud/item_icons.h"
+#include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "texts/camp/building_texts.h"
+#include "texts/camp/camp_controls.h"
 
 namespace camp {
 namespace {
@@ -31,6 +35,13 @@ int Stored(const Location& camp, ItemId id) {
 
 RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start), game_(game) {
   state_ = &Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+  auto& power = Add<ui::Row>("power", kit::kPad);
+  on_ = &power.Add<kit::Button>("on", kSwitchOn.In(game.language()), [this] {
+    if (Location* camp = PanelPlace(game_)) SetRadio(game_, *camp, true);
+  });
+  off_ = &power.Add<kit::Button>("off", kSwitchOff.In(game.language()), [this] {
+    if (Location* camp = PanelPlace(game_)) SetRadio(game_, *camp, false);
+  });
   auto& needs = Add<ui::Column>("upgrade", 4, ui::Cross::Start);
   needs_ = &needs;
   auto& caption = needs.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
@@ -42,6 +53,9 @@ RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start
     cell.Add<ui::Image>("picture", ItemPicture(kNeeds[i].item), ui::Size{40, 40});
     counts_[i] = &cell.Add<ui::Label>("count", std::to_string(kNeeds[i].count), kit::Body());
   }
+  upgrade_ = &needs.Add<kit::Button>("button", kUpgradeTower.In(game.language()), [this] {
+    if (Location* camp = PanelPlace(game_)) UpgradeRadioTower(game_, *camp);
+  });
   advanced_ = &Add<ui::Label>("advanced", "", kit::Body(kit::colour::kAccent));
 }
 
@@ -53,6 +67,7 @@ void RadioView::Refresh(const Location& camp) {
   needs_->FindAs<ui::Label>("caption")->SetText(kRadioUpgradeNeeds.In(lang));
   for (std::size_t i = 0; i < kNeeds.size(); ++i)
     counts_[i]->SetColor(Stored(camp, kNeeds[i].item) >= kNeeds[i].count ? kit::colour::kText : kShort);
+  upgrade_->SetEnabled(CanUpgradeRadioTower(camp));
   advanced_->SetVisible(camp.hasAdvancedRadioTower);
   advanced_->SetText(BuildingTileName(camp, Building::RadioTower, lang));
 }

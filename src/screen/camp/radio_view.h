@@ -14,6 +14,10 @@ namespace ui {
 class Label;
 }
 
+namespace kit {
+class Button;
+}
+
 namespace camp {
 
 class RadioView : public ui::Column {
@@ -27,6 +31,9 @@ class RadioView : public ui::Column {
   ui::Node* needs_;
   std::array<ui::Label*, 3> counts_{};
   ui::Label* advanced_;
+  kit::Button* on_;
+  kit::Button* off_;
+  kit::Button* upgrade_;
 };
 
 }  // namespace camp
