@@ -36,12 +36,12 @@ def white(seconds, rng):
 def coloured(seconds, rng, slope_db_per_octave, periodic=False):
     """Noise with a spectral slope (-3 pink, -6 brown). Periodic noise loops without a seam."""
     n = n_of(seconds)
-    spec = rng.standard_normal(n // 2 + 1) + 1j * rng.standard_normal(n // 2 + 1)
+    spectrum = rng.standard_normal(n // 2 + 1) + 1j * rng.standard_normal(n // 2 + 1)
     f = np.fft.rfftfreq(n, 1 / SR)
     f[0] = f[1]
-    spec *= (f / 1000.0) ** (slope_db_per_octave / 6.02)
-    spec[0] = 0
-    out = np.fft.irfft(spec, n)
+    spectrum *= (f / 1000.0) ** (slope_db_per_octave / 6.02)
+    spectrum[0] = 0
+    out = np.fft.irfft(spectrum, n)
     return out / (np.std(out) + 1e-12)
 
 
@@ -142,9 +142,9 @@ def spectral(x, response, circular=False):
     Circular filtering keeps a periodic signal periodic; otherwise the signal is padded."""
     n = len(x)
     pad = 0 if circular else n_of(0.25)
-    spec = np.fft.rfft(x, n + pad)
+    spectrum = np.fft.rfft(x, n + pad)
     f = np.fft.rfftfreq(n + pad, 1 / SR)
-    return np.fft.irfft(spec * response(f), n + pad)[:n]
+    return np.fft.irfft(spectrum * response(f), n + pad)[:n]
 
 
 def lowpass(x, fc, order=2, circular=False):
