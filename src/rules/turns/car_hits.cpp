@@ -1,4 +1,5 @@
 #include "rules/turns/car_hits.h"
+#include "rules/turns/group_redraw.h"
 
 #include <algorithm>
 #include <array>
@@ -85,7 +86,7 @@ void WreckCarIfBroken(GameManager& game, CharacterGroup& driver) {
   if (car == nullptr || car->condition > 0) return;
   SetDrivingThisCar(game, driver, -1, false);
   game.ui.panels.car = false;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   SetMessageCarTurnedWreck(game);
   SetNotificationCarTurnedWreck(game, driver);
 }
@@ -137,7 +138,7 @@ engine::Routine GetsAttackedByCar(GameManager& game, GroupHandle hordeHandle, Mo
   }
   horde = game.world.Group(hordeHandle);
   if (horde == nullptr) co_return;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   ReportHitOnHorde(game, *horde, kind, result, true);
 }
 
@@ -161,7 +162,7 @@ engine::Routine NPCGetsAttackedByCar(GameManager& game, GroupHandle gangHandle, 
   }
   gang = game.world.Group(gangHandle);
   if (gang == nullptr) co_return;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   UpdateCharacterGroup(game, *gang, AttackKind::Melee);
   if (dealt > 0) SetDamageOnThisChar(game, *gang, dealt);
 }

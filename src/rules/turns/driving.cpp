@@ -1,4 +1,5 @@
 #include "rules/turns/driving.h"
+#include "rules/turns/group_redraw.h"
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
@@ -128,6 +129,6 @@ engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::v
   co_await engine::WaitFrames{1};
   group = game.world.Group(handle);
   if (group == nullptr) co_return;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   group->canAction = true;
 }

@@ -5,6 +5,7 @@
 #include "rules/survivors/founding.h"
 #include "rules/turns/first_hordes.h"
 #include "rules/turns/group_redraw.h"
+#include "rules/turns/loaded_game.h"
 #include "rules/turns/turn_counter.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
@@ -52,10 +53,9 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
     StartNewGame(game);
     return result;
   }
-  SetLineOfSightForPlayerGroups(game);
-  // TODO: SetPossibleEvents, SetGameEvent (the question left open when the game was saved)
-  // TODO: StartRainLight, StartRainMedium, StartRainHeavy
-  // TODO: SetStartMilitaryEndingEvent, SetStartCivilianEndingEvent
+  // The borders, roads, camps' defences, sight, rain, the event left open and the rescue
+  // countdowns, as the save does not hold them.
+  DressLoadedGame(game);
   RefreshTurnCounter(game, game.world.turnCounter);
   ShowAndRefreshCharacterGroupInfo(game);
   return result;

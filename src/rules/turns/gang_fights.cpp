@@ -1,4 +1,5 @@
 #include "rules/turns/gang_fights.h"
+#include "rules/turns/group_redraw.h"
 
 #include <algorithm>
 #include <vector>
@@ -217,7 +218,7 @@ void AttackCharacterNPCSurvivor(GameManager& game, CharacterGroup& group, Charac
   // The gang's answer may have killed the group or its V.I.P.
   HandlePlayerGroupDeath(game, group);
   UpdateCharacterGroup(game, gang, AttackKind::Melee);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   group.frontCharacterDidNotHadAmmo = false;
   SetDamageOnThisChar(game, gang, dealt);
 }
@@ -258,7 +259,7 @@ void AttackRangedNPCSurvivorGroup(GameManager& game, CharacterGroup& group, Char
       SurvivorBlow(game, group.Handle(), gang.Handle(), shot ? cue::BlowKind::Shot : cue::BlowKind::Melee,
                    group.facingLeft, silenced));
   UpdateCharacterGroup(game, gang, AttackKind::Ranged);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   UpdateCharacterSpriteAfterRangedAttack(game, group);
   SetDamageOnThisChar(game, gang, dealt);
 }
@@ -281,7 +282,7 @@ void AttackWithThrowableItemNPCGroup(GameManager& game, CharacterGroup& group, H
   UpdateCharacterGroup(game, group, AttackKind::Melee);
   game.routines.Start(&group, "ThrowHEat", ThrowHEat(game, group.Handle(), gang->currentPositionCell, item));
   UpdateCharacterGroup(game, *gang, AttackKind::Explosion);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   SetDamageOnThisChar(game, *gang, dealt);
 }
 
@@ -327,7 +328,7 @@ void NPCGroupAttackSurvivorGroupNear(GameManager& game, CharacterGroup& gang, Ch
   SetDamageOnThisChar(game, gang, dealt);
   UpdateCharacterGroup(game, gang, AttackKind::Melee);
   gang.actionPoints = kGangActionPoints;
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void NPCGroupAttackSurvivorGroupAtRange(GameManager& game, CharacterGroup& gang, CharacterGroup& player) {

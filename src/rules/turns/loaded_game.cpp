@@ -1,4 +1,5 @@
 #include "rules/turns/loaded_game.h"
+#include "rules/turns/group_redraw.h"
 
 #include <vector>
 
@@ -35,7 +36,7 @@ void DressLoadedGame(GameManager& game) {
   }
   // The load has recorded the event that was open; it opens again and stays recorded.
   if (const PendingEvent pending = world.pendingEvent; !pending.IsNone()) ReopenPendingEvent(game, pending);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   SetLineOfSightForPlayerGroups(game);
   if (const RainLevel rain = GetCurrentRainLevel(world); rain != RainLevel::Dry) StartRain(game, rain);
   ResumeRescueCountdowns(game);

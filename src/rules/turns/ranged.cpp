@@ -1,4 +1,5 @@
 #include "rules/turns/ranged.h"
+#include "rules/turns/group_redraw.h"
 
 #include <algorithm>
 
@@ -210,7 +211,7 @@ void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, 
                       SurvivorBlow(game, group.Handle(), horde.Handle(),
                                    shot ? cue::BlowKind::Shot : cue::BlowKind::Melee, facingLeft, silenced));
   UpdateCharacterGroup(game, horde, AttackKind::Ranged);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   ReportHitOnHorde(game, horde, kind, result, group.isControllable);
   UpdateCharacterSpriteAfterRangedAttack(game, group);
 }

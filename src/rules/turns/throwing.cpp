@@ -1,4 +1,5 @@
 #include "rules/turns/throwing.h"
+#include "rules/turns/group_redraw.h"
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
@@ -97,7 +98,7 @@ void AttackWithThrowableItemCharacterGroupZombie(GameManager& game, CharacterGro
   UpdateCharacterGroup(game, group, AttackKind::Melee);
   game.routines.Start(&group, kThrowRoutine, ThrowHEat(game, group.Handle(), at, item));
   if (horde) UpdateCharacterGroup(game, *horde, AttackKind::Explosion);
-  // TODO: ShowAndRefreshCharacterGroupInfo
+  ShowAndRefreshCharacterGroupInfo(game);
   if (horde == nullptr) return;
   if (ReportHitOnHorde(game, *horde, kind, result, group.isControllable) || !group.isControllable) return;
   if (item == ItemId::CocktailMolotov) {
