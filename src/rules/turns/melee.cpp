@@ -10,6 +10,7 @@
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_redraw.h"
+#include "rules/turns/hit_reports.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/walk.h"
 #include "rules/turns/zombie_attacks.h"
@@ -23,11 +24,8 @@ namespace timing = animation_timing;
 namespace {
 
 constexpr int kCommonZombieHealth = 6;
+constexpr int kStrikeThreshold = 6;  // a lesser value only reaches the front zombie
 constexpr int kMoraleLostOnDeath = -10;
-
-bool IsBoss(GroupType type) {
-  return type == GroupType::Screamer || type == GroupType::Brute || type == GroupType::Puker;
-}
 
 bool HoldsFirearm(const CharacterStats& member) {
   return member.equipmentWeaponItem && member.equipmentWeaponItem->IsFirearm();
@@ -81,32 +79,27 @@ int ApplyModifiers(GameManager& game, const CharacterGroup& group, const Charact
   return v;
 }
 
-struct Tally {
-  int damage = 0;
-  int kills = 0;
-};
-
-void KillFront(CharacterGroup& horde, CharacterStats& attacker, const CharacterGroup& group, Tally& tally) {
+void KillFront(CharacterGroup& horde, CharacterStats& attacker, ZombieTally& tally) {
   horde.listOfCharacters.erase(horde.listOfCharacters.begin());
   ++attacker.totalZombieKills;
   attacker.IncreaseXP(1);
   if (CharacterIsFullPolice(attacker)) attacker.IncreaseXP(1);
   if (CharacterIsFullMilitary(attacker)) attacker.IncreaseXP(1);
-  (void)group;
   ++tally.kills;
 }
 
-void Strike(CharacterGroup& horde, CharacterStats& attacker, const CharacterGroup& group, int v,
-            Tally& tally) {
+}  // namespace
+
+void StrikeHorde(CharacterGroup& horde, CharacterStats& attacker, int v, ZombieTally& tally) {
   const bool brute = horde.Type() == GroupType::Brute;
   auto hitFront = [&](int amount, int counted) {
     horde.listOfCharacters.front().GetHit(amount);
     if (brute) attacker.totalDmgToBrute += counted;
   };
-  if (v <= 5) {
+  if (v < kStrikeThreshold) {
     hitFront(v, v);
     tally.damage += v;
-    if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, attacker, group, tally);
+    if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, attacker, tally);
     return;
   }
   while (!horde.listOfCharacters.empty()) {
@@ -114,16 +107,18 @@ void Strike(CharacterGroup& horde, CharacterStats& attacker, const CharacterGrou
     if (v < h) {
       hitFront(v, v);
       tally.damage += v;
-      if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, attacker, group, tally);
+      if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, attacker, tally);
       return;
     }
     hitFront(kCommonZombieHealth, v);
-    KillFront(horde, attacker, group, tally);
+    KillFront(horde, attacker, tally);
     tally.damage += v;
     v -= h;
     if (v <= 0) return;
   }
 }
+
+namespace {
 
 cue::BlowKind ChooseBlow(const CharacterGroup& group) {
   const auto front = static_cast<std::size_t>(group.currentIndexOfFrontCharacter);
@@ -135,7 +130,7 @@ cue::BlowKind ChooseBlow(const CharacterGroup& group) {
 }
 
 void Report(GameManager& game, CharacterGroup& group, CharacterGroup& horde, GroupType kind, int result) {
-  if (IsBoss(kind)) {
+  if (IsBossKind(kind)) {
     if (kind == GroupType::Puker) SetDamageDoneToZombiePuker(game, result);
     if (kind == GroupType::Brute) SetDamageDoneToBruteZombie(game, result);
     if (kind == GroupType::Screamer) SetDamageDoneToScreamerZombie(game, result);
@@ -186,35 +181,21 @@ int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterG
     if (group.listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) order.push_back(i);
   }
   game.random.Shuffle(order);
-  Tally tally;
+  ZombieTally tally;
   for (const int index : order) {
     CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
     if (!m.isEnableToAttack) continue;
     int v = GetAttackFromCharacterList(game, group, index);
-    Mood mood = RollMood(game, m);
-    if (!mood.holdsBack) {
-      v = ApplyModifiers(game, group, m, v, mood);
-      if (!horde.listOfCharacters.empty()) {
-        if (IsAFirearmAttack(group, index)) Remove1Ammo(group);
-        Strike(horde, m, group, v, tally);
-      }
-    }
-    if (mood.noAttack || mood.afraid || mood.scared || mood.encouraged || mood.confident) {
-      game.cues.Push(cue::CardMood{.group = group.Handle(),
-                                   .memberIndex = index,
-                                   .noAttack = mood.noAttack,
-                                   .afraid = mood.afraid,
-                                   .scared = mood.scared,
-                                   .encouraged = mood.encouraged,
-                                   .confident = mood.confident});
-    }
+    if (!ModifyMemberAttack(game, group, index, v) || horde.listOfCharacters.empty()) continue;
+    if (IsAFirearmAttack(group, index)) Remove1Ammo(group);
+    StrikeHorde(horde, m, v, tally);
   }
   AddCountToTotalZombiesKilled(game, tally.kills);
   if (group.hasMadeNoise) SetZombiesHeardNoiseTo(game, group.currentPositionCell);
   group.hasMadeNoise = false;
   // A fight-back leaves no bare-handed front member behind for a later shot.
   group.frontCharacterDidNotHadAmmo = false;
-  return IsBoss(horde.Type()) ? tally.damage : tally.kills;
+  return IsBossKind(horde.Type()) ? tally.damage : tally.kills;
 }
 
 bool ModifyMemberAttack(GameManager& game, CharacterGroup& group, int index, int& value) {

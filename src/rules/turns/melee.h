@@ -17,6 +17,13 @@ int SetSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterG
 // A member's rolled value after its mood (resting, fear, blindness hold the blow back: 0 and
 // false), the watch bonus, the doublings and the rain; the card shows the mood.
 bool ModifyMemberAttack(GameManager& game, CharacterGroup& group, int index, int& value);
+struct ZombieTally {
+  int damage = 0;
+  int kills = 0;
+};
+// One member's blow on the horde's front: a value under 6 only wounds it, a greater one kills
+// zombie after zombie while it lasts. Kills earn the member experience.
+void StrikeHorde(CharacterGroup& horde, CharacterStats& attacker, int value, ZombieTally& tally);
 // One member's roll before the modifiers; a firearm without ammunition strikes bare-handed.
 int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index);
 

@@ -18,102 +18,10 @@
 namespace {
 
 constexpr engine::Seconds kFrontRestoreDelay{1.1};
-constexpr int kStrikeThreshold = 6;  // a value below it only reaches the front zombie
-constexpr int kCommonZombieHealth = 6;
 constexpr char kRestoreFrontRoutine[] = "UpdateCharFrontDisplayAfterRangedAttack";
 
 bool HoldsFirearm(const CharacterStats& m) {
   return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
-}
-
-int Share(int value, double factor) { return static_cast<int>(value * factor); }
-
-struct Mood {
-  bool holdsBack = false;
-  bool noAttack = false;
-  bool afraid = false;
-  bool scared = false;
-  bool encouraged = false;
-  bool confident = false;
-  bool Shows() const { return noAttack || afraid || scared || encouraged || confident; }
-};
-
-// The same tests, in the same order, as a melee blow.
-Mood RollMood(GameManager& game, const CharacterStats& m) {
-  Mood mood;
-  if (m.currentJob == Job::Resting) {
-    mood.holdsBack = mood.noAttack = true;
-  } else if (m.HasPerk(Perk::Afraid) && !m.HasPerk(Perk::Scared) && game.random.Range(0, 5) == 2) {
-    mood.holdsBack = mood.afraid = true;
-  } else if (m.HasPerk(Perk::Scared) && game.random.Range(0, 10) < 4) {
-    mood.holdsBack = mood.scared = true;
-  } else if (m.HasPerk(Perk::Blinded)) {
-    mood.holdsBack = mood.noAttack = true;
-  }
-  return mood;
-}
-
-int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v,
-                   Mood& mood) {
-  if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching) {
-    v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
-  }
-  if (m.HasPerk(Perk::Encouraged) && !m.HasPerk(Perk::Confident) && game.random.Range(0, 10) == 1) {
-    v *= 2;
-    mood.encouraged = true;
-  }
-  if (m.HasPerk(Perk::Confident) && game.random.Range(0, 5) == 1) {
-    v *= 2;
-    mood.confident = true;
-  }
-  switch (game.world.weather.currentRainLevel) {
-    case RainLevel::Heavy: v -= Share(v, 0.25); break;
-    case RainLevel::Medium: v -= Share(v, 0.1); break;
-    default: break;
-  }
-  return v;
-}
-
-struct Tally {
-  int damage = 0;
-  int kills = 0;
-};
-
-void KillFront(CharacterGroup& horde, CharacterStats& shooter, Tally& tally) {
-  horde.listOfCharacters.erase(horde.listOfCharacters.begin());
-  ++shooter.totalZombieKills;
-  shooter.IncreaseXP(1);
-  if (CharacterIsFullPolice(shooter)) shooter.IncreaseXP(1);
-  if (CharacterIsFullMilitary(shooter)) shooter.IncreaseXP(1);
-  ++tally.kills;
-}
-
-void Strike(CharacterGroup& horde, CharacterStats& shooter, int v, Tally& tally) {
-  const bool brute = horde.Type() == GroupType::Brute;
-  auto hitFront = [&](int amount, int counted) {
-    horde.listOfCharacters.front().GetHit(amount);
-    if (brute) shooter.totalDmgToBrute += counted;
-  };
-  if (v < kStrikeThreshold) {
-    hitFront(v, v);
-    tally.damage += v;
-    if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, shooter, tally);
-    return;
-  }
-  while (!horde.listOfCharacters.empty()) {
-    const int h = horde.listOfCharacters.front().currentHealth;
-    if (v < h) {
-      hitFront(v, v);
-      tally.damage += v;
-      if (horde.listOfCharacters.front().currentHealth <= 0) KillFront(horde, shooter, tally);
-      return;
-    }
-    hitFront(kCommonZombieHealth, v);
-    KillFront(horde, shooter, tally);
-    tally.damage += v;
-    v -= h;
-    if (v <= 0) return;
-  }
 }
 
 bool HoldsShootingWeapon(const CharacterGroup& group, int index) {
@@ -217,27 +125,15 @@ void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, 
 }
 
 int SetRangedSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
-  Tally tally;
+  ZombieTally tally;
   for (const int index : GetListOfCharactersWithFirearmsEquiped(group)) {
     CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
     if (!m.isEnableToAttack) continue;
     int v = m.GetRandomAttackDamage(game.random);
-    Mood mood = RollMood(game, m);
-    if (!mood.holdsBack) {
-      v = ApplyModifiers(game, group, m, v, mood);
-      if (!horde.listOfCharacters.empty() && HasAtLeastOneAmmo(group)) {
-        Remove1Ammo(group);
-        Strike(horde, m, v, tally);
-      }
-    }
-    if (mood.Shows()) {
-      game.cues.Push(cue::CardMood{.group = group.Handle(),
-                                   .memberIndex = index,
-                                   .noAttack = mood.noAttack,
-                                   .afraid = mood.afraid,
-                                   .scared = mood.scared,
-                                   .encouraged = mood.encouraged,
-                                   .confident = mood.confident});
+    if (!ModifyMemberAttack(game, group, index, v)) continue;
+    if (!horde.listOfCharacters.empty() && HasAtLeastOneAmmo(group)) {
+      Remove1Ammo(group);
+      StrikeHorde(horde, m, v, tally);
     }
   }
   AddCountToTotalZombiesKilled(game, tally.kills);

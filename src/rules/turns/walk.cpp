@@ -53,25 +53,11 @@ class WalkBlock {
   InterfaceState& ui_;
 };
 
-CarScript* DrivenCar(MapGenerator& world, const CharacterGroup& group) {
-  if (!group.isInsideCar || group.currentIndexOfCarDriving < 0) return nullptr;
-  const auto index = static_cast<std::size_t>(group.currentIndexOfCarDriving);
-  return index < world.listOfUsableCars.size() ? &world.listOfUsableCars[index] : nullptr;
-}
-
 void SetPendingDestination(GameManager& game, CharacterGroup& group, HexPoint end) {
   if (WalkableNodeCell* old = game.world.Cell(group.currentPositionToGo)) old->isTargetPosition = false;
   group.currentPositionToGo = end;
   group.hasPointToGo = true;
   if (game.ui.IsSelected(group.Handle())) game.world.Cell(end)->isTargetPosition = true;
-}
-
-bool CanPay(MapGenerator& world, const CharacterGroup& group, HexPoint cell) {
-  if (group.actionPoints <= 0) return false;
-  const CarScript* car = DrivenCar(world, group);
-  if (!group.isInsideCar) return true;
-  if (car == nullptr || car->actionPoints < 1 || car->fuelRemaining <= 0) return false;
-  return IsRoadPoint(world, cell) || car->actionPoints >= 2;
 }
 
 void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
@@ -85,21 +71,15 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
     group.hasPointToGo = false;
     world.Cell(cell)->isTargetPosition = false;
   }
-  if (CarScript* car = DrivenCar(world, group)) {
-    MoveCarTo(game, *car, cell);
-  } else {
-    --group.actionPoints;
-  }
+  --group.actionPoints;
   const SightReport sight = SetLineOfSightForPlayerGroups(game);
   if (!sight.uncoveredCells.empty()) {
     game.routines.Start(&game.world, SaveTilesOfFogWithTime(game, sight.uncoveredCells));
   }
   game.cues.Push(cue::Hop{.group = group.Handle(), .from = from, .to = cell});
   UpdateCharacterAfterMove(game, group);
-  if (!group.isInsideCar) {
-    game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? sound::AnyOf(game.random, sound::kStepForest)
-                                                         : std::string(sound::kStep)});
-  }
+  game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? sound::AnyOf(game.random, sound::kStepForest)
+                                                       : std::string(sound::kStep)});
 }
 
 // A hint shows the first time its case arises, while hints are on and no tutorial box is shown.
@@ -294,18 +274,13 @@ engine::Routine MoveCharacter(GameManager& game, GroupHandle handle, std::vector
     group = game.world.Group(handle);
     if (group == nullptr || !group->isCharacterGroupActive) co_return;
     const HexPoint cell = path[k];
-    const bool inCar = group->isInsideCar;
-    if (startPoints < static_cast<int>(k) && !inCar) SetPendingDestination(game, *group, path.back());
+    if (startPoints < static_cast<int>(k)) SetPendingDestination(game, *group, path.back());
     if (k == 0) continue;
-    // A walk on foot takes no more steps than the points it set out with.
-    const bool canPay = CanPay(game.world, *group, cell) && (inCar || steps < startPoints);
-    if (!canPay) {
-      if (inCar) break;  // a drive never jumps over a cell it could not pay for
-      continue;
-    }
+    // A walk takes no more steps than the points it set out with.
+    if (group->actionPoints <= 0 || steps >= startPoints) continue;
     // Others move at the same time: a cell taken meanwhile ends the walk before it.
-    if (!(inCar ? IsCellAccessibleForCar(game.world, cell) : IsCellAccessible(game.world, cell))) {
-      if (!inCar && path.back() != cell) SetPendingDestination(game, *group, path.back());
+    if (!IsCellAccessible(game.world, cell)) {
+      if (path.back() != cell) SetPendingDestination(game, *group, path.back());
       break;
     }
     StepTo(game, *group, cell);

@@ -94,26 +94,6 @@ TEST_F(Walk, EndsWhenTheGroupIsEliminatedOnTheWay) {
   EXPECT_TRUE(g.IsFree()) << "back in the pool once faded";
 }
 
-TEST_F(Walk, ACarStopsAtTheFirstCellItCannotPayFor) {
-  CharacterGroup& g = tw::Player(game, line[0], 2);
-  CarScript& car = world.listOfUsableCars.emplace_back();
-  car.myHexPoint = line[0];
-  car.condition = 50;
-  car.fuelRemaining = 10;
-  car.actionPoints = 2;
-  g.isInsideCar = true;
-  g.currentIndexOfCarDriving = 0;
-  world.Cell(line[1])->isRoad = true;
-  world.Cell(line[3])->isRoad = true;  // payable with the one point left, but beyond a cell that is not
-  game.routines.Start(&g, MoveCharacter(game, g.Handle(), {line[0], line[1], line[2], line[3]}));
-  Run(2);
-  EXPECT_EQ(g.currentPositionCell, line[1]);
-  EXPECT_EQ(car.myHexPoint, line[1]);
-  EXPECT_EQ(car.actionPoints, 1);
-  EXPECT_EQ(car.fuelRemaining, 9);
-  EXPECT_FALSE(g.hasPointToGo) << "a drive leaves no pending destination";
-}
-
 TEST_F(Walk, APendingWalkInACarKeepsOutOfForests) {
   CharacterGroup& g = tw::Player(game, {0, 0}, 2);
   g.isInsideCar = true;
