@@ -150,4 +150,16 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
   EXPECT_FALSE(group->listOfCharacters[1].IsCharacterInfected());
 }
 
+TEST_F(Card, TheTakeActionMarkOfABittenMemberOpensTheBittenWindowOnThem) {
+  EXPECT_FALSE(Shown("card/info/takeAction")) << "nobody is bitten";
+  game.ui.currentSelectedCharacterIndex = 1;
+  group->listOfCharacters[1].infectedInTheLeftArm = true;
+  group->listOfCharacters[1].turnsInfected = 1;
+  card->Refresh();
+  Click("card/info/takeAction");
+  EXPECT_TRUE(game.ui.panels.event);
+  EXPECT_EQ(game.event.currentEventNumber, EventId::BittenLimb);
+  EXPECT_EQ(game.event.currentCharacterIndexInEvent, 1);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "rules/events/bitten_events.h"
 #include "rules/survivors/stat_points.h"
 #include "rules/survivors/weapon_swap.h"
 #include "rules/turns/previews.h"
@@ -140,8 +141,8 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
   level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
 
-  takeAction_ =
-      &AddLabel(tab, "takeAction", card_text::kTakeAction.In(language), kit::Title(kit::colour::kDanger, 26));
+  takeAction_ = &tab.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
+                                      [this] { OnClick_TakeActionCharacter(game_); });
   auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });

@@ -89,7 +89,7 @@ class CharacterCard {
   kit::Bar* xp_;
   ui::Label* level_;
   std::array<ui::Image*, 6> body_{};
-  ui::Label* takeAction_;
+  kit::Button* takeAction_;
   ui::Node* counters_;
   std::array<ui::Label*, 8> counterValues_{};
   ui::Label* damage_;
