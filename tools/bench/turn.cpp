@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/log/log.h"
@@ -70,8 +70,8 @@ bool PlayTurn(GameManager& game) {
     AnswerOpenPanels(game);
   }
   std::fprintf(stderr, "turn %d->%d running %d shown %d event %d talk %d walking %d lost %d\n", before,
-               game.world.turnCounter, game.ui.isTurnRunning, game.ui.isNextTurnButtonShown, game.ui.panels.event,
-               game.ui.panels.talk, game.ui.walkingGroups, game.ui.isGameLost);
+               game.world.turnCounter, game.ui.isTurnRunning, game.ui.isNextTurnButtonShown,
+               game.ui.panels.event, game.ui.panels.talk, game.ui.walkingGroups, game.ui.isGameLost);
   return false;
 }
 

@@ -141,8 +141,9 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
   level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
 
-  takeAction_ = &tab.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
-                                      [this] { OnClick_TakeActionCharacter(game_); });
+  takeAction_ =
+      &tab.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
+                            [this] { OnClick_TakeActionCharacter(game_); });
   auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
