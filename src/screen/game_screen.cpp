@@ -162,6 +162,12 @@ void GameScreen::CentreOnFirstGroup() {
   camera_->CentreOn({0, 0});
 }
 
+// Routines are walks, blows, fades and the turn itself; a held key pans the camera.
+bool GameScreen::IsBusy() const {
+  const engine::Input& keys = app_.Inputs();
+  return game_->routines.Count() > 0 || keys.Axis("Horizontal") != 0 || keys.Axis("Vertical") != 0;
+}
+
 void GameScreen::Update(double seconds) {
   kit::UiScreen::Update(seconds);
   frameSeconds_ = static_cast<float>(seconds);

@@ -64,6 +64,7 @@ class GameScreen final : public kit::UiScreen {
   void Update(double seconds) override;
   bool OnPointer(const engine::PointerEvent& event) override;
   void Leave() override;
+  bool IsBusy() const override;
 
   std::optional<engine::Vec2> CellOnCanvas(engine::HexPoint cell) override;
 

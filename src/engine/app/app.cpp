@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kPausedFrameSeconds = 0.1;
+// While nobody touches anything and the screen plays nothing but its ambient motion, it is drawn
+// this often; for a while after any input it is drawn every frame again.
+constexpr double kIdleDrawSeconds = 1.0 / 15;
+constexpr double kFullRateAfterInput = 2.0;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kLongestFrame = 0.25;
 
@@ -153,16 +157,28 @@ int App::Run() {
   if (!IsOpen()) return 1;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  auto lastDraw = last;
   while (!quitting_) {
     const auto start = Clock::now();
     const double seconds = std::min(kLongestFrame, std::chrono::duration<double>(start - last).count());
     last = start;
-    Step(seconds, !drawOnDemand_ || redraw_);
+    const bool draw = ShouldDraw(std::chrono::duration<double>(start - lastDraw).count());
+    if (draw) lastDraw = start;
+    Step(seconds, draw);
     const double budget = paused_ ? kPausedFrameSeconds : kFrameSeconds;
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget)));
   }
   return 0;
+}
+
+// A paused game, or one drawn on demand, is drawn only when something asked for it. A screen that
+// is only looking on is drawn at the idle rate.
+bool App::ShouldDraw(double sinceLastDraw) const {
+  if (redraw_) return true;
+  if (paused_ || drawOnDemand_) return false;
+  const bool lively = time_ - lastInputAt_ < kFullRateAfterInput || (screen_ && screen_->IsBusy());
+  return lively || sinceLastDraw >= kIdleDrawSeconds;
 }
 
 void App::Step(double seconds, bool draw) {
@@ -275,6 +291,7 @@ void App::ProcessEvents() {
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type != SDL_WINDOWEVENT) lastInputAt_ = time_;
     switch (e.type) {
       case SDL_QUIT: quitting_ = true; break;
       case SDL_WINDOWEVENT:

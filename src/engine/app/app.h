@@ -140,6 +140,7 @@ class App {
   struct Platform;  // the SDL side
 
  private:
+  bool ShouldDraw(double sinceLastDraw) const;
   void ProcessEvents();
   bool DispatchPointer(const PointerEvent& event, int pointer);
   void DrawFrame();
@@ -164,6 +165,7 @@ class App {
   bool quitting_ = false, paused_ = false, runInBackground_ = false;
   bool vsync_ = true, drawOnDemand_ = false, redraw_ = true;
   double time_ = 0;
+  double lastInputAt_ = 0;  // on the app's clock
   std::uint64_t frame_ = 0;
 };
 

@@ -21,6 +21,9 @@ class Screen {
   virtual void Update(double /*seconds*/) {}
   // Draws the whole frame, in canvas units (App::CanvasSize).
   virtual void Draw(Painter& painter) = 0;
+  // Something moves that needs every frame (a walk, a fade, a tween), beyond the ambient motion
+  // that the idle draw rate is good enough for.
+  virtual bool IsBusy() const { return false; }
   // True when the screen took the event (its interface was hit): a press it takes never turns
   // into a pan or a pinch of the map.
   virtual bool OnPointer(const PointerEvent& /*event*/) { return false; }
