@@ -6,6 +6,7 @@
 #include "rules/survivors/loot.h"
 #include "rules/survivors/loot_tables.h"
 #include "texts/notifications/notification_setters.h"
+#include "rules/survivors/card_speech.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
   kind = found;
   if ((kind == static_cast<int>(K::MeleeWeapon) || kind == static_cast<int>(K::Firearm)) &&
       game.random.Range(0, 20) == 0) {
-    // TODO: SetCharacterTalkFoundWeapon (looter)
+    SetCharacterTalkFoundWeapon(game, group, looter);
   }
   SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);
   game.cues.Push(cue::Sound{std::string(sound::kItemFound)});

@@ -5,6 +5,7 @@
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
+#include "rules/survivors/card_speech.h"
 
 void ShowAndRefreshCharacterGroupInfo(GameManager& game) {
   CharacterGroup* group = SelectedPlayerGroup(game);
@@ -13,6 +14,8 @@ void ShowAndRefreshCharacterGroupInfo(GameManager& game) {
     game.achievements->SetUnlockAchievement("surrounded");
   for (CharacterStats& member : group->listOfCharacters) member.RefreshStats();
   PickCarriedThrowable(game, *group);
-  // TODO: SetCharacterCardSpeech (a starving member asks for food)
+  SayHungerLine(game);
   StartAutoNextTurnIfDue(game);
 }
+
+void RefreshUICharacterSelected(GameManager& game) { ShowAndRefreshCharacterGroupInfo(game); }

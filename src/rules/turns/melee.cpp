@@ -17,6 +17,7 @@
 #include "save/lifetime_statistics.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/health_lines.h"
+#include "rules/survivors/card_speech.h"
 
 namespace timing = animation_timing;
 
@@ -311,7 +312,7 @@ void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, 
   game.cues.Push(cue::Sound{sound::AnyOf(game.random, m.isDog      ? sound::kDogDeath
                                                       : m.isFemale ? sound::kDeathFemale
                                                                    : sound::kDeathMale)});
-  // TODO: SetCharacterCardSpeech (a line of restInPeace over a living member of the selected group)
+  SayRestInPeace(game);
   if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, m);
   SetMorale(game, group, kMoraleLostOnDeath);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/stat_points.h"
 #include "rules/survivors/weapon_swap.h"
 #include "rules/turns/previews.h"
@@ -330,8 +331,7 @@ void CharacterCard::RenameCharacter(const std::string& name) {
 }
 
 void CharacterCard::Close() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
-  game_.ui.panels.characterCard = false;
+  OnClick_CloseCharacterCard(game_);
   Changed();
 }
 
