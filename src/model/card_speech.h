@@ -29,7 +29,7 @@ struct SpeechBubble {
 };
 
 struct CardSpeech {
-  bool isRunningASpeech = false;  // from a line's start until the end of any bubble
+  bool isRunningASpeech = false;      // from a line's start until the end of any bubble
   std::vector<SpeechBubble> bubbles;  // by card index, grown as cards speak
 
   SpeechBubble& Bubble(int position) {

@@ -111,7 +111,7 @@ struct InterfaceState {
   bool hasVIPDied = false;
   EndingScreen ending;
   RefuelPanel refuelPanel;
-  CardSpeech speech;  // the bubbles over the member cards
+  CardSpeech speech;                 // the bubbles over the member cards
   double questButtonFlashedAt = -1;  // real-clock seconds the quest button last flashed
 
   // What the question and choice panels act on once answered.

@@ -70,7 +70,9 @@ void SetCharacterCardSpeech(GameManager& game, int position, std::string_view te
   StartBubble(game, position, text);
 }
 
-bool IsThereCardSpeechDisplaying(const GameManager& game) { return game.ui.speech.IsThereCardSpeechDisplaying(); }
+bool IsThereCardSpeechDisplaying(const GameManager& game) {
+  return game.ui.speech.IsThereCardSpeechDisplaying();
+}
 
 void SetPhilosoferSpeech(GameManager& game, int position) {
   SayAtOnce(game, position, AnyLine(game, game.speeches.philosopherSpeeches));

@@ -3,12 +3,12 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/world/map_queries.h"
 #include "save/lifetime_statistics.h"
 #include "texts/notifications/notification_setters.h"
-#include "rules/survivors/card_speech.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "engine/hex/random.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/loot_tables.h"
 #include "texts/notifications/notification_setters.h"
-#include "rules/survivors/card_speech.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
@@ -11,7 +12,6 @@
 #include "texts/console/finds_lines.h"
 #include "texts/console/health_lines.h"
 #include "texts/notifications/notification_setters.h"
-#include "rules/survivors/card_speech.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "rules/turns/group_redraw.h"
 
 #include "model/game_manager.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
-#include "rules/survivors/card_speech.h"
 
 void ShowAndRefreshCharacterGroupInfo(GameManager& game) {
   CharacterGroup* group = SelectedPlayerGroup(game);

@@ -5,6 +5,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -17,7 +18,6 @@
 #include "save/lifetime_statistics.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/health_lines.h"
-#include "rules/survivors/card_speech.h"
 
 namespace timing = animation_timing;
 

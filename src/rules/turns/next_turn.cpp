@@ -9,6 +9,7 @@
 #include "rules/events/supply_crates.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/temp_locations.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -23,7 +24,6 @@
 #include "rules/world/weather.h"
 #include "save/save_file.h"
 #include "texts/console/finds_lines.h"
-#include "rules/survivors/card_speech.h"
 
 namespace {
 
@@ -191,7 +191,8 @@ void ShowDamageTakenOnCards(GameManager& game) {
     const std::vector<int>& taken = selected->damageToTakeEachChar;
     for (std::size_t i = 0; i < taken.size() && i < selected->listOfCharacters.size(); ++i) {
       if (taken[i] > 0)
-        game.cues.Push(cue::CardHit{.group = selected->Handle(), .memberIndex = static_cast<int>(i), .damage = taken[i]});
+        game.cues.Push(cue::CardHit{
+            .group = selected->Handle(), .memberIndex = static_cast<int>(i), .damage = taken[i]});
     }
   }
   for (CharacterGroup& group : game.world.listOfCharacterGroups) group.ClearDamageTaken();

@@ -32,7 +32,8 @@ void PlayMood(GameManager& game, CardEffects& effects, const cue::CardMood& mood
   } else if (mood.scared) {
     effects.ShowMood(StatusMark::Scared, GetNoAttack(language));
   } else {
-    effects.ShowMood(mood.encouraged ? StatusMark::Encouraged : StatusMark::Confident, GetDoubleDamage(language));
+    effects.ShowMood(mood.encouraged ? StatusMark::Encouraged : StatusMark::Confident,
+                     GetDoubleDamage(language));
   }
 }
 
@@ -41,17 +42,20 @@ void PlayMood(GameManager& game, CardEffects& effects, const cue::CardMood& mood
 bool PlayCardCue(GameManager& game, GroupPanel& panel, const Cue& cue) {
   if (const auto* speak = std::get_if<cue::Speak>(&cue)) {
     const CharacterGroup* group = SelectedPlayerGroup(game);
-    if (group && group->Handle() == speak->group) SetCharacterCardSpeech(game, speak->memberIndex, speak->line);
+    if (group && group->Handle() == speak->group)
+      SetCharacterCardSpeech(game, speak->memberIndex, speak->line);
   } else if (const auto* mood = std::get_if<cue::CardMood>(&cue)) {
     if (CardEffects* effects = EffectsFor(game, panel, mood->group, mood->memberIndex))
       PlayMood(game, *effects, *mood);
   } else if (const auto* flash = std::get_if<cue::Flash>(&cue)) {
-    if (CardEffects* effects = EffectsFor(game, panel, flash->group, flash->memberIndex)) effects->ShowHealth();
+    if (CardEffects* effects = EffectsFor(game, panel, flash->group, flash->memberIndex))
+      effects->ShowHealth();
   } else if (const auto* morale = std::get_if<cue::MoraleMark>(&cue)) {
     if (CardEffects* effects = EffectsFor(game, panel, morale->group, morale->memberIndex))
       effects->ShowMorale(morale->rising);
   } else if (const auto* hit = std::get_if<cue::CardHit>(&cue)) {
-    if (CardEffects* effects = EffectsFor(game, panel, hit->group, hit->memberIndex)) effects->ShowHit(hit->damage);
+    if (CardEffects* effects = EffectsFor(game, panel, hit->group, hit->memberIndex))
+      effects->ShowHit(hit->damage);
   } else {
     return false;
   }

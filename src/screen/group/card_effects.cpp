@@ -38,9 +38,7 @@ float Share(double elapsed, double length) {
 }
 
 // Full until the delay, then down to nothing by the end.
-float LateFade(double elapsed, double delay, double end) {
-  return 1 - Share(elapsed - delay, end - delay);
-}
+float LateFade(double elapsed, double delay, double end) { return 1 - Share(elapsed - delay, end - delay); }
 
 std::string_view PictureOf(StatusMark mark) {
   switch (mark) {

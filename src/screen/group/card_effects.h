@@ -13,12 +13,12 @@
 struct SpeechBubble;
 
 namespace card_effect {
-inline constexpr double kMarkSeconds = 1.5;    // the status mark grows and fades
-inline constexpr double kArrowSeconds = 1.6;   // the morale arrow and the health glow move
-inline constexpr double kFadeDelay = 0.8;      // and fade in the second half
-inline constexpr double kHitSeconds = 1.0;     // a damage number rises
-inline constexpr double kHitFadeDelay = 0.5;   // and fades in its second half
-inline constexpr int kHitNumbers = 3;          // damage numbers a card can float at once
+inline constexpr double kMarkSeconds = 1.5;   // the status mark grows and fades
+inline constexpr double kArrowSeconds = 1.6;  // the morale arrow and the health glow move
+inline constexpr double kFadeDelay = 0.8;     // and fade in the second half
+inline constexpr double kHitSeconds = 1.0;    // a damage number rises
+inline constexpr double kHitFadeDelay = 0.5;  // and fades in its second half
+inline constexpr int kHitNumbers = 3;         // damage numbers a card can float at once
 }  // namespace card_effect
 
 enum class StatusMark { Afraid, Scared, Encouraged, Confident, TextOnly };

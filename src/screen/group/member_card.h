@@ -50,7 +50,7 @@ class MemberCard final : public ui::Node {
   ui::Node& Vip() { return *vip_; }
   ui::Node& LevelBadge() { return *levelBadge_; }
   ui::Node& AttackMark() { return *attackMark_; }
-  kit::Slot& Weapon() { return *weapon_; }  // "weapon"
+  kit::Slot& Weapon() { return *weapon_; }      // "weapon"
   CardEffects& Effects() { return *effects_; }  // "effects": the bubble, marks and numbers
 
  private:

@@ -22,8 +22,12 @@ constexpr std::string_view MarkIn(const Text& text, Language language) {
   }
   return {};
 }
-constexpr std::string_view GetNoAttack(Language language) { return MarkIn(card_mark_text::kNoAttack, language); }
+constexpr std::string_view GetNoAttack(Language language) {
+  return MarkIn(card_mark_text::kNoAttack, language);
+}
 constexpr std::string_view GetDoubleDamage(Language language) {
   return MarkIn(card_mark_text::kDoubleDamage, language);
 }
-constexpr std::string_view GetBlinded(Language language) { return MarkIn(card_mark_text::kBlinded, language); }
+constexpr std::string_view GetBlinded(Language language) {
+  return MarkIn(card_mark_text::kBlinded, language);
+}

@@ -8,9 +8,9 @@
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/survivors/card_speech.h"
+#include "rules/survivors/fixture.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/upkeep.h"
-#include "rules/survivors/fixture.h"
 
 namespace {
 
@@ -121,10 +121,12 @@ TEST_F(CardSpeechTest, EachSpeechSaysItsOwnLines) {
   };
   const std::vector<Case> cases{
       {"politician", [](GameManager& g, CharacterGroup&) { SetPoliticianSpeech(g, 1); }, {"vote"}},
-      {"politician's meal", [](GameManager& g, CharacterGroup& c) { SetPoliticianEatSpeech(g, c, 1); },
+      {"politician's meal",
+       [](GameManager& g, CharacterGroup& c) { SetPoliticianEatSpeech(g, c, 1); },
        {"meal1", "meal2"}},
       {"priest", [](GameManager& g, CharacterGroup&) { SetPriestSpeech(g, 1); }, {"pray0"}},
-      {"found weapon", [](GameManager& g, CharacterGroup& c) { SetCharacterTalkFoundWeapon(g, c, 1); },
+      {"found weapon",
+       [](GameManager& g, CharacterGroup& c) { SetCharacterTalkFoundWeapon(g, c, 1); },
        {"weapon0", "weapon1"}},
       {"blast", [](GameManager& g, CharacterGroup&) { SetCharacterTalkBoom(g); }, {"boom"}},
       {"mourning", [](GameManager& g, CharacterGroup&) { SayRestInPeace(g); }, {"rip0", "rip1", "rip2"}},
@@ -185,8 +187,8 @@ TEST_F(CardSpeechTest, TheRandomTalkIsBetweenTwoDifferentLivingMembers) {
     const int speaker = shown[0].first;
     ASSERT_TRUE(speaker == 1 || speaker == 2);
     const std::string partner = speaker == 1 ? "Cid" : "Bob";
-    const std::vector<std::string> allowed{partner + " chat0", "chat1 " + partner, partner + " chat2", "chat3",
-                                           "chat4"};
+    const std::vector<std::string> allowed{partner + " chat0", "chat1 " + partner, partner + " chat2",
+                                           "chat3", "chat4"};
     const std::string& line = shown[0].second;
     ASSERT_NE(std::find(allowed.begin(), allowed.end(), line), allowed.end()) << line;
     forms.insert(line.find("chat") == std::string::npos ? line : line.substr(line.find("chat"), 5));
@@ -226,10 +228,14 @@ TEST_F(CardSpeechTest, AnItemUsedFromTheInventoryPlaysTheSoundOfItsId) {
     ItemId id;
     std::string sound;  // empty: an eating sound
   };
-  const std::vector<Case> cases{{ItemId::FirstAidKit, "medkit"},  {ItemId::MedicBag, "medkit"},
-                                {ItemId::Adrenaline, "adrenaline"}, {ItemId::ZVirusImmunity, "adrenaline"},
-                                {ItemId::ZVirus, "adrenaline"},     {ItemId::Painkiller, "pills"},
-                                {ItemId::CannedFood, ""},           {ItemId::Tomato, ""},
+  const std::vector<Case> cases{{ItemId::FirstAidKit, "medkit"},
+                                {ItemId::MedicBag, "medkit"},
+                                {ItemId::Adrenaline, "adrenaline"},
+                                {ItemId::ZVirusImmunity, "adrenaline"},
+                                {ItemId::ZVirus, "adrenaline"},
+                                {ItemId::Painkiller, "pills"},
+                                {ItemId::CannedFood, ""},
+                                {ItemId::Tomato, ""},
                                 {ItemId::Berries, ""}};
   for (const Case& c : cases) {
     game.cues = {};
