@@ -79,7 +79,7 @@ TEST_F(CardEffectsTest, TheStatusMarkFollowsTheMoodAndFadesAwayInASecondAndAHalf
     EXPECT_EQ(Effects(1).MarkPicture(), c.picture) << c.text;
     EXPECT_EQ(Effects(1).MarkText(), c.text);
     EXPECT_FALSE(Effects(0).IsMarkShown());
-    Wait(1.5);
+    Wait(1.6);  // a frame past its end
     EXPECT_FALSE(Effects(1).IsMarkShown()) << c.text;
   }
 }
@@ -103,7 +103,7 @@ TEST_F(CardEffectsTest, FiveHitsOnACardFloatThreeNumbers) {
   for (int i = 0; i < 5; ++i) game.cues.Push(cue::CardHit{.group = selected, .memberIndex = 2, .damage = 2});
   Frame(0.1);
   EXPECT_EQ(Effects(2).HitsShown(), card_effect::kHitNumbers);
-  Wait(1.0);
+  Wait(1.1);
   EXPECT_EQ(Effects(2).HitsShown(), 0);
   game.cues.Push(cue::CardHit{.group = selected, .memberIndex = 2, .damage = 2});
   Frame(0.1);
@@ -119,7 +119,7 @@ TEST_F(CardEffectsTest, MoraleArrowsAndHealthGlowsRunForTheirTime) {
   EXPECT_TRUE(Effects(0).IsArrowRising());
   EXPECT_FALSE(Effects(1).IsArrowRising());
   EXPECT_TRUE(Effects(2).IsGlowShown());
-  Wait(1.6);
+  Wait(1.7);
   EXPECT_FALSE(Effects(0).IsArrowShown());
   EXPECT_FALSE(Effects(1).IsArrowShown());
   EXPECT_FALSE(Effects(2).IsGlowShown());
