@@ -84,10 +84,25 @@ struct CardMood {
   GroupHandle group;
   int memberIndex = 0;
   bool noAttack = false;  // resting or blinded
+  bool blinded = false;   // a puker's vomit has just blinded it
   bool afraid = false;
   bool scared = false;
   bool encouraged = false;
   bool confident = false;
+};
+
+// A member's card shows its morale rising or falling.
+struct MoraleMark {
+  GroupHandle group;
+  int memberIndex = 0;
+  bool rising = false;
+};
+
+// A member's card floats the damage it took in the turn.
+struct CardHit {
+  GroupHandle group;
+  int memberIndex = 0;
+  int damage = 0;
 };
 
 // A grenade or Cocktail Molotov flies from a token to a cell along an arc.
@@ -107,7 +122,7 @@ struct FocusCamera {
 
 using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
                          cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow,
-                         cue::CardMood, cue::Throw, cue::FocusCamera>;
+                         cue::CardMood, cue::Throw, cue::FocusCamera, cue::MoraleMark, cue::CardHit>;
 
 struct Cues {
   std::deque<Cue> queue;

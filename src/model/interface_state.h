@@ -6,6 +6,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "engine/hex/hex_point.h"
+#include "model/card_speech.h"
 #include "model/ending_screen.h"
 #include "model/group_handle.h"
 #include "model/stable_list.h"
@@ -110,6 +111,7 @@ struct InterfaceState {
   bool hasVIPDied = false;
   EndingScreen ending;
   RefuelPanel refuelPanel;
+  CardSpeech speech;                 // the bubbles over the member cards
   double questButtonFlashedAt = -1;  // real-clock seconds the quest button last flashed
 
   // What the question and choice panels act on once answered.

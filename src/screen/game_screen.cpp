@@ -1,5 +1,7 @@
 #include "screen/game_screen.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "screen/diplomacy/talk_panel.h"
 #include "screen/diplomacy/trade_panel.h"
 #include "screen/events/event_panel.h"
+#include "screen/group/card_cues.h"
 #include "screen/group/character_card.h"
 #include "screen/group/split_join_panel.h"
 #include "screen/hud/game_hud.h"
@@ -98,6 +101,21 @@ void GameScreen::LoadSpeeches() {
   const auto line = [this](std::string_view key) {
     return std::vector<std::string>{texts_->GetLocalizedValue(key)};
   };
+  // The keys stem0 .. stem(count - 1), in order.
+  const auto lines = [this](std::string_view stem, int count) {
+    std::vector<std::string> said;
+    for (int i = 0; i < count; ++i) said.push_back(texts_->GetLocalizedValue(fmt::format("{}{}", stem, i)));
+    return said;
+  };
+  SpeechLists& speeches = game_->speeches;
+  speeches.hungerLowSpeech = lines("hungerLowSpeech", 4);
+  speeches.philosopherSpeeches = lines("philosopherSpeech", 8);
+  speeches.priestSpeeches = lines("priestSpeech", 5);
+  speeches.politicianTalk = lines("politicianTalk", 3);
+  speeches.foundWeapon = lines("foundWeapon", 4);
+  speeches.explosionBoom = lines("explosionBoom", 1);
+  speeches.randomChat = lines("randomChat", 5);
+  speeches.restInPeace = lines("restInPeace", 3);
   game_->speeches.afterBuildingAWall = line("afterBuildingAWall0");
   game_->speeches.afterBuildingSpiked = line("afterBuildingSpiked0");
   game_->speeches.afterBuildingHouse = line("afterBuildingHouse0");
@@ -238,10 +256,11 @@ void GameScreen::RefreshTalkAndEnding() {
 }
 
 void GameScreen::PlayCues() {
-  // The map plays what it shows and the sounds are heard; the hops, blows, cards and floating numbers belong
-  // to the panels and tokens that are still to come, so for now they pass unplayed.
+  // The map plays what it shows, the cards theirs, and the sounds are heard; the hops, blows and floating
+  // numbers over tokens belong to the tokens that are still to come, so for now they pass unplayed.
   while (!game_->cues.Empty()) {
     const Cue cue = game_->cues.Pop();
+    if (PlayCardCue(*game_, hud_->Group(), cue)) continue;
     if (const auto* sound = std::get_if<cue::Sound>(&cue)) {
       audio_->Play(sound->name);
     } else if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {

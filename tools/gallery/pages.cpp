@@ -15,6 +15,7 @@
 #include "rules/world/weather.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
+#include "speech_page.h"
 #include "support/driver.h"
 #include "support/map_world.h"
 #include "talk_page.h"
@@ -260,6 +261,11 @@ const std::vector<Page>& Pages() {
          game.Press("side/card/tabs/info");
          game.Press("side/card/info/buttons/moreStats");
          game.Seconds(0.5);
+       }},
+      {"card_speech",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCardSpeech(game, screen.Game());
        }},
       {"split_join",
        [](driver::Driver& game) {

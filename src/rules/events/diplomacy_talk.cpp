@@ -10,6 +10,7 @@
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_fights.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/walk.h"
@@ -77,7 +78,7 @@ void CloseAfterRaidAnswer(GameManager& game, CharacterGroup* player) {
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   Close(game);
   if (player) UpdateCharacterGroup(game, *player, AttackKind::Melee);
-  // TODO: RefreshUICharacterSelected
+  RefreshUICharacterSelected(game);
   SaveLateGameFunction(game);
 }
 
@@ -165,7 +166,7 @@ void PressDialogueFromChoice(GameManager& game) {
     if (opening >= 0) SetDiplomaticChat(game, *gang, *group, opening);
   }
   --group->actionPoints;
-  // TODO: RefreshUICharacterSelected
+  RefreshUICharacterSelected(game);
   UpdateCharacterAfterMove(game, *group);
 }
 

@@ -1,6 +1,9 @@
 #include "rules/survivors/character_card.h"
 
+#include <string>
+
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/turns/previews.h"
 
 void OnClick_CharacterCard(GameManager& game, int indexPosition) {
@@ -17,4 +20,9 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   game.ui.currentSelectedCharacterIndex = indexPosition;
   panels.characterCard = true;
   // TODO: PressContinueTutorial (the card's step moves on)
+}
+
+void OnClick_CloseCharacterCard(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game.ui.panels.characterCard = false;
 }

@@ -7,3 +7,6 @@ struct GameManager;
 // selected and the index names one of its members, or while a camp or place panel or the
 // split/join panel is open.
 void OnClick_CharacterCard(GameManager& game, int indexPosition);
+
+// Closes the card, with the click.
+void OnClick_CloseCharacterCard(GameManager& game);

@@ -3,6 +3,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/world/map_queries.h"
@@ -58,6 +59,27 @@ void CountConsumed(GameManager& game, ItemId id) {
 
 void PlayRandomEatSound(GameManager& game) { game.cues.Push(cue::Sound{sound::EatSound(game.random)}); }
 
+void SetConsumeItemSound(GameManager& game, ItemId indexOfConsumedItem) {
+  switch (indexOfConsumedItem) {
+    case ItemId::FirstAidKit:
+    case ItemId::MedicBag: game.cues.Push(cue::Sound{std::string(sound::kMedkit)}); break;
+    case ItemId::Adrenaline:
+    case ItemId::ZVirusImmunity:
+    case ItemId::ZVirus: game.cues.Push(cue::Sound{std::string(sound::kAdrenaline)}); break;
+    case ItemId::Painkiller: game.cues.Push(cue::Sound{std::string(sound::kPills)}); break;
+    case ItemId::CannedFood:
+    case ItemId::CannedFood2:
+    case ItemId::CannedFood3:
+    case ItemId::Broccoli:
+    case ItemId::Carrot:
+    case ItemId::Potato:
+    case ItemId::Tomato:
+    case ItemId::Apple:
+    case ItemId::Berries: PlayRandomEatSound(game); break;
+    default: break;
+  }
+}
+
 int AutoFeedThreshold(int autoFeedTrigger) {
   switch (autoFeedTrigger) {
     case 0: return 200;
@@ -78,9 +100,7 @@ void CheckIfPersonNeedsToBeFeed(GameManager& game, CharacterGroup& group, int ch
 void MakePoliticianEat(GameManager& game, CharacterGroup& group, int charNumber) {
   const CharacterStats* member = Member(group, charNumber);
   if (!member || !member->IsAlive()) return;
-  if (Eat(game, group, charNumber)) {
-    // TODO: SetPoliticianEatSpeech (charNumber)
-  }
+  if (Eat(game, group, charNumber)) SetPoliticianEatSpeech(game, group, charNumber);
 }
 
 void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsuming, ItemId id) {

@@ -15,14 +15,11 @@ bool HoldsItem(const CharacterGroup& group, int position) {
 }
 
 // The sound of a used item: the dog's for its food, else the item's own.
-std::string ConsumeSound(engine::Random& random, const CharacterStats& member, const Item& item) {
-  if (item.IsFood()) return member.isDog ? std::string(sound::kDogEat) : sound::EatSound(random);
-  switch (item.itemID) {
-    case ItemId::Adrenaline: return std::string(sound::kAdrenaline);
-    case ItemId::Painkiller: return std::string(sound::kPills);
-    case ItemId::ZVirusImmunity:
-    case ItemId::ZVirus: return std::string(sound::kAdrenaline);
-    default: return std::string(sound::kMedkit);
+void PlayConsumeSound(GameManager& game, const CharacterStats& member, const Item& item) {
+  if (member.isDog && item.IsFood()) {
+    game.cues.Push(cue::Sound{std::string(sound::kDogEat)});
+  } else {
+    SetConsumeItemSound(game, item.itemID);
   }
 }
 
@@ -41,7 +38,7 @@ bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int posi
   }
   group.itemsInInventory.erase(group.itemsInInventory.begin() + position);
   if (member.currentHealth == 1) game.achievements->SetUnlockAchievement("1hp");
-  game.cues.Push(cue::Sound{ConsumeSound(game.random, member, item)});
+  PlayConsumeSound(game, member, item);
   ConsumeItem(game, group, memberIndex, item.itemID);
   SetMessageItemConsumed(game, static_cast<int>(item.itemID));
   return true;

@@ -2,6 +2,7 @@
 #include "engine/hex/random.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/loot_tables.h"
@@ -129,7 +130,7 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
   kind = found;
   if ((kind == static_cast<int>(K::MeleeWeapon) || kind == static_cast<int>(K::Firearm)) &&
       game.random.Range(0, 20) == 0) {
-    // TODO: SetCharacterTalkFoundWeapon (looter)
+    SetCharacterTalkFoundWeapon(game, group, looter);
   }
   SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);
   game.cues.Push(cue::Sound{std::string(sound::kItemFound)});

@@ -20,9 +20,8 @@ int WithPsychologist(GameManager& game, const CharacterGroup& group, int moraleV
   return moraleValue + kPsychologistRelief;
 }
 
-void ShowMoraleMark(GameManager& /*game*/, const CharacterGroup& /*group*/, int /*position*/,
-                    bool /*rising*/) {
-  // TODO: SetMoraleLevelOnThisChar (position, rising)
+void SetMoraleLevelOnThisChar(GameManager& game, const CharacterGroup& group, int position, bool rising) {
+  game.cues.Push(cue::MoraleMark{.group = group.Handle(), .memberIndex = position, .rising = rising});
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue) {
     CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
     if (!c.IsAlive()) continue;
     c.SetMorale(moraleValue);
-    if (selected) ShowMoraleMark(game, group, i, moraleValue > 0);
+    if (selected) SetMoraleLevelOnThisChar(game, group, i, moraleValue > 0);
   }
 }
 
@@ -44,7 +43,7 @@ void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue, int nu
   moraleValue = WithPsychologist(game, group, moraleValue);
   member->SetMorale(moraleValue);
   if (moraleValue != 0 && game.ui.IsSelected(group.Handle()))
-    ShowMoraleMark(game, group, numberOfCharacter, moraleValue > 0);
+    SetMoraleLevelOnThisChar(game, group, numberOfCharacter, moraleValue > 0);
 }
 
 void SetMoraleFromHouses(GameManager& game, CharacterGroup& group, int moraleValue, int numberOfCharacter,
@@ -52,7 +51,7 @@ void SetMoraleFromHouses(GameManager& game, CharacterGroup& group, int moraleVal
   CharacterStats* member = Member(group, numberOfCharacter);
   if (!member || member->morale >= maxMorale) return;
   member->SetMorale(std::min(moraleValue, maxMorale - member->morale));
-  if (game.ui.IsSelected(group.Handle())) ShowMoraleMark(game, group, numberOfCharacter, true);
+  if (game.ui.IsSelected(group.Handle())) SetMoraleLevelOnThisChar(game, group, numberOfCharacter, true);
 }
 
 void RestoreHP(GameManager& game, CharacterGroup& group, int characterNumber, int hpToRestore) {

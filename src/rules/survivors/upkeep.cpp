@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
@@ -42,9 +43,7 @@ void TurnIntoZombie(GameManager& game, CharacterGroup& group, CharacterStats& me
   if (!clear.empty() && riseAsZombie) riseAsZombie(game, game.random.Pick(clear));
   SetMessageCharacterKilledByZombification(game, member);
   PlaySurvivorDeadSound(game, member);
-  if (game.ui.IsSelected(group.Handle())) {
-    // TODO: SetCharacterCardSpeech (a random living member, a rest-in-peace line)
-  }
+  if (game.ui.IsSelected(group.Handle())) SayRestInPeace(game);
   if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, member);
   SetMorale(game, group, kTurningMorale);
 }
@@ -191,12 +190,12 @@ void SpeakAfterTurn(GameManager& game) {
     return;
   const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
   if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
-    // TODO: SetCharacterCardSpeech (GetPriestPos, a priest's line)
+    SetPriestSpeech(game, group->GetPositionOfProfession(Profession::Priest));
     RestoreHP(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Philosopher) && oneInAHundred()) {
-    // TODO: SetCharacterCardSpeech (GetPhilosopherPos, a philosopher's line)
+    SetPhilosoferSpeech(game, group->GetPositionOfProfession(Profession::Philosopher));
     SetMorale(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Politician) && oneInAHundred()) {
-    // TODO: SetCharacterCardSpeech (GetPoliticianPos, a politician's line)
+    SetPoliticianSpeech(game, group->GetPositionOfProfession(Profession::Politician));
   }
 }

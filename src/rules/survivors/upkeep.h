@@ -16,6 +16,9 @@ int AutoFeedThreshold(int autoFeedTrigger);
 
 // One of the four eating sounds, the last one seldom.
 void PlayRandomEatSound(GameManager& game);
+// The sound of an item used from the inventory, by its id: the kits, the injections, the pills
+// and the foods; any other item is silent.
+void SetConsumeItemSound(GameManager& game, ItemId indexOfConsumedItem);
 
 // Feeds a living member with automatic feeding who is hungry enough: the first food of the
 // place it stands on, else of the inventory. A dead member never eats.

@@ -5,6 +5,7 @@
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/events/endings.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
 #include "rules/turns/animation_timing.h"
@@ -23,6 +24,17 @@ namespace timing = animation_timing;
 namespace {
 
 constexpr char kFadeOutRoutine[] = "FadeOutThisCharacter";
+constexpr int kBoomLineOdds = 4;  // one blast in this many draws a remark
+
+void PlayZombieDeathByFire(GameManager& game) {
+  game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kHordeBurn)});
+}
+
+// Now and then a member of the selected group remarks on the blast.
+void MaybeTalkBoom(GameManager& game) {
+  if (!game.world.Group(game.ui.selectedGroup)) return;
+  if (game.random.Range(0, kBoomLineOdds) == 0) SetCharacterTalkBoom(game);
+}
 
 bool AnyAlive(const CharacterGroup& group) {
   return std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
@@ -86,7 +98,8 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
   FreeGroupCell(game.world, horde);
   if (kind == AttackKind::Explosion) {
     ExplosionCharacter(game, horde.currentPositionCell, ExplodingKindOf(type));
-    // TODO: PlayZombieDeathByFire, SetCharacterTalkBoom
+    if (type != GroupType::Brute) PlayZombieDeathByFire(game);
+    MaybeTalkBoom(game);
   }
   if (type == GroupType::Puker) {
     game.cues.Push(cue::Effect{.kind = MapEffect::BoomerDeathExplosion, .cell = horde.currentPositionCell});
@@ -131,7 +144,7 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
   if (!AnyAlive(group)) {
     if (kind == AttackKind::Explosion) {
       ExplosionCharacter(game, group.currentPositionCell, 3);
-      // TODO: SetCharacterTalkBoom
+      MaybeTalkBoom(game);
     }
     TakeOffMap(game, group);
   }

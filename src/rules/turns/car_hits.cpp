@@ -33,6 +33,19 @@ constexpr int kCarDamageShare = 4;  // the car loses a quarter of what it report
 // By direction number.
 constexpr std::array<HexPoint, 6> kDirectionSteps{{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}}};
 
+// The struck token bleeds: the special zombies and the gangs by their own kind of blood.
+void SetBloodEffect(GameManager& game, const CharacterGroup& group) {
+  MapEffect kind = MapEffect::ZombieBloodBurst;
+  switch (group.Type()) {
+    case GroupType::Screamer: kind = MapEffect::ScreamerBloodBurst; break;
+    case GroupType::Brute: kind = MapEffect::BruteBloodBurst; break;
+    default:
+      if (!group.IsZombieGroup()) kind = MapEffect::HumanBloodBurst;
+      break;
+  }
+  PlayEffect(game, group.currentPositionCell, kind);
+}
+
 using D = MoveDirection;
 // The cells a rammed group may be thrown to, by the direction of travel.
 constexpr std::array<std::array<MoveDirection, 3>, 6> kThrowCandidates{{
@@ -120,7 +133,7 @@ engine::Routine GetsAttackedByCar(GameManager& game, GroupHandle hordeHandle, Mo
   WreckCarIfBroken(game, *driver);
   const HexPoint cell = horde->currentPositionCell;
   if (IsBossKind(kind)) {
-    // TODO: SetBloodEffect
+    SetBloodEffect(game, *horde);
   } else {
     PlayEffect(game, cell, MapEffect::ZombieBloodBurst);
     PlayEffect(game, cell, MapEffect::BloodPuddle);
@@ -153,9 +166,7 @@ engine::Routine NPCGetsAttackedByCar(GameManager& game, GroupHandle gangHandle, 
   game.cues.Push(cue::HitShake{.group = gangHandle, .attacker = driverHandle});
   const int dealt = SetSurvivorAttackNPCSurvivorOnCar(game, *gang, *driver);
   UpdateCharacterGroup(game, *gang, AttackKind::Car);
-  if (game.random.Range(0, 3) == 0) {
-    // TODO: SetBloodEffect
-  }
+  if (game.random.Range(0, 3) == 0) SetBloodEffect(game, *gang);
   if (gang->isCharacterGroupActive && gang->GetNumberOfAliveCharacters() > 0) {
     Throw(game, *gang, GetRandomPointPushedByCarToZombie(game, *gang, gang->currentPositionCell, direction));
     co_await engine::WaitSeconds{timing::kHop};

@@ -1,6 +1,7 @@
 #include "rules/turns/group_redraw.h"
 
 #include "model/game_manager.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
@@ -13,6 +14,8 @@ void ShowAndRefreshCharacterGroupInfo(GameManager& game) {
     game.achievements->SetUnlockAchievement("surrounded");
   for (CharacterStats& member : group->listOfCharacters) member.RefreshStats();
   PickCarriedThrowable(game, *group);
-  // TODO: SetCharacterCardSpeech (a starving member asks for food)
+  SayHungerLine(game);
   StartAutoNextTurnIfDue(game);
 }
+
+void RefreshUICharacterSelected(GameManager& game) { ShowAndRefreshCharacterGroupInfo(game); }

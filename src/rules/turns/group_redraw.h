@@ -9,3 +9,7 @@ struct GameManager;
 // stats recomputed, grenades chosen again over molotovs, the "surrounded" achievement, and the
 // automatic next turn once no group has points left.
 void ShowAndRefreshCharacterGroupInfo(GameManager& game);
+
+// After a change to the selected group made outside a move or a fight (a camp founded, a talk
+// answered, a survivor gained): what redrawing its panel and its open card does to the game.
+void RefreshUICharacterSelected(GameManager& game);

@@ -5,6 +5,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -292,7 +293,7 @@ void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, 
   game.cues.Push(cue::Sound{sound::AnyOf(game.random, m.isDog      ? sound::kDogDeath
                                                       : m.isFemale ? sound::kDeathFemale
                                                                    : sound::kDeathMale)});
-  // TODO: SetCharacterCardSpeech (a line of restInPeace over a living member of the selected group)
+  SayRestInPeace(game);
   if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, m);
   SetMorale(game, group, kMoraleLostOnDeath);
 }

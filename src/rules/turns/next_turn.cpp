@@ -9,6 +9,7 @@
 #include "rules/events/supply_crates.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/temp_locations.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -182,13 +183,28 @@ void GiveBackTheControl(GameManager& game, const std::vector<GroupHandle>& group
   }
 }
 
+// Each card of the selected group floats the damage that its member took in the turn; then every
+// group's count starts again.
+void ShowDamageTakenOnCards(GameManager& game) {
+  const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  if (selected && selected->IsPlayerGroup()) {
+    const std::vector<int>& taken = selected->damageToTakeEachChar;
+    for (std::size_t i = 0; i < taken.size() && i < selected->listOfCharacters.size(); ++i) {
+      if (taken[i] > 0)
+        game.cues.Push(cue::CardHit{
+            .group = selected->Handle(), .memberIndex = static_cast<int>(i), .damage = taken[i]});
+    }
+  }
+  for (CharacterGroup& group : game.world.listOfCharacterGroups) group.ClearDamageTaken();
+}
+
 void AfterTurnForSelected(GameManager& game) {
   const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
   if (!selected || !selected->IsPlayerGroup()) return;
   SpeakAfterTurn(game);
   if (IsCurrentPositionPlayerEncampment(game.world, selected->currentPositionCell) &&
       !HasAnyZombieCharacterNextTo(game.world, *selected) && game.random.Range(0, 50) == 0) {
-    // TODO: SetCharacterRandomTalk
+    SetCharacterRandomTalk(game);
   }
   StartAutoNextTurnIfDue(game);
 }
@@ -221,6 +237,7 @@ engine::Routine OnNextTurnClick(GameManager& game) {
   MainPass(game, groups);
   co_await WaitNumberOfFramesAccordingToGroupsAndTimeMove(game);
   GiveBackTheControl(game, groups);
+  ShowDamageTakenOnCards(game);
   AfterTurnForSelected(game);
   TutorialHorde(game);
 }

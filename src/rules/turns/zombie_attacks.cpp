@@ -57,6 +57,12 @@ int PickVictim(GameManager& game, const CharacterGroup& target, bool isPlayerTur
   return victims.empty() ? -1 : game.random.Pick(victims);
 }
 
+// The member's card shows the "Blinded" mark, on the selected group only.
+void SetCharacterBlinded(GameManager& game, const CharacterGroup& group, int index) {
+  if (IsSelected(game, group))
+    game.cues.Push(cue::CardMood{.group = group.Handle(), .memberIndex = index, .blinded = true});
+}
+
 // The victim's card flashes on the selected group, the blow lands, and it counts in the totals.
 void HitMember(GameManager& game, CharacterGroup& target, int index, int damage) {
   if (IsSelected(game, target)) game.cues.Push(cue::Flash{target.Handle(), index});
@@ -290,7 +296,7 @@ void SetZombiePukeSurvivor(GameManager& game, CharacterGroup& target) {
     if (!m.IsAlive() || game.random.Range(0, DodgeOdds(m)) > 3) continue;
     m.SetBlinded();
     SetMessageWasBlinded(game, m);
-    // TODO: SetCharacterBlinded
+    SetCharacterBlinded(game, target, static_cast<int>(i));
   }
 }
 

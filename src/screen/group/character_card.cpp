@@ -12,6 +12,7 @@
 #include "model/game_manager.h"
 #include "model/literal_text.h"
 #include "rules/events/bitten_events.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/stat_points.h"
 #include "rules/survivors/weapon_swap.h"
 #include "rules/turns/previews.h"
@@ -332,8 +333,7 @@ void CharacterCard::RenameCharacter(const std::string& name) {
 }
 
 void CharacterCard::Close() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
-  game_.ui.panels.characterCard = false;
+  OnClick_CloseCharacterCard(game_);
   Changed();
 }
 

@@ -15,6 +15,7 @@
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 #include "screen/group/car_panel.h"
+#include "screen/group/card_effects.h"
 #include "screen/group/member_card.h"
 #include "screen/group/portrait_picture.h"
 #include "screen/hud/item_icons.h"
@@ -165,8 +166,12 @@ void GroupPanel::Refresh() {
   const bool cardOpen = game_.ui.panels.characterCard;
   CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
   const bool onRunway = IsInLocationAirport(game_.world, *group);
+  const double now = game_.clock.GameNow().count();
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     MemberCard& card = *cards_[i];
+    // The bubbles and marks belong to the card's place, and run on whoever stands there now.
+    card.Effects().SetSpeech(game_.ui.speech.Find(static_cast<int>(i)));
+    card.Effects().Update(now);
     const bool hasMember = i < group->listOfCharacters.size();
     card.SetVisible(hasMember);
     if (!hasMember) continue;

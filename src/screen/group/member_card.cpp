@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/character_stats.h"
+#include "screen/group/card_effects.h"
 #include "screen/group/portrait_picture.h"
 #include "screen/hud/item_icons.h"
 #include "screen/kit/bar.h"
@@ -100,6 +101,7 @@ MemberCard::MemberCard(int index, std::function<void(int)> onPress, std::functio
   levelBadge_ = &Mark(face, "levelBadge", "hud/experience", ui::Anchor::TopRight, {-6, 56}, 36);
   levelCount_ = &levelBadge_->Add<ui::Label>("count", "", kit::Title(kit::colour::kInk, kit::kSmallText + 2));
   levelCount_->SetAnchor(ui::Anchor::Center);
+  effects_ = &face.Add<CardEffects>("effects");  // last, over every other mark
 
   health_ = &column.Add<kit::Bar>("health", kHealthy, ui::Size{kWidth, 26});
   hunger_ = &column.Add<kit::Bar>("hunger", kFed, ui::Size{kWidth, 8});

@@ -9,6 +9,7 @@
 #include "model/text.h"
 
 struct CharacterStats;
+class CardEffects;
 namespace kit {
 class Bar;
 class Slot;
@@ -49,7 +50,8 @@ class MemberCard final : public ui::Node {
   ui::Node& Vip() { return *vip_; }
   ui::Node& LevelBadge() { return *levelBadge_; }
   ui::Node& AttackMark() { return *attackMark_; }
-  kit::Slot& Weapon() { return *weapon_; }  // "weapon"
+  kit::Slot& Weapon() { return *weapon_; }      // "weapon"
+  CardEffects& Effects() { return *effects_; }  // "effects": the bubble, marks and numbers
 
  private:
   void RefreshMarks(const CharacterStats& member, const CardLook& look);
@@ -71,4 +73,5 @@ class MemberCard final : public ui::Node {
   ui::Node* attackMark_;
   kit::Bar* health_;
   kit::Bar* hunger_;
+  CardEffects* effects_;
 };

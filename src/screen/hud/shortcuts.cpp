@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "model/game_manager.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
@@ -31,8 +32,7 @@ void PressEscape(GameManager& game, const ShortcutTargets& targets) {
     closed = true;
   }
   if (panels.characterCard) {
-    // TODO: OnClick_CloseCharacterCard
-    panels.characterCard = false;
+    OnClick_CloseCharacterCard(game);
     closed = true;
   }
   if (targets.isOptionsOpen && targets.isOptionsOpen()) {
