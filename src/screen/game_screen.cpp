@@ -32,6 +32,7 @@
 #include "screen/map/map_view.h"
 #include "screen/options/in_game_options.h"
 #include "texts/language/localization.h"
+#include "texts/language/speech_texts.h"
 
 namespace {
 
@@ -94,15 +95,7 @@ void GameScreen::Enter() {
   });
 }
 
-void GameScreen::LoadSpeeches() {
-  const auto line = [this](std::string_view key) {
-    return std::vector<std::string>{texts_->GetLocalizedValue(key)};
-  };
-  game_->speeches.afterBuildingAWall = line("afterBuildingAWall0");
-  game_->speeches.afterBuildingSpiked = line("afterBuildingSpiked0");
-  game_->speeches.afterBuildingHouse = line("afterBuildingHouse0");
-  game_->speeches.killBossSpeech = line("killBossSpeech0");
-}
+void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
 
 ui::Node& GameScreen::AddRightColumn() {
   // Unnamed, so that its panels are found by their own names.
@@ -186,7 +179,8 @@ void GameScreen::RunKeys() {
                {.isOptionsOpen = [this] { return options_->IsOpen(); },
                 .openOptions = [this] { options_->PressPauseButton(); },
                 .closeOptions = [this] { options_->PressClosePausePanel(); },
-                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); }});
+                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); },
+                .hideTooltips = [this] { Interface().HideTooltip(); }});
 }
 
 void GameScreen::RefreshPanels() {

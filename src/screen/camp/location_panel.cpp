@@ -113,7 +113,8 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
     tile.explored->SetMaxWidth(248);
     tile.loot = &tile.box->Add<ui::Row>("loot", 4);
     for (const std::string_view kind : kLootNames)
-      tips_->Bind(tile.loot->Add<ui::Image>(kind, "loot/" + std::string(kind), ui::Size{32, 32}), LootTooltip(kind));
+      tips_->Bind(tile.loot->Add<ui::Image>(kind, "loot/" + std::string(kind), ui::Size{32, 32}),
+                  LootTooltip(kind));
     tile.cards = &tile.box->Add<JobCardList>("cards", kCardsPerArea, [this](int m) {
       if (CharacterGroup* group = PanelGroup(game_)) PressLocationRemoveCharacterFromExploring(*group, m);
     });

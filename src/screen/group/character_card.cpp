@@ -199,7 +199,8 @@ void CharacterCard::BuildEquipment(ui::Node& tab) {
   AddLabel(row, "label", card_text::kDamage.In(language), kit::Body(kit::colour::kQuietText));
   damage_ = &AddLabel(row, "damage", "", kit::Title(kit::colour::kText, 28));
   tips_->Bind(row, tip::kDamage);
-  auto& swap = tab.Add<kit::Button>("swap", card_text::kSwapWeapons.In(language), [this] { PressSwapWeapon(); });
+  auto& swap =
+      tab.Add<kit::Button>("swap", card_text::kSwapWeapons.In(language), [this] { PressSwapWeapon(); });
   smallTips_->Bind(swap, small_tip::kSwapWeapon);
 }
 

@@ -147,9 +147,9 @@ std::string Range(int low, int high) { return fmt::format("{}-{}", low, high); }
 std::string Stat(const LocalizationManager& texts, const CharacterStats& m, int number) {
   const int stat = number - tip::kStrength;
   const StatKeys& keys = kStatKeys[static_cast<std::size_t>(stat)];
-  constexpr std::array<int CharacterStats::*, 5> kBase{&CharacterStats::baseStrength, &CharacterStats::baseSpeed,
-                                                       &CharacterStats::baseFocus, &CharacterStats::baseEndurance,
-                                                       &CharacterStats::baseIntelligence};
+  constexpr std::array<int CharacterStats::*, 5> kBase{
+      &CharacterStats::baseStrength, &CharacterStats::baseSpeed, &CharacterStats::baseFocus,
+      &CharacterStats::baseEndurance, &CharacterStats::baseIntelligence};
   constexpr std::array<int CharacterStats::*, 5> kBonus{
       &CharacterStats::bonusStrength, &CharacterStats::bonusSpeed, &CharacterStats::bonusFocus,
       &CharacterStats::bonusEndurance, &CharacterStats::bonusIntelligence};
@@ -169,13 +169,15 @@ std::string Damage(const LocalizationManager& texts, const CharacterStats& membe
   std::string text = std::string(texts.GetLocalizedValue("daminfo")) + std::string(kRule);
   if (!member.equipmentWeaponItem) {
     text += Line(texts, "fromstats", Range(member.GetStrength(), member.GetStrength()));
-    if (member.HasPerk(Perk::Adaptive)) text += "\n" + Line(texts, "fromfist", Range(kAdaptiveFist, kAdaptiveFist));
+    if (member.HasPerk(Perk::Adaptive))
+      text += "\n" + Line(texts, "fromfist", Range(kAdaptiveFist, kAdaptiveFist));
     return text;
   }
   const Item& weapon = *member.equipmentWeaponItem;
   const auto attack = weapon.Entry().attack;
   text += Line(texts, "fromweapon", Range(attack.min, attack.max));
-  if (const int stat = member.GetStatDamage(); stat >= 1) text += "\n" + Line(texts, "fromstats", Range(stat, stat));
+  if (const int stat = member.GetStatDamage(); stat >= 1)
+    text += "\n" + Line(texts, "fromstats", Range(stat, stat));
   // The perk terms are what the bounds hold beyond the stat, the weapon and its mods.
   const int modMin = weapon.HasMod(WeaponMod::Grip) ? kModDamage : 0;
   const int modMax = weapon.HasMod(WeaponMod::Sight) ? kModDamage : 0;
@@ -183,8 +185,8 @@ std::string Damage(const LocalizationManager& texts, const CharacterStats& membe
   if (type == TypeOfItem::Melee || type == TypeOfItem::Firearm) {
     CharacterStats m = member;
     const bool melee = type == TypeOfItem::Melee;
-    const int perkMin = m.GetMinDamage() - (melee ? m.GetStrength() : m.GetFocus()) - attack.min -
-                        (melee ? 0 : modMin);
+    const int perkMin =
+        m.GetMinDamage() - (melee ? m.GetStrength() : m.GetFocus()) - attack.min - (melee ? 0 : modMin);
     const int perkMax = m.GetMaxDamage() - (melee ? m.baseStrength + m.bonusStrength : m.GetFocus()) -
                         attack.max - (melee ? 0 : modMax);
     if (perkMin >= 1 || perkMax >= 1) text += "\n" + Line(texts, "fromperks", Range(perkMin, perkMax));
