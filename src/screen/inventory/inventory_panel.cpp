@@ -21,6 +21,7 @@
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
 #include "screen/tooltips/stat_tooltips.h"
+#include "texts/hud/card_texts.h"
 #include "texts/language/localization.h"
 #include "texts/tooltips/stat_tooltips.h"
 
@@ -41,7 +42,7 @@ InventoryPanel::~InventoryPanel() = default;
 
 InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
     : game_(game), texts_(texts), tips_(std::make_unique<tooltips::TooltipScript>(game, &texts)) {
-  window_ = &parent.Add<kit::Window>("inventory", texts.GetLocalizedValue("inventory"), [this] {
+  window_ = &parent.Add<kit::Window>("inventory", card_text::kGroupInventory.In(game.language()), [this] {
     OnClick_CloseInventory(game_);
     Refresh();
   });

@@ -53,6 +53,7 @@ inline constexpr Text kItemsTab{"Items", "Objetos", "Itens"};
 inline constexpr Text kItemsToRemove{"Items are marked to be removed, do you want to continue anyway?",
                                      "Hay objetos marcados para eliminar, ¿quieres continuar de todos modos?",
                                      "Há itens marcados para remoção, deseja continuar mesmo assim?"};
+inline constexpr Text kGroupInventory{"Group Inventory", "Inventario del Grupo", "Inventário do Grupo"};
 inline constexpr Text kYes{"Yes", "Sí", "Sim"};
 inline constexpr Text kNo{"No", "No", "Não"};
 
