@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kRainPictures{"weather/rain_light", "weather/rain_medium",
-                                                        "weather/rain_heavy"};
+constexpr std::array<std::string_view, 3> kRainPictures{"hud/rain_light", "hud/rain_medium",
+                                                        "hud/rain_heavy"};
 
 }  // namespace
 
