@@ -43,7 +43,7 @@ inline constexpr int kConcreteWallCondition = 500;
 
 // clang-format off
 inline constexpr std::array<BuildingEntry, kBuildingCount> kBuildings{{
-    {Building::CansAndWire,   {"Can and Wire", "Latas y alambres", "Latas e fio"},                 100,  24},
+    {Building::CansAndWire,   {"Can and Wire", "Latas y alambres", "Latas e Fio"},                 100,  24},
     {Building::WatchTower,    {"Watch Tower", "Torre de vigilancia", "Torre de Vigia"},            80,   44},
     {Building::MotionSensors, {"Motion Sensors", "Sensores de movimiento", "Sensores de movimento"}, 600, 70},
     {Building::Wall,          {"Wall", "Muros de madera", "Muros de madeira"},                     200,  50},

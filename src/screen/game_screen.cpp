@@ -35,6 +35,7 @@
 #include "screen/map/map_view.h"
 #include "screen/options/in_game_options.h"
 #include "texts/language/localization.h"
+#include "texts/language/speech_texts.h"
 
 namespace {
 
@@ -97,30 +98,7 @@ void GameScreen::Enter() {
   });
 }
 
-void GameScreen::LoadSpeeches() {
-  const auto line = [this](std::string_view key) {
-    return std::vector<std::string>{texts_->GetLocalizedValue(key)};
-  };
-  // The keys stem0 .. stem(count - 1), in order.
-  const auto lines = [this](std::string_view stem, int count) {
-    std::vector<std::string> said;
-    for (int i = 0; i < count; ++i) said.push_back(texts_->GetLocalizedValue(fmt::format("{}{}", stem, i)));
-    return said;
-  };
-  SpeechLists& speeches = game_->speeches;
-  speeches.hungerLowSpeech = lines("hungerLowSpeech", 4);
-  speeches.philosopherSpeeches = lines("philosopherSpeech", 8);
-  speeches.priestSpeeches = lines("priestSpeech", 5);
-  speeches.politicianTalk = lines("politicianTalk", 3);
-  speeches.foundWeapon = lines("foundWeapon", 4);
-  speeches.explosionBoom = lines("explosionBoom", 1);
-  speeches.randomChat = lines("randomChat", 5);
-  speeches.restInPeace = lines("restInPeace", 3);
-  game_->speeches.afterBuildingAWall = line("afterBuildingAWall0");
-  game_->speeches.afterBuildingSpiked = line("afterBuildingSpiked0");
-  game_->speeches.afterBuildingHouse = line("afterBuildingHouse0");
-  game_->speeches.killBossSpeech = line("killBossSpeech0");
-}
+void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
 
 ui::Node& GameScreen::AddRightColumn() {
   // Unnamed, so that its panels are found by their own names.
@@ -210,7 +188,8 @@ void GameScreen::RunKeys() {
                {.isOptionsOpen = [this] { return options_->IsOpen(); },
                 .openOptions = [this] { options_->PressPauseButton(); },
                 .closeOptions = [this] { options_->PressClosePausePanel(); },
-                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); }});
+                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); },
+                .hideTooltips = [this] { Interface().HideTooltip(); }});
 }
 
 void GameScreen::RefreshPanels() {

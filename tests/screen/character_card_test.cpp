@@ -42,6 +42,21 @@ class Card : public testing::Test {
     root.HandlePointer({.kind = PointerEvent::Kind::Down, .position = at});
     root.HandlePointer({.kind = PointerEvent::Kind::Up, .position = at});
   }
+  // Rests the pointer on the node and returns the text of the tooltip that shows.
+  std::string TooltipOf(std::string_view path) {
+    root.Layout();
+    ui::Node* node = root.Find(path);
+    if (!node) return "(no node)";
+    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = node->Bounds().Center()});
+    root.Update(1);
+    root.Layout();
+    if (root.TooltipLayer().Children().empty()) return "(none)";
+    std::string text;
+    ui::Node* box = root.TooltipLayer().Children().front().get();
+    if (auto* label = box->FindAs<ui::Label>("text")) text = label->Text();
+    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = {1, 1}});
+    return text;
+  }
   bool Shown(std::string_view path) {
     ui::Node* node = root.Find(path);
     return node && node->IsShown();
@@ -160,6 +175,23 @@ TEST_F(Card, TheTakeActionMarkOfABittenMemberOpensTheBittenWindowOnThem) {
   EXPECT_TRUE(game.ui.panels.event);
   EXPECT_EQ(game.event.currentEventNumber, EventId::BittenLimb);
   EXPECT_EQ(game.event.currentCharacterIndexInEvent, 1);
+}
+
+TEST_F(Card, HoveringTheStatsTheBodyAndTheDamageExplainsThemForTheShownMember) {
+  Ann().hasLeftArm = false;
+  EXPECT_EQ(TooltipOf("card/info/middle/body/leftArmTip"), "Amputated Left Arm\n-2 STRENGTH");
+  EXPECT_EQ(TooltipOf("card/info/middle/body/headTip"), "Head");
+  const std::string strength = TooltipOf("card/info/middle/stats/stat0");
+  EXPECT_EQ(strength.find("Localized text not found"), std::string::npos) << strength;
+  EXPECT_NE(strength.find("-> 2"), std::string::npos) << strength;
+  EXPECT_NE(strength.find("-> -2"), std::string::npos) << strength;
+  Click("card/tabs/equipment");
+  const std::string damage = TooltipOf("card/equipmentTab/damageRow");
+  EXPECT_EQ(damage.find("Localized text not found"), std::string::npos) << damage;
+  EXPECT_NE(damage.find("-> 1-1"), std::string::npos) << damage;  // one arm left: strength 2 - 2, at least 1
+  EXPECT_EQ(TooltipOf("card/info/health"), "(none)");             // the info tab is hidden now
+  Click("card/tabs/info");
+  EXPECT_EQ(TooltipOf("card/info/health"), "Health");
 }
 
 }  // namespace

@@ -153,4 +153,13 @@ TEST(GameScreenPanels, TheSurvivorsLinesComeInTheGamesLanguage) {
   EXPECT_EQ(speeches.afterBuildingAWall, std::vector<std::string>{"Que intenten entrar ahora."});
   ASSERT_EQ(speeches.afterBuildingSpiked.size(), 1u);
   ASSERT_EQ(speeches.afterBuildingHouse.size(), 1u);
+  ASSERT_EQ(speeches.philosopherSpeeches.size(), 8u);
+  EXPECT_EQ(speeches.philosopherSpeeches[2], "Un mundo terminó. Otro empieza con nosotros.");
+  // Only the filled lines are kept: one boom, three for the politician.
+  EXPECT_EQ(speeches.explosionBoom.size(), 1u);
+  EXPECT_EQ(speeches.politicianTalk.size(), 3u);
+  for (const auto* list : {&speeches.priestSpeeches, &speeches.restInPeace, &speeches.hungerLowSpeech,
+                           &speeches.foundWeapon, &speeches.randomChat}) {
+    for (const std::string& line : *list) EXPECT_NE(line, "Localized text not found");
+  }
 }

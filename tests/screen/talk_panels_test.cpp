@@ -91,8 +91,7 @@ TEST_F(TalkPanelsTest, AFriendlyTalkShowsItsRecordAndARefreshDrawsNothingNew) {
   EXPECT_EQ(root.FindAs<ui::Image>("diplomacy/talk/body/gang/pictures/flag")->Picture(), "flags/5_pixel_cat");
   for (int i = 0; i < 5; ++i)
     EXPECT_TRUE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
-  EXPECT_EQ(root.FindAs<ui::Button>("diplomacy/talk/body/words/options/option1")->GetLabel().Text(),
-            "Offer a gift");
+  EXPECT_EQ(root.FindAs<ui::Button>("diplomacy/talk/body/words/options/option1")->GetLabel().Text(), "Offer");
   EXPECT_TRUE(Shown("diplomacy/talk/body/words/options/option1/label"));
   EXPECT_TRUE(Shown("diplomacy/talk/buttons/continue"));
   EXPECT_FALSE(Shown("diplomacy/talk/buttons/accept"));

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +77,53 @@ TEST(ShippedTexts, TheThreeLanguagesHoldTheSameKeysAndLoadWhole) {
   texts.LoadLocalizedText("localizedText_es");
   EXPECT_EQ(texts.GetLocalizedValue("Yes"), "Sí");
   EXPECT_EQ(engine::log::ErrorCount(), 0u);
+}
+
+// The keys that the code of the layers that read texts looks up with a literal: calls of the lookups
+// with a quoted key, and the entries of constant arrays named for their keys.
+std::map<std::string, std::string> KeysLookedUpInTheCode() {
+  const fs::path source = fs::path(STRAGGLERS_SOURCE_ASSETS).parent_path() / "src";
+  const std::regex call(R"re(\b(?:GetLocalizedValue|Localized|text|line)\(\s*"([A-Za-z0-9_]+)"\s*\))re");
+  const std::regex array(R"re(\bk\w*Keys\w*(?:\[\w*\])?\s*(?:=\s*)?\{([^}]*)\})re");
+  const std::regex quoted(R"re("([A-Za-z0-9_]+)")re");
+  std::map<std::string, std::string> keys;
+  for (const char* layer : {"texts", "rules", "screen", "frontend"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(source / layer)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path());
+      std::stringstream code;
+      code << in.rdbuf();
+      const std::string text = code.str();
+      const std::string where = entry.path().filename().string();
+      for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
+        keys.emplace((*m)[1], where);
+      for (std::sregex_iterator m(text.begin(), text.end(), array), end; m != end; ++m) {
+        const std::string body = (*m)[1];
+        for (std::sregex_iterator q(body.begin(), body.end(), quoted); q != end; ++q)
+          keys.emplace((*q)[1], where);
+      }
+    }
+  }
+  return keys;
+}
+
+TEST(ShippedTexts, EveryKeyTheGameAsksForHasItsText) {
+  const auto english = KeysOf(Assets() / "localizedText_en.json");
+  const auto looked = KeysLookedUpInTheCode();
+  EXPECT_GT(looked.size(), 50u);  // the scan still finds the lookups
+  for (const auto& [key, where] : looked) EXPECT_TRUE(english.contains(key)) << key << " in " << where;
+  // The keys made from numbers: the speech lists, the dog races and the survival book's titles.
+  const std::vector<std::pair<std::string, int>> families{
+      {"philosopherSpeech", 8}, {"priestSpeech", 5},   {"restInPeace", 3}, {"hungerLowSpeech", 4},
+      {"foundWeapon", 4},       {"politicianTalk", 3}, {"randomChat", 5}};
+  for (const auto& [stem, count] : families) {
+    for (int i = 0; i < count; ++i) EXPECT_TRUE(english.contains(stem + std::to_string(i))) << stem << i;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(english.contains("dogRace" + std::to_string(i)));
+    EXPECT_TRUE(english.contains("dogRaceDesc" + std::to_string(i)));
+  }
+  for (int i = 1; i <= 16; ++i) EXPECT_TRUE(english.contains("rule" + std::to_string(i))) << i;
 }
 
 TEST_F(OwnResources, LookupsAreExactAndALoadReplacesTheWholeTable) {

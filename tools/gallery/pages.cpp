@@ -19,6 +19,7 @@
 #include "support/driver.h"
 #include "support/map_world.h"
 #include "talk_page.h"
+#include "tooltip_page.h"
 
 namespace gallery {
 namespace {
@@ -94,6 +95,10 @@ Page EventPage(const char* name, EventId event) {
             GameScreen& screen = NewMap(game);
             ArrangeEvent(game, screen.Game(), event);
           }};
+}
+
+Page TooltipPage(const char* name, TooltipShown shown) {
+  return {name, [shown](driver::Driver& game) { ArrangeTooltip(game, NewMap(game).Game(), shown); }};
 }
 
 }  // namespace
@@ -279,6 +284,12 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
+      TooltipPage("tooltip_stat", TooltipShown::Stat),
+      TooltipPage("tooltip_body", TooltipShown::Body),
+      TooltipPage("tooltip_damage", TooltipShown::Damage),
+      TooltipPage("tooltip_perk", TooltipShown::OwnedPerk),
+      TooltipPage("tooltip_rain", TooltipShown::Rain),
+      TooltipPage("tooltip_place_help", TooltipShown::PlaceHelp),
   };
   return pages;
 }

@@ -50,6 +50,8 @@ class Root {
   bool IsDragging() const { return dragging_ && !scrolling_; }
   Node* Hovered() const { return hit_; }  // the node under the pointer that takes hits
   Node* TooltipOwner() const { return tooltipShown_ ? tooltipOwner_ : nullptr; }
+  // Takes the shown tooltip away; resting on a node again brings it back.
+  void HideTooltip();
   const Node& TooltipLayer() const { return *tooltip_; }
 
   void Focus(TextField& field);
@@ -75,7 +77,6 @@ class Root {
   Node* HitTest(Vec2 point);
   void UpdateHover(Vec2 point);
   void ShowTooltip();
-  void HideTooltip();
   void PlaceLayers();
   void PointerDown(const engine::PointerEvent& event);
   void PointerMove(const engine::PointerEvent& event);

@@ -25,9 +25,9 @@ namespace {
 constexpr float kWidth = 520;
 constexpr int kWorkerCards = 6;
 constexpr std::array<Text, 5> kStatNames{{
-    {"Strength", "Fuerza", "Força"},
+    {"STRENGTH", "FUERZA", "FORÇA"},
     {"Speed", "Velocidad", "Rapidez"},
-    {"Focus", "Atención", "Foco"},
+    {"FOCUS", "CONCENTRACIÓN", "FOCO"},
     {"Endurance", "Resistencia", "Resistência"},
     {"Intelligence", "Inteligencia", "Inteligência"},
 }};
@@ -89,7 +89,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   buildButton_ = &build_->Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressBuild(); });
 
   builders_ = &Section(*this, "builders");
-  builders_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
+  Wrapped(*builders_, "hint", kit::Body(kit::colour::kQuietText));
   builderCards_ = &builders_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
 
   repair_ = &Section(*this, "repair");
@@ -111,6 +111,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   workerCards_ = &workers_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
 
   training_ = &Section(*this, "training");
+  Wrapped(*training_, "hint", kit::Body(kit::colour::kQuietText));
   for (std::size_t s = 0; s < trainingRows_.size(); ++s) {
     auto& row = training_->Add<ui::Row>("row" + std::to_string(s), kit::kGap);
     row.Add<ui::Label>("stat", "", kit::Body()).SetMinSize({136, 0});
@@ -217,6 +218,7 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
 void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {
   const bool gym = b == Building::Gym;
   training_->SetVisible(gym || b == Building::Library);
+  training_->FindAs<ui::Label>("hint")->SetText(kTrainersHint.In(game_.language()));
   for (std::size_t s = 0; s < trainingRows_.size(); ++s) {
     const bool gymRow = s == 0 || s == 1 || s == 3;
     trainingRows_[s]->SetVisible(gym == gymRow);

@@ -17,8 +17,10 @@
 #include "screen/kit/name_filter.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/camp/building_texts.h"
 #include "texts/console/line_format.h"
+#include "texts/tooltips/stat_tooltips.h"
 
 namespace camp {
 namespace {
@@ -28,7 +30,8 @@ constexpr std::size_t kNameLength = 24;
 
 }  // namespace
 
-CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
+CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
+    : game_(game), parent_(parent), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   window_ = &parent.Add<kit::Window>("camp", kCampTitle.In(game.language()),
                                      [this] { CloseEncampmentManager(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
@@ -57,6 +60,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent) : game_(
     auto& cell = facts.Add<ui::Row>(std::string(ResourceName(r)), 4);
     cell.Add<ui::Image>("picture", ResourcePicture(r), ui::Size{40, 40});
     stores_[i] = &cell.Add<ui::Label>("count", "0", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+    tips_->Bind(cell, tip::kWood + static_cast<int>(i));
   }
   auto& defenceCell = facts.Add<ui::Row>("defence", 4);
   defenceCell.Add<ui::Image>("picture", "hud/defence", ui::Size{40, 40});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "model/building.h"
 
@@ -16,6 +17,9 @@ class Button;
 }  // namespace ui
 namespace kit {
 class Window;
+}
+namespace tooltips {
+class TooltipScript;
 }
 
 namespace camp {
@@ -34,6 +38,7 @@ class CampManagerPanel {
  private:
   GameManager& game_;
   ui::Node& parent_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
   kit::Window* window_;
   ui::TextField* name_;
   ui::Button* packUp_;

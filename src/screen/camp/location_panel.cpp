@@ -13,7 +13,10 @@
 #include "screen/camp/job_card.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/small_tooltips.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/camp/location_texts.h"
+#include "texts/tooltips/stat_tooltips.h"
 
 namespace camp {
 namespace {
@@ -63,16 +66,36 @@ std::string QuestPicture(int number) {
   return "scenes/radio_distress";
 }
 
+// The category each loot kind stands for; the weapons, two categories at once, carry none.
+int LootTooltip(std::string_view kind) {
+  if (kind == "clothes") return tip::kClothes;
+  if (kind == "accessories") return tip::kAccessories;
+  if (kind == "medicine") return tip::kConsumables;
+  if (kind == "resources") return tip::kResources;
+  if (kind == "food") return tip::kFood;
+  return -1;
+}
+
 std::string Percent(float value) { return fmt::format("{:.1f}", value > 100 ? 100.0f : value); }
 
 }  // namespace
 
-LocationPanel::LocationPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
+LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
+    : game_(game), parent_(parent), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   window_ = &parent.Add<kit::Window>("location", "", [this] { CloseLocationPanel(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
   auto& areas = window_->Add<ui::Row>("areas", kit::kGap, ui::Cross::Start);
   quest_ = &window_->Add<ui::Image>("quest", "", ui::Size{96, 96});
   quest_->SetCross(ui::Cross::Start);
+  tips_->Bind(*quest_, [this] {
+    const Location* place = PanelPlace(game_);
+    return place ? PendingQuestEventAt(game_, *place) : -1;
+  });
+  // The help on exploring shows under the areas while the pointer rests on its sign.
+  auto& help = window_->Add<ui::Image>("help", "buttons/info", ui::Size{40, 40});
+  help.SetCross(ui::Cross::Start);
+  help_ = std::make_unique<tooltips::LargeTooltip>(game_, *window_);
+  help_->Bind(help, 0);
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const int zone = static_cast<int>(t);
@@ -90,7 +113,8 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent) : game_(game),
     tile.explored->SetMaxWidth(248);
     tile.loot = &tile.box->Add<ui::Row>("loot", 4);
     for (const std::string_view kind : kLootNames)
-      tile.loot->Add<ui::Image>(kind, "loot/" + std::string(kind), ui::Size{32, 32});
+      tips_->Bind(tile.loot->Add<ui::Image>(kind, "loot/" + std::string(kind), ui::Size{32, 32}),
+                  LootTooltip(kind));
     tile.cards = &tile.box->Add<JobCardList>("cards", kCardsPerArea, [this](int m) {
       if (CharacterGroup* group = PanelGroup(game_)) PressLocationRemoveCharacterFromExploring(*group, m);
     });
@@ -108,7 +132,6 @@ void LocationPanel::Refresh() {
   const auto areas = PlaceAreas(place->typeOfLocation);
   const int quest = PendingQuestEventAt(game_, *place);
   quest_->SetVisible(quest >= 0);
-  // TODO: TooltipButton (the quest indicator's tooltip, by its number)
   if (quest >= 0) quest_->SetPicture(QuestPicture(quest));
   const int chosen = game_.ui.selectedLocationDropZone;
   for (std::size_t t = 0; t < tiles_.size(); ++t) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 struct GameManager;
 
@@ -17,6 +18,10 @@ class Row;
 namespace kit {
 class Window;
 }
+namespace tooltips {
+class LargeTooltip;
+class TooltipScript;
+}  // namespace tooltips
 
 namespace camp {
 
@@ -41,6 +46,8 @@ class LocationPanel {
   };
   GameManager& game_;
   ui::Node& parent_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
+  std::unique_ptr<tooltips::LargeTooltip> help_;
   kit::Window* window_;
   std::array<Tile, 5> tiles_{};  // the four areas, then the runway
   ui::Image* quest_;             // a quest event waits here

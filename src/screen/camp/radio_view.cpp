@@ -34,6 +34,7 @@ int Stored(const Location& camp, ItemId id) {
 }  // namespace
 
 RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start), game_(game) {
+  Add<ui::Label>("title", kRadioTitle.In(game.language()), kit::Title(kit::colour::kAccent));
   state_ = &Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
   auto& power = Add<ui::Row>("power", kit::kPad);
   on_ = &power.Add<kit::Button>("on", kSwitchOn.In(game.language()), [this] {
@@ -69,7 +70,7 @@ void RadioView::Refresh(const Location& camp) {
     counts_[i]->SetColor(Stored(camp, kNeeds[i].item) >= kNeeds[i].count ? kit::colour::kText : kShort);
   upgrade_->SetEnabled(CanUpgradeRadioTower(camp));
   advanced_->SetVisible(camp.hasAdvancedRadioTower);
-  advanced_->SetText(BuildingTileName(camp, Building::RadioTower, lang));
+  advanced_->SetText(kRadioInstalled.In(lang));
 }
 
 }  // namespace camp

@@ -25,10 +25,14 @@
 #include "screen/kit/palette.h"
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/small_tooltips.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/console/finds_lines.h"
 #include "texts/feedback_sounds.h"
 #include "texts/hud/card_texts.h"
 #include "texts/language/localization.h"
+#include "texts/tooltips/small_tooltips.h"
+#include "texts/tooltips/stat_tooltips.h"
 
 namespace group {
 
@@ -46,6 +50,23 @@ constexpr std::array<std::string_view, 8> kCounterKeys{"zombieKills", "survivors
 
 const Color kGold{1, 210 / 255.0f, 0, 1};
 constexpr ui::Size kBodySize{96, 192};
+
+// Where each part lies on the body's frame; the survivor faces the player, so the left arm is
+// drawn on the right.
+struct BodyPartArea {
+  std::string_view name;
+  ui::Vec2 at;
+  ui::Size size;
+  int tooltip;
+};
+constexpr std::array<BodyPartArea, 6> kBodyPartAreas{{
+    {"head", {30, 4}, {36, 42}, tip::kHead},
+    {"torso", {24, 48}, {48, 56}, tip::kTorso},
+    {"rightArm", {6, 50}, {18, 76}, tip::kRightArm},
+    {"leftArm", {72, 50}, {18, 76}, tip::kLeftArm},
+    {"rightLeg", {26, 104}, {22, 86}, tip::kRightLeg},
+    {"leftLeg", {48, 104}, {22, 86}, tip::kLeftLeg},
+}};
 const Color kWhite{};
 const Color kDogGrey{0.2f, 0.2f, 0.2f, 1};
 
@@ -73,7 +94,11 @@ ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view te
 
 CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts, ui::Node& parent,
                              std::function<void()> changed)
-    : game_(game), texts_(texts), changed_(std::move(changed)) {
+    : game_(game),
+      texts_(texts),
+      changed_(std::move(changed)),
+      tips_(std::make_unique<tooltips::TooltipScript>(game, &texts, [this] { return Member(); })),
+      smallTips_(std::make_unique<tooltips::SmallTooltips>(game)) {
   window_ = &parent.Add<kit::Window>("card", "", [this] { Close(); });
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSetCharacterTab(tab); });
   tabs_->AddTab("info", texts_.GetLocalizedValue("infoTab"));
@@ -105,8 +130,10 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   name_->onEnd = [this](const std::string& text) { RenameCharacter(text); };
   AddLabel(tab, "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
   health_ = &tab.Add<kit::Bar>("health", kit::colour::kGood, ui::Size{320, 24});
+  smallTips_->Bind(*health_, small_tip::kHealth);
   AddLabel(tab, "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
   hunger_ = &tab.Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{320, 24});
+  smallTips_->Bind(*hunger_, small_tip::kHunger);
 
   auto& middle = tab.Add<ui::Row>("middle", kit::kPad, ui::Cross::Start);
   auto& stats = middle.Add<ui::Column>("stats", 4.0f, ui::Cross::Stretch);
@@ -116,6 +143,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
     statNames_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
     statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
+    tips_->Bind(row, tip::kStrength + s);
     statValues_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
     plus_[static_cast<std::size_t>(s)] =
@@ -127,6 +155,13 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   for (std::size_t i = 0; i < kBodyParts.size(); ++i) {
     body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), kBodySize);
     body_[i]->SetAnchor(ui::Anchor::Center);
+  }
+  // The parts overlap on one frame, so each hovers through a box of its own over its shape.
+  for (const BodyPartArea& area : kBodyPartAreas) {
+    auto& spot = body.Add<ui::Node>(std::string(area.name) + "Tip");
+    spot.SetMinSize(area.size);
+    spot.SetAnchor(ui::Anchor::TopLeft, area.at);
+    tips_->Bind(spot, area.tooltip);
   }
 
   auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
@@ -166,7 +201,10 @@ void CharacterCard::BuildEquipment(ui::Node& tab) {
   auto& row = tab.Add<ui::Row>("damageRow", kit::kGap);
   AddLabel(row, "label", card_text::kDamage.In(language), kit::Body(kit::colour::kQuietText));
   damage_ = &AddLabel(row, "damage", "", kit::Title(kit::colour::kText, 28));
-  tab.Add<kit::Button>("swap", card_text::kSwapWeapons.In(language), [this] { PressSwapWeapon(); });
+  tips_->Bind(row, tip::kDamage);
+  auto& swap =
+      tab.Add<kit::Button>("swap", card_text::kSwapWeapons.In(language), [this] { PressSwapWeapon(); });
+  smallTips_->Bind(swap, small_tip::kSwapWeapon);
 }
 
 CharacterGroup* CharacterCard::Group() { return SelectedPlayerGroup(game_); }

@@ -28,6 +28,10 @@ class TextField;
 namespace inventory {
 class EquipmentSlots;
 }
+namespace tooltips {
+class SmallTooltips;
+class TooltipScript;
+}  // namespace tooltips
 
 namespace group {
 
@@ -96,6 +100,8 @@ class CharacterCard {
   std::unique_ptr<inventory::EquipmentSlots> equipment_;
   std::unique_ptr<PerkList> perks_;
   std::unique_ptr<ZVirusPanel> zVirus_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
+  std::unique_ptr<tooltips::SmallTooltips> smallTips_;
   int characterTabOpen_ = 0;
   bool isMoreStatsShown_ = false;
 };

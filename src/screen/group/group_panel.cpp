@@ -23,6 +23,7 @@
 #include "screen/kit/palette.h"
 #include "screen/kit/tooltip.h"
 #include "texts/hud/hud_texts.h"
+#include "texts/tooltips/small_tooltips.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
   return shown;
 }
 
-GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), game_(game) {
+GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), game_(game), tips_(game) {
   BuildCorner(*this);
   cardRow_ = &Add<ui::Row>("cards", kit::kGap, ui::Cross::End);
   for (int i = 0; i < kCharacterMaxLimit; ++i) {
@@ -103,6 +104,8 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
         fmt::format("card{}", i), i, [this](int index) { PressCard(index); },
         [this](int index) { RightPressCard(index); });
     card.SetVisible(false);
+    tips_.Bind(*card.Find("health"), small_tip::kHealth);
+    tips_.Bind(*card.Find("hunger"), small_tip::kHunger);
     cards_.push_back(&card);
   }
   actions_ = &Add<ui::Column>("actions", kit::kGap);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/layout.h"
+#include "screen/tooltips/small_tooltips.h"
 
 struct GameManager;
 struct CharacterGroup;
@@ -79,4 +80,5 @@ class GroupPanel final : public ui::Row {
   ui::Column* actions_;
   std::array<kit::IconButton*, kGroupActionCount> actionButtons_{};
   std::vector<MemberCard*> cards_;
+  tooltips::SmallTooltips tips_;
 };

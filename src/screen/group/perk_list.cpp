@@ -120,24 +120,19 @@ void PerkList::BuildTooltip(ui::Node& into, int perk, bool isToChoose) {
   const CharacterStats* m = member_();
   if (!m) return;
   const Language language = game_.language();
-  std::string title = PerkTitle(language, perk);
-  std::string body = PerkDescription(language, *m, perk);
-  if (const std::string key = PerkTitleKey(perk); !key.empty()) {
-    title = texts_.GetLocalizedValue(key);
-    body = texts_.GetLocalizedValue(PerkDescriptionKey(perk));
-  }
-  if (title.empty()) return;
+  const std::optional<PerkTooltip> tip = isToChoose ? SetButtonTypeTooltip(language, *m, perk)
+                                                    : SetButtonStaticTooltip(language, texts_, *m, perk);
+  if (!tip) return;
   auto& box = into.Add<ui::Column>("perkTooltip", 4.0f, ui::Cross::Start);
   box.SetBackground(
       {kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   box.SetPadding(ui::Insets::Symmetric(12, kit::kGap));
   box.SetMaxWidth(360);
-  box.Add<ui::Label>("title", "", kit::Title(kit::colour::kText, 26)).SetLiteral(title);
-  box.Add<ui::Label>("description", "", kit::Body()).SetLiteral(body).SetWrap(true);
-  const std::string missing = isToChoose ? UnmetRequirementLines(language, *m, perk) : std::string();
-  if (!missing.empty()) {
+  box.Add<ui::Label>("title", "", kit::Title(kit::colour::kText, 26)).SetLiteral(tip->title);
+  box.Add<ui::Label>("description", "", kit::Body()).SetLiteral(tip->description).SetWrap(true);
+  if (!tip->requirements.empty()) {
     box.Add<ui::Label>("requirements", "", kit::Body(kit::colour::kDanger, kit::kSmallText))
-        .SetLiteral(missing)
+        .SetLiteral(tip->requirements)
         .SetWrap(true);
   }
 }

@@ -15,7 +15,7 @@ bool IsTypingText(const GameManager& game) {
 
 void PressEscape(GameManager& game, const ShortcutTargets& targets) {
   auto& panels = game.ui.panels;
-  // TODO: the tooltip boxes hide here
+  if (targets.hideTooltips) targets.hideTooltips();
   bool closed = false;
   if (panels.location) {
     // TODO: OnClick_CloseEnterLocation

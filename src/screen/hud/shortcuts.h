@@ -15,6 +15,7 @@ struct ShortcutTargets {
   std::function<void()> openOptions{};
   std::function<void()> closeOptions{};
   std::function<void()> switchHud{};  // draws the heads-up display or stops drawing it
+  std::function<void()> hideTooltips{};
 };
 
 // A name typed on a card or the code field takes every key but F11.

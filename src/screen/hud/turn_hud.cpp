@@ -1,5 +1,9 @@
 #include "screen/hud/turn_hud.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -8,10 +12,20 @@
 #include "rules/world/time_of_day.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/hud/camp_countdown.h"
 #include "texts/hud/hud_texts.h"
+#include "texts/tooltips/stat_tooltips.h"
 
-TurnHud::TurnHud(GameManager& game) : game_(game) {
+namespace {
+
+constexpr std::array<std::string_view, 3> kRainPictures{"hud/rain_light", "hud/rain_medium",
+                                                        "hud/rain_heavy"};
+
+}  // namespace
+
+TurnHud::TurnHud(GameManager& game)
+    : game_(game), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   SetAnchor(ui::Anchor::Fill);
   auto& dayBox = Add<ui::Row>("day", kit::kGap + 4);
   dayBox_ = &dayBox;
@@ -22,6 +36,12 @@ TurnHud::TurnHud(GameManager& game) : game_(game) {
   dayIcon_ = &dayBox.Add<ui::Image>("icon", "hud/day", ui::Size{40, 40});
   dayIcon_->SetAspect(1);
   day_ = &dayBox.Add<ui::Label>("label", "", kit::Title(kit::colour::kText, kit::kTitleText + 4));
+  // By day the sun says nothing; at night the moon tells what the dark costs.
+  tips_->Bind(*dayIcon_, [this] { return IsNightTime(game_) ? tip::kNight : -1; });
+  rainIcon_ = &dayBox.Add<ui::Image>("rain", std::string(kRainPictures[0]), ui::Size{40, 40});
+  rainIcon_->SetAspect(1);
+  rainIcon_->SetVisible(false);
+  tips_->Bind(*rainIcon_, tip::kRain);
 
   nextTurn_ = &Add<kit::Button>("nextTurn", "", kit::ButtonKind::Main, [this] { ClickOn_NextTurn(game_); });
   nextTurn_->GetLabel().SetStyle(kit::Title(kit::colour::kInk, kit::kBigText + 4));
@@ -33,11 +53,16 @@ TurnHud::TurnHud(GameManager& game) : game_(game) {
   countdown_->SetVisible(false);
 }
 
+TurnHud::~TurnHud() = default;
+
 void TurnHud::Refresh() {
   const Language language = game_.language();
   const int turn = game_.world.turnCounter;
   const bool night = IsNightTime(game_);
   dayIcon_->SetPicture(night ? "hud/night" : "hud/day");
+  const RainView& rain = game_.world.weather.view;
+  rainIcon_->SetVisible(rain.iconShown);
+  if (rain.iconShown) rainIcon_->SetPicture(std::string(kRainPictures[RainView::Slot(rain.iconLevel)]));
   day_->SetText(DayLabel(language, turn / kTurnsPerDay));
   nextTurn_->SetLabel(kNextTurn.In(language));
   nextTurn_->SetSubtitle(TurnLabel(language, turn));

@@ -1,8 +1,11 @@
-// Where the game stands in time: the day box in the top left corner with its sun or moon, the
+// Where the game stands in time: the day box in the top left corner with its sun or moon and the
+// rain, the
 // next-turn button in the bottom right with the turn number under its label, and the countdown
 // to the camp founded by force. The button is hidden while a turn runs and covered while a
 // group walks.
 #pragma once
+
+#include <memory>
 
 #include "engine/ui/node.h"
 
@@ -14,6 +17,9 @@ namespace ui {
 class Image;
 class Label;
 }  // namespace ui
+namespace tooltips {
+class TooltipScript;
+}
 
 class TurnHud final : public ui::Node {
  public:
@@ -21,6 +27,7 @@ class TurnHud final : public ui::Node {
   static constexpr float kNextTurnHeight = 96;
 
   TurnHud(GameManager& game);
+  ~TurnHud() override;
 
   void Refresh();
   kit::Button& NextTurn() { return *nextTurn_; }
@@ -29,7 +36,9 @@ class TurnHud final : public ui::Node {
   GameManager& game_;
   ui::Node* dayBox_;
   ui::Image* dayIcon_;
+  ui::Image* rainIcon_;
   ui::Label* day_;
   kit::Button* nextTurn_;
   ui::Label* countdown_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
 };

@@ -11,6 +11,8 @@
 #include "screen/inventory/item_slot.h"
 #include "screen/inventory/item_tooltip.h"
 #include "screen/kit/palette.h"
+#include "screen/kit/tooltip.h"
+#include "texts/hud/card_texts.h"
 
 namespace inventory {
 
@@ -54,7 +56,11 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
       const CharacterStats* member = Member();
       if (!member) return;
       const auto& worn = EquipmentIn(*member, static_cast<EquipSlot>(slot.Index()));
-      if (!worn) return;
+      if (!worn) {  // an empty slot tells what it takes
+        kit::BuildTooltip(
+            into, card_text::kSlotLabels[static_cast<std::size_t>(slot.Index())].In(game_.language()));
+        return;
+      }
       ItemTooltipContent content;
       if (game_.ui.panels.groupInventory && game_.ui.panels.characterCard) content.hint = ItemHint::Unequip;
       BuildItemTooltip(into, game_.language(), *worn, content);

@@ -20,7 +20,10 @@
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/stat_tooltips.h"
+#include "texts/hud/card_texts.h"
 #include "texts/language/localization.h"
+#include "texts/tooltips/stat_tooltips.h"
 
 namespace inventory {
 
@@ -35,9 +38,11 @@ constexpr std::array<ItemId, kSortOrderCount> kSortPictures{
 
 }  // namespace
 
+InventoryPanel::~InventoryPanel() = default;
+
 InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
-    : game_(game), texts_(texts) {
-  window_ = &parent.Add<kit::Window>("inventory", texts.GetLocalizedValue("inventory"), [this] {
+    : game_(game), texts_(texts), tips_(std::make_unique<tooltips::TooltipScript>(game, &texts)) {
+  window_ = &parent.Add<kit::Window>("inventory", card_text::kGroupInventory.In(game.language()), [this] {
     OnClick_CloseInventory(game_);
     Refresh();
   });
@@ -46,11 +51,14 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
   auto& buttons = window_->Add<ui::Row>("buttons", kit::kGap);
   auto& sort = buttons.Add<kit::Button>("sort", texts.GetLocalizedValue("sortby"), [this] {
     const int applied = SortItemsButton(game_);
+    sortShown_ = applied;
     sort_->SetIcon(ItemPicture(kSortPictures[static_cast<std::size_t>(applied)]));
     Refresh();
   });
   sort.SetIcon(ItemPicture(kSortPictures[0]));
   sort_ = &sort;
+  // The sort orders follow the item categories, so the picture's kind names its category.
+  tips_->Bind(sort, [this] { return tip::kMeleeWeapons + sortShown_; });
   dispose_ = &buttons.Add<kit::Button>("dispose", texts.GetLocalizedValue("disposeMode"), [this] {
     game_.ui.isDisposeModeOn = !game_.ui.isDisposeModeOn;
     Refresh();
@@ -61,6 +69,7 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
                                         game_.ui.isDisposeModeOn = false;
                                         Refresh();
                                       });
+  tips_->Bind(*remove_, tip::kRemoveItems);
   offer_ =
       &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [] {
         // TODO: PressOfferSelectedItems

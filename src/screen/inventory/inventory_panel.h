@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/time/clock.h"
@@ -21,6 +22,9 @@ class Grid;
 class Label;
 class Node;
 }  // namespace ui
+namespace tooltips {
+class TooltipScript;
+}
 
 namespace inventory {
 
@@ -32,6 +36,7 @@ class InventoryPanel {
   static constexpr int kColumns = 8;  // eight across keep a full group's inventory clear of the console
 
   InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent);
+  ~InventoryPanel();
 
   // The equipment slots of the character card, redrawn with the panel and taking its items.
   void SetEquipment(EquipmentSlots* equipment) { equipment_ = equipment; }
@@ -72,6 +77,8 @@ class InventoryPanel {
   std::function<void()> changed_;
   bool altHeld_ = false, controlHeld_ = false;
   ItemSlot* lastTapped_ = nullptr;
+  int sortShown_ = 0;  // the kind the sort button's picture shows
+  std::unique_ptr<tooltips::TooltipScript> tips_;
   engine::Seconds lastTap_{-10};
 };
 

@@ -16,6 +16,7 @@
 #include "screen/options/display_settings.h"
 #include "texts/language/localization.h"
 #include "texts/menu/menu_texts.h"
+#include "texts/menu/pause_texts.h"
 
 namespace tag = settings_tag;
 
@@ -45,7 +46,8 @@ constexpr std::string_view kAutoFeedKeys[3] = {"autoFeedHungry", "autoFeedVeryHu
 InGameOptions::InGameOptions(GameManager& game, engine::App& app, const LocalizationManager& texts,
                              ui::Node& parent)
     : game_(game), app_(app), texts_(texts) {
-  window_ = &parent.Add<kit::Window>("options", texts_.GetLocalizedValue("OptionsPanel"),
+  const Language language = game_.language();
+  window_ = &parent.Add<kit::Window>("options", pause_text::kTitle.In(language),
                                      [this] { PressClosePausePanel(); });
   window_->SetAnchor(ui::Anchor::Center, {0, 0});
   window_->SetMinSize({880, 0});  // the same width on every page
@@ -57,18 +59,19 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   BuildVideo();
   BuildAudio();
   auto& leave = window_->Add<ui::Row>("leave", kit::kGap);
-  leave.Add<kit::Button>("saveAndExit", texts_.GetLocalizedValue("SaveAndExit"), kit::ButtonKind::Main,
-                         [this] {
-                           if (exit_.saveAndExit) exit_.saveAndExit();
-                         });
-  leave.Add<kit::Button>("exitToMenu", texts_.GetLocalizedValue("ExitToMenu"), [this] {
+  leave.Add<kit::Button>("saveAndExit", pause_text::kSaveGame.In(language), kit::ButtonKind::Main, [this] {
+    if (exit_.saveAndExit) exit_.saveAndExit();
+  });
+  leave.Add<kit::Button>("exitToMenu", pause_text::kExitToMenu.In(language), [this] {
     if (exit_.exitToMenu) exit_.exitToMenu();
   });
+  leave.Add<kit::Button>("continueGame", pause_text::kContinueGame.In(language),
+                         [this] { PressClosePausePanel(); });
   window_->SetVisible(false);
 }
 
-ui::Label& InGameOptions::AddLabel(ui::Node& grid, std::string_view name, std::string_view key) {
-  auto& label = grid.Add<ui::Label>(name, texts_.GetLocalizedValue(key), kit::Body());
+ui::Label& InGameOptions::AddLabel(ui::Node& grid, std::string_view name, std::string_view text) {
+  auto& label = grid.Add<ui::Label>(name, text, kit::Body());
   label.SetWrap(true);
   label.SetMaxWidth(kLabelWidth);
   label.SetMinSize({kLabelWidth, 0});
@@ -76,9 +79,9 @@ ui::Label& InGameOptions::AddLabel(ui::Node& grid, std::string_view name, std::s
   return label;
 }
 
-OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std::string_view key,
+OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std::string_view text,
                                      std::function<void(int)> press) {
-  AddLabel(grid, std::string(name) + "Label", key);
+  AddLabel(grid, std::string(name) + "Label", text);
   auto& row = grid.Add<ui::Row>(name, kit::kGap);
   return {&row.Add<kit::Button>("on", menu_text::kOn, [press] { press(0); }),
           &row.Add<kit::Button>("off", menu_text::kOff, [press] { press(1); })};
@@ -87,22 +90,30 @@ OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std:
 void InGameOptions::BuildSettings() {
   auto& grid = window_->Add<ui::Grid>("settingsPage", 2, kit::kPad);
   settingsHolder_ = &grid;
-  fast_ = AddSwitch(grid, "fast", "FastAnimations", [this](int v) { PressFastAnimation(v); });
-  grids_ = AddSwitch(grid, "grid", "DisplayGrid", [this](int v) { PressDisplayGrid(v); });
-  autoStore_ = AddSwitch(grid, "autoStore", "AutoStore", [this](int v) { PressAutoStore(v); });
-  autoUnequip_ = AddSwitch(grid, "autoUnequip", "AutoUnequip", [this](int v) { PressAutoUnequip(v); });
-  autoNextTurn_ = AddSwitch(grid, "autoNextTurn", "AutoNextTurn", [this](int v) { PressAutoNextTurn(v); });
-  tooltips_ = AddSwitch(grid, "tooltips", "ShowTooltips", [this](int v) { PressShowTooltips(v); });
-  scrap_ = AddSwitch(grid, "scrap", "ScrapConfirmation", [this](int v) { PressConfirmToScrapOptions(v); });
-  AddLabel(grid, "autoFeedLabel", "AutoFeedTrigger");
+  const Language language = game_.language();
+  using namespace pause_text;
+  fast_ = AddSwitch(grid, "fast", kFastAnimations.In(language), [this](int v) { PressFastAnimation(v); });
+  grids_ = AddSwitch(grid, "grid", kDisplayGrid.In(language), [this](int v) { PressDisplayGrid(v); });
+  autoStore_ = AddSwitch(grid, "autoStore", kAutoStore.In(language), [this](int v) { PressAutoStore(v); });
+  autoUnequip_ =
+      AddSwitch(grid, "autoUnequip", kAutoUnequip.In(language), [this](int v) { PressAutoUnequip(v); });
+  autoNextTurn_ = AddSwitch(grid, "autoNextTurn", texts_.GetLocalizedValue("autoTurn"),
+                            [this](int v) { PressAutoNextTurn(v); });
+  tooltips_ = AddSwitch(grid, "tooltips", texts_.GetLocalizedValue("tutorialTooltips"),
+                        [this](int v) { PressShowTooltips(v); });
+  scrap_ =
+      AddSwitch(grid, "scrap", kConfirmScrap.In(language), [this](int v) { PressConfirmToScrapOptions(v); });
+  AddLabel(grid, "autoFeedLabel", texts_.GetLocalizedValue("triggerAutoFeed"));
   autoFeed_ = &grid.Add<kit::Button>("autoFeed", "", [this] { PressTriggerAutoFeed(); });
 }
 
 void InGameOptions::BuildVideo() {
   auto& grid = window_->Add<ui::Grid>("videoPage", 2, kit::kPad);
   videoHolder_ = &grid;
-  fullScreen_ = AddSwitch(grid, "fullScreen", "FullScreen", [this](int v) { PressFullScreen(v); });
-  AddLabel(grid, "resolutionLabel", "Resolution");
+  const Language language = game_.language();
+  fullScreen_ = AddSwitch(grid, "fullScreen", pause_text::kFullScreen.In(language),
+                          [this](int v) { PressFullScreen(v); });
+  AddLabel(grid, "resolutionLabel", pause_text::kResolution.In(language));
   auto& sizes = grid.Add<ui::Grid>("resolution", 3, kit::kGap);
   for (int i = 0; i < 6; ++i) {
     const auto size = kResolutions[static_cast<std::size_t>(i)];
@@ -110,9 +121,10 @@ void InGameOptions::BuildVideo() {
         "res" + std::to_string(i + 1), std::to_string(size.width) + " x " + std::to_string(size.height),
         [this, i] { PressResolution(i); });
   }
-  vsync_ = AddSwitch(grid, "vsync", "VSync", [this](int v) { PressVSync(v); });
-  grain_ = AddSwitch(grid, "grain", "GrainEffect", [this](int v) { PressGrainEffect(v); });
-  AddLabel(grid, "scaleLabel", "InterfaceScale");
+  vsync_ = AddSwitch(grid, "vsync", texts_.GetLocalizedValue("VSync"), [this](int v) { PressVSync(v); });
+  grain_ =
+      AddSwitch(grid, "grain", pause_text::kGrainEffect.In(language), [this](int v) { PressGrainEffect(v); });
+  AddLabel(grid, "scaleLabel", texts_.GetLocalizedValue("InterfaceScale"));
   auto& row = grid.Add<ui::Row>("scaleRow", kit::kPad);
   scale_ = &row.Add<ui::Slider>("scale", kMinScale, kMaxScale, 1.0f,
                                 [this](float v) { PressUIScaleChangeValue(v); });
@@ -123,17 +135,19 @@ void InGameOptions::BuildVideo() {
 void InGameOptions::BuildAudio() {
   auto& grid = window_->Add<ui::Grid>("audioPage", 3, kit::kPad);
   soundHolder_ = &grid;
-  const auto addVolume = [this, &grid](std::string_view name, std::string_view key, ui::Slider*& slider,
+  const auto addVolume = [this, &grid](std::string_view name, const Text& text, ui::Slider*& slider,
                                        ui::Label*& value, std::function<void(float)> change) {
-    AddLabel(grid, std::string(name) + "Label", key);
+    AddLabel(grid, std::string(name) + "Label", text.In(game_.language()));
     value = &grid.Add<ui::Label>(std::string(name) + "Value", "", kit::Body());
     value->SetMinSize({64, 0});
     slider = &grid.Add<ui::Slider>(name, 0.0f, 1.0f, 1.0f, std::move(change));
     slider->SetMinSize({kSliderWidth, kit::kTouch});
   };
-  addVolume("sound", "Sound", sound_, soundValue_, [this](float v) { PressSoundChangeValue(v); });
-  addVolume("ambient", "Ambient", ambient_, ambientValue_, [this](float v) { PressAmbientChangeValue(v); });
-  addVolume("music", "Music", music_, musicValue_, [this](float v) { PressMusicChangeValue(v); });
+  addVolume("sound", pause_text::kSoundFx, sound_, soundValue_,
+            [this](float v) { PressSoundChangeValue(v); });
+  addVolume("ambient", pause_text::kAmbientFx, ambient_, ambientValue_,
+            [this](float v) { PressAmbientChangeValue(v); });
+  addVolume("music", pause_text::kMusic, music_, musicValue_, [this](float v) { PressMusicChangeValue(v); });
 }
 
 bool InGameOptions::IsOpen() const { return window_->IsVisible(); }

@@ -71,8 +71,8 @@ class InGameOptions {
  private:
   void ShowPage(int page);
   void SetBool(std::string_view tag, bool& field, int value);
-  ui::Label& AddLabel(ui::Node& grid, std::string_view name, std::string_view key);
-  OnOffSwitch AddSwitch(ui::Node& grid, std::string_view name, std::string_view key,
+  ui::Label& AddLabel(ui::Node& grid, std::string_view name, std::string_view text);
+  OnOffSwitch AddSwitch(ui::Node& grid, std::string_view name, std::string_view text,
                         std::function<void(int)> press);
   void BuildSettings();
   void BuildVideo();

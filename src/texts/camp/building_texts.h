@@ -34,15 +34,18 @@ inline constexpr Text kPowered{"POWERED", "con electricidad", "com eletricidade"
 inline constexpr Text kRequiresPower{"REQUIRES POWER", "requiere electricidad", "requer eletricidade"};
 inline constexpr Text kUpgradeBuilding{"Upgrade\nBuilding", "Mejorar\nConstrucción", "Atualizar\nConstrução"};
 inline constexpr Text kKills{"Kills: {n}", "Muertos: {n}", "Mortos: {n}"};
-inline constexpr Text kBuildButton{"Build", "Construir", "Construir"};
-inline constexpr Text kRepairButton{"Repair", "Reparar", "Reparar"};
+inline constexpr Text kBuildButton{"BUILD", "CONSTRUIR", "CONSTRUIR"};
+inline constexpr Text kRepairButton{"REPAIR", "REPARAR", "REPARAR"};
 inline constexpr Text kUpgradeButton{"Upgrade", "Mejorar", "Atualizar"};
 inline constexpr Text kRepairHeading{"Damaged: repair it to use it again",
                                      "Dañado: repáralo para volver a usarlo",
                                      "Danificado: repare para voltar a usar"};
-inline constexpr Text kBuildersHint{"Click survivors to put them to build",
-                                    "Haz clic en los sobrevivientes para que construyan",
-                                    "Clique nos sobreviventes para que construam"};
+inline constexpr Text kBuildersHint{"assign survivors to build (tap or drag/drop)",
+                                    "asigna sobrevivientes para construir (toca o arrastra y suelta)",
+                                    "designe sobreviventes para construir (toque ou arraste e solte)"};
+inline constexpr Text kTrainersHint{"assign survivors to train stats",
+                                    "asigna sobrevivientes para entrenar atributos",
+                                    "designe sobreviventes para treinar atributos"};
 inline constexpr Text kGuardsHint{"Guards on the tower (3 at most)", "Guardias en la torre (3 como máximo)",
                                   "Guardas na torre (no máximo 3)"};
 inline constexpr Text kRestHint{"Survivors at rest", "Sobrevivientes descansando",

@@ -11,6 +11,9 @@ void SetMessageRequiresPower(GameManager& game);
 inline constexpr Text kSwitchOn{"ON", "ENCENDIDO", "LIGADO"};
 inline constexpr Text kSwitchOff{"OFF", "APAGADO", "DESLIGADO"};
 inline constexpr Text kUpgradeTower{"Upgrade", "Mejorar", "Melhorar"};
+inline constexpr Text kRadioTitle{"Radio transmission", "Transmisión de radio", "Transmissão de rádio"};
+inline constexpr Text kRadioInstalled{"Advanced Radio Installed", "Radio Avanzada Instalada",
+                                      "Rádio Avançado Instalado"};
 inline constexpr Text kCraftButton{"Craft", "Construir", "Construir"};
 inline constexpr Text kModsButton{"Mods", "Mods", "Mods"};
 inline constexpr Text kCancelButton{"Cancel", "Cancelar", "Cancelar"};

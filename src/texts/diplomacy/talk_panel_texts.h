@@ -11,17 +11,17 @@ namespace talk_text {
 // In the order of the options: trades, gift, resources, supplies, a survivor.
 inline constexpr std::array<Text, 5> kOptions{{
     {"Trade", "Comerciar", "Negociar"},
-    {"Offer a gift", "Ofrecer un regalo", "Oferecer um presente"},
-    {"Demand resources", "Exigir recursos", "Exigir recursos"},
-    {"Demand supplies", "Exigir suministros", "Exigir suprimentos"},
-    {"Demand a survivor", "Exigir un sobreviviente", "Exigir um sobrevivente"},
+    {"Offer", "Ofrecer", "Oferecer"},
+    {"Demand Resources", "Exigir Recursos", "Exigir Recursos"},
+    {"Demand Supplies", "Exigir Suministros", "Exigir Suprimentos"},
+    {"Demand Survivor", "Exigir Sobreviviente", "Exigir Sobrevivente"},
 }};
 // The two things a gang demands.
-inline constexpr Text kDemandSupplies{"All your supplies", "Todos tus suministros",
-                                      "Todos os seus suprimentos"};
-inline constexpr Text kDemandSurvivor{"One of your survivors", "Uno de tus sobrevivientes",
-                                      "Um dos seus sobreviventes"};
-inline constexpr Text kYouCan{"You can", "Puedes", "Você pode"};
+inline constexpr Text kDemandSupplies{"Demanding Supplies", "Exigiendo Suministros", "Exigindo Suprimentos"};
+inline constexpr Text kDemandSurvivor{"Demanding Survivor", "Exigiendo Sobreviviente",
+                                      "Exigindo Sobrevivente"};
+// The heading of the player's side of the talk.
+inline constexpr Text kYouCan{"Your group", "Tu grupo", "Seu grupo"};
 inline constexpr Text kTheyDemand{"They demand", "Exigen", "Eles exigem"};
 inline constexpr Text kAccept{"Accept", "Aceptar", "Aceitar"};
 inline constexpr Text kRefuse{"Refuse", "Rechazar", "Recusar"};

@@ -25,16 +25,15 @@ inline constexpr Text kEnding2{
     "O helicóptero decola do telhado enquanto os mortos invadem a rua. As informações da pesquisa "
     "repousam sobre os joelhos dos sobreviventes, valendo mais que qualquer um deles. A cidade encolhe "
     "até virar uma mancha cinzenta e, por um tempo, o único som é o do rotor."};
-inline constexpr Text kBackToMenu{"Back to menu", "Volver al menú", "Voltar ao menu"};
-inline constexpr Text kContinuePlaying{"Continue playing", "Seguir jugando", "Continuar jogando"};
+inline constexpr Text kBackToMenu{"Back to Main Menu", "Volver al Menú Principal",
+                                  "Voltar ao Menu Principal"};
+inline constexpr Text kContinuePlaying{"Continue Playing...", "Seguir Jugando...", "Continuar Jogando..."};
 
-inline constexpr Text kLoseAllDead{
-    "No one is left. The last of your survivors has fallen, and the dead walk on.",
-    "No queda nadie. El último de tus sobrevivientes ha caído, y los muertos siguen caminando.",
-    "Não resta ninguém. O último dos seus sobreviventes caiu, e os mortos continuam andando."};
+inline constexpr Text kLoseAllDead{"The survivors died", "Los sobrevivientes han muerto",
+                                   "Os sobreviventes morreram"};
 inline constexpr Text kLoseVip{"VIP survivor is dead.", "El sobreviviente VIP ha muerto.",
                                "O sobrevivente VIP morreu."};
-inline constexpr Text kTryAgain{"Try again", "Intentar de nuevo", "Tentar novamente"};
+inline constexpr Text kTryAgain{"Retry", "Reintentar", "Tentar de Novo"};
 
 inline constexpr Text kPlaneZombie{
     "Through an unlucky chain of events, a zombie got aboard the plane by the cockpit's emergency exit. "

@@ -6,6 +6,7 @@
 
 #include "model/character_stats.h"
 #include "model/perk.h"
+#include "texts/language/localization.h"
 
 namespace {
 
@@ -117,4 +118,22 @@ std::string PerkDescriptionKey(int id) {
   if (IsProfessionId(id)) return fmt::format("professionDescList{}", id - kFirstProfession);
   if (IsDogRaceId(id)) return fmt::format("dogRaceDesc{}", id - kFirstDogRace + 1);
   return {};
+}
+
+std::optional<PerkTooltip> SetButtonTypeTooltip(Language language, const CharacterStats& member, int perk) {
+  // The morale and timed perks come and go by themselves and are never offered.
+  const bool offered =
+      (perk >= 0 && perk <= ToInt(Perk::Scared)) || (perk >= ToInt(Perk::DogBackpack) && IsPerk(perk));
+  if (!offered) return std::nullopt;
+  return PerkTooltip{PerkTitle(language, perk), PerkDescription(language, member, perk),
+                     UnmetRequirementLines(language, member, perk)};
+}
+
+std::optional<PerkTooltip> SetButtonStaticTooltip(Language language, const LocalizationManager& texts,
+                                                  const CharacterStats& member, int perk) {
+  if (IsPerk(perk))
+    return PerkTooltip{PerkTitle(language, perk), PerkDescription(language, member, perk), {}};
+  const std::string key = PerkTitleKey(perk);
+  if (key.empty()) return std::nullopt;
+  return PerkTooltip{texts.GetLocalizedValue(key), texts.GetLocalizedValue(PerkDescriptionKey(perk)), {}};
 }

@@ -2,6 +2,7 @@
 // lacks, and the keys of the professions and dog races, whose texts are in the text resources.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "model/text.h"
 
 struct CharacterStats;
+class LocalizationManager;
 
 // Perks 0..33; the timed perks 24..26 tell the member's turns left. Empty for any other number.
 std::string PerkTitle(Language language, int perk);
@@ -19,3 +21,17 @@ std::string UnmetRequirementLines(Language language, const CharacterStats& membe
 // The localisation keys of a profession (50..66) or dog race (67..69); empty for any other id.
 std::string PerkTitleKey(int id);
 std::string PerkDescriptionKey(int id);
+
+// What the perk tooltip shows; the requirements are empty when nothing is missing.
+struct PerkTooltip {
+  std::string title;
+  std::string description;
+  std::string requirements;
+};
+// A perk on offer (0..20 and 27..33), with the requirements the member still lacks; none for
+// any other number.
+std::optional<PerkTooltip> SetButtonTypeTooltip(Language language, const CharacterStats& member, int perk);
+// A perk the member owns (0..33), or its profession or dog race from the text resource; none
+// for any other number.
+std::optional<PerkTooltip> SetButtonStaticTooltip(Language language, const LocalizationManager& texts,
+                                                  const CharacterStats& member, int perk);
