@@ -48,6 +48,8 @@ void OpenEncampmentManager(GameManager& game) {
   game.ui.placePanelCell = group->currentPositionCell;
   game.ui.currentEncampmentBuildingOpen = -1;
   game.ui.isUpgradePanelShown = false;
+  game.ui.isStorageTabShown = false;
+  game.ui.scrapQuestion = {};
   game.ui.panels.camp = true;
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
 }
@@ -56,6 +58,9 @@ void CloseEncampmentManager(GameManager& game) {
   game.ui.panels.camp = false;
   game.ui.currentEncampmentBuildingOpen = -1;
   game.ui.isUpgradePanelShown = false;
+  game.ui.isStorageTabShown = false;
+  game.ui.isScrapMode = false;
+  game.ui.scrapQuestion = {};
 }
 
 void OpenEncampmentBuilding(GameManager& game, Building b) {
@@ -68,6 +73,10 @@ void OpenEncampmentBuilding(GameManager& game, Building b) {
 
 void ClosePlacePanelsIfGroupMoved(GameManager& game) {
   OpenPanels& panels = game.ui.panels;
+  if ((panels.farm || panels.farmPurchase) && !PanelGroup(game)) {
+    panels.farm = false;
+    panels.farmPurchase = false;
+  }
   if (!panels.camp && !panels.location && !panels.storeAtCamp) return;
   if (PanelGroup(game) && PanelPlace(game)) return;
   CloseEncampmentManager(game);

@@ -8,6 +8,7 @@
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/locations.h"
+#include "rules/locations/radio.h"
 #include "screen/camp/cost_row.h"
 #include "screen/camp/garage_view.h"
 #include "screen/camp/job_card.h"
@@ -16,6 +17,7 @@
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "texts/camp/building_texts.h"
+#include "texts/camp/camp_controls.h"
 #include "texts/camp/location_texts.h"
 #include "texts/console/line_format.h"
 
@@ -125,7 +127,15 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   garage_ = &Add<GarageView>("garage", game);
   garage_->SetVisible(false);
   kills_ = &Add<ui::Label>("kills", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
-  fence_ = &Add<ui::Label>("fence", "", kit::Body());
+  auto& fence = Add<ui::Row>("fence", kit::kGap);
+  fence_ = &fence;
+  fenceState_ = &fence.Add<ui::Label>("state", "", kit::Body());
+  fenceOn_ = &fence.Add<kit::Button>("on", "", [this] {
+    if (Location* camp = PanelPlace(game_)) SetElectricFence(game_, *camp, true);
+  });
+  fenceOff_ = &fence.Add<kit::Button>("off", "", [this] {
+    if (Location* camp = PanelPlace(game_)) SetElectricFence(game_, *camp, false);
+  });
 }
 
 void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
@@ -142,6 +152,10 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
                        !game_.ui.isUpgradePanelShown);
   upgrade_->SetLabel(kUpgradeButton.In(lang));
 
+  const std::string_view costTitle = (architect ? kCostWithArchitect : kCostTitle).In(lang);
+  buildCost_->SetTitle(costTitle);
+  repairCost_->SetTitle(costTitle);
+  upgradeCost_->SetTitle(costTitle);
   build_->SetVisible(view == BuildingView::Build);
   buildCost_->Set(ConstructionCost(b, architect), camp.stored);
   buildButton_->SetLabel(kBuildButton.In(lang));
@@ -210,8 +224,13 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
   kills_->SetVisible(b == Building::SpikedWall || b == Building::ElectricFence || b == Building::GroundTraps);
   kills_->SetText(console_line::Format(game_, kKills, {.n = kills}));
   fence_->SetVisible(b == Building::ElectricFence);
-  fence_->SetText(
+  fenceState_->SetText(
       fmt::format(fmt::runtime(kFenceState.In(lang)), fmt::arg("n", camp.isElectricFenceOn ? "ON" : "OFF")));
+  fenceState_->SetColor(camp.isElectricFenceOn ? kit::colour::kGood : kit::colour::kText);
+  fenceOn_->SetLabel(kSwitchOn.In(lang));
+  fenceOff_->SetLabel(kSwitchOff.In(lang));
+  fenceOn_->SetStyle(kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  fenceOff_->SetStyle(kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
 }
 
 void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {

@@ -67,7 +67,10 @@ class BuildingPanel : public ui::Column {
   RadioView* radio_;
   GarageView* garage_;
   ui::Label* kills_;
-  ui::Label* fence_;
+  ui::Node* fence_;  // the electric fence's state and its switch
+  ui::Label* fenceState_;
+  ui::Button* fenceOn_;
+  ui::Button* fenceOff_;
 };
 
 }  // namespace camp

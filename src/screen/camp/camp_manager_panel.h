@@ -22,6 +22,7 @@ namespace camp {
 
 class BuildingPanel;
 class BuildingTile;
+class StorageTab;
 
 class CampManagerPanel {
  public:
@@ -40,6 +41,11 @@ class CampManagerPanel {
   std::array<ui::Label*, 6> stores_{};
   ui::Label* defence_;
   ui::Label* headCount_;
+  ui::Button* buildingsTab_;
+  ui::Button* storageTab_;
+  ui::Node* buildings_;
+  ui::Node* open_;
+  StorageTab* storage_;
   std::array<BuildingTile*, kBuildingCount> tiles_{};
   ui::Label* pickHint_;
   BuildingPanel* building_;
