@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "engine/fake_painter.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_check.h"
+#include "engine/ui/root.h"
+#include "rules/locations/camp_fixture.h"
+#include "rules/locations/camp_manager.h"
+#include "screen/camp/place_panels.h"
+
+namespace {
+
+constexpr char kBuilding[] = "camp/body/open/building/";
+constexpr char kStorage[] = "camp/body/camp/storageTab/";
+
+// The camp manager as the game screen holds it, pressed through its widgets.
+class CampControls : public testing::Test {
+ protected:
+  void SetUp() override {
+    root.SetCanvasSize({1920, 1080});
+    game->ui.selectedGroup = group.Handle();
+    game->settings.scrapConfirmation = false;
+    OpenEncampmentManager(*game);
+  }
+  void Frame() {
+    panels.Update();
+    root.Layout();
+  }
+  bool Shown(const std::string& path) {
+    Frame();
+    const ui::Node* node = root.Find(path);
+    return node && node->IsShown();
+  }
+  void Click(const std::string& path, engine::PointerButton button = engine::PointerButton::Primary) {
+    Frame();
+    const ui::Node* node = root.Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    ASSERT_TRUE(node->IsShown()) << path;
+    const engine::Vec2 at = node->Bounds().Center();
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at, .button = button});
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at, .button = button});
+    Frame();
+  }
+  std::string Text(const std::string& path) {
+    Frame();
+    auto* label = root.FindAs<ui::Label>(path);
+    return label ? label->Text() : "<none>";
+  }
+  std::vector<std::string> Faults() {
+    Frame();
+    std::vector<std::string> out;
+    for (const auto& fault : ui::FindLayoutFaults(root)) out.push_back(fault.path + ": " + fault.what);
+    return out;
+  }
+  void Build(Building b) { camp.hasThisBuilding[Index(b)] = true; }
+
+  test::FakePainter painter;
+  ui::Root root{painter};
+  std::unique_ptr<GameManager> game = BareMap(5);
+  Location& camp = CampAtMiddle(*game);
+  CharacterGroup& group = PlayerGroupAt(*game, camp.myHexPoint, 2);
+  camp::PlacePanels panels{*game, root.Top()};
+};
+
+TEST_F(CampControls, TheWorkshopCraftsAPickedItemAndTheCrewShowsOnCards) {
+  Build(Building::Workshop);
+  camp.stored = {{100, 100, 100, 100, 100, 100}};
+  Click("camp/body/camp/buildings/b12");
+  Click(std::string(kBuilding) + "workshop/actions/craft");
+  EXPECT_EQ(Text(std::string(kBuilding) + "workshop/craftList/title"), "Craft Items");
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/craftList/tabs/consumables"));
+  Click(std::string(kBuilding) + "workshop/craftList/tabs/melee");
+  EXPECT_EQ(Text(std::string(kBuilding) + "workshop/craftList/list/entry0/facts/name"), "Knife");
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/craftList/buttons/accept"));
+  Click(std::string(kBuilding) + "workshop/craftList/list/entry0");
+  Click(std::string(kBuilding) + "workshop/craftList/buttons/accept");
+  ASSERT_TRUE(camp.currentItemBeingCrafted.has_value());
+  EXPECT_EQ(camp.currentItemBeingCrafted->itemID, ItemId::Knife);
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/craftList"));
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/actions/craft"));  // one thing at a time
+
+  group.listOfCharacters[1].currentJob = Job::Crafting;
+  EXPECT_EQ(Text(std::string(kBuilding) + "workshop/crew/card0/job"), "Crafting");
+  Click(std::string(kBuilding) + "workshop/working/facts/autoCraft/on");
+  EXPECT_TRUE(camp.isAutoCraftOn);
+  const ResourceAmounts paid = camp.stored;
+  Click(std::string(kBuilding) + "workshop/working/cancel");
+  EXPECT_FALSE(camp.currentItemBeingCrafted.has_value());
+  EXPECT_NE(camp.stored, paid);  // the cost came back
+  EXPECT_EQ(group.listOfCharacters[1].currentJob, Job::None);
+}
+
+TEST_F(CampControls, AShortColumnIsRedAndKeepsTheAcceptButtonAway) {
+  Build(Building::Laboratory);
+  Click("camp/body/camp/buildings/b13");
+  Click(std::string(kBuilding) + "workshop/actions/craft");
+  EXPECT_EQ(Text(std::string(kBuilding) + "workshop/craftList/title"), "Craft a Consumable");
+  EXPECT_TRUE(Shown(std::string(kBuilding) + "workshop/craftList/tabs/consumables"));
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/craftList/tabs/firearms"));
+  EXPECT_EQ(Text(std::string(kBuilding) + "workshop/craftList/list/entry3/facts/effect"),
+            "Survivor gains immunity to Z Virus.");
+  Click(std::string(kBuilding) + "workshop/craftList/list/entry0");
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/craftList/buttons/accept"));
+  EXPECT_FALSE(camp.currentMedBeingCrafted.has_value());
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+TEST_F(CampControls, AModIsFittedToTheWeaponInHandAndThenShowsAsFitted) {
+  Build(Building::Workshop);
+  camp.stored[Resource::ConstructionMaterials] = 10;
+  camp.stored[Resource::Tools] = 3;
+  group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Handgun);
+  group.listOfCharacters[1].equipmentWeaponSecondaryItem = Item(ItemId::Shotgun);  // not in hand
+  Click("camp/body/camp/buildings/b12");
+  Click(std::string(kBuilding) + "workshop/actions/mods");
+  const std::string entry = std::string(kBuilding) + "workshop/modList/list/entry0/";
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/list/entry1"));
+  EXPECT_FALSE(Shown(entry + "facts/mods/sight"));
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/buttons"));
+  Click(entry + "facts/mods/suppressor/button");
+  Click(std::string(kBuilding) + "workshop/modList/buttons/accept");
+  EXPECT_TRUE(group.listOfCharacters[0].equipmentWeaponItem->HasMod(WeaponMod::Suppressor));
+  EXPECT_TRUE(camp.stored.IsZero());
+  EXPECT_TRUE(Shown(entry + "facts/mods/suppressor/fitted"));
+  EXPECT_FALSE(Shown(entry + "facts/mods/suppressor/cost"));
+}
+
+TEST_F(CampControls, AnUnaffordableModPickLeavesNoAcceptBlock) {
+  Build(Building::Workshop);
+  camp.stored = {{100, 100, 100, 100, 100, 100}};
+  group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::SniperRifle);
+  Click("camp/body/camp/buildings/b12");
+  Click(std::string(kBuilding) + "workshop/actions/mods");
+  const std::string entry = std::string(kBuilding) + "workshop/modList/list/entry0/";
+  Click(entry + "facts/mods/sight/button");
+  EXPECT_TRUE(Shown(std::string(kBuilding) + "workshop/modList/buttons/accept"));
+  camp.stored = {};
+  Click(entry + "facts/mods/grip/button");
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/buttons"));
+}
+
+TEST_F(CampControls, TheGarageFitsArmouredPlatesOnlyWhileTheStoresCoverThem) {
+  Build(Building::Garage);
+  CarScript& car = game->world.listOfUsableCars.emplace_back();
+  car.carID = 0;
+  car.myHexPoint = camp.myHexPoint;
+  camp.stored[Resource::ConstructionMaterials] = 15;
+  camp.stored[Resource::Tools] = 6;
+  Click("camp/body/camp/buildings/b16");
+  Click(std::string(kBuilding) + "garage/upgrade");
+  Click(std::string(kBuilding) + "garage/upgrades/blocks/armoured/pick");
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "garage/upgrades/buttons/accept"));
+  camp.stored[Resource::ConstructionMaterials] = 16;
+  Click(std::string(kBuilding) + "garage/upgrades/buttons/accept");
+  EXPECT_TRUE(game->world.listOfUsableCars[0].hasArmoredPlates);
+  EXPECT_TRUE(camp.stored.IsZero());
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "garage/upgrades"));
+  Click(std::string(kBuilding) + "garage/upgrade");
+  EXPECT_TRUE(Shown(std::string(kBuilding) + "garage/upgrades/blocks/armoured/fitted"));
+  Click(std::string(kBuilding) + "garage/upgrades/blocks/armoured/pick");  // fitted: no accept
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "garage/upgrades/buttons/accept"));
+}
+
+TEST_F(CampControls, TheFenceSwitchesOnOnlyWithPower) {
+  Build(Building::ElectricFence);
+  Click("camp/body/camp/buildings/b6");
+  Click(std::string(kBuilding) + "fence/on");
+  EXPECT_FALSE(camp.isElectricFenceOn);
+  Build(Building::SolarPanels);
+  Click(std::string(kBuilding) + "fence/on");
+  EXPECT_TRUE(camp.isElectricFenceOn);
+  EXPECT_EQ(Text(std::string(kBuilding) + "fence/state"), "Fence: ON");
+  Click(std::string(kBuilding) + "fence/off");
+  EXPECT_FALSE(camp.isElectricFenceOn);
+}
+
+TEST_F(CampControls, TheStorageTabMovesStacksAndScrapsItems) {
+  for (int i = 0; i < 5; ++i) camp.itemsInInventory.emplace_back(ItemId::Toaster);
+  camp.itemsInInventory.emplace_back(ItemId::FirearmAmmunition);
+  camp.itemsInInventory.emplace_back(ItemId::FirearmAmmunition);
+  camp.stored[Resource::Wood] = 2;
+  Click("camp/body/camp/tabs/storage");
+  EXPECT_FALSE(Shown("camp/body/camp/buildings"));
+  EXPECT_EQ(Text(std::string(kStorage) + "lists/storage/items/slots/slot0/count"), "x 5");
+  EXPECT_FALSE(Shown(std::string(kStorage) + "lists/storage/items/slots/slot1/count"));
+  EXPECT_TRUE(Shown(std::string(kStorage) + "lists/storage/items/slots/slot2"));
+  EXPECT_FALSE(Shown(std::string(kStorage) + "lists/storage/items/slots/slot3"));
+
+  Click(std::string(kStorage) + "lists/storage/items/slots/slot0");  // one toaster over to the group
+  ASSERT_EQ(group.itemsInInventory.size(), 1u);
+  EXPECT_EQ(Text(std::string(kStorage) + "lists/storage/items/slots/slot0/count"), "x 4");
+  Click(std::string(kStorage) + "take/wood");
+  EXPECT_EQ(camp.stored[Resource::Wood], 1);
+  ASSERT_EQ(group.itemsInInventory.size(), 2u);
+  Click(std::string(kStorage) + "lists/group/items/slots/slot1");  // and the wood back into its store
+  EXPECT_EQ(camp.stored[Resource::Wood], 2);
+
+  Click(std::string(kStorage) + "controls/ask");
+  Click(std::string(kStorage) + "controls/scrapMode");
+  EXPECT_EQ(Text(std::string(kStorage) + "controls/scrapMode/label"), "Scrap Mode: ON");
+  Click(std::string(kStorage) + "lists/group/items/slots/slot0");
+  EXPECT_EQ(Text(std::string(kStorage) + "question/text"), "Scrap Toaster?");
+  Click(std::string(kStorage) + "question/yes");
+  EXPECT_TRUE(group.itemsInInventory.empty());
+  EXPECT_FALSE(Shown(std::string(kStorage) + "question"));
+  EXPECT_FALSE(camp.stored.IsZero());
+  Click(std::string(kStorage) + "controls/transfer");  // moves nothing
+  EXPECT_EQ(camp.itemsInInventory.size(), 6u);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  Click("camp/body/camp/tabs/buildings");
+  EXPECT_TRUE(Shown("camp/body/camp/buildings"));
+}
+
+TEST_F(CampControls, CostRowsNameTheArchitectAndLeaveOutWhatIsNotNeeded) {
+  Click("camp/body/camp/buildings/b0");
+  EXPECT_EQ(Text(std::string(kBuilding) + "build/cost/title"), "Cost");
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "build/cost/woodCost"));
+  EXPECT_TRUE(Shown(std::string(kBuilding) + "build/cost/materialsCost"));
+  auto& perks = group.listOfCharacters[0].perks;
+  perks.insert(perks.begin(), static_cast<int>(Profession::Architect));
+  EXPECT_EQ(Text(std::string(kBuilding) + "build/cost/title"), "Cost (with architect)");
+  EXPECT_EQ(Text(std::string(kBuilding) + "build/cost/materialsCost/materials"), "1");
+}
+
+}  // namespace
