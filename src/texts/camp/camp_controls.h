@@ -75,3 +75,22 @@ inline constexpr Text kTakeResource{"Take one", "Tomar uno", "Pegar um"};
 inline constexpr Text kScrapQuestion{"Scrap {item}?", "¿Desechar {item}?", "Reciclar {item}?"};
 inline constexpr Text kYes{"Yes", "Sí", "Sim"};
 inline constexpr Text kNo{"No", "No", "Não"};
+
+// The farm panels.
+inline constexpr Text kFarmTitle{"Farm", "Campo de cultivo", "Campo de cultivo"};
+inline constexpr Text kAutomaticFarmTitle{"Automatic Farm", "Campo de cultivo Automático",
+                                          "Campo de cultivo Automático"};
+inline constexpr Text kFarmInfoTitle{"FARM", "Campo de cultivo", "Campo de cultivo"};
+inline constexpr Text kAutomaticFarmInfoTitle{"Automatic FARM", "Campo de cultivo Automático",
+                                              "Campo de cultivo Automático"};
+inline constexpr Text kHarvestReadyIn{"Harvest ready in\n{n} Turns", "Cosecha lista en\n{n} Turnos",
+                                      "Colheita pronta em\n{n} Turnos"};
+inline constexpr Text kProducesFood{"Produces food.", "Produce comida.", "Produz comida."};
+inline constexpr Text kNeedsWaterTower{"Needs a working Water Tower", "Necesita una Torre de Agua en uso",
+                                       "Precisa de uma Torre de Água em uso"};
+inline constexpr Text kBuyButton{"Buy", "Comprar", "Comprar"};
+inline constexpr Text kMakeAutomatic{"Make automatic", "Hacer automático", "Tornar automático"};
+inline constexpr Text kFarmWorkersHint{"Drag survivors here to farm (4 at most)",
+                                       "Arrastra sobrevivientes aquí para cultivar (4 como máximo)",
+                                       "Arraste sobreviventes para cá para cultivar (4 no máximo)"};
+inline constexpr Text kFarmingJob{"Farming", "Cultivando", "Cultivando"};
