@@ -6,7 +6,11 @@
 #include "engine/ui/root.h"
 #include "rules/locations/camp_fixture.h"
 #include "rules/locations/camp_manager.h"
+#include "rules/locations/farm_panels.h"
+#include "rules/turns/group_moves.h"
+#include "rules/world/map_queries.h"
 #include "screen/camp/place_panels.h"
+#include "screen/group/group_panel.h"
 
 namespace {
 
@@ -221,6 +225,67 @@ TEST_F(CampControls, CostRowsNameTheArchitectAndLeaveOutWhatIsNotNeeded) {
   perks.insert(perks.begin(), static_cast<int>(Profession::Architect));
   EXPECT_EQ(Text(std::string(kBuilding) + "build/cost/title"), "Cost (with architect)");
   EXPECT_EQ(Text(std::string(kBuilding) + "build/cost/materialsCost/materials"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The farm panels and the group panel whose cards are dragged onto the farm's workers.
+class FarmControls : public CampControls {
+ protected:
+  void SetUp() override {
+    root.SetCanvasSize({1920, 1080});
+    game->ui.selectedGroup = group.Handle();
+    Build(Building::WaterTower);
+    camp.stored = {{20, 4, 8, 0, 0, 0}};
+    MoveGroup(game->world, group, camp.myHexPoint + engine::HexPoint{1, 0});
+  }
+};
+
+TEST_F(FarmControls, AFarmIsBoughtBesideTheCampAndFarmedByADroppedCard) {
+  OnClick_BuildStuff(*game);
+  EXPECT_EQ(Text("farmPurchase/body/description"), "Produces food.");
+  Click("farmPurchase/body/buy");
+  EXPECT_TRUE(camp.stored.IsZero());
+  EXPECT_FALSE(Shown("farmPurchase"));
+  const TempLocation* farm = GetTempLocationWithThePoint(game->world, group.currentPositionCell);
+  ASSERT_NE(farm, nullptr);
+  EXPECT_EQ(farm->typeOfTempLocation, TempLocationKind::Farm);
+
+  OnClick_ManageEncampmentExtension(*game);
+  EXPECT_EQ(Text("farm/body/tile/title"), "Farm");
+  EXPECT_EQ(Text("farm/body/tile/countdown"), "Harvest ready in\n40 Turns");
+  EXPECT_FALSE(Shown("farm/body/information"));
+  Click("farm/body/tile");
+  EXPECT_TRUE(Shown("farm/body/information/upgrade"));
+
+  auto& cards = root.Top().Add<GroupPanel>("group", *game);
+  cards.Refresh();
+  Frame();
+  const engine::Vec2 from = root.Find("group/cards/card1")->Bounds().Center();
+  const engine::Vec2 to = root.Find("farm/body/workers")->Bounds().Center();
+  root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = from});
+  root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = from});
+  root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = to});
+  root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = to});
+  EXPECT_EQ(group.listOfCharacters[1].currentJob, Job::Farming);
+  EXPECT_EQ(Text("farm/body/workers/cards/card0/job"), "Farming");
+  Click("farm/body/workers/cards/card0/cancel");
+  EXPECT_EQ(group.listOfCharacters[1].currentJob, Job::None);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+TEST_F(FarmControls, APurchaseNeedsTheCellStillAndThePanelsCloseWhenTheGroupLeaves) {
+  OnClick_BuildStuff(*game);
+  ASSERT_TRUE(game->ui.panels.farmPurchase);
+  const engine::HexPoint away = camp.myHexPoint + engine::HexPoint{-1, 0};
+  MoveGroup(game->world, group, away);
+  EXPECT_FALSE(PressBuyEncampmentExtension(*game, 0));
+  EXPECT_EQ(camp.stored[Resource::Wood], 20);
+  Frame();
+  EXPECT_FALSE(game->ui.panels.farmPurchase);
+  EXPECT_EQ(root.Find("farmPurchase"), nullptr);
 }
 
 }  // namespace

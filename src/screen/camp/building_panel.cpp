@@ -7,6 +7,7 @@
 #include "rules/locations/build_actions.h"
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_manager.h"
+#include "rules/locations/job_assignment.h"
 #include "rules/locations/locations.h"
 #include "rules/locations/radio.h"
 #include "screen/camp/cost_row.h"
@@ -93,6 +94,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   builders_ = &Section(*this, "builders");
   builders_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
   builderCards_ = &builders_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
+  TakeMemberCardDrops(*builders_, [this](int m) { AssignByDrop(game_, m); });
 
   repair_ = &Section(*this, "repair");
   Wrapped(*repair_, "heading", kit::Body(kit::colour::kDanger));
@@ -111,6 +113,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   workers_ = &Section(*this, "workers");
   workers_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
   workerCards_ = &workers_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
+  TakeMemberCardDrops(*workers_, [this](int m) { AssignByDrop(game_, m); });
 
   training_ = &Section(*this, "training");
   for (std::size_t s = 0; s < trainingRows_.size(); ++s) {
@@ -118,6 +121,8 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
     row.Add<ui::Label>("stat", "", kit::Body()).SetMinSize({136, 0});
     trainingCards_[s] = &row.Add<JobCardList>("cards", 3, [this](int m) { TakeOff(m); });
     trainingRows_[s] = &row;
+    const auto stat = static_cast<Attribute>(s);
+    TakeMemberCardDrops(row, [this, stat](int m) { AssignToTraining(game_, m, stat); });
   }
 
   workshop_ = &Add<WorkshopView>("workshop", game);

@@ -99,6 +99,7 @@ FarmPanel::FarmPanel(GameManager& game, ui::Node& parent) : game_(game), parent_
   workers_ = &workers.Add<JobCardList>("cards", kFarmWorkerCards, [this](int m) {
     if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
   });
+  TakeMemberCardDrops(workers, [this](int m) { AssignByDrop(game_, m); });
 }
 
 FarmPanel::~FarmPanel() { parent_.Remove(*window_); }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
@@ -105,6 +106,12 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
         fmt::format("card{}", i), i, [this](int index) { PressCard(index); },
         [this](int index) { RightPressCard(index); });
     card.SetVisible(false);
+    // Under a camp or place panel a card is dragged onto a job; its portrait goes along.
+    card.onDragBegin = [this, &card] {
+      ui::Root* root = card.GetRoot();
+      if (root && CanDragCharacterCard(game_))
+        root->DragLayer().Add<ui::Image>("ghost", card.Portrait().Picture(), ui::Size{96, 96}).SetAspect(1);
+    };
     cards_.push_back(&card);
   }
   actions_ = &Add<ui::Column>("actions", kit::kGap);
