@@ -51,6 +51,12 @@ class CampControls : public testing::Test {
     auto* label = root.FindAs<ui::Label>(path);
     return label ? label->Text() : "<none>";
   }
+  // The manager keeps clear of the group panel at the bottom of the smallest window.
+  float WindowBottom() {
+    Frame();
+    const ui::Rect window = root.Find("camp")->Bounds();
+    return window.y + window.h;
+  }
   std::vector<std::string> Faults() {
     Frame();
     std::vector<std::string> out;
@@ -78,6 +84,7 @@ TEST_F(CampControls, TheWorkshopCraftsAPickedItemAndTheCrewShowsOnCards) {
   EXPECT_EQ(Text(std::string(kBuilding) + "workshop/craftList/list/entry0/facts/name"), "Knife");
   EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/craftList/buttons/accept"));
   Click(std::string(kBuilding) + "workshop/craftList/list/entry0");
+  EXPECT_LE(WindowBottom(), 1080 - 200);
   Click(std::string(kBuilding) + "workshop/craftList/buttons/accept");
   ASSERT_TRUE(camp.currentItemBeingCrafted.has_value());
   EXPECT_EQ(camp.currentItemBeingCrafted->itemID, ItemId::Knife);
@@ -121,8 +128,9 @@ TEST_F(CampControls, AModIsFittedToTheWeaponInHandAndThenShowsAsFitted) {
   const std::string entry = std::string(kBuilding) + "workshop/modList/list/entry0/";
   EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/list/entry1"));
   EXPECT_FALSE(Shown(entry + "facts/mods/sight"));
-  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/buttons"));
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/buttons/accept"));
   Click(entry + "facts/mods/suppressor/button");
+  EXPECT_LE(WindowBottom(), 1080 - 200);
   Click(std::string(kBuilding) + "workshop/modList/buttons/accept");
   EXPECT_TRUE(group.listOfCharacters[0].equipmentWeaponItem->HasMod(WeaponMod::Suppressor));
   EXPECT_TRUE(camp.stored.IsZero());
@@ -141,7 +149,7 @@ TEST_F(CampControls, AnUnaffordableModPickLeavesNoAcceptBlock) {
   EXPECT_TRUE(Shown(std::string(kBuilding) + "workshop/modList/buttons/accept"));
   camp.stored = {};
   Click(entry + "facts/mods/grip/button");
-  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/buttons"));
+  EXPECT_FALSE(Shown(std::string(kBuilding) + "workshop/modList/buttons/accept"));
 }
 
 TEST_F(CampControls, TheGarageFitsArmouredPlatesOnlyWhileTheStoresCoverThem) {
@@ -204,10 +212,11 @@ TEST_F(CampControls, TheStorageTabMovesStacksAndScrapsItems) {
   Click(std::string(kStorage) + "controls/scrapMode");
   EXPECT_EQ(Text(std::string(kStorage) + "controls/scrapMode/label"), "Scrap Mode: ON");
   Click(std::string(kStorage) + "lists/group/items/slots/slot0");
-  EXPECT_EQ(Text(std::string(kStorage) + "question/text"), "Scrap Toaster?");
-  Click(std::string(kStorage) + "question/yes");
+  EXPECT_EQ(Text(std::string(kStorage) + "controls/question/text"), "Scrap Toaster?");
+  EXPECT_LE(WindowBottom(), 1080 - 200);
+  Click(std::string(kStorage) + "controls/question/yes");
   EXPECT_TRUE(group.itemsInInventory.empty());
-  EXPECT_FALSE(Shown(std::string(kStorage) + "question"));
+  EXPECT_FALSE(Shown(std::string(kStorage) + "controls/question"));
   EXPECT_FALSE(camp.stored.IsZero());
   Click(std::string(kStorage) + "controls/transfer");  // moves nothing
   EXPECT_EQ(camp.itemsInInventory.size(), 6u);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "camp_pages.h"
 #include "card_page.h"
 #include "engine/hex/hex_layout.h"
 #include "hud_pages.h"
@@ -98,7 +99,8 @@ Page EventPage(const char* name, EventId event) {
 }  // namespace
 
 const std::vector<Page>& Pages() {
-  static const std::vector<Page> pages{
+  static const std::vector<Page> pages = [] {
+    std::vector<Page> list{
       {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
       {"menu", Menu},
       {"menu-options-general",
@@ -273,7 +275,10 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
-  };
+    };
+    for (Page& page : CampPages()) list.push_back(std::move(page));
+    return list;
+  }();
   return pages;
 }
 

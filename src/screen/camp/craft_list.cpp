@@ -19,7 +19,7 @@
 namespace camp {
 namespace {
 
-constexpr float kListHeight = 380;
+constexpr float kListHeight = 300;
 constexpr std::array<std::string_view, kCraftTabCount> kTabNames{"firearms", "melee", "others", "consumables"};
 constexpr std::array<const Text*, kCraftTabCount> kTabLabels{&kFirearmsTab, &kMeleeTab, &kOthersTab,
                                                              &kConsumablesTab};

@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "model/game_manager.h"
-#include "model/literal_text.h"
 #include "model/sound_names.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/weapon_mods.h"
@@ -23,7 +22,7 @@
 namespace camp {
 namespace {
 
-constexpr float kListHeight = 380;
+constexpr float kListHeight = 300;
 constexpr std::array<std::string_view, 3> kModNames{"sight", "grip", "suppressor"};
 constexpr std::array<const Text*, 3> kModLabels{&kSightMod, &kGripMod, &kSuppressorMod};
 constexpr int kModBonus = 4;
@@ -39,6 +38,7 @@ class ModEntry : public ui::Row {
     picture_ = &Add<kit::Slot>("weapon");
     auto& facts = Add<ui::Column>("facts", 4, ui::Cross::Start);
     label_ = &facts.Add<ui::Label>("label", "", kit::Body(kit::colour::kText, kit::kSmallText));
+    name_ = &facts.Add<ui::Label>("name", "", kit::Body(kit::colour::kText, kit::kSmallText));
     damage_ = &facts.Add<ui::Label>("damage", "", kit::Body(kit::colour::kAccent));
     auto& mods = facts.Add<ui::Row>("mods", kit::kGap, ui::Cross::Start);
     for (std::size_t m = 0; m < buttons_.size(); ++m) {
@@ -54,8 +54,8 @@ class ModEntry : public ui::Row {
   void Set(const CharacterStats& member, const Location& camp, Language lang, int pickedMod) {
     const Item& weapon = *member.equipmentWeaponItem;
     SetCorrectItemImageAccordingToItem(*picture_, &weapon);
-    label_->SetText(fmt::format("{}\n{}\n{}", weapon.GetItemName(lang), kEquippedOn.In(lang),
-                                LiteralText(member.characterName)));
+    label_->SetText(fmt::format("{}\n{}", weapon.GetItemName(lang), kEquippedOn.In(lang)));
+    name_->SetLiteral(member.characterName);
     const int min = weapon.Entry().attack.min + (weapon.HasMod(WeaponMod::Grip) ? kModBonus : 0);
     const int max = weapon.Entry().attack.max + (weapon.HasMod(WeaponMod::Sight) ? kModBonus : 0);
     damage_->SetText(fmt::format("DMG  {}-{}", min, max));
@@ -78,6 +78,7 @@ class ModEntry : public ui::Row {
  private:
   kit::Slot* picture_;
   ui::Label* label_;
+  ui::Label* name_;  // typed, so shown literally
   ui::Label* damage_;
   std::array<ui::Column*, 3> columns_{};
   std::array<ui::Button*, 3> buttons_{};
@@ -94,14 +95,13 @@ ModList::ModList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch),
   subtitle_ = &Add<ui::Label>("subtitle", "", kit::Body(kit::colour::kQuietText));
   list_ = &Add<ui::ScrollView>("list", ui::Size{480, kListHeight});
   auto& buttons = Add<ui::Row>("buttons", kit::kGap);
-  acceptBlock_ = &buttons;
   accept_ = &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main,
                                       [this] { PressAcceptUpgradeModToItem(); });
-  auto& close = Add<kit::Button>("close", kCloseButton.In(game.language()), [this] {
+  acceptBlock_ = accept_;
+  buttons.Add<kit::Button>("close", kCloseButton.In(game.language()), [this] {
     game_.cues.Push(cue::Sound{std::string(sound::kClick)});
     Close();
   });
-  close.SetCross(ui::Cross::Start);
   SetVisible(false);
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kSortOrders = 7;
-constexpr float kListHeight = 4 * (88 + kit::kGap);
+constexpr float kListHeight = 3 * (88 + kit::kGap);
 
 void MarkChosen(ui::Button& button, bool chosen) {
   button.SetStyle(kit::ButtonStyleFor(chosen ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
@@ -43,6 +43,18 @@ StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   ask_ = &controls.Add<kit::Button>("ask", "", [this] { PressConfirmToScrap(game_, 0); });
   atOnce_ = &controls.Add<kit::Button>("atOnce", "", [this] { PressConfirmToScrap(game_, 1); });
   transfer_ = &controls.Add<kit::Button>("transfer", "", [this] { PressTransferItems(game_); });
+
+  auto& question = controls.Add<ui::Row>("question", kit::kGap);
+  question_ = &question;
+  question.SetBackground({kit::colour::kRaised, kit::colour::kDanger, kit::kBorderWidth, kit::kRadius});
+  question.SetPadding(ui::Insets::All(kit::kGap));
+  questionText_ = &question.Add<ui::Label>("text", "", kit::Body());
+  question.Add<kit::Button>("yes", kYes.In(game.language()), kit::ButtonKind::Danger, [this] {
+    Location* camp = PanelPlace(game_);
+    CharacterGroup* g = PanelGroup(game_);
+    if (camp && g) PressConfirmScrapYes(game_, *camp, *g);
+  });
+  question.Add<kit::Button>("no", kNo.In(game.language()), [this] { PressConfirmScrapNo(game_); });
 
   auto& take = Add<ui::Row>("take", kit::kGap);
   takeCaption_ = &take.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
@@ -78,17 +90,6 @@ StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   auto& groupScroll = group.Add<ui::ScrollView>("items", ui::Size{kColumns * (88 + kit::kGap), kListHeight});
   groupGrid_ = &groupScroll.Content().Add<ui::Grid>("slots", kColumns, kit::kGap);
 
-  auto& question = Add<ui::Row>("question", kit::kGap);
-  question_ = &question;
-  question.SetBackground({kit::colour::kRaised, kit::colour::kDanger, kit::kBorderWidth, kit::kRadius});
-  question.SetPadding(ui::Insets::All(kit::kGap));
-  questionText_ = &question.Add<ui::Label>("text", "", kit::Body());
-  question.Add<kit::Button>("yes", kYes.In(game.language()), kit::ButtonKind::Danger, [this] {
-    Location* camp = PanelPlace(game_);
-    CharacterGroup* g = PanelGroup(game_);
-    if (camp && g) PressConfirmScrapYes(game_, *camp, *g);
-  });
-  question.Add<kit::Button>("no", kNo.In(game.language()), [this] { PressConfirmScrapNo(game_); });
 }
 
 inventory::ItemSlot& StorageTab::StorageSlot(int k) {
