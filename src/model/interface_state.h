@@ -48,8 +48,8 @@ struct OpenPanels {
   // A panel that keeps the map from taking presses.
   bool AnyBlocking() const {
     return event || question || talk || attackOrTalk || confirmDoubleAction || groupInventory ||
-           characterCard || splitJoin || storeAtCamp || camp || location || farmPurchase || farm || workshop || laboratory ||
-           garage || options || quitConfirmation || cheats || ending;
+           characterCard || splitJoin || storeAtCamp || camp || location || farmPurchase || farm ||
+           workshop || laboratory || garage || options || quitConfirmation || cheats || ending;
   }
 };
 
@@ -156,7 +156,7 @@ struct InterfaceState {
   bool isStorageTabShown = false;  // the camp manager shows its storage tab, not the buildings
   ScrapQuestion scrapQuestion;
   bool isFarmInformationShown = false;  // the farm panel's description and upgrade
-  int selectedLocationDropZone = -1;  // 0..3 the areas, 4 the runway, -1 none
+  int selectedLocationDropZone = -1;    // 0..3 the areas, 4 the runway, -1 none
 
   bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
 };

@@ -32,8 +32,8 @@ struct CampGame {
     World().ui.selectedGroup = group->Handle();
     camp = &SetEncampment(World(), group->currentPositionCell);
     camp->stored = {{60, 60, 30, 20, 10, 10}};
-    for (const Building b : {Building::Workshop, Building::Garage, Building::ElectricFence,
-                              Building::SolarPanels})
+    for (const Building b :
+         {Building::Workshop, Building::Garage, Building::ElectricFence, Building::SolarPanels})
       camp->hasThisBuilding[Index(b)] = true;
     game.Frames(2);
     game.Press("hud/group/actions/manageCamp");

@@ -67,7 +67,8 @@ void WeaponMods(driver::Driver& game) {
   constexpr std::array kWeapons{ItemId::Handgun, ItemId::SniperRifle, ItemId::Minigun};
   for (std::size_t m = 0; m < group.listOfCharacters.size() && m < kWeapons.size(); ++m)
     group.listOfCharacters[m].equipmentWeaponItem = Item(kWeapons[m]);
-  if (group.listOfCharacters.size() > 1) group.listOfCharacters[1].equipmentWeaponItem->SetMod(WeaponMod::Sight);
+  if (group.listOfCharacters.size() > 1)
+    group.listOfCharacters[1].equipmentWeaponItem->SetMod(WeaponMod::Sight);
   OpenBuilding(game, Building::Workshop);
   game.Press(std::string(kBuilding) + "workshop/actions/mods");
   game.Press(std::string(kBuilding) + "workshop/modList/list/entry0/facts/mods/suppressor/button");
@@ -113,8 +114,9 @@ void Fence(driver::Driver& game) {
 void Storage(driver::Driver& game) {
   GameManager& g = NewMap(game).Game();
   Location& camp = Camp(g, {});
-  for (const ItemId id : {ItemId::Toaster, ItemId::Toaster, ItemId::Toaster, ItemId::Knife, ItemId::CannedFood,
-                          ItemId::FirearmAmmunition, ItemId::FirearmAmmunition, ItemId::PoliceVest})
+  for (const ItemId id :
+       {ItemId::Toaster, ItemId::Toaster, ItemId::Toaster, ItemId::Knife, ItemId::CannedFood,
+        ItemId::FirearmAmmunition, ItemId::FirearmAmmunition, ItemId::PoliceVest})
     camp.itemsInInventory.emplace_back(id);
   CharacterGroup& group = FirstGroup(g);
   group.itemsInInventory = {Item(ItemId::Axe), Item(ItemId::Wood), Item(ItemId::FirstAidKit)};
@@ -133,7 +135,8 @@ GameManager& BesideCamp(driver::Driver& game) {
   Location& camp = Camp(g, {Building::WaterTower});
   camp.stored = {{24, 3, 9, 8, 5, 0}};
   CharacterGroup& group = FirstGroup(g);
-  for (const engine::HexPoint step : {engine::HexPoint{1, 0}, engine::HexPoint{-1, 0}, engine::HexPoint{0, 1}}) {
+  for (const engine::HexPoint step :
+       {engine::HexPoint{1, 0}, engine::HexPoint{-1, 0}, engine::HexPoint{0, 1}}) {
     const WalkableNodeCell* cell = g.world.Cell(camp.myHexPoint + step);
     if (cell && !cell->isForest && !cell->isMountain && !cell->isLocation && !cell->isHighGround &&
         !cell->isTempLocation && !cell->isOccupied) {

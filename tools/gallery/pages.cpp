@@ -98,9 +98,9 @@ Page EventPage(const char* name, EventId event) {
 
 }  // namespace
 
-const std::vector<Page>& Pages() {
-  static const std::vector<Page> pages = [] {
-    std::vector<Page> list{
+// The screens and panels but the camp's controls, which have a list of their own.
+static const std::vector<Page>& ScreenPages() {
+  static const std::vector<Page> pages{
       {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
       {"menu", Menu},
       {"menu-options-general",
@@ -275,7 +275,13 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
-    };
+  };
+  return pages;
+}
+
+const std::vector<Page>& Pages() {
+  static const std::vector<Page> pages = [] {
+    std::vector<Page> list = ScreenPages();
     for (Page& page : CampPages()) list.push_back(std::move(page));
     return list;
   }();

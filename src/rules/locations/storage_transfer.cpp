@@ -142,7 +142,8 @@ void PressSetScrapMode(GameManager& game) {
 void PressConfirmToScrap(GameManager& game, int value) {
   if (value != 0 && value != 1) return;
   game.settings.scrapConfirmation = value == 0;
-  if (game.store) SettingsStore(*game.store).WriteBool(settings_tag::scrapConfirmation, game.settings.scrapConfirmation);
+  if (game.store)
+    SettingsStore(*game.store).WriteBool(settings_tag::scrapConfirmation, game.settings.scrapConfirmation);
 }
 
 void PressSendResourceToInventory(GameManager& game, Location& camp, CharacterGroup& group, int resource) {
@@ -170,8 +171,8 @@ void SortStoredItemsItemsBy(GameManager& game, Location& camp, int order) {
 
 void PressTransferItems(GameManager& game) { Click(game); }
 
-void DisplayScrapConfirmationPanel(GameManager& game, Location& camp, CharacterGroup& group,
-                                   bool storageItem, int index) {
+void DisplayScrapConfirmationPanel(GameManager& game, Location& camp, CharacterGroup& group, bool storageItem,
+                                   int index) {
   const std::vector<Item>& list = storageItem ? camp.itemsInInventory : group.itemsInInventory;
   if (!Holds(list, index)) return;
   game.ui.scrapQuestion = {.isShown = true,

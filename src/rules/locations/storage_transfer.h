@@ -35,8 +35,8 @@ void SortStoredItemsItemsBy(GameManager& game, Location& camp, int order);
 void PressTransferItems(GameManager& game);
 
 // The scrap question on the item at `index` of the storage, or of the group's inventory.
-void DisplayScrapConfirmationPanel(GameManager& game, Location& camp, CharacterGroup& group,
-                                   bool storageItem, int index);
+void DisplayScrapConfirmationPanel(GameManager& game, Location& camp, CharacterGroup& group, bool storageItem,
+                                   int index);
 // Scraps the item asked about, unless either list has changed since; the question closes.
 bool PressConfirmScrapYes(GameManager& game, Location& camp, CharacterGroup& group);
 void PressConfirmScrapNo(GameManager& game);

@@ -18,4 +18,3 @@ inline constexpr char kWalkRoutine[] = "MoveCharacter";
 // begins with the group's own cell.
 void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<engine::HexPoint> path);
 engine::Routine MoveCharacter(GameManager& game, GroupHandle group, std::vector<engine::HexPoint> path);
-

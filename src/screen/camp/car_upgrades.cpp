@@ -31,7 +31,8 @@ CarUpgrades::CarUpgrades(GameManager& game) : ui::Column(kit::kGap, ui::Cross::S
     block.SetPadding(ui::Insets::All(kit::kGap));
     blocks_[u] = &block;
     titles_[u] = &block.Add<ui::Label>("title", "", kit::Body(kit::colour::kAccent));
-    descriptions_[u] = &block.Add<ui::Label>("description", "", kit::Body(kit::colour::kText, kit::kSmallText));
+    descriptions_[u] =
+        &block.Add<ui::Label>("description", "", kit::Body(kit::colour::kText, kit::kSmallText));
     descriptions_[u]->SetWrap(true);
     descriptions_[u]->SetMaxWidth(200);
     costs_[u] = &block.Add<CostRow>("cost");

@@ -10,7 +10,7 @@
 namespace ui {
 class Label;
 class Node;
-}
+}  // namespace ui
 
 namespace camp {
 

@@ -20,7 +20,8 @@ namespace camp {
 namespace {
 
 constexpr float kListHeight = 300;
-constexpr std::array<std::string_view, kCraftTabCount> kTabNames{"firearms", "melee", "others", "consumables"};
+constexpr std::array<std::string_view, kCraftTabCount> kTabNames{"firearms", "melee", "others",
+                                                                 "consumables"};
 constexpr std::array<const Text*, kCraftTabCount> kTabLabels{&kFirearmsTab, &kMeleeTab, &kOthersTab,
                                                              &kConsumablesTab};
 
@@ -30,8 +31,11 @@ std::string Filled(const Text& text, Language lang, int n) {
 
 // The bonuses of clothes, only those above 0.
 std::string BonusLine(const AttributeBonus& b) {
-  const std::array<std::pair<std::string_view, int>, 5> stats{
-      {{"STR", b.strength}, {"SPD", b.speed}, {"FOC", b.focus}, {"END", b.endurance}, {"INT", b.intelligence}}};
+  const std::array<std::pair<std::string_view, int>, 5> stats{{{"STR", b.strength},
+                                                               {"SPD", b.speed},
+                                                               {"FOC", b.focus},
+                                                               {"END", b.endurance},
+                                                               {"INT", b.intelligence}}};
   std::string line;
   for (std::size_t i = 0; i < stats.size(); ++i) {
     if (stats[i].second <= 0) continue;
@@ -49,8 +53,7 @@ bool ShowsAttack(const Item& item) {
 
 std::string EffectLine(const Item& item, Language lang) {
   switch (item.GetTypeOfItem()) {
-    case TypeOfItem::Ammo:
-      return item.IsAmmoStack() ? Filled(kAmmoEffect, lang, item.uses) : std::string{};
+    case TypeOfItem::Ammo: return item.IsAmmoStack() ? Filled(kAmmoEffect, lang, item.uses) : std::string{};
     case TypeOfItem::MedicalConsumable:
       if (item.itemID == ItemId::Adrenaline) return Filled(kRestoreActionPoint, lang, item.Entry().hpRestore);
       if (item.itemID == ItemId::ZVirusImmunity) return std::string(kImmunityEffect.In(lang));
@@ -115,7 +118,8 @@ CraftList::CraftList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stret
   }
   list_ = &Add<ui::ScrollView>("list", ui::Size{480, kListHeight});
   auto& buttons = Add<ui::Row>("buttons", kit::kGap);
-  accept_ = &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main, [this] { PressAcceptCraftItem(); });
+  accept_ =
+      &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main, [this] { PressAcceptCraftItem(); });
   buttons.Add<kit::Button>("close", kCloseButton.In(game.language()), [this] {
     game_.cues.Push(cue::Sound{std::string(sound::kClick)});
     Close();
@@ -167,7 +171,7 @@ void CraftList::Refresh(const Location& camp) {
     tabs_[t]->SetVisible(labTab == laboratory_);
     tabs_[t]->SetLabel(kTabLabels[t]->In(lang));
     tabs_[t]->SetStyle(kit::ButtonStyleFor(static_cast<CraftTab>(t) == tab_ ? kit::ButtonKind::Main
-                                                                           : kit::ButtonKind::Normal));
+                                                                            : kit::ButtonKind::Normal));
   }
   const auto ids = CraftableItems(tab_);
   while (entries_.size() < ids.size()) {

@@ -92,7 +92,8 @@ FarmPanel::FarmPanel(GameManager& game, ui::Node& parent) : game_(game), parent_
   auto& upgrade = information.Add<ui::Column>("upgrade", kit::kGap, ui::Cross::Start);
   upgrade_ = &upgrade;
   upgradeCost_ = &upgrade.Add<CostRow>("cost");
-  upgradeButton_ = &upgrade.Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressUpgradeFarm(game_); });
+  upgradeButton_ =
+      &upgrade.Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressUpgradeFarm(game_); });
 
   auto& workers = body.Add<ui::Column>("workers", kit::kGap, ui::Cross::Start);
   workersHint_ = &Wrapped(workers, "hint", kit::Body(kit::colour::kQuietText));
@@ -112,11 +113,11 @@ void FarmPanel::Refresh() {
   const bool automatic = farm->hasAutoFarm;
   window_->SetTitle(kFarmTitle.In(lang));
   title_->SetText((automatic ? kAutomaticFarmTitle : kFarmTitle).In(lang));
-  countdown_->SetText(console_line::Format(
-      game_, kHarvestReadyIn, {.n = GetNumberOfTurnsUntilFoodIsCompleted(game_.world, *farm)}));
-  growth_->SetFill(farm->farmReadyInValue > 0
-                       ? static_cast<float>(farm->readyToBeLooted) / static_cast<float>(farm->farmReadyInValue)
-                       : 1.0f);
+  countdown_->SetText(console_line::Format(game_, kHarvestReadyIn,
+                                           {.n = GetNumberOfTurnsUntilFoodIsCompleted(game_.world, *farm)}));
+  growth_->SetFill(farm->farmReadyInValue > 0 ? static_cast<float>(farm->readyToBeLooted) /
+                                                    static_cast<float>(farm->farmReadyInValue)
+                                              : 1.0f);
   information_->SetVisible(game_.ui.isFarmInformationShown);
   infoTitle_->SetText((automatic ? kAutomaticFarmInfoTitle : kFarmInfoTitle).In(lang));
   infoDescription_->SetText(kProducesFood.In(lang));

@@ -121,7 +121,8 @@ void ModList::PressUpgradeMod(int member, WeaponMod mod) {
   Location* camp = PanelPlace(game_);
   CharacterGroup* group = PanelGroup(game_);
   if (!camp || !group || member < 0 || member >= static_cast<int>(group->listOfCharacters.size())) return;
-  const std::optional<Item>& weapon = group->listOfCharacters[static_cast<std::size_t>(member)].equipmentWeaponItem;
+  const std::optional<Item>& weapon =
+      group->listOfCharacters[static_cast<std::size_t>(member)].equipmentWeaponItem;
   // A mod the camp cannot pay clears the pick, accept block and all.
   if (!weapon || weapon->HasMod(mod) || !CanUpgradeItemWithCost(*camp, weapon->itemID, mod)) {
     pickedMember_ = -1;
@@ -135,7 +136,8 @@ void ModList::PressUpgradeMod(int member, WeaponMod mod) {
 void ModList::PressAcceptUpgradeModToItem() {
   Location* camp = PanelPlace(game_);
   CharacterGroup* group = PanelGroup(game_);
-  if (!camp || !group || pickedMember_ < 0 || pickedMember_ >= static_cast<int>(group->listOfCharacters.size()))
+  if (!camp || !group || pickedMember_ < 0 ||
+      pickedMember_ >= static_cast<int>(group->listOfCharacters.size()))
     return;
   FitWeaponMod(game_, *camp, group->listOfCharacters[static_cast<std::size_t>(pickedMember_)], pickedMod_);
   pickedMember_ = -1;

@@ -19,7 +19,8 @@ void PlacePanels::Update() {
   if (!open.camp) camp_.reset();
   if (open.location && !location_) location_ = std::make_unique<LocationPanel>(game_, parent_);
   if (!open.location) location_.reset();
-  if (open.farmPurchase && !farmPurchase_) farmPurchase_ = std::make_unique<FarmPurchasePanel>(game_, parent_);
+  if (open.farmPurchase && !farmPurchase_)
+    farmPurchase_ = std::make_unique<FarmPurchasePanel>(game_, parent_);
   if (!open.farmPurchase) farmPurchase_.reset();
   if (open.farm && !farm_) farm_ = std::make_unique<FarmPanel>(game_, parent_);
   if (!open.farm) farm_.reset();

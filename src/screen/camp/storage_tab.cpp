@@ -76,7 +76,8 @@ StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
     if (Location* camp = PanelPlace(game_)) SortStoredItemsItemsBy(game_, *camp, storageSort_);
     storageSort_ = (storageSort_ + 1) % kSortOrders;
   });
-  auto& storageScroll = storage.Add<ui::ScrollView>("items", ui::Size{kColumns * (88 + kit::kGap), kListHeight});
+  auto& storageScroll =
+      storage.Add<ui::ScrollView>("items", ui::Size{kColumns * (88 + kit::kGap), kListHeight});
   storageGrid_ = &storageScroll.Content().Add<ui::Grid>("slots", kColumns, kit::kGap);
 
   auto& group = lists.Add<ui::Column>("group", kit::kGap, ui::Cross::Start);
@@ -89,7 +90,6 @@ StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   });
   auto& groupScroll = group.Add<ui::ScrollView>("items", ui::Size{kColumns * (88 + kit::kGap), kListHeight});
   groupGrid_ = &groupScroll.Content().Add<ui::Grid>("slots", kColumns, kit::kGap);
-
 }
 
 inventory::ItemSlot& StorageTab::StorageSlot(int k) {
@@ -100,12 +100,14 @@ inventory::ItemSlot& StorageTab::StorageSlot(int k) {
       Location* camp = PanelPlace(game_);
       CharacterGroup* group = PanelGroup(game_);
       if (!camp || !group || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
-      PressStoredItem(game_, *camp, *group, storageIndexOfSlot_[static_cast<std::size_t>(index)], PressOf(button));
+      PressStoredItem(game_, *camp, *group, storageIndexOfSlot_[static_cast<std::size_t>(index)],
+                      PressOf(button));
     };
     slot.SetTooltip([this, index](ui::Node& into) {
       const Location* camp = PanelPlace(game_);
       if (!camp || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
-      const Item& item = camp->itemsInInventory[static_cast<std::size_t>(storageIndexOfSlot_[static_cast<std::size_t>(index)])];
+      const Item& item = camp->itemsInInventory[static_cast<std::size_t>(
+          storageIndexOfSlot_[static_cast<std::size_t>(index)])];
       inventory::BuildItemTooltip(into, game_.language(), item, inventory::InventoryItemTooltip(item, false));
     });
     storageSlots_.push_back(&slot);

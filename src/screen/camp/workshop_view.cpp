@@ -4,9 +4,9 @@
 
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "rules/locations/build_actions.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/crafting.h"
-#include "rules/locations/build_actions.h"
 #include "rules/survivors/group.h"
 #include "screen/camp/craft_list.h"
 #include "screen/camp/job_card.h"

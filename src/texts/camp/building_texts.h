@@ -35,7 +35,8 @@ inline constexpr Text kRequiresPower{"REQUIRES POWER", "requiere electricidad", 
 inline constexpr Text kUpgradeBuilding{"Upgrade\nBuilding", "Mejorar\nConstrucción", "Atualizar\nConstrução"};
 inline constexpr Text kKills{"Kills: {n}", "Muertos: {n}", "Mortos: {n}"};
 inline constexpr Text kCostTitle{"Cost", "Costo", "Custo"};
-inline constexpr Text kCostWithArchitect{"Cost (with architect)", "Costo (con Arquitecto)", "Custo (com Arquitecto)"};
+inline constexpr Text kCostWithArchitect{"Cost (with architect)", "Costo (con Arquitecto)",
+                                         "Custo (com Arquitecto)"};
 inline constexpr Text kBuildButton{"Build", "Construir", "Construir"};
 inline constexpr Text kRepairButton{"Repair", "Reparar", "Reparar"};
 inline constexpr Text kUpgradeButton{"Upgrade", "Mejorar", "Atualizar"};

@@ -15,7 +15,8 @@ constexpr Text kResourcesStored{
     "<color=#ffdb00>Group resources were stored in the encampment storage</color>",
     "<color=#ffdb00>Los recursos del grupo se almacenaron en el Almacenamiento del Campamento</color>",
     "<color=#ffdb00>Os recursos do grupo foram armazenados no Armazenamento do Acampamento</color>"};
-constexpr Text kScrappedFor{" scrapped for: </color>", " desechado por: </color>", " reciclado para: </color>"};
+constexpr Text kScrappedFor{" scrapped for: </color>", " desechado por: </color>",
+                            " reciclado para: </color>"};
 constexpr std::array<Text, kResourceCount> kScrapWords{{
     {" Wood", " Madera", " Madeira"},
     {" Cons. Materials", " Materiales de construcción", " materiais de construção"},

@@ -12,8 +12,8 @@ TEST(GroupArrival, AtItsCampTheGroupStoresItsResourcesWhenTheOptionIsOn) {
     Location& camp = CampAtMiddle(*game);
     CharacterGroup& group = PlayerGroupAt(*game, camp.myHexPoint);
     game->settings.hasAutoStore = autoStore;
-    group.itemsInInventory = {Item(ItemId::Wood), Item(ItemId::Knife), Item(ItemId::Tools), Item(ItemId::Wood),
-                              Item(ItemId::Wood), Item(ItemId::Tools)};
+    group.itemsInInventory = {Item(ItemId::Wood), Item(ItemId::Knife), Item(ItemId::Tools),
+                              Item(ItemId::Wood), Item(ItemId::Wood),  Item(ItemId::Tools)};
     const std::size_t lines = game->console.parts.size();
     UpdateCharacterAfterMove(*game, group);
     if (autoStore) {
