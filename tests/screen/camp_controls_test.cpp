@@ -225,6 +225,50 @@ TEST_F(CampControls, TheStorageTabMovesStacksAndScrapsItems) {
   EXPECT_TRUE(Shown("camp/body/camp/buildings"));
 }
 
+TEST_F(CampControls, TheOpenListsLayOutInEachLanguage) {
+  for (const Building b : {Building::Workshop, Building::Laboratory, Building::Garage}) Build(b);
+  camp.stored = {{100, 100, 100, 100, 100, 100}};
+  group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Shotgun);
+  group.listOfCharacters[1].equipmentWeaponItem = Item(ItemId::SniperRifle);
+  CarScript& car = game->world.listOfUsableCars.emplace_back();
+  car.carID = 4;
+  car.myHexPoint = camp.myHexPoint;
+  for (int i = 0; i < 20; ++i) camp.itemsInInventory.emplace_back(static_cast<ItemId>(2000 + i % 6));
+  group.itemsInInventory.assign(6, Item(ItemId::Toaster));
+  for (const int language : {0, 1, 2}) {
+    game->settings.language = language;
+    const auto check = [&](const char* what) {
+      EXPECT_EQ(Faults(), std::vector<std::string>{}) << what << ", language " << language;
+      EXPECT_LE(WindowBottom(), 1080 - 200) << what << ", language " << language;
+      EXPECT_LE(root.Find("camp")->Bounds().w, 1740) << what << ", language " << language;
+    };
+    Click("camp/body/camp/tabs/buildings");
+    Click("camp/body/camp/buildings/b12");
+    Click(std::string(kBuilding) + "workshop/actions/craft");
+    Click(std::string(kBuilding) + "workshop/craftList/tabs/melee");
+    Click(std::string(kBuilding) + "workshop/craftList/list/entry0");
+    check("craft list");
+    Click(std::string(kBuilding) + "workshop/actions/mods");
+    Click(std::string(kBuilding) + "workshop/modList/list/entry0/facts/mods/grip/button");
+    check("mods");
+    Click("camp/body/camp/buildings/b13");
+    Click(std::string(kBuilding) + "workshop/actions/craft");
+    check("laboratory list");
+    Click("camp/body/camp/buildings/b16");
+    Click(std::string(kBuilding) + "garage/upgrade");
+    Click(std::string(kBuilding) + "garage/upgrades/blocks/spiked/pick");
+    check("car upgrades");
+    Click("camp/body/camp/tabs/storage");
+    Click(std::string(kStorage) + "lists/group/items/slots/slot0", engine::PointerButton::Secondary);
+    game->settings.scrapConfirmation = true;
+    Click(std::string(kStorage) + "lists/group/items/slots/slot0", engine::PointerButton::Secondary);
+    EXPECT_TRUE(Shown(std::string(kStorage) + "controls/question"));
+    check("storage");
+    Click(std::string(kStorage) + "controls/question/no");
+    game->settings.scrapConfirmation = false;
+  }
+}
+
 TEST_F(CampControls, CostRowsNameTheArchitectAndLeaveOutWhatIsNotNeeded) {
   Click("camp/body/camp/buildings/b0");
   EXPECT_EQ(Text(std::string(kBuilding) + "build/cost/title"), "Cost");

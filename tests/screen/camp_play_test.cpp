@@ -6,6 +6,8 @@
 
 #include "model/game_manager.h"
 #include "rules/locations/jobs.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
 
@@ -90,6 +92,7 @@ TEST(CampPlay, ThroughTheGameScreenTheCampCraftsModsUpgradesSwitchesAndScraps) {
   EXPECT_EQ(at.group->itemsInInventory.back().itemID, stored);
   at.Press("camp/body/camp/storageTab/controls/atOnce");
   EXPECT_FALSE(at.World().settings.scrapConfirmation);
+  EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::scrapConfirmation), false);  // at once
   at.group->itemsInInventory.push_back(Item(ItemId::Toaster));
   at.game.Frames(1);
   const ResourceAmounts before = at.camp->stored;

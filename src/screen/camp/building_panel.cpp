@@ -144,6 +144,11 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
 }
 
 void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
+  if (b != shown_) {
+    workshop_->CloseLists();
+    garage_->CloseUpgrades();
+    shown_ = b;
+  }
   const Language lang = game_.language();
   const BuildingView view = ViewOfBuilding(camp, b);
   const bool architect = HasArchitect(group);

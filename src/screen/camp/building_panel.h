@@ -40,6 +40,7 @@ class BuildingPanel : public ui::Column {
   void TakeOff(int memberIndex);
 
   GameManager& game_;
+  Building shown_ = Building::CansAndWire;  // the building last drawn
   ui::Label* title_;
   ui::Label* description_;
   ui::Label* power_;

@@ -25,6 +25,16 @@ constexpr std::array<std::string_view, kCraftTabCount> kTabNames{"firearms", "me
 constexpr std::array<const Text*, kCraftTabCount> kTabLabels{&kFirearmsTab, &kMeleeTab, &kOthersTab,
                                                              &kConsumablesTab};
 
+// A tab keeps the body's size when chosen, so that the longest wording still fits in a row.
+ui::ButtonStyle TabStyle(bool chosen) {
+  ui::ButtonStyle style = kit::ButtonStyleFor(kit::ButtonKind::Normal);
+  if (chosen) {
+    style.skin.normal.border = kit::colour::kAccent;
+    style.text.color = kit::colour::kAccent;
+  }
+  return style;
+}
+
 std::string Filled(const Text& text, Language lang, int n) {
   return fmt::format(fmt::runtime(text.In(lang)), fmt::arg("n", n));
 }
@@ -170,8 +180,7 @@ void CraftList::Refresh(const Location& camp) {
     const bool labTab = static_cast<CraftTab>(t) == CraftTab::Consumables;
     tabs_[t]->SetVisible(labTab == laboratory_);
     tabs_[t]->SetLabel(kTabLabels[t]->In(lang));
-    tabs_[t]->SetStyle(kit::ButtonStyleFor(static_cast<CraftTab>(t) == tab_ ? kit::ButtonKind::Main
-                                                                            : kit::ButtonKind::Normal));
+    tabs_[t]->SetStyle(TabStyle(static_cast<CraftTab>(t) == tab_));
   }
   const auto ids = CraftableItems(tab_);
   while (entries_.size() < ids.size()) {

@@ -52,6 +52,8 @@ GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   upgrades_ = &Add<CarUpgrades>("upgrades", game);
 }
 
+void GarageView::CloseUpgrades() { upgrades_->Close(); }
+
 void GarageView::Refresh(const Location& camp, const CharacterGroup& group) {
   const Language lang = game_.language();
   const CarScript* car = GetCarPlaceWithThePoint(game_.world, camp.myHexPoint);

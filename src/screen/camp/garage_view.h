@@ -24,6 +24,8 @@ class GarageView : public ui::Column {
  public:
   explicit GarageView(GameManager& game);
   void Refresh(const Location& camp, const CharacterGroup& group);
+  // Another building opened: the upgrades close.
+  void CloseUpgrades();
 
  private:
   GameManager& game_;

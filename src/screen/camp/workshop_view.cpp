@@ -72,6 +72,11 @@ WorkshopView::WorkshopView(GameManager& game) : ui::Column(kit::kGap, ui::Cross:
   modList_ = &Add<ModList>("modList", game);
 }
 
+void WorkshopView::CloseLists() {
+  craftList_->Close();
+  modList_->Close();
+}
+
 void WorkshopView::Cancel() {
   Location* camp = PanelPlace(game_);
   if (!camp) return;

@@ -28,6 +28,8 @@ class WorkshopView : public ui::Column {
   explicit WorkshopView(GameManager& game);
   // The workshop's half, or the laboratory's.
   void Refresh(const Location& camp, const CharacterGroup& group, bool laboratory);
+  // Another building opened: the craft list and the mods close.
+  void CloseLists();
 
  private:
   void Cancel();
