@@ -9,6 +9,7 @@
 #include "model/card_speech.h"
 #include "model/ending_screen.h"
 #include "model/group_handle.h"
+#include "model/item_id.h"
 #include "model/stable_list.h"
 
 struct Location;
@@ -30,6 +31,8 @@ struct OpenPanels {
   bool storeAtCamp = false;
   bool camp = false;
   bool location = false;
+  bool farmPurchase = false;  // buying a farm beside the camp
+  bool farm = false;          // the farm under the selected group
   bool workshop = false;
   bool laboratory = false;
   bool garage = false;
@@ -46,8 +49,8 @@ struct OpenPanels {
   // A panel that keeps the map from taking presses.
   bool AnyBlocking() const {
     return event || question || talk || attackOrTalk || confirmDoubleAction || groupInventory ||
-           characterCard || splitJoin || storeAtCamp || camp || location || workshop || laboratory ||
-           garage || options || quitConfirmation || cheats || ending;
+           characterCard || splitJoin || storeAtCamp || camp || location || farmPurchase || farm ||
+           workshop || laboratory || garage || options || quitConfirmation || cheats || ending;
   }
 };
 
@@ -78,6 +81,16 @@ struct AttackPreview {
   bool isReturnShown = false;
   int returnMax = 0;
   std::vector<bool> memberMarked;  // by member index: the card's attack mark is on
+};
+
+// The question before an item of the storage tab is scrapped. It holds while both lists stay as
+// they were when it was asked; any change closes it without scrapping.
+struct ScrapQuestion {
+  bool isShown = false;
+  bool isStorageItem = false;  // the item lies in the camp's storage, else in the group's inventory
+  int index = -1;
+  std::vector<ItemId> storageIds;
+  std::vector<ItemId> groupIds;
 };
 
 struct InterfaceState {
@@ -142,7 +155,10 @@ struct InterfaceState {
   engine::HexPoint placePanelCell;
   int currentEncampmentBuildingOpen = -1;  // a Building, -1 none
   bool isUpgradePanelShown = false;
-  int selectedLocationDropZone = -1;  // 0..3 the areas, 4 the runway, -1 none
+  bool isStorageTabShown = false;  // the camp manager shows its storage tab, not the buildings
+  ScrapQuestion scrapQuestion;
+  bool isFarmInformationShown = false;  // the farm panel's description and upgrade
+  int selectedLocationDropZone = -1;    // 0..3 the areas, 4 the runway, -1 none
 
   bool IsSelected(GroupHandle group) const { return !group.IsNone() && group == selectedGroup; }
 };

@@ -8,6 +8,7 @@
 
 #include "engine/hex/hex_point.h"
 #include "model/building.h"
+#include "model/group_handle.h"
 #include "model/item.h"
 #include "model/location_kind.h"
 #include "model/resources.h"
@@ -69,11 +70,14 @@ struct Location {
   bool raidNotReported = false;             // raided since the player last came home; the smoke shows
   bool showsOwnerCampName = false;          // a gang camp is labelled with its owner's camp name
   int ownerColourBand = -1;                 // a gang camp's tint by its owner's reputation, -1 plain
+  GroupHandle groupShownInside;             // the group whose portrait the place's label shows
 
   bool IsCamp() const {
     return typeOfLocation == LocationKind::PlayerCamp || typeOfLocation == LocationKind::GangCamp;
   }
   bool GetHasThisBuilding(Building b) const { return hasThisBuilding[Index(b)]; }
+  void ShowGroupInsideIn(GroupHandle group) { groupShownInside = group; }
+  void HideGroupInsideIn() { groupShownInside = {}; }
   // A gang camp takes the reputation band (0 hostile, 1 neutral, 2 friendly) of the gang that
   // owns it, and shows its owner's name; a band out of range keeps the tint.
   void UpdateReputationOfGroupOwner(int colorToSet, int gangId) {

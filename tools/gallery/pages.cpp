@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "camp_pages.h"
 #include "card_page.h"
 #include "engine/hex/hex_layout.h"
 #include "hud_pages.h"
@@ -103,7 +104,8 @@ Page TooltipPage(const char* name, TooltipShown shown) {
 
 }  // namespace
 
-const std::vector<Page>& Pages() {
+// The screens and panels but the camp's controls, which have a list of their own.
+static const std::vector<Page>& ScreenPages() {
   static const std::vector<Page> pages{
       {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
       {"menu", Menu},
@@ -291,6 +293,15 @@ const std::vector<Page>& Pages() {
       TooltipPage("tooltip_rain", TooltipShown::Rain),
       TooltipPage("tooltip_place_help", TooltipShown::PlaceHelp),
   };
+  return pages;
+}
+
+const std::vector<Page>& Pages() {
+  static const std::vector<Page> pages = [] {
+    std::vector<Page> list = ScreenPages();
+    for (Page& page : CampPages()) list.push_back(std::move(page));
+    return list;
+  }();
   return pages;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/game_manager.h"
 #include "rules/locations/defences.h"
+#include "rules/locations/exploring_assignment.h"
 #include "rules/world/map_queries.h"
 #include "texts/feedback_sounds.h"
 
@@ -48,6 +49,8 @@ void OpenEncampmentManager(GameManager& game) {
   game.ui.placePanelCell = group->currentPositionCell;
   game.ui.currentEncampmentBuildingOpen = -1;
   game.ui.isUpgradePanelShown = false;
+  game.ui.isStorageTabShown = false;
+  game.ui.scrapQuestion = {};
   game.ui.panels.camp = true;
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
 }
@@ -56,6 +59,38 @@ void CloseEncampmentManager(GameManager& game) {
   game.ui.panels.camp = false;
   game.ui.currentEncampmentBuildingOpen = -1;
   game.ui.isUpgradePanelShown = false;
+  game.ui.isStorageTabShown = false;
+  game.ui.isScrapMode = false;
+  game.ui.scrapQuestion = {};
+}
+
+void OnClick_ManageEncampment(GameManager& game) {
+  game.ui.panels.groupInventory = false;
+  if (game.ui.panels.camp) {
+    OnClick_CloseManageEncampment(game);
+    return;
+  }
+  game.ui.panels.farmPurchase = false;
+  game.ui.panels.farm = false;
+  OpenEncampmentManager(game);
+}
+
+void OnClick_CloseManageEncampment(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  CloseEncampmentManager(game);
+}
+
+void OnClick_EnterLocation(GameManager& game) {
+  game.ui.panels.groupInventory = false;
+  game.ui.panels.farmPurchase = false;
+  game.ui.panels.farm = false;
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  OpenLocationPanel(game);
+}
+
+void OnClick_CloseEnterLocation(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  CloseLocationPanel(game);
 }
 
 void OpenEncampmentBuilding(GameManager& game, Building b) {
@@ -68,6 +103,10 @@ void OpenEncampmentBuilding(GameManager& game, Building b) {
 
 void ClosePlacePanelsIfGroupMoved(GameManager& game) {
   OpenPanels& panels = game.ui.panels;
+  if ((panels.farm || panels.farmPurchase) && !PanelGroup(game)) {
+    panels.farm = false;
+    panels.farmPurchase = false;
+  }
   if (!panels.camp && !panels.location && !panels.storeAtCamp) return;
   if (PanelGroup(game) && PanelPlace(game)) return;
   CloseEncampmentManager(game);

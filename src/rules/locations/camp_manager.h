@@ -34,6 +34,12 @@ CharacterGroup* PanelGroup(GameManager& game);
 // nothing away from it.
 void OpenEncampmentManager(GameManager& game);
 void CloseEncampmentManager(GameManager& game);
+// The group panel's controls and the Escape key, each with its click: the manager opens, or
+// closes when open; the location panel opens on the place under the group.
+void OnClick_ManageEncampment(GameManager& game);
+void OnClick_CloseManageEncampment(GameManager& game);
+void OnClick_EnterLocation(GameManager& game);
+void OnClick_CloseEnterLocation(GameManager& game);
 // Opens one building of the manager's camp.
 void OpenEncampmentBuilding(GameManager& game, Building b);
 // The camp, location and storage panels close once the selection changes or the group they were

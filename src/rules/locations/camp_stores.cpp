@@ -116,13 +116,14 @@ ResourceAmounts ScrapYield(ItemId id) {
   return {};
 }
 
-void AddScrappedItem(MapGenerator& world, Location& camp, ItemId id) {
+ResourceAmounts AddScrappedItem(MapGenerator& world, Location& camp, ItemId id) {
   ResourceAmounts yield = ScrapYield(id);
   if (yield[Resource::MechanicPieces] > 0) {
     CharacterGroup* here = ReturnCharacterGroupIn(world, camp.myHexPoint);
     if (here && here->HasAliveProfession(Profession::Mechanic)) ++yield[Resource::MechanicPieces];
   }
   AddCost(camp, yield);
+  return yield;
 }
 
 int CountStoredItems(const Location& camp, ItemId id) {

@@ -23,8 +23,8 @@ void SetEmptyStock(Location& camp);
 // What scrapping an item gives; nothing for any item not in the table.
 ResourceAmounts ScrapYield(ItemId id);
 // Adds the yield; a mechanic in the group standing on the camp adds one mechanic piece more when
-// the yield has any.
-void AddScrappedItem(MapGenerator& world, Location& camp, ItemId id);
+// the yield has any. Returns what it added.
+ResourceAmounts AddScrappedItem(MapGenerator& world, Location& camp, ItemId id);
 
 // Storage.
 int CountStoredItems(const Location& camp, ItemId id);

@@ -97,6 +97,13 @@ bool AcceptCraftItem(GameManager& game, Location& camp, ItemId id) {
   return true;
 }
 
+bool SetAutoCraft(GameManager& game, Location& camp, bool on) {
+  Play(game, sound::kClick);
+  if (!Has(camp, Building::Workshop)) return false;
+  camp.isAutoCraftOn = on;
+  return true;
+}
+
 void CraftPreviousItem(Location& camp, const Item& item) {
   StartWorkshopItem(camp, CraftableItem(item.itemID));
 }

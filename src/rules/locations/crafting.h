@@ -23,6 +23,8 @@ bool CanCraftItemWithCost(const Location& camp, const Item& item);
 // Starts the item in the workshop, or in the laboratory for a consumable, paying its whole cost.
 // Refused unless the camp has that building idle, the item is on its list and the cost is covered.
 bool AcceptCraftItem(GameManager& game, Location& camp, ItemId id);
+// The workshop's repeat switch; a camp without a workshop keeps it as it is.
+bool SetAutoCraft(GameManager& game, Location& camp, bool on);
 // The finished workshop item again, paid again.
 void CraftPreviousItem(Location& camp, const Item& item);
 // Gives back the whole cost and takes the group's crafters (or producers) off their job.

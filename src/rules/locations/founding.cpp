@@ -5,6 +5,7 @@
 #include "model/game_manager.h"
 #include "model/names.h"
 #include "rules/locations/camp_manager.h"
+#include "rules/locations/group_arrival.h"
 #include "rules/locations/jobs.h"
 #include "rules/locations/locations.h"
 #include "rules/locations/raids.h"
@@ -44,7 +45,7 @@ bool FoundEncampment(GameManager& game, CharacterGroup& group) {
   if (!cell || cell->isLocation || !RemoveFirstItemWithId(group, ItemId::SurvivalTents)) return false;
   --group.actionPoints;
   SetEncampment(game, group.currentPositionCell);
-  // TODO: UpdateCharacterAfterMove
+  UpdateCharacterAfterMove(game, group);
   game.ui.isCampCountdownShown = false;
   return true;
 }
@@ -81,7 +82,7 @@ bool ConfirmPackUpEncampment(GameManager& game) {
   RemovePlace(game, *camp);
   // Nobody keeps a job at a camp that is gone.
   RemoveAnyCharacterJob(*group);
-  // TODO: UpdateCharacterAfterMove
+  UpdateCharacterAfterMove(game, *group);
   GiveItemToGroupAccordingToID(*group, ItemId::SurvivalTents);
   CloseEncampmentManager(game);
   return true;
@@ -127,7 +128,7 @@ bool PressRazeEncampment(GameManager& game, CharacterGroup& group) {
     const engine::HexPoint cell = camp->myHexPoint;
     RemovePlace(game, *camp);
     PlayEffect(game, cell, MapEffect::Raze);
-    // TODO: UpdateCharacterAfterMove
+    UpdateCharacterAfterMove(game, group);
   } else {
     GetRazed(*camp);
     RaidAnNPCEncampment(*camp);

@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/locations/farm_panels.h"
 #include "rules/survivors/group.h"
 #include "rules/world/sites.h"
 #include "texts/camp/camp_action_lines.h"
@@ -160,11 +161,10 @@ bool AssignByClick(GameManager& game, int memberIndex) {
 }
 
 bool AssignByDrop(GameManager& game, int memberIndex) {
+  if (game.ui.panels.farm) return AssignToFarm(game, memberIndex);
   const OpenCamp open = CampOpen(game);
   CharacterStats* c = Member(open.group, memberIndex);
   if (!c) return false;
-  // TODO: EncampmentExtensionManager (a drop on its workers gives farming, at most 4 and no dogs, once
-  // that panel has an open state)
   return ToBuilders(game, open, *c) || ToWatch(game, open, *c) || ToRest(game, open, *c);
 }
 
@@ -186,6 +186,7 @@ bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat) {
 
 bool CanDragCharacterCard(GameManager& game) {
   if (game.ui.panels.location) return PanelGroup(game) != nullptr;
+  if (game.ui.panels.farm) return PanelFarm(game) != nullptr;
   const OpenCamp open = CampOpen(game);
   if (!open.group || open.building < 0) return false;
   return open.view == BuildingView::Builders || open.Shows(Building::WatchTower) ||

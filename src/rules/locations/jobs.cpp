@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_manager.h"
+#include "rules/locations/group_arrival.h"
 #include "rules/locations/locations.h"
 #include "save/save_file.h"
 
@@ -59,6 +60,6 @@ void SetPlayerCampByForce(GameManager& game) {
                                   [](const Item& i) { return i.itemID == ItemId::SurvivalTents; });
   group->itemsInInventory.erase(tents);
   SetEncampment(game, group->currentPositionCell);
-  // TODO: UpdateCharacterAfterMove
+  UpdateCharacterAfterMove(game, *group);
   game.ui.isCampCountdownShown = false;
 }

@@ -8,10 +8,8 @@
 
 void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   OpenPanels& panels = game.ui.panels;
-  if (panels.camp || panels.location || panels.splitJoin) {
-    // TODO: the member's job in the open camp or place panel (AssignJob)
-    return;
-  }
+  // Under the camp or place panel the group panel gives the member a job instead.
+  if (panels.camp || panels.location || panels.splitJoin) return;
   CharacterGroup* group = SelectedPlayerGroup(game);
   if (group == nullptr || indexPosition < 0 ||
       indexPosition >= static_cast<int>(group->listOfCharacters.size())) {

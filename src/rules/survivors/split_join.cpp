@@ -125,7 +125,8 @@ void AfterAccept(GameManager& game, GroupHandle first, GroupHandle second) {
 void WriteBack(GameManager& game) {
   SplitJoinLists& l = game.splitJoin;
   CharacterGroup* s = game.world.Group(l.selected);
-  // TODO: HideGroupInsideIn (the place's label stops showing the selected group)
+  if (Location* place = GetLocationWithThePoint(game.world, s->currentPositionCell))
+    place->HideGroupInsideIn();
   CharacterGroup* d = game.world.Group(l.destiny);
   const bool isSplit = d == nullptr && !l.destinyListOfChars.empty();
   WriteSelected(game, *s);

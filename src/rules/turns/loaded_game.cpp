@@ -8,6 +8,7 @@
 #include "rules/events/quests.h"
 #include "rules/locations/defences.h"
 #include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/road_pieces.h"
 #include "rules/world/terrain.h"
 #include "rules/world/weather.h"
@@ -33,6 +34,12 @@ void DressLoadedGame(GameManager& game) {
   SetRoadTiles(world);
   for (Location& place : world.listOfLocations) {
     if (place.typeOfLocation == LocationKind::PlayerCamp) RefreshEncampmentBuildings(game, place);
+  }
+  // The places' labels show the groups that were inside them.
+  for (CharacterGroup& group : world.listOfCharacterGroups) {
+    if (!group.isCharacterGroupActive || !group.isControllable || group.isInsideCar) continue;
+    if (Location* place = GetLocationWithThePoint(world, group.currentPositionCell))
+      place->ShowGroupInsideIn(group.Handle());
   }
   // The load has recorded the event that was open; it opens again and stays recorded.
   if (const PendingEvent pending = world.pendingEvent; !pending.IsNone()) ReopenPendingEvent(game, pending);

@@ -1,6 +1,7 @@
 #include "rules/turns/question.h"
 
 #include "model/game_manager.h"
+#include "rules/locations/founding.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
@@ -81,8 +82,7 @@ void OnClick_QuestionPanelYes(GameManager& game) {
       SetCollectingWood(game, *AskedGroup(game));
       ShowAndRefreshCharacterGroupInfo(game);
       break;
-    case 5:  // TODO: PackUpEncampment
-      break;
+    case 5: ConfirmPackUpEncampment(game); break;
     case kQuestionDismiss: ConfirmDismissCharacter(game); break;
     default: break;
   }

@@ -65,7 +65,7 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
   const HexPoint from = group.currentPositionCell;
   group.canAction = false;
   group.facingLeft = IsMoveLeftOrRight(from, cell);
-  // TODO: HideGroupInsideIn
+  if (Location* place = GetLocationWithThePoint(world, from)) place->HideGroupInsideIn();
   MoveGroup(world, group, cell);
   if (group.currentPositionToGo == cell) {
     group.hasPointToGo = false;
@@ -295,20 +295,4 @@ engine::Routine MoveCharacter(GameManager& game, GroupHandle handle, std::vector
   if (group == nullptr) co_return;
   group->canAction = true;
   ShowAndRefreshCharacterGroupInfo(game);
-}
-
-void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group) {
-  MapGenerator& world = game.world;
-  const WalkableNodeCell* cell = world.Cell(group.currentPositionCell);
-  const bool onPlace = cell && cell->isLocation && GetLocationWithThePoint(world, cell->myHexPoint);
-  if (!onPlace) {
-    if (group.isInsidePlace && group.isControllable && !group.isInsideCar) group.isInsidePlace = false;
-    return;
-  }
-  if (IsPointPlayerEncampment(world, group.currentPositionCell)) {
-    // TODO: StoreCharacterGroupResourcesOnStorage (when hasAutoStore is on)
-    CheckIfItWasRaided(game, *GetLocationWithThePoint(world, group.currentPositionCell));
-  }
-  if (!group.isInsideCar && !group.isInsidePlace && group.isControllable) group.isInsidePlace = true;
-  // TODO: ShowGroupInsideIn
 }

@@ -7,6 +7,7 @@
 #include "engine/hex/hex_point.h"
 #include "engine/time/routine.h"
 #include "model/group_handle.h"
+#include "rules/locations/group_arrival.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -17,7 +18,3 @@ inline constexpr char kWalkRoutine[] = "MoveCharacter";
 // begins with the group's own cell.
 void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<engine::HexPoint> path);
 engine::Routine MoveCharacter(GameManager& game, GroupHandle group, std::vector<engine::HexPoint> path);
-
-// The token fades into a place it enters and out of one it leaves; the camp takes the group's
-// resources when it enters there.
-void UpdateCharacterAfterMove(GameManager& game, CharacterGroup& group);

@@ -7,7 +7,9 @@
 #include "rules/locations/build_actions.h"
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_manager.h"
+#include "rules/locations/job_assignment.h"
 #include "rules/locations/locations.h"
+#include "rules/locations/radio.h"
 #include "screen/camp/cost_row.h"
 #include "screen/camp/garage_view.h"
 #include "screen/camp/job_card.h"
@@ -16,6 +18,7 @@
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "texts/camp/building_texts.h"
+#include "texts/camp/camp_controls.h"
 #include "texts/camp/location_texts.h"
 #include "texts/console/line_format.h"
 
@@ -91,6 +94,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   builders_ = &Section(*this, "builders");
   Wrapped(*builders_, "hint", kit::Body(kit::colour::kQuietText));
   builderCards_ = &builders_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
+  TakeMemberCardDrops(*builders_, [this](int m) { AssignByDrop(game_, m); });
 
   repair_ = &Section(*this, "repair");
   Wrapped(*repair_, "heading", kit::Body(kit::colour::kDanger));
@@ -109,6 +113,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   workers_ = &Section(*this, "workers");
   workers_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
   workerCards_ = &workers_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
+  TakeMemberCardDrops(*workers_, [this](int m) { AssignByDrop(game_, m); });
 
   training_ = &Section(*this, "training");
   Wrapped(*training_, "hint", kit::Body(kit::colour::kQuietText));
@@ -117,6 +122,8 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
     row.Add<ui::Label>("stat", "", kit::Body()).SetMinSize({136, 0});
     trainingCards_[s] = &row.Add<JobCardList>("cards", 3, [this](int m) { TakeOff(m); });
     trainingRows_[s] = &row;
+    const auto stat = static_cast<Attribute>(s);
+    TakeMemberCardDrops(row, [this, stat](int m) { AssignToTraining(game_, m, stat); });
   }
 
   workshop_ = &Add<WorkshopView>("workshop", game);
@@ -126,10 +133,23 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   garage_ = &Add<GarageView>("garage", game);
   garage_->SetVisible(false);
   kills_ = &Add<ui::Label>("kills", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
-  fence_ = &Add<ui::Label>("fence", "", kit::Body());
+  auto& fence = Add<ui::Row>("fence", kit::kGap);
+  fence_ = &fence;
+  fenceState_ = &fence.Add<ui::Label>("state", "", kit::Body());
+  fenceOn_ = &fence.Add<kit::Button>("on", "", [this] {
+    if (Location* camp = PanelPlace(game_)) SetElectricFence(game_, *camp, true);
+  });
+  fenceOff_ = &fence.Add<kit::Button>("off", "", [this] {
+    if (Location* camp = PanelPlace(game_)) SetElectricFence(game_, *camp, false);
+  });
 }
 
 void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
+  if (b != shown_) {
+    workshop_->CloseLists();
+    garage_->CloseUpgrades();
+    shown_ = b;
+  }
   const Language lang = game_.language();
   const BuildingView view = ViewOfBuilding(camp, b);
   const bool architect = HasArchitect(group);
@@ -143,6 +163,10 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
                        !game_.ui.isUpgradePanelShown);
   upgrade_->SetLabel(kUpgradeButton.In(lang));
 
+  const std::string_view costTitle = (architect ? kCostWithArchitect : kCostTitle).In(lang);
+  buildCost_->SetTitle(costTitle);
+  repairCost_->SetTitle(costTitle);
+  upgradeCost_->SetTitle(costTitle);
   build_->SetVisible(view == BuildingView::Build);
   buildCost_->Set(ConstructionCost(b, architect), camp.stored);
   buildButton_->SetLabel(kBuildButton.In(lang));
@@ -211,8 +235,15 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
   kills_->SetVisible(b == Building::SpikedWall || b == Building::ElectricFence || b == Building::GroundTraps);
   kills_->SetText(console_line::Format(game_, kKills, {.n = kills}));
   fence_->SetVisible(b == Building::ElectricFence);
-  fence_->SetText(
+  fenceState_->SetText(
       fmt::format(fmt::runtime(kFenceState.In(lang)), fmt::arg("n", camp.isElectricFenceOn ? "ON" : "OFF")));
+  fenceState_->SetColor(camp.isElectricFenceOn ? kit::colour::kGood : kit::colour::kText);
+  fenceOn_->SetLabel(kSwitchOn.In(lang));
+  fenceOff_->SetLabel(kSwitchOff.In(lang));
+  fenceOn_->SetStyle(
+      kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  fenceOff_->SetStyle(
+      kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
 }
 
 void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {

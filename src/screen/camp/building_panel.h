@@ -40,6 +40,7 @@ class BuildingPanel : public ui::Column {
   void TakeOff(int memberIndex);
 
   GameManager& game_;
+  Building shown_ = Building::CansAndWire;  // the building last drawn
   ui::Label* title_;
   ui::Label* description_;
   ui::Label* power_;
@@ -67,7 +68,10 @@ class BuildingPanel : public ui::Column {
   RadioView* radio_;
   GarageView* garage_;
   ui::Label* kills_;
-  ui::Label* fence_;
+  ui::Node* fence_;  // the electric fence's state and its switch
+  ui::Label* fenceState_;
+  ui::Button* fenceOn_;
+  ui::Button* fenceOff_;
 };
 
 }  // namespace camp

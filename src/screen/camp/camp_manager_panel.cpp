@@ -10,15 +10,18 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/defences.h"
 #include "rules/locations/founding.h"
+#include "rules/locations/storage_transfer.h"
 #include "screen/camp/building_panel.h"
 #include "screen/camp/building_tile.h"
 #include "screen/camp/cost_row.h"
+#include "screen/camp/storage_tab.h"
 #include "screen/kit/button.h"
 #include "screen/kit/name_filter.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
 #include "screen/tooltips/stat_tooltips.h"
 #include "texts/camp/building_texts.h"
+#include "texts/camp/camp_controls.h"
 #include "texts/console/line_format.h"
 #include "texts/tooltips/stat_tooltips.h"
 
@@ -54,6 +57,10 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
     if (camp && group) OnClick_PackUp(game_, *group, *camp);
   });
 
+  auto& tabs = left.Add<ui::Row>("tabs", kit::kGap);
+  buildingsTab_ = &tabs.Add<kit::Button>("buildings", "", [this] { PressButtonSetBuildings(game_); });
+  storageTab_ = &tabs.Add<kit::Button>("storage", "", [this] { PressButtonSetStorage(game_); });
+
   auto& facts = left.Add<ui::Row>("stores", kit::kPad);
   for (std::size_t i = 0; i < stores_.size(); ++i) {
     const auto r = static_cast<Resource>(i);
@@ -68,13 +75,16 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   headCount_ = &facts.Add<ui::Label>("headCount", "", kit::Body(kit::colour::kQuietText));
 
   auto& grid = left.Add<ui::Grid>("buildings", kTileColumns, kit::kGap);
+  buildings_ = &grid;
   for (std::size_t i = 0; i < kBuildingCount; ++i) {
     const auto b = static_cast<Building>(i);
     tiles_[i] =
         &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(game_, b); });
   }
 
+  storage_ = &left.Add<StorageTab>("storageTab", game);
   auto& right = body.Add<ui::Column>("open", kit::kGap, ui::Cross::Stretch);
+  open_ = &right;
   pickHint_ = &right.Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
   pickHint_->SetMinSize({520, 0});
   building_ = &right.Add<BuildingPanel>("building", game);
@@ -97,6 +107,19 @@ void CampManagerPanel::Refresh() {
   defence_->SetText(console_line::Format(game_, kDefence, {.n = GetEncampmentDefense(*camp)}));
   headCount_->SetText(
       console_line::Format(game_, kSurvivorsHere, {.n = group->GetNumberOfAliveCharacters()}));
+  const bool storage = game_.ui.isStorageTabShown;
+  buildingsTab_->SetLabel(kBuildingsTab.In(lang));
+  storageTab_->SetLabel(kStorageTab.In(lang));
+  buildingsTab_->SetStyle(kit::ButtonStyleFor(storage ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
+  storageTab_->SetStyle(kit::ButtonStyleFor(storage ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  buildings_->SetVisible(!storage);
+  open_->SetVisible(!storage);
+  storage_->SetVisible(storage);
+  if (storage) {
+    CloseScrapQuestionIfListsChanged(game_, *camp, *group);
+    storage_->Refresh(*camp, *group);
+    return;
+  }
   const int open = game_.ui.currentEncampmentBuildingOpen;
   for (std::size_t i = 0; i < kBuildingCount; ++i)
     tiles_[i]->Refresh(game_, *camp, *group, open == static_cast<int>(i));

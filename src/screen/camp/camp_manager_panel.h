@@ -26,6 +26,7 @@ namespace camp {
 
 class BuildingPanel;
 class BuildingTile;
+class StorageTab;
 
 class CampManagerPanel {
  public:
@@ -45,6 +46,11 @@ class CampManagerPanel {
   std::array<ui::Label*, 6> stores_{};
   ui::Label* defence_;
   ui::Label* headCount_;
+  ui::Button* buildingsTab_;
+  ui::Button* storageTab_;
+  ui::Node* buildings_;
+  ui::Node* open_;
+  StorageTab* storage_;
   std::array<BuildingTile*, kBuildingCount> tiles_{};
   ui::Label* pickHint_;
   BuildingPanel* building_;

@@ -1,5 +1,5 @@
-// The six resources a building costs, each amount white while the camp's store covers it and
-// red while it does not.
+// What a thing costs in the six resources, each amount white while the camp's store covers it and
+// red while it does not; a resource it does not need is left out. An optional title leads.
 #pragma once
 
 #include <array>
@@ -9,7 +9,8 @@
 
 namespace ui {
 class Label;
-}
+class Node;
+}  // namespace ui
 
 namespace camp {
 
@@ -17,9 +18,13 @@ class CostRow : public ui::Row {
  public:
   CostRow();
   void Set(const ResourceAmounts& cost, const ResourceAmounts& stores);
+  // An empty title hides it.
+  void SetTitle(std::string_view title);
   ui::Label& Amount(Resource r) { return *amounts_[static_cast<std::size_t>(r)]; }  // "wood" …
 
  private:
+  ui::Label* title_;
+  std::array<ui::Node*, kResourceCount> cells_{};
   std::array<ui::Label*, kResourceCount> amounts_{};
 };
 

@@ -9,9 +9,12 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/locations.h"
 #include "rules/world/map_queries.h"
+#include "screen/camp/car_upgrades.h"
 #include "screen/camp/job_card.h"
+#include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "texts/camp/building_texts.h"
+#include "texts/camp/camp_controls.h"
 
 namespace camp {
 namespace {
@@ -45,7 +48,11 @@ GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   repairers_ = &Add<JobCardList>("repairers", 6, [this](int m) {
     if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
   });
+  upgradeButton_ = &Add<kit::Button>("upgrade", "", [this] { upgrades_->Open(); });
+  upgrades_ = &Add<CarUpgrades>("upgrades", game);
 }
+
+void GarageView::CloseUpgrades() { upgrades_->Close(); }
 
 void GarageView::Refresh(const Location& camp, const CharacterGroup& group) {
   const Language lang = game_.language();
@@ -57,7 +64,14 @@ void GarageView::Refresh(const Location& camp, const CharacterGroup& group) {
   cost_->SetVisible(drivable);
   repairers_->SetVisible(drivable);
   repairers_->Clear();
-  if (!drivable) return;
+  upgradeButton_->SetVisible(drivable && !upgrades_->IsOpen());
+  upgradeButton_->SetLabel(kCarUpgradesButton.In(lang));
+  if (!drivable) {
+    upgrades_->Close();
+    upgrades_->SetVisible(false);
+    return;
+  }
+  upgrades_->Refresh(camp, *car);
   picture_->SetPicture("cars/" + std::string(kCarPictures[static_cast<std::size_t>(car->carID)]));
   name_->SetText(car->Model().name.In(lang));
   condition_->SetText(

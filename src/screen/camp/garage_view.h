@@ -1,5 +1,6 @@
 // The garage in the camp manager: the car standing in the camp with its condition, fuel or
-// battery and seats, whether the electric car charges, and the mechanics repairing it.
+// battery and seats, whether the electric car charges, the mechanics repairing it, and its
+// upgrades.
 #pragma once
 
 #include "engine/ui/layout.h"
@@ -9,18 +10,22 @@ struct GameManager;
 struct Location;
 
 namespace ui {
+class Button;
 class Image;
 class Label;
 }  // namespace ui
 
 namespace camp {
 
+class CarUpgrades;
 class JobCardList;
 
 class GarageView : public ui::Column {
  public:
   explicit GarageView(GameManager& game);
   void Refresh(const Location& camp, const CharacterGroup& group);
+  // Another building opened: the upgrades close.
+  void CloseUpgrades();
 
  private:
   GameManager& game_;
@@ -34,6 +39,8 @@ class GarageView : public ui::Column {
   ui::Label* charging_;
   ui::Label* cost_;
   JobCardList* repairers_;
+  ui::Button* upgradeButton_;
+  CarUpgrades* upgrades_;
 };
 
 }  // namespace camp

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/names.h"
+#include "screen/group/member_card.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 
@@ -25,6 +26,13 @@ std::string PortraitPicture(int portraitId) {
   std::string name(PortraitFirstName(portraitId));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return fmt::format("portraits/{}_{}", portraitId, name);
+}
+
+void TakeMemberCardDrops(ui::Node& zone, std::function<void(int)> assign) {
+  zone.acceptsDrop = [](ui::Node& source) { return dynamic_cast<MemberCard*>(&source) != nullptr; };
+  zone.onDrop = [assign = std::move(assign)](ui::Node& source) {
+    assign(static_cast<MemberCard&>(source).Index());
+  };
 }
 
 JobCard::JobCard(std::function<void(int)> onCancel) : ui::Column(4, ui::Cross::Center) {

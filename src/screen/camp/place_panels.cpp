@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "screen/camp/camp_manager_panel.h"
+#include "screen/camp/farm_panels.h"
 #include "screen/camp/location_panel.h"
 
 namespace camp {
@@ -18,8 +19,15 @@ void PlacePanels::Update() {
   if (!open.camp) camp_.reset();
   if (open.location && !location_) location_ = std::make_unique<LocationPanel>(game_, parent_);
   if (!open.location) location_.reset();
+  if (open.farmPurchase && !farmPurchase_)
+    farmPurchase_ = std::make_unique<FarmPurchasePanel>(game_, parent_);
+  if (!open.farmPurchase) farmPurchase_.reset();
+  if (open.farm && !farm_) farm_ = std::make_unique<FarmPanel>(game_, parent_);
+  if (!open.farm) farm_.reset();
   if (camp_) camp_->Refresh();
   if (location_) location_->Refresh();
+  if (farmPurchase_) farmPurchase_->Refresh();
+  if (farm_) farm_->Refresh();
 }
 
 }  // namespace camp

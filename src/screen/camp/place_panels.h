@@ -1,5 +1,6 @@
-// The camp manager and the location panel on the game screen: each is made when the interface
-// state opens it, refreshed after every frame while open, and taken down when it closes.
+// The camp manager, the location panel and the two farm panels on the game screen: each is made
+// when the interface state opens it, refreshed after every frame while open, and taken down when
+// it closes.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@ class Node;
 namespace camp {
 
 class CampManagerPanel;
+class FarmPanel;
+class FarmPurchasePanel;
 class LocationPanel;
 
 class PlacePanels {
@@ -26,6 +29,8 @@ class PlacePanels {
   ui::Node& parent_;
   std::unique_ptr<CampManagerPanel> camp_;
   std::unique_ptr<LocationPanel> location_;
+  std::unique_ptr<FarmPurchasePanel> farmPurchase_;
+  std::unique_ptr<FarmPanel> farm_;
 };
 
 }  // namespace camp

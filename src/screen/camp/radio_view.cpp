@@ -64,6 +64,8 @@ void RadioView::Refresh(const Location& camp) {
   const Language lang = game_.language();
   state_->SetText(camp.isRadioOn ? "ON" : "OFF");
   state_->SetColor(camp.isRadioOn ? kit::colour::kGood : kit::colour::kQuietText);
+  on_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  off_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
   needs_->SetVisible(!camp.hasAdvancedRadioTower);
   needs_->FindAs<ui::Label>("caption")->SetText(kRadioUpgradeNeeds.In(lang));
   for (std::size_t i = 0; i < kNeeds.size(); ++i)

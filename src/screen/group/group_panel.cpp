@@ -4,7 +4,11 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/farm_panels.h"
+#include "rules/locations/job_assignment.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/character_card.h"
@@ -106,6 +110,12 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
     card.SetVisible(false);
     tips_.Bind(*card.Find("health"), small_tip::kHealth);
     tips_.Bind(*card.Find("hunger"), small_tip::kHunger);
+    // Under a camp or place panel a card is dragged onto a job; its portrait goes along.
+    card.onDragBegin = [this, &card] {
+      ui::Root* root = card.GetRoot();
+      if (root && CanDragCharacterCard(game_))
+        root->DragLayer().Add<ui::Image>("ghost", card.Portrait().Picture(), ui::Size{96, 96}).SetAspect(1);
+    };
     cards_.push_back(&card);
   }
   actions_ = &Add<ui::Column>("actions", kit::kGap);
@@ -248,10 +258,22 @@ void GroupPanel::PressAction(GroupAction action) {
     case GroupAction::EnterCar: EnterCarButton(game_); break;
     case GroupAction::ExitCar: ExitCarButton(game_); break;
     case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
+    case GroupAction::ManageEncampment: OnClick_ManageEncampment(game_); break;
+    case GroupAction::EnterLocation: OnClick_EnterLocation(game_); break;
+    case GroupAction::BuildStuff: OnClick_BuildStuff(game_); break;
+    case GroupAction::ManageEncampmentExtension: OnClick_ManageEncampmentExtension(game_); break;
     default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
   }
 }
 
-void GroupPanel::PressCard(int index) { OnClick_CharacterCard(game_, index); }
+void GroupPanel::PressCard(int index) {
+  // Under the camp manager or the location panel a card gives its member the open building's or
+  // the chosen area's job.
+  if (game_.ui.panels.camp || game_.ui.panels.location) {
+    AssignByClick(game_, index);
+    return;
+  }
+  OnClick_CharacterCard(game_, index);
+}
 
 void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }

@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "model/game_manager.h"
 #include "rules/survivors/character_card.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/farm_panels.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
@@ -18,13 +20,16 @@ void PressEscape(GameManager& game, const ShortcutTargets& targets) {
   if (targets.hideTooltips) targets.hideTooltips();
   bool closed = false;
   if (panels.location) {
-    // TODO: OnClick_CloseEnterLocation
-    panels.location = false;
+    OnClick_CloseEnterLocation(game);
+    closed = true;
+  }
+  if (panels.farmPurchase || panels.farm) {
+    PressClose_BuildStuff(game);
+    OnClick_CloseManageEncampmentExtension(game);
     closed = true;
   }
   if (panels.camp) {
-    // TODO: OnClick_CloseManageEncampment
-    panels.camp = false;
+    OnClick_CloseManageEncampment(game);
     closed = true;
   }
   if (panels.groupInventory) {

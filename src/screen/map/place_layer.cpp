@@ -137,6 +137,34 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
   }
 }
 
+namespace {
+
+// The portrait of the front member of the group inside, over the place's label.
+void DrawGroupInside(const Frame& frame, const Location& place, engine::Vec2 at) {
+  const CharacterGroup* group = frame.game.world.Group(place.groupShownInside);
+  if (!group || group->IsFree() || group->currentPositionCell != place.myHexPoint || group->isInsideCar ||
+      group->listOfCharacters.empty())
+    return;
+  const auto& members = group->listOfCharacters;
+  const int front = std::clamp(group->currentIndexOfFrontCharacter, 0, static_cast<int>(members.size()) - 1);
+  const int id = members[static_cast<std::size_t>(front)].characterID;
+  if (id < 0 || id >= static_cast<int>(frame.pictures.portraits.size())) return;
+  const MapPicture& portrait = frame.pictures.portraits[static_cast<std::size_t>(id)];
+  if (!portrait.Exists()) return;
+  const bool camp = place.typeOfLocation == LocationKind::PlayerCamp;
+  const engine::Vec2 c =
+      frame.camera.WorldToCanvas({at.x + (camp ? 2.0f : 0.0f), at.y - (camp ? 85.0f : 80.0f)});
+  const float side = 40 * frame.camera.Scale();
+  const engine::Rect box{c.x - side / 2, c.y - side / 2, side, side};
+  frame.painter.FillRect({box.x - 3, box.y - 3, box.w + 6, box.h + 6}, {0.086f, 0.082f, 0.059f, 0.92f},
+                         side * 0.2f);
+  frame.painter.PushClip(box);
+  frame.painter.Image(portrait.name, box, {});
+  frame.painter.PopClip();
+}
+
+}  // namespace
+
 void DrawPlaceLabels(const Frame& frame) {
   for (const int i : frame.cells) {
     const Location* place = frame.placeAt[static_cast<std::size_t>(i)];
@@ -147,6 +175,7 @@ void DrawPlaceLabels(const Frame& frame) {
     const engine::Vec2 at = frame.Centre(i);
     DrawWorldBadge(frame, {at.x, at.y - 40}, LabelOf(frame, *place), 12, {0.11f, 0.122f, 0.114f, 0.92f},
                    {0.914f, 0.886f, 0.812f, 1});
+    DrawGroupInside(frame, *place, at);
   }
 }
 

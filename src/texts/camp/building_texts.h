@@ -36,6 +36,9 @@ inline constexpr Text kUpgradeBuilding{"Upgrade\nBuilding", "Mejorar\nConstrucci
 inline constexpr Text kKills{"Kills: {n}", "Muertos: {n}", "Mortos: {n}"};
 inline constexpr Text kBuildButton{"BUILD", "CONSTRUIR", "CONSTRUIR"};
 inline constexpr Text kRepairButton{"REPAIR", "REPARAR", "REPARAR"};
+inline constexpr Text kCostTitle{"Cost", "Costo", "Custo"};
+inline constexpr Text kCostWithArchitect{"Cost (with architect)", "Costo (con Arquitecto)",
+                                         "Custo (com Arquitecto)"};
 inline constexpr Text kUpgradeButton{"Upgrade", "Mejorar", "Atualizar"};
 inline constexpr Text kRepairHeading{"Damaged: repair it to use it again",
                                      "Dañado: repáralo para volver a usarlo",

@@ -42,3 +42,58 @@ inline constexpr Text kSpikedTitle{"Spiked Bumper", "Parachoques con Púas", "Pa
 inline constexpr Text kSpikedDesc{"The car hits zombies harder when it runs them over.",
                                   "El coche golpea más fuerte a los zombis que atropella.",
                                   "O carro atinge com mais força os zumbis que atropela."};
+
+// The craft list's entries: what each item does.
+inline constexpr Text kAmmoEffect{"{n} Ammo", "{n} Munición", "{n} Munição"};
+inline constexpr Text kRestoreHealth{"Restore <color=#FFC800FF>{n}</color>  HP",
+                                     "Restaura <color=#FFC800FF>{n}</color>  de Salud",
+                                     "Restaura <color=#FFC800FF>{n}</color>  de Vida"};
+inline constexpr Text kRestoreActionPoint{"Restore <color=#FFC800FF>{n}</color> Action Point",
+                                          "Restaura <color=#FFC800FF>{n}</color> Punto de Accíon",
+                                          "Restaura <color=#FFC800FF>{n}</color> Ponto de Ação"};
+inline constexpr Text kImmunityEffect{"Survivor gains immunity to Z Virus.",
+                                      "El sobreviviente se vuelve inmune al virus Z.",
+                                      "Sobrevivente tornar-se imune ao vírus Z."};
+inline constexpr Text kZVirusEffect{"Infect the survivor with the Z Virus.",
+                                    "Infecta el sobreviviente con el virus Z.",
+                                    "Infecta o sobrevivente com o vírus Z."};
+inline constexpr Text kCrafting{"Crafting", "Construyendo", "Construindo"};
+inline constexpr Text kAutoCraft{"Repeat when done", "Repetir al terminar", "Repetir ao terminar"};
+
+// The garage's car upgrades.
+inline constexpr Text kCarUpgradesButton{"Upgrade car", "Mejorar coche", "Melhorar carro"};
+
+// The camp manager's storage tab.
+inline constexpr Text kBuildingsTab{"Buildings", "Construcciones", "Construções"};
+inline constexpr Text kStorageTab{"Storage", "Almacén", "Armazém"};
+inline constexpr Text kScrapModeOn{"Scrap Mode: ON", "Modo de desecho: ON", "Modo Reciclar: ON"};
+inline constexpr Text kScrapModeOff{"Scrap Mode: OFF", "Modo de desecho: OFF", "Modo Reciclar: OFF"};
+inline constexpr Text kAskBeforeScrap{"Ask first", "Preguntar antes", "Perguntar antes"};
+inline constexpr Text kScrapAtOnce{"Scrap at once", "Desechar sin preguntar", "Reciclar sem perguntar"};
+inline constexpr Text kTransferButton{"Transfer", "Transferir", "Transferir"};
+inline constexpr Text kSortButton{"Sort", "Ordenar", "Ordenar"};
+inline constexpr Text kStoredItems{"Encampment storage", "Almacén del campamento", "Armazém do acampamento"};
+inline constexpr Text kGroupItems{"Group inventory", "Inventario del grupo", "Inventário do grupo"};
+inline constexpr Text kTakeResource{"Take one", "Tomar uno", "Pegar um"};
+inline constexpr Text kScrapQuestion{"Scrap {item}?", "¿Desechar {item}?", "Reciclar {item}?"};
+inline constexpr Text kYes{"Yes", "Sí", "Sim"};
+inline constexpr Text kNo{"No", "No", "Não"};
+
+// The farm panels.
+inline constexpr Text kFarmTitle{"Farm", "Campo de cultivo", "Campo de cultivo"};
+inline constexpr Text kAutomaticFarmTitle{"Automatic Farm", "Campo de cultivo Automático",
+                                          "Campo de cultivo Automático"};
+inline constexpr Text kFarmInfoTitle{"FARM", "Campo de cultivo", "Campo de cultivo"};
+inline constexpr Text kAutomaticFarmInfoTitle{"Automatic FARM", "Campo de cultivo Automático",
+                                              "Campo de cultivo Automático"};
+inline constexpr Text kHarvestReadyIn{"Harvest ready in\n{n} Turns", "Cosecha lista en\n{n} Turnos",
+                                      "Colheita pronta em\n{n} Turnos"};
+inline constexpr Text kProducesFood{"Produces food.", "Produce comida.", "Produz comida."};
+inline constexpr Text kNeedsWaterTower{"Needs a working Water Tower", "Necesita una Torre de Agua en uso",
+                                       "Precisa de uma Torre de Água em uso"};
+inline constexpr Text kBuyButton{"Buy", "Comprar", "Comprar"};
+inline constexpr Text kMakeAutomatic{"Make automatic", "Hacer automático", "Tornar automático"};
+inline constexpr Text kFarmWorkersHint{"Drag survivors here to farm (4 at most)",
+                                       "Arrastra sobrevivientes aquí para cultivar (4 como máximo)",
+                                       "Arraste sobreviventes para cá para cultivar (4 no máximo)"};
+inline constexpr Text kFarmingJob{"Farming", "Cultivando", "Cultivando"};

@@ -72,4 +72,85 @@ TEST_F(StorageTab, ScrappingTakesOnlyTheKindsThatCanBeScrapped) {
   EXPECT_EQ(camp.itemsInInventory.size(), 3u);
 }
 
+TEST_F(StorageTab, TheScrapQuestionScrapsTheItemAskedAboutAndSaysWhatItGave) {
+  game.settings.scrapConfirmation = true;
+  group->listOfCharacters[0].perks.clear();
+  camp.itemsInInventory = {Item(ItemId::Knife), Item(ItemId::Handgun)};
+  game.ui.isScrapMode = true;
+  PressStoredItem(game, camp, *group, 1, StoragePress::Left);
+  ASSERT_TRUE(game.ui.scrapQuestion.isShown);
+  PressStoredItem(game, camp, *group, 0, StoragePress::Left);  // the lists wait for the answer
+  EXPECT_EQ(camp.itemsInInventory.size(), 2u);
+  PressConfirmScrapNo(game);
+  EXPECT_FALSE(game.ui.scrapQuestion.isShown);
+  EXPECT_EQ(camp.itemsInInventory.size(), 2u);
+
+  PressStoredItem(game, camp, *group, 1, StoragePress::Left);
+  EXPECT_TRUE(PressConfirmScrapYes(game, camp, *group));
+  ASSERT_EQ(camp.itemsInInventory.size(), 1u);
+  EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::Knife);
+  EXPECT_EQ(camp.stored[Resource::ConstructionMaterials], 1);
+  EXPECT_EQ(camp.stored[Resource::MechanicPieces], 1);
+  // The console keeps a line break as a part of its own.
+  const std::vector<std::string> tail(game.console.parts.end() - 3, game.console.parts.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"<color=#ffdb00>Handgun scrapped for: </color>",
+                                            "1 Cons. Materials", "1 Mech. Pieces"}));
+}
+
+TEST_F(StorageTab, AnyChangeOfEitherListClosesTheQuestionWithoutScrapping) {
+  game.settings.scrapConfirmation = true;
+  camp.itemsInInventory = {Item(ItemId::Knife), Item(ItemId::Axe)};
+  PressStoredItem(game, camp, *group, 1, StoragePress::Right);
+  ASSERT_TRUE(game.ui.scrapQuestion.isShown);
+  camp.itemsInInventory.erase(camp.itemsInInventory.begin());  // a turn's feeding, a sort…
+  EXPECT_FALSE(PressConfirmScrapYes(game, camp, *group));
+  EXPECT_EQ(camp.itemsInInventory.size(), 1u);
+  EXPECT_TRUE(camp.stored.IsZero());
+
+  PressStoredItem(game, camp, *group, 0, StoragePress::Right);
+  group->itemsInInventory.push_back(Item(ItemId::Wood));
+  CloseScrapQuestionIfListsChanged(game, camp, *group);
+  EXPECT_FALSE(game.ui.scrapQuestion.isShown);
+}
+
+TEST_F(StorageTab, ImprovedItemsScrapForTheHeadingAlone) {
+  group->itemsInInventory = {Item(ItemId::ImprovedHandgun)};
+  game.settings.scrapConfirmation = true;
+  game.ui.isScrapMode = true;
+  PressGroupItemInStorage(game, camp, *group, 0, StoragePress::Left);
+  EXPECT_TRUE(PressConfirmScrapYes(game, camp, *group));
+  EXPECT_TRUE(group->itemsInInventory.empty());
+  EXPECT_EQ(game.console.parts.back(), "<color=#ffdb00>Improved Handgun scrapped for: </color>");
+}
+
+TEST_F(StorageTab, ResourcesComeOutOneAtATimeWhileTheGroupHasRoom) {
+  camp.stored[Resource::Tools] = 1;
+  PressSendResourceToInventory(game, camp, *group, 2);
+  ASSERT_EQ(group->itemsInInventory.size(), 1u);
+  EXPECT_EQ(group->itemsInInventory[0].itemID, ItemId::Tools);
+  EXPECT_EQ(camp.stored[Resource::Tools], 0);
+  PressSendResourceToInventory(game, camp, *group, 2);  // an empty store gives nothing, says nothing
+  EXPECT_EQ(group->itemsInInventory.size(), 1u);
+  const std::size_t lines = Lines();
+  camp.stored[Resource::Wood] = 5;
+  group->itemsInInventory.resize(static_cast<std::size_t>(group->GetMaxCarryValue()), Item(ItemId::Knife));
+  PressSendResourceToInventory(game, camp, *group, 0);
+  EXPECT_EQ(camp.stored[Resource::Wood], 5);
+  EXPECT_EQ(Lines(), lines + 1);
+}
+
+TEST_F(StorageTab, TheTabOpensWithScrapModeOffAndNoQuestion) {
+  game.ui.panels.camp = true;
+  game.ui.isScrapMode = true;
+  game.ui.scrapQuestion.isShown = true;
+  PressButtonSetStorage(game);
+  EXPECT_TRUE(game.ui.isStorageTabShown);
+  EXPECT_FALSE(game.ui.isScrapMode);
+  EXPECT_FALSE(game.ui.scrapQuestion.isShown);
+  PressSetScrapMode(game);
+  EXPECT_TRUE(game.ui.isScrapMode);
+  PressButtonSetBuildings(game);
+  EXPECT_FALSE(game.ui.isStorageTabShown);
+}
+
 }  // namespace

@@ -60,3 +60,17 @@ TEST_F(LoadedGame, TheCampsDefenceIsRecomputedAndTheMapKeepsItsMountains) {
 }
 
 }  // namespace
+
+TEST_F(LoadedGame, ThePlacesLabelShowsTheGroupThatStandsInIt) {
+  GameManager game;
+  filled_world::Fill(game, 0);
+  Location& camp = PlayerCamp(game.world);
+  CharacterGroup* group = nullptr;
+  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
+    if (g.isCharacterGroupActive && g.isControllable && !g.isInsideCar) group = &g;
+  }
+  ASSERT_NE(group, nullptr);
+  group->currentPositionCell = camp.myHexPoint;
+  DressLoadedGame(game);
+  EXPECT_EQ(camp.groupShownInside, group->Handle());
+}
