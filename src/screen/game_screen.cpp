@@ -22,6 +22,7 @@
 #include "screen/hud/game_hud.h"
 #include "screen/hud/message_console.h"
 #include "screen/hud/notification_bar.h"
+#include "screen/hud/rescue_countdown.h"
 #include "screen/hud/shortcuts.h"
 #include "screen/hud/turn_hud.h"
 #include "screen/inventory/equipment_slots.h"
@@ -74,6 +75,7 @@ void GameScreen::Enter() {
   texts_->LoadLocalizedText(kTextResources[static_cast<std::size_t>(game_->language())]);
   LoadSpeeches();
   AddNotificationBar();
+  countdown_ = std::make_unique<RescueCountdown>(*game_, Interface().Top());
   ui::Node& column = AddRightColumn();
   AddInventory();
   AddMessageConsole(column);
@@ -92,6 +94,7 @@ void GameScreen::Enter() {
       .swipeEnd = [this] { camera_->OnSwipeEnd(); },
       .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
   });
+  if (overlayEntered_) overlayEntered_();
 }
 
 void GameScreen::LoadSpeeches() {
@@ -148,6 +151,7 @@ void GameScreen::AddEventPanel() {
 void GameScreen::RefreshMessagesAndEvents() {
   if (console_) console_->Refresh();
   if (notifications_) notifications_->Refresh();
+  if (countdown_) countdown_->Refresh();
   if (event_) event_->Refresh();
 }
 
@@ -179,6 +183,7 @@ void GameScreen::Update(double seconds) {
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
   RunKeys();
+  if (overlayFrame_) overlayFrame_();
 }
 
 void GameScreen::RunKeys() {

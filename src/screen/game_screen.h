@@ -19,6 +19,7 @@ class EventPanel;
 class GameHud;
 class MessageConsole;
 class NotificationBar;
+class RescueCountdown;
 
 namespace engine {
 class App;
@@ -77,6 +78,12 @@ class GameScreen final : public kit::UiScreen {
   void SetExitActions(ExitActions actions);
 
   void SetEndingHooks(EndingHooksMaker makeHooks) { makeEndingHooks_ = std::move(makeHooks); }
+  // What the front end lays over the screen: made once the game has started, kept in step with
+  // the game once a frame.
+  void SetOverlayHooks(std::function<void()> entered, std::function<void()> frame) {
+    overlayEntered_ = std::move(entered);
+    overlayFrame_ = std::move(frame);
+  }
 
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
@@ -119,6 +126,7 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<camp::PlacePanels> placePanels_;  // the camp manager and the location panel
   std::unique_ptr<MessageConsole> console_;
   std::unique_ptr<NotificationBar> notifications_;
+  std::unique_ptr<RescueCountdown> countdown_;
   std::unique_ptr<EventPanel> event_;
   std::unique_ptr<group::CharacterCard> card_;
   std::unique_ptr<group::SplitJoinPanel> splitJoin_;
@@ -127,6 +135,7 @@ class GameScreen final : public kit::UiScreen {
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
   EndingHooksMaker makeEndingHooks_;
+  std::function<void()> overlayEntered_, overlayFrame_;
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

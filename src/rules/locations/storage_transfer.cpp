@@ -5,6 +5,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/events/late_save.h"
 #include "rules/locations/camp_stores.h"
 #include "texts/console/camp_lines.h"
 #include "texts/console/storage_lines.h"
@@ -52,7 +53,7 @@ void Scrap(GameManager& game, Location& camp, std::vector<Item>& list, int posit
   AddScrappedItem(game.world, camp, item.itemID);
   list.erase(list.begin() + position);
   game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kScrap)});
-  // TODO: SaveLateGameFunction
+  SaveLateGameFunction(game);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "rules/events/quests.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "screen/camp/job_card.h"
@@ -73,6 +74,7 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent) : game_(game),
   auto& areas = window_->Add<ui::Row>("areas", kit::kGap, ui::Cross::Start);
   quest_ = &window_->Add<ui::Image>("quest", "", ui::Size{96, 96});
   quest_->SetCross(ui::Cross::Start);
+  quest_->onClick = [this](engine::PointerButton) { SetEventByQuestLocation(game_, questNumber_); };
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const int zone = static_cast<int>(t);
@@ -107,6 +109,7 @@ void LocationPanel::Refresh() {
   window_->SetTitle(PlaceTitle(place->typeOfLocation).In(lang));
   const auto areas = PlaceAreas(place->typeOfLocation);
   const int quest = PendingQuestEventAt(game_, *place);
+  questNumber_ = quest;
   quest_->SetVisible(quest >= 0);
   // TODO: TooltipButton (the quest indicator's tooltip, by its number)
   if (quest >= 0) quest_->SetPicture(QuestPicture(quest));

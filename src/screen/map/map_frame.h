@@ -90,6 +90,9 @@ void DrawFog(const Frame& frame);
 void DrawPlaceLabels(const Frame& frame);
 void DrawGroupBadges(const Frame& frame);
 void DrawEffects(const Frame& frame);
+// The rescue plane and chopper, landed or in flight, and the crates on their way down.
+void DrawAircraft(const Frame& frame);
+void DrawFallingCrates(const Frame& frame);
 void DrawWeather(const Frame& frame);
 
 // The hexagon of a cell on the canvas, its corners from the top clockwise, `inset` world units in.

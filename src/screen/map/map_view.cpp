@@ -244,6 +244,8 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
   for (const int cell : frame.cells) DrawGrowth(frame, cell);
   for (const int cell : frame.cells) DrawStanding(frame, cell);
   DrawEffects(frame);
+  DrawFallingCrates(frame);
+  DrawAircraft(frame);
   DrawFog(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);
