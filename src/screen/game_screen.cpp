@@ -87,6 +87,7 @@ void GameScreen::Enter() {
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
+  followed_ = game_->ui.cameraTarget;
   gestures_ = app_.Inputs().Gestures().Add({
       .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
       .dragEnd = [this] { camera_->OnDragEnd(); },
@@ -180,6 +181,11 @@ void GameScreen::Update(double seconds) {
   RefreshPanels();
   if (placePanels_) placePanels_->Update();
   RefreshMessagesAndEvents();
+  // A scene or an event that looks at a place moves the view there.
+  if (game_->ui.cameraTarget != followed_) {
+    followed_ = game_->ui.cameraTarget;
+    camera_->SetTarget({followed_.x, followed_.y});
+  }
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
   RunKeys();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/hex/hex_layout.h"
 #include "engine/input/gestures.h"
 #include "screen/events/ending_panel.h"
 #include "screen/kit/ui_screen.h"
@@ -136,6 +137,7 @@ class GameScreen final : public kit::UiScreen {
   float frameSeconds_ = 1.0f / 60;
   EndingHooksMaker makeEndingHooks_;
   std::function<void()> overlayEntered_, overlayFrame_;
+  engine::WorldPoint followed_{};  // the rules' camera target, as last followed
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

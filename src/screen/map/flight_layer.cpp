@@ -14,20 +14,20 @@ namespace {
 
 using engine::Vec2;
 
-// Where the plane and the chopper stand from their place's centre, in world units.
-constexpr Vec2 kPlaneApproachFrom{500, 130};
-constexpr Vec2 kPlaneTouchDown{24.7f, 4.1f};
-constexpr Vec2 kPlaneParked{0.1f, -9.2f};
-constexpr Vec2 kPlaneClimbTo{-302, -346};
-constexpr Vec2 kPlaneGoneAt{-657.8f, -590.8f};
+// Where the plane and the chopper stand from their place's centre, in world units (y up).
+constexpr Vec2 kPlaneApproachFrom{500, -130};
+constexpr Vec2 kPlaneTouchDown{24.7f, -4.1f};
+constexpr Vec2 kPlaneParked{0.1f, 9.2f};
+constexpr Vec2 kPlaneClimbTo{-302, 346};
+constexpr Vec2 kPlaneGoneAt{-657.8f, 590.8f};
 // The shadow lies under the plane on the ground: far below it in the air, close once landed.
 constexpr float kShadowInAir = 150, kShadowLanded = 5;
 constexpr float kPlaneAirScale = 1.2f, kPlaneGroundScale = 0.6f;
-constexpr Vec2 kChopperHigh{-21, -210};
-constexpr Vec2 kChopperLanded{-21, -90};
+constexpr Vec2 kChopperHigh{-21, 210};
+constexpr Vec2 kChopperLanded{-21, 90};
 constexpr float kChopperScale = 0.9f;
 // The crate falls from high over its cell to where the landed crate stands.
-constexpr Vec2 kCrateFallFrom{-5, -348};
+constexpr Vec2 kCrateFallFrom{-5, 332};
 constexpr Vec2 kCrateLands{-5, -8};
 constexpr double kUpright = 0.25;
 
@@ -97,16 +97,16 @@ Vec2 CentreOf(const Location& place) {
   return {p.x, p.y};
 }
 
-void DrawPlane(const Frame& frame, const MapPicture& picture) {
+void DrawPlane(const Frame& frame, const MapPicture& picture, bool landed) {
   const AircraftState& plane = frame.game.quests.plane;
   const Location* airport = FirstOfKind(frame.game, LocationKind::Airport);
-  if (!plane.IsShown() || !airport) return;
+  if (!plane.IsShown() || !airport || (plane.flight == Flight::Landed) != landed) return;
   const AircraftPose pose = PlanePose(plane, frame.now);
   const Vec2 at = CentreOf(*airport) + pose.at;
   // The plane comes in and leaves towards the left; its picture faces right.
   constexpr bool mirror = true;
   if (pose.shadow > kShadowLanded + 1) {
-    frame.Draw(picture, {.anchor = {at.x, at.y + pose.shadow},
+    frame.Draw(picture, {.anchor = {at.x, at.y - pose.shadow},
                          .scale = pose.scale * 0.9f,
                          .mirror = mirror,
                          .tint = {0, 0, 0, 0.3f * pose.alpha}});
@@ -114,10 +114,10 @@ void DrawPlane(const Frame& frame, const MapPicture& picture) {
   frame.Draw(picture, {.anchor = at, .scale = pose.scale, .mirror = mirror, .tint = {1, 1, 1, pose.alpha}});
 }
 
-void DrawChopper(const Frame& frame, const MapPicture& picture) {
+void DrawChopper(const Frame& frame, const MapPicture& picture, bool landed) {
   const AircraftState& chopper = frame.game.quests.chopper;
   const Location* city = FirstOfKind(frame.game, LocationKind::City);
-  if (!chopper.IsShown() || !city) return;
+  if (!chopper.IsShown() || !city || (chopper.flight == Flight::Landed) != landed) return;
   const Vec2 at = CentreOf(*city) + ChopperAt(chopper, frame.now);
   // A little sway while it hangs in the air.
   const float sway = chopper.flight == Flight::Landed ? 0 : 3 * static_cast<float>(std::sin(frame.now * 5));
@@ -135,8 +135,15 @@ float CrateSwing(double t) {
 }  // namespace
 
 void DrawAircraft(const Frame& frame) {
-  DrawPlane(frame, frame.pictures.art.Get("cars", "rescue_plane"));
-  DrawChopper(frame, frame.pictures.art.Get("cars", "rescue_chopper"));
+  DrawPlane(frame, frame.pictures.art.Get("cars", "rescue_plane"), false);
+  DrawChopper(frame, frame.pictures.art.Get("cars", "rescue_chopper"), false);
+}
+
+void DrawLandedAircraft(const Frame& frame, const Location& place) {
+  if (place.typeOfLocation == LocationKind::Airport)
+    DrawPlane(frame, frame.pictures.art.Get("cars", "rescue_plane"), true);
+  if (place.typeOfLocation == LocationKind::City)
+    DrawChopper(frame, frame.pictures.art.Get("cars", "rescue_chopper"), true);
 }
 
 void DrawFallingCrates(const Frame& frame) {

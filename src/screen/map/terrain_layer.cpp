@@ -193,7 +193,10 @@ void DrawStanding(const Frame& frame, int i) {
   const engine::Color tint = frame.Tint(i);
   const engine::Vec2 centre = frame.Centre(i);
   const std::size_t slot = static_cast<std::size_t>(i);
-  if (frame.placeAt[slot]) DrawPlace(frame, *frame.placeAt[slot], tint);
+  if (frame.placeAt[slot]) {
+    DrawPlace(frame, *frame.placeAt[slot], tint);
+    DrawLandedAircraft(frame, *frame.placeAt[slot]);
+  }
   if (frame.tempAt[slot]) DrawTempPlace(frame, *frame.tempAt[slot], tint);
   if (IsSupplyCrateLanded(cell, frame.now))
     frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});
