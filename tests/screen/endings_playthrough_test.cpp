@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/store/store.h"
+#include "engine/ui/node.h"
 #include "frontend/application.h"
 #include "model/game_manager.h"
 #include "model/perk.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/military_quest.h"
 #include "rules/events/quests.h"
+#include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/founding.h"
@@ -100,6 +102,25 @@ struct Playthrough {
     if (!place || !game.Find("location")) throw driver::DriverError("no location panel: not on a place");
     game.Press("location/quest");
     game.Frames(2);
+  }
+  // The camp's radio tower, upgraded, and its call to the military.
+  void PressContactTheMilitary() {
+    W().ui.selectedGroup = Group().Handle();
+    OpenEncampmentManager(W());
+    game.Frames(2);
+    game.Press("camp/body/camp/buildings/b" + std::to_string(Index(Building::RadioTower)));
+    game.Frames(2);
+    const ui::Node* contact = FindShown(game.Screen().Interface().Top(), "contact");
+    if (!contact) throw driver::DriverError("the radio shows no contact button");
+    game.Press(contact->Path());
+    game.Frames(2);
+  }
+  static const ui::Node* FindShown(const ui::Node& node, std::string_view name) {
+    if (node.Name() == name && node.IsShown()) return &node;
+    for (const auto& child : node.Children()) {
+      if (const ui::Node* found = FindShown(*child, name)) return found;
+    }
+    return nullptr;
   }
   void NextTurn() {
     const int turn = W().world.turnCounter;
@@ -199,11 +220,12 @@ TEST(EndingsPlaythrough, TheMilitaryRescueSavedAndContinuedAtEveryStage) {
   group.listOfCharacters[1].perks.push_back(ToInt(Perk::VirologistExpert));
   group.itemsInInventory.emplace_back(ItemId::SurvivalTents);
   ASSERT_TRUE(FoundEncampment(at.W(), group));
+  Location& camp = at.Place(LocationKind::PlayerCamp);
+  camp.hasThisBuilding[Index(Building::RadioTower)] = true;
+  camp.hasAdvancedRadioTower = true;
   at.game.Frames(2);
 
-  // The advanced radio tower's contact button.
-  at.W().ui.selectedGroup = at.Group().Handle();
-  PressContactMilitaryRadioTower(at.W());
+  at.PressContactTheMilitary();
   ASSERT_TRUE(at.RunUntilOpen(EventId::MilitaryContact, 1));
   at.SaveAndContinue();
   ASSERT_EQ(at.Open(), EventId::MilitaryContact);

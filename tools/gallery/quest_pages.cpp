@@ -10,15 +10,20 @@
 #include "rules/events/event_flow.h"
 #include "rules/events/quests.h"
 #include "rules/events/supply_crates.h"
+#include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/locations/jobs.h"
 #include "rules/turns/group_moves.h"
 #include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "screen/events/objectives_view.h"
 #include "screen/game_screen.h"
+#include "screen/kit/window.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
 #include "support/map_world.h"
+#include "texts/quests/quest_texts.h"
 
 namespace gallery {
 namespace {
@@ -120,6 +125,31 @@ Page FlightPage(const char* name, bool plane, Flight flight, double secondsIn) {
           }};
 }
 
+// The objectives tab on its own, as the information panel holds it.
+Page ObjectivesPage(const char* name, int quest) {
+  return {name, [quest](driver::Driver& game) {
+            GameScreen& screen = QuestMap(game);
+            GameManager& g = screen.Game();
+            CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+            Location& camp = SetEncampment(g, group.currentPositionCell);
+            camp.hasThisBuilding[Index(Building::RadioTower)] = true;
+            for (int i = 0; i < 3; ++i) camp.itemsInInventory.emplace_back(ItemId::AdvancedSatelliteDish);
+            camp.itemsInInventory.emplace_back(ItemId::MilitaryRadioCodes);
+            g.quests[QuestSlot::MilitaryRadioContact] = 0;
+            PlaceOf(g, LocationKind::City).locationAreaExplored[1] = 20;
+            g.quests[QuestSlot::CivilianRescue] = 4;
+            g.quests[QuestSlot::LabVault] = 2;
+            g.quests[QuestSlot::ChopperWaitingTurns] = 12;
+            auto& window = screen.Interface().Top().Add<kit::Window>(
+                "objectivesWindow", quest_text::kObjectivesTab.In(g.language()));
+            window.SetAnchor(ui::Anchor::Center);
+            auto& view = window.Add<events::ObjectivesView>("objectives", g);
+            SelectedQuest(g, quest);
+            view.Refresh();
+            game.Frames(2);
+          }};
+}
+
 }  // namespace
 
 std::vector<Page> QuestPages() {
@@ -149,6 +179,8 @@ std::vector<Page> QuestPages() {
                      OpenLocationPanel(g);
                      game.Seconds(0.5);
                    }});
+  pages.push_back(ObjectivesPage("quest_objectives_military", 0));
+  pages.push_back(ObjectivesPage("quest_objectives_civilian", 1));
   pages.push_back({"ending-plane", [](driver::Driver& game) {
                      GameScreen& screen = QuestMap(game);
                      SetFinal1Ending(screen.Game());
