@@ -1,5 +1,6 @@
 #include "screen/game_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -190,6 +191,27 @@ void GameScreen::Update(double seconds) {
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
   RunKeys();
   if (overlayFrame_) overlayFrame_();
+  HideInterfaceForScenes();
+}
+
+void GameScreen::HideInterfaceForScenes() {
+  const auto& top = Interface().Top().Children();
+  if (!game_->ui.isGameInterfaceHidden) {
+    // A panel closed during the scene has gone from the screen; only those still there return.
+    for (const auto& child : top) {
+      if (std::find(hiddenForScene_.begin(), hiddenForScene_.end(), child.get()) != hiddenForScene_.end())
+        child->SetVisible(true);
+    }
+    hiddenForScene_.clear();
+    return;
+  }
+  for (const auto& child : top) {
+    ui::Node* node = child.get();
+    // The covers of the endings and the intros stay; the scenes lead into them.
+    if (!node->IsVisible() || node->Name() == "ending" || node->Name() == "introCurtain") continue;
+    node->SetVisible(false);
+    hiddenForScene_.push_back(node);
+  }
 }
 
 void GameScreen::RunKeys() {

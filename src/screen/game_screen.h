@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/hex/hex_layout.h"
 #include "engine/input/gestures.h"
@@ -109,6 +110,8 @@ class GameScreen final : public kit::UiScreen {
   void MountTalkAndEnding();
   void RefreshTalkAndEnding();
   void RunKeys();
+  // A scripted scene shows the map alone: every panel goes, and comes back as it was.
+  void HideInterfaceForScenes();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -138,6 +141,7 @@ class GameScreen final : public kit::UiScreen {
   EndingHooksMaker makeEndingHooks_;
   std::function<void()> overlayEntered_, overlayFrame_;
   engine::WorldPoint followed_{};  // the rules' camera target, as last followed
+  std::vector<ui::Node*> hiddenForScene_;
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

@@ -75,6 +75,9 @@ struct Playthrough {
 
   // The save button of the options, then the menu's continue.
   void SaveAndContinue() {
+    // A scene hides the whole interface until it has played.
+    if (!game.RunUntil([&] { return !W().ui.isGameInterfaceHidden; }, 15))
+      throw driver::DriverError("a scene never ended");
     // Escape closes an open place panel first, then opens the options.
     for (int i = 0; i < 3 && !game.Get("options/leave/saveAndExit").IsShown(); ++i) {
       game.PressKey("Escape");
@@ -259,9 +262,9 @@ TEST(EndingsPlaythrough, TheMilitaryRescueSavedAndContinuedAtEveryStage) {
   airport.locationActionPercentage = 100;
   CheckForEvacuationPlaneEventEnding(at.W(), airport);
   at.game.Seconds(1);
-  EXPECT_TRUE(at.W().ui.isGameInterfaceHidden);
+  EXPECT_FALSE(at.game.Get("hud").IsShown()) << "the landing shows the map alone";
   ASSERT_TRUE(at.RunUntilOpen(EventId::PlaneLanded, 10));
-  EXPECT_FALSE(at.W().ui.isGameInterfaceHidden);
+  EXPECT_TRUE(at.game.Get("hud").IsShown());
   at.SaveAndContinue();
   ASSERT_EQ(at.Open(), EventId::PlaneLanded);
   EXPECT_EQ(at.W().quests.plane.flight, Flight::Landed);

@@ -244,9 +244,10 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
   for (const int cell : frame.cells) DrawGrowth(frame, cell);
   for (const int cell : frame.cells) DrawStanding(frame, cell);
   DrawEffects(frame);
+  DrawFog(frame);
+  // In the sky, over the clouds of what is not yet found.
   DrawFallingCrates(frame);
   DrawAircraft(frame);
-  DrawFog(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);
   DrawWeather(frame);
