@@ -11,6 +11,7 @@
 #include "frontend/application.h"
 #include "model/game_manager.h"
 #include "model/perk.h"
+#include "rules/events/endings.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/military_quest.h"
 #include "rules/events/quests.h"
@@ -391,6 +392,19 @@ TEST(EndingsPlaythrough, TheCivilianRescueSavedAndContinuedAtEveryStage) {
 
   at.PlayOnToTheCrash(EventId::ChopperZombieCrash, EventId::ChopperSurvivedCrash,
                       TempLocationKind::ChopperCrash, EndingShown::Chopper);
+}
+
+TEST(EndingsPlaythrough, BackToTheMenuAfterAnEndingEndsTheSavedGame) {
+  Playthrough at;
+  at.SaveAndContinue();
+  ASSERT_TRUE(at.game.Game().store.HasFile(kSaveFile));
+  SetFinal2Ending(at.W());
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.game.Get("ending/body/buttons").IsShown(); }, 4));
+  at.game.Press("ending/body/buttons/backToMenu");
+  ASSERT_TRUE(at.game.RunUntilScreen("menu", 3));
+  at.game.Seconds(1.1);
+  EXPECT_FALSE(at.game.Game().store.HasFile(kSaveFile));
+  EXPECT_FALSE(at.game.Get("main/continue").IsEnabled());
 }
 
 TEST(EndingsPlaythrough, LosingShowsItsScreenAndDeletesTheSave) {

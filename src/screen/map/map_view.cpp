@@ -245,11 +245,11 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
   for (const int cell : frame.cells) DrawStanding(frame, cell);
   DrawEffects(frame);
   DrawFog(frame);
-  // In the sky, over the clouds of what is not yet found.
-  DrawFallingCrates(frame);
-  DrawAircraft(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);
+  // In the sky, over the clouds of what is not yet found and over the labels on the ground.
+  DrawFallingCrates(frame);
+  DrawAircraft(frame);
   DrawWeather(frame);
 }
 
