@@ -107,17 +107,30 @@ struct Playthrough {
     game.Press("location/quest");
     game.Frames(2);
   }
-  // The camp's radio tower, upgraded, and its call to the military.
-  void PressContactTheMilitary() {
+  // The camp manager on the radio tower.
+  void OpenRadio() {
     W().ui.selectedGroup = Group().Handle();
     OpenEncampmentManager(W());
     game.Frames(2);
     game.Press("camp/body/camp/buildings/b" + std::to_string(Index(Building::RadioTower)));
     game.Frames(2);
-    const ui::Node* contact = FindShown(game.Screen().Interface().Top(), "contact");
-    if (!contact) throw driver::DriverError("the radio shows no contact button");
-    game.Press(contact->Path());
+  }
+  std::string RadioPath() {
+    const ui::Node* radio = FindShown(game.Screen().Interface().Top(), "radio");
+    if (!radio) throw driver::DriverError("the camp manager shows no radio");
+    return radio->Path();
+  }
+  // The upgraded tower's call to the military.
+  void PressContactTheMilitary() {
+    OpenRadio();
+    game.Press(RadioPath() + "/contact");
     game.Frames(2);
+  }
+  bool Carries(ItemId id) {
+    for (const Item& item : Group().itemsInInventory) {
+      if (item.itemID == id) return true;
+    }
+    return false;
   }
   static const ui::Node* FindShown(const ui::Node& node, std::string_view name) {
     if (node.Name() == name && node.IsShown()) return &node;
@@ -223,11 +236,38 @@ TEST(EndingsPlaythrough, TheMilitaryRescueSavedAndContinuedAtEveryStage) {
   CharacterGroup& group = at.Group();
   group.listOfCharacters[1].perks.push_back(ToInt(Perk::VirologistExpert));
   group.itemsInInventory.emplace_back(ItemId::SurvivalTents);
-  ASSERT_TRUE(FoundEncampment(at.W(), group));
+  for (CharacterStats& m : group.listOfCharacters) m.baseIntelligence = 5;
+  const engine::HexPoint start = group.currentPositionCell;
+
+  // The military safe, found while exploring the base and left for later.
+  at.MoveTo(at.Place(LocationKind::MilitaryBase).myHexPoint);
+  ASSERT_TRUE(RaiseQuestEvent(at.W(), EventId::MilitarySafeFound, at.Group(), 0));
+  at.SaveAndContinue();
+  ASSERT_EQ(at.Open(), EventId::MilitarySafeFound);
+  at.Answer(1);
+  EXPECT_EQ(at.Quest(QuestSlot::MilitarySafe), 1);
+  at.SaveAndContinue();
+  at.PressQuestButton();
+  ASSERT_EQ(at.Open(), EventId::MilitarySafeLater);
+  at.Answer(0);
+  EXPECT_EQ(at.Quest(QuestSlot::MilitarySafe), 2);
+  EXPECT_TRUE(at.Carries(ItemId::MilitaryRadioCodes));
+  at.SaveAndContinue();
+
+  // Back home the camp's radio tower is upgraded with the codes, the dishes and the transmitter.
+  at.MoveTo(start);
+  ASSERT_TRUE(FoundEncampment(at.W(), at.Group()));
   Location& camp = at.Place(LocationKind::PlayerCamp);
   camp.hasThisBuilding[Index(Building::RadioTower)] = true;
-  camp.hasAdvancedRadioTower = true;
+  for (const ItemId id : {ItemId::AdvancedSatelliteDish, ItemId::AdvancedSatelliteDish,
+                          ItemId::AdvancedSatelliteDish, ItemId::AdvancedRadioTransmitter,
+                          ItemId::MilitaryRadioCodes})
+    camp.itemsInInventory.emplace_back(id);
+  at.OpenRadio();
+  at.game.Press(at.RadioPath() + "/upgrade/button");
   at.game.Frames(2);
+  EXPECT_TRUE(at.Place(LocationKind::PlayerCamp).hasAdvancedRadioTower);
+  at.SaveAndContinue();
 
   at.PressContactTheMilitary();
   ASSERT_TRUE(at.RunUntilOpen(EventId::MilitaryContact, 1));
