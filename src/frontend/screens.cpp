@@ -65,9 +65,9 @@ void RegisterScreens(Application& application) {
       // TODO: PressContinueTutorial (the tutorial's boxes show the next-turn control in their time)
       DisableTutorial(game);
     });
+    MountIntroCurtain(application, *screen);
     // One exit for the screen: the options leave through it, and so does the ending cover, which
     // deletes the save of a lost game. It lives as long as the actions that hold it.
-    MountIntroCurtain(application, *screen);
     auto exit =
         std::make_shared<GameExit>(application, screen->Game(), screen->Interface().Top(), ExitHooks{});
     exit->SetTexts();

@@ -259,9 +259,9 @@ TEST(EndingsPlaythrough, TheMilitaryRescueSavedAndContinuedAtEveryStage) {
   ASSERT_TRUE(FoundEncampment(at.W(), at.Group()));
   Location& camp = at.Place(LocationKind::PlayerCamp);
   camp.hasThisBuilding[Index(Building::RadioTower)] = true;
-  for (const ItemId id : {ItemId::AdvancedSatelliteDish, ItemId::AdvancedSatelliteDish,
-                          ItemId::AdvancedSatelliteDish, ItemId::AdvancedRadioTransmitter,
-                          ItemId::MilitaryRadioCodes})
+  for (const ItemId id :
+       {ItemId::AdvancedSatelliteDish, ItemId::AdvancedSatelliteDish, ItemId::AdvancedSatelliteDish,
+        ItemId::AdvancedRadioTransmitter, ItemId::MilitaryRadioCodes})
     camp.itemsInInventory.emplace_back(id);
   at.OpenRadio();
   at.game.Press(at.RadioPath() + "/upgrade/button");

@@ -101,186 +101,182 @@ Page EventPage(const char* name, EventId event) {
 }  // namespace
 
 const std::vector<Page>& Pages() {
-  static const std::vector<Page> pages = [] {
-    std::vector<Page> all{
-        {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
-        {"menu", Menu},
-        {"menu-options-general",
-         [](driver::Driver& game) {
-           Menu(game);
-           game.Press("main/options");
-         }},
-        {"menu-options-video",
-         [](driver::Driver& game) {
-           Menu(game);
-           game.Press("main/options");
-           game.Press("options/tabs/video");
-         }},
-        {"menu-options-audio",
-         [](driver::Driver& game) {
-           Menu(game);
-           game.Press("main/options");
-           game.Press("options/tabs/audio");
-         }},
-        {"menu-credits",
-         [](driver::Driver& game) {
-           Menu(game);
-           game.Press("main/credits");
-         }},
-        {"menu-exit",
-         [](driver::Driver& game) {
-           Menu(game);
-           game.Press("main/exit");
-         }},
-        {"setup-difficulty",
-         [](driver::Driver& game) {
-           Setup(game);
-           game.Press("setup/difficulty/gameOptions/mapSize/value");  // large: the memory warning shows
-           game.Press("setup/difficulty/gameOptions/challenge/value");
-         }},
-        {"setup-survivors",
-         [](driver::Driver& game) {
-           Setup(game);
-           game.Press("setup/difficulty/gameOptions/challenge/value");  // the V.I.P. markers show
-           game.Press("setup/difficulty/buttons/next");
-           game.Hover("setup/survivors/cards/card0/top/side/profession/icon");
-           game.Seconds(0.5);
-         }},
-        {"setup-editor",
-         [](driver::Driver& game) {
-           Editor(game);
-           game.Hover("setup/editor/side/stats/str");
-           game.Seconds(0.5);
-         }},
-        {"setup-editor-portraits",
-         [](driver::Driver& game) {
-           Editor(game);
-           game.Press("setup/editor/portrait");
-         }},
-        {"setup-editor-professions",
-         [](driver::Driver& game) {
-           Editor(game);
-           game.Press("setup/editor/side/profession/change");
-           game.Hover("professionChooser/professions/profession2");
-           game.Seconds(0.5);
-         }},
-        {"map_first_group",
-         [](driver::Driver& game) {
-           NewMap(game);
-           game.Seconds(2.0);
-         }},
-        {"map_zoomed_out",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           RemoveFog(screen.Game().world);
-           screen.Camera().SetZoom(mapview::MapCamera::kMaxZoom);
-           game.Seconds(2.0);
-         }},
-        {"map_rain",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           StartRain(screen.Game(), RainLevel::Heavy);
-           game.Seconds(3.0);
-         }},
-        {"inventory",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           ArrangeInventory(game, screen.Game());
-         }},
-        {"camp_manager", [](driver::Driver& game) { CampManager(game, Building::Workshop); }},
-        {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
-        {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
-        {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
-        {"camp_building_garage",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           Location& camp = CampWithBuildings(screen);
-           camp.hasThisBuilding[Index(Building::Garage)] = true;
-           GameManager& g = screen.Game();
-           CarScript& car = g.world.listOfUsableCars.emplace_back();
-           car.SetCarNumber(kElectricCarModel, true, g.random);
-           car.myHexPoint = camp.myHexPoint;
-           car.condition = 60;
-           g.world.Group(g.ui.selectedGroup)->listOfCharacters[2].currentJob = Job::Repairing;
-           OpenEncampmentManager(g);
-           game.Frames(2);
-           game.Press("camp/body/camp/buildings/b16");
-           game.Seconds(0.5);
-         }},
-        {"camp_building_houses",
-         [](driver::Driver& game) {
-           CampManager(game, Building::CansAndWire);
-           auto& g = dynamic_cast<GameScreen&>(game.Screen()).Game();
-           CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
-           for (std::size_t m = 2; m < group.listOfCharacters.size(); ++m)
-             group.listOfCharacters[m].currentJob = Job::Resting;
-           game.Press("camp/body/camp/buildings/b8");
-           game.Seconds(0.5);
-         }},
-        {"location_panel",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           GameManager& g = screen.Game();
-           CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
-           Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
-           if (!place) {
-             place = &g.world.listOfLocations.Add();
-             place->myHexPoint = group.currentPositionCell;
-             g.world.Cell(place->myHexPoint)->isLocation = true;
-           }
-           place->typeOfLocation = LocationKind::City;
-           Portraits(group);
-           place->locationAreaExplored = {35.5f, 100, 4.25f, 0};
-           g.quests[QuestSlot::CivilianRescue] = 1;
-           OpenLocationPanel(g);
-           SelectLocationDropZone(g, 0);
-           for (int m = 0; m < 3; ++m) AssignToExplore(g, group, m, m == 2 ? 2 : 0);
-           game.Seconds(0.5);
-         }},
-        {"console_full",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           ArrangeFullConsole(game, screen.Game());
-         }},
-        {"notifications_crowded",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           ArrangeCrowdedNotifications(game, screen.Game());
-         }},
-        EventPage("event_panel_bitten", EventId::BittenLimb),
-        EventPage("event_panel_survivor", EventId::SurvivorFound),
-        EventPage("event_panel_car", EventId::SurvivorInCar),
-        EventPage("event_panel_shack", EventId::ShackSurvivor),
-        EventPage("event_panel_dog", EventId::StrayDog),
-        {"character_card",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           ArrangeCharacterCard(game, screen.Game());
-         }},
-        {"character_card_info",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           ArrangeCharacterCard(game, screen.Game());
-           game.Press("side/card/tabs/info");
-           game.Press("side/card/info/buttons/moreStats");
-           game.Seconds(0.5);
-         }},
-        {"split_join",
-         [](driver::Driver& game) {
-           GameScreen& screen = NewMap(game);
-           ArrangeSplitJoin(game, screen.Game());
-         }},
-        {"talk", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Friendly); }},
-        {"talk-raid",
-         [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
-        {"talk-trades",
-         [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
-        {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
-        {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
-    };
-    for (Page& page : QuestPages()) all.push_back(std::move(page));
-    return all;
-  }();
+  static const std::vector<Page> pages = WithQuestPages({
+      {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
+      {"menu", Menu},
+      {"menu-options-general",
+       [](driver::Driver& game) {
+         Menu(game);
+         game.Press("main/options");
+       }},
+      {"menu-options-video",
+       [](driver::Driver& game) {
+         Menu(game);
+         game.Press("main/options");
+         game.Press("options/tabs/video");
+       }},
+      {"menu-options-audio",
+       [](driver::Driver& game) {
+         Menu(game);
+         game.Press("main/options");
+         game.Press("options/tabs/audio");
+       }},
+      {"menu-credits",
+       [](driver::Driver& game) {
+         Menu(game);
+         game.Press("main/credits");
+       }},
+      {"menu-exit",
+       [](driver::Driver& game) {
+         Menu(game);
+         game.Press("main/exit");
+       }},
+      {"setup-difficulty",
+       [](driver::Driver& game) {
+         Setup(game);
+         game.Press("setup/difficulty/gameOptions/mapSize/value");  // large: the memory warning shows
+         game.Press("setup/difficulty/gameOptions/challenge/value");
+       }},
+      {"setup-survivors",
+       [](driver::Driver& game) {
+         Setup(game);
+         game.Press("setup/difficulty/gameOptions/challenge/value");  // the V.I.P. markers show
+         game.Press("setup/difficulty/buttons/next");
+         game.Hover("setup/survivors/cards/card0/top/side/profession/icon");
+         game.Seconds(0.5);
+       }},
+      {"setup-editor",
+       [](driver::Driver& game) {
+         Editor(game);
+         game.Hover("setup/editor/side/stats/str");
+         game.Seconds(0.5);
+       }},
+      {"setup-editor-portraits",
+       [](driver::Driver& game) {
+         Editor(game);
+         game.Press("setup/editor/portrait");
+       }},
+      {"setup-editor-professions",
+       [](driver::Driver& game) {
+         Editor(game);
+         game.Press("setup/editor/side/profession/change");
+         game.Hover("professionChooser/professions/profession2");
+         game.Seconds(0.5);
+       }},
+      {"map_first_group",
+       [](driver::Driver& game) {
+         NewMap(game);
+         game.Seconds(2.0);
+       }},
+      {"map_zoomed_out",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         RemoveFog(screen.Game().world);
+         screen.Camera().SetZoom(mapview::MapCamera::kMaxZoom);
+         game.Seconds(2.0);
+       }},
+      {"map_rain",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         StartRain(screen.Game(), RainLevel::Heavy);
+         game.Seconds(3.0);
+       }},
+      {"inventory",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeInventory(game, screen.Game());
+       }},
+      {"camp_manager", [](driver::Driver& game) { CampManager(game, Building::Workshop); }},
+      {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
+      {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
+      {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
+      {"camp_building_garage",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         Location& camp = CampWithBuildings(screen);
+         camp.hasThisBuilding[Index(Building::Garage)] = true;
+         GameManager& g = screen.Game();
+         CarScript& car = g.world.listOfUsableCars.emplace_back();
+         car.SetCarNumber(kElectricCarModel, true, g.random);
+         car.myHexPoint = camp.myHexPoint;
+         car.condition = 60;
+         g.world.Group(g.ui.selectedGroup)->listOfCharacters[2].currentJob = Job::Repairing;
+         OpenEncampmentManager(g);
+         game.Frames(2);
+         game.Press("camp/body/camp/buildings/b16");
+         game.Seconds(0.5);
+       }},
+      {"camp_building_houses",
+       [](driver::Driver& game) {
+         CampManager(game, Building::CansAndWire);
+         auto& g = dynamic_cast<GameScreen&>(game.Screen()).Game();
+         CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+         for (std::size_t m = 2; m < group.listOfCharacters.size(); ++m)
+           group.listOfCharacters[m].currentJob = Job::Resting;
+         game.Press("camp/body/camp/buildings/b8");
+         game.Seconds(0.5);
+       }},
+      {"location_panel",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
+         Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
+         if (!place) {
+           place = &g.world.listOfLocations.Add();
+           place->myHexPoint = group.currentPositionCell;
+           g.world.Cell(place->myHexPoint)->isLocation = true;
+         }
+         place->typeOfLocation = LocationKind::City;
+         Portraits(group);
+         place->locationAreaExplored = {35.5f, 100, 4.25f, 0};
+         g.quests[QuestSlot::CivilianRescue] = 1;
+         OpenLocationPanel(g);
+         SelectLocationDropZone(g, 0);
+         for (int m = 0; m < 3; ++m) AssignToExplore(g, group, m, m == 2 ? 2 : 0);
+         game.Seconds(0.5);
+       }},
+      {"console_full",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeFullConsole(game, screen.Game());
+       }},
+      {"notifications_crowded",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCrowdedNotifications(game, screen.Game());
+       }},
+      EventPage("event_panel_bitten", EventId::BittenLimb),
+      EventPage("event_panel_survivor", EventId::SurvivorFound),
+      EventPage("event_panel_car", EventId::SurvivorInCar),
+      EventPage("event_panel_shack", EventId::ShackSurvivor),
+      EventPage("event_panel_dog", EventId::StrayDog),
+      {"character_card",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+       }},
+      {"character_card_info",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+         game.Press("side/card/tabs/info");
+         game.Press("side/card/info/buttons/moreStats");
+         game.Seconds(0.5);
+       }},
+      {"split_join",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeSplitJoin(game, screen.Game());
+       }},
+      {"talk", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Friendly); }},
+      {"talk-raid",
+       [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
+      {"talk-trades",
+       [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
+      {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
+      {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
+  });
   return pages;
 }
 

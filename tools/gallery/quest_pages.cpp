@@ -189,4 +189,9 @@ std::vector<Page> QuestPages() {
   return pages;
 }
 
+std::vector<Page> WithQuestPages(std::vector<Page> pages) {
+  for (Page& page : QuestPages()) pages.push_back(std::move(page));
+  return pages;
+}
+
 }  // namespace gallery

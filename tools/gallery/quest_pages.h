@@ -9,5 +9,7 @@
 namespace gallery {
 
 std::vector<Page> QuestPages();
+// The pages given, then the rescues' pages.
+std::vector<Page> WithQuestPages(std::vector<Page> pages);
 
 }  // namespace gallery
