@@ -48,6 +48,16 @@ void IntroCurtain::SetInitialNotFirstTimeBlackFade(int language, int turnCounter
   routines_.Start(this, "NotFirstTimeIntro", NotFirstTimeIntro(language, turnCounter, hasCamp));
 }
 
+void IntroCurtain::Lift() {
+  if (!IsVisible()) return;
+  routines_.StopOwner(this);
+  for (float& alpha : lineAlpha_) tweens_.Cancel(&alpha);
+  tweens_.Cancel(&curtainAlpha_);
+  curtainAlpha_ = 0;
+  SetVisible(false);
+  if (hooks_.curtainLifted) hooks_.curtainLifted();
+}
+
 engine::Routine IntroCurtain::FirstTimeIntro(int language) {
   if (IsLanguage(language)) {
     const Language l = AsLanguage(language);

@@ -37,6 +37,8 @@ class IntroCurtain : public ui::Node {
   void SetInitialBlackFade(int language);
   // The continued game's intro, at this turn, with or without a camp of the player's.
   void SetInitialNotFirstTimeBlackFade(int language, int turnCounter, bool hasCamp);
+  // The intro is skipped: the curtain goes at once, as at the intro's end.
+  void Lift();
 
   ui::Label& Line(int index) { return *lines_[static_cast<std::size_t>(index)]; }
   float LineAlpha(int index) const { return lineAlpha_[static_cast<std::size_t>(index)]; }

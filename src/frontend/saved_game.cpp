@@ -13,7 +13,6 @@ bool HasContinuableGame(engine::Store& store, SettingsStore& settings) {
 
 void ForgetSavedGame(engine::Store& store) { DeleteSavedGame(store); }
 
-// TODO: LoadGame — the game screen's start calls this when the load reports a failure.
 void ReturnToMenuAfterFailedLoad(Application& application) {
   application.menuNotice = "loadFailed";
   application.app.LoadScreen(kMenuScreen);

@@ -19,6 +19,9 @@ enum class MapMode : int { None = 0, SplitJoin = 1, Throw = 2, PushCar = 3 };
 
 enum class Throwable : int { Grenade = 0, Molotov = 1 };
 
+// The intro the black curtain plays as the game screen opens.
+enum class IntroKind : int { None = 0, NewGame = 1, ContinuedGame = 2 };
+
 struct OpenPanels {
   bool event = false;
   bool question = false;
@@ -107,6 +110,8 @@ struct InterfaceState {
   engine::WorldPoint cameraTarget;  // the point the map view follows; saved with the game
   bool isNameEditing = false;
   bool isGameInterfaceHidden = false;  // a scripted scene shows the map alone
+  IntroKind intro = IntroKind::None;
+  bool isIntroCurtainShown = false;  // until the intro lifts it, or Space does
 
   GroupHandle selectedGroup;  // the selected token, player group or not
   int currentSelectedCharacterIndex = 0;

@@ -1,7 +1,6 @@
 #include "screen/game_screen.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -25,6 +24,7 @@
 #include "screen/hud/game_hud.h"
 #include "screen/hud/message_console.h"
 #include "screen/hud/notification_bar.h"
+#include "screen/hud/rescue_countdown.h"
 #include "screen/hud/shortcuts.h"
 #include "screen/hud/turn_hud.h"
 #include "screen/inventory/equipment_slots.h"
@@ -78,6 +78,7 @@ void GameScreen::Enter() {
   texts_->LoadLocalizedText(kTextResources[static_cast<std::size_t>(game_->language())]);
   LoadSpeeches();
   AddNotificationBar();
+  countdown_ = std::make_unique<RescueCountdown>(*game_, Interface().Top());
   ui::Node& column = AddRightColumn();
   AddInventory();
   AddMessageConsole(column);
@@ -89,6 +90,7 @@ void GameScreen::Enter() {
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
   CentreOnFirstGroup();
+  followed_ = game_->ui.cameraTarget;
   gestures_ = app_.Inputs().Gestures().Add({
       .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
       .dragEnd = [this] { camera_->OnDragEnd(); },
@@ -96,6 +98,7 @@ void GameScreen::Enter() {
       .swipeEnd = [this] { camera_->OnSwipeEnd(); },
       .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
   });
+  if (overlayEntered_) overlayEntered_();
 }
 
 void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
@@ -144,6 +147,7 @@ void GameScreen::AddEventPanel() {
 void GameScreen::RefreshMessagesAndEvents() {
   if (console_) console_->Refresh();
   if (notifications_) notifications_->Refresh();
+  if (countdown_) countdown_->Refresh();
   if (event_) event_->Refresh();
 }
 
@@ -178,9 +182,36 @@ void GameScreen::Update(double seconds) {
   RefreshPanels();
   if (placePanels_) placePanels_->Update();
   RefreshMessagesAndEvents();
+  // A scene or an event that looks at a place moves the view there.
+  if (game_->ui.cameraTarget != followed_) {
+    followed_ = game_->ui.cameraTarget;
+    camera_->SetTarget({followed_.x, followed_.y});
+  }
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
   RunKeys();
+  if (overlayFrame_) overlayFrame_();
+  HideInterfaceForScenes();
+}
+
+void GameScreen::HideInterfaceForScenes() {
+  const auto& top = Interface().Top().Children();
+  if (!game_->ui.isGameInterfaceHidden) {
+    // A panel closed during the scene has gone from the screen; only those still there return.
+    for (const auto& child : top) {
+      if (std::find(hiddenForScene_.begin(), hiddenForScene_.end(), child.get()) != hiddenForScene_.end())
+        child->SetVisible(true);
+    }
+    hiddenForScene_.clear();
+    return;
+  }
+  for (const auto& child : top) {
+    ui::Node* node = child.get();
+    // The covers of the endings and the intros stay; the scenes lead into them.
+    if (!node->IsVisible() || node->Name() == "ending" || node->Name() == "introCurtain") continue;
+    node->SetVisible(false);
+    hiddenForScene_.push_back(node);
+  }
 }
 
 void GameScreen::RunKeys() {

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/hex/hex_layout.h"
 #include "engine/input/gestures.h"
 #include "screen/events/ending_panel.h"
 #include "screen/kit/ui_screen.h"
@@ -19,6 +21,7 @@ class EventPanel;
 class GameHud;
 class MessageConsole;
 class NotificationBar;
+class RescueCountdown;
 
 namespace engine {
 class App;
@@ -78,6 +81,12 @@ class GameScreen final : public kit::UiScreen {
   void SetExitActions(ExitActions actions);
 
   void SetEndingHooks(EndingHooksMaker makeHooks) { makeEndingHooks_ = std::move(makeHooks); }
+  // What the front end lays over the screen: made once the game has started, kept in step with
+  // the game once a frame.
+  void SetOverlayHooks(std::function<void()> entered, std::function<void()> frame) {
+    overlayEntered_ = std::move(entered);
+    overlayFrame_ = std::move(frame);
+  }
 
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
@@ -102,6 +111,8 @@ class GameScreen final : public kit::UiScreen {
   void MountTalkAndEnding();
   void RefreshTalkAndEnding();
   void RunKeys();
+  // A scripted scene shows the map alone: every panel goes, and comes back as it was.
+  void HideInterfaceForScenes();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -120,6 +131,7 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<camp::PlacePanels> placePanels_;  // the camp manager and the location panel
   std::unique_ptr<MessageConsole> console_;
   std::unique_ptr<NotificationBar> notifications_;
+  std::unique_ptr<RescueCountdown> countdown_;
   std::unique_ptr<EventPanel> event_;
   std::unique_ptr<group::CharacterCard> card_;
   std::unique_ptr<group::SplitJoinPanel> splitJoin_;
@@ -128,6 +140,9 @@ class GameScreen final : public kit::UiScreen {
   engine::GestureRecognizer::Id gestures_ = 0;
   float frameSeconds_ = 1.0f / 60;
   EndingHooksMaker makeEndingHooks_;
+  std::function<void()> overlayEntered_, overlayFrame_;
+  engine::WorldPoint followed_{};  // the rules' camera target, as last followed
+  std::vector<ui::Node*> hiddenForScene_;
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

@@ -23,6 +23,8 @@ struct NewGame {
     game.Press("setup/survivors/buttons/start");
     if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
     game.Seconds(1);
+    game.PressKey("Space");  // the intro is skipped
+    game.Frames(2);
   }
   GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
   CharacterGroup& FirstPlayerGroup() {

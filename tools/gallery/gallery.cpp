@@ -1,4 +1,4 @@
-// build/gallery DIR [--language en|es|pt] [--window 1280x720]
+// build/gallery DIR [--language en|es|pt] [--window 1280x720] [--only PREFIX]
 // Writes a PNG of every screen and panel in a telling state and a contact sheet of each family
 // of pictures, and reports what a player would see as broken: text cut off or overlapping, a
 // control off the screen, a missing picture, a text missing from the language's resources.
@@ -29,6 +29,7 @@ struct Arguments {
   std::filesystem::path folder;
   int language = 0;
   engine::PixelSize window{1920, 1080};
+  std::string only;  // the pages whose names begin so, and no contact sheets
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
@@ -48,6 +49,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       int w = 0, h = 0;
       if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 320 || h < 240) return false;
       args.window = {w, h};
+    } else if (arg == "--only" && i + 1 < argc) {
+      args.only = argv[++i];
     } else if (!arg.starts_with("--") && args.folder.empty()) {
       args.folder = arg;
     } else {
@@ -106,7 +109,7 @@ int WritePage(const gallery::Page& page, const Arguments& args) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: gallery DIR [--language en|es|pt] [--window 1280x720]\n");
+    std::fprintf(stderr, "usage: gallery DIR [--language en|es|pt] [--window 1280x720] [--only PREFIX]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -122,8 +125,13 @@ int main(int argc, char** argv) {
 
   int pictures = 0, faults = 0;
   for (const auto& page : gallery::Pages()) {
+    if (!page.name.starts_with(args.only)) continue;
     faults += WritePage(page, args);
     ++pictures;
+  }
+  if (!args.only.empty()) {
+    std::printf("%d pictures, %d faults\n", pictures, faults);
+    return faults == 0 ? 0 : 1;
   }
   engine::log::ClearErrors();
   engine::SetPlatformLogSink([](bool fault, std::string_view message) {

@@ -8,9 +8,11 @@
 #include "hud_pages.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
+#include "quest_pages.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/jobs.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/weather.h"
@@ -32,6 +34,7 @@ GameScreen& NewMap(driver::Driver& game) {
   auto* screen = dynamic_cast<GameScreen*>(&game.Screen());
   if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
   test::StartFirstGroup(screen->Game());
+  LiftIntroCurtain(screen->Game());
   screen->CentreOnFirstGroup();
   return *screen;
 }
@@ -106,7 +109,7 @@ Page TooltipPage(const char* name, TooltipShown shown) {
 
 // The screens and panels but the camp's controls, which have a list of their own.
 static const std::vector<Page>& ScreenPages() {
-  static const std::vector<Page> pages{
+  static const std::vector<Page> pages = WithQuestPages({
       {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
       {"menu", Menu},
       {"menu-options-general",
@@ -292,7 +295,7 @@ static const std::vector<Page>& ScreenPages() {
       TooltipPage("tooltip_perk", TooltipShown::OwnedPerk),
       TooltipPage("tooltip_rain", TooltipShown::Rain),
       TooltipPage("tooltip_place_help", TooltipShown::PlaceHelp),
-  };
+  });
   return pages;
 }
 

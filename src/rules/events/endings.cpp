@@ -121,7 +121,10 @@ namespace {
 
 enum CrashScene : int { kCrashRadio = 1, kPlaneWreck = 4, kChopperWreck = 10 };
 
+// The crash is told while the survivors are still aboard: so they stay unseen on their cell also
+// when a game saved with this question open is continued, as the boarding is not saved.
 void OpenPlaneZombie(EventContext& event) {
+  event.group.isHiddenAboard = true;
   OpenQuestText(event, kCrashRadio, quest_text::kPlaneZombie, "radio_emergency_zombie");
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }
@@ -138,6 +141,7 @@ void OpenPlaneSurvived(EventContext& event) {
 }
 
 void OpenChopperZombie(EventContext& event) {
+  event.group.isHiddenAboard = true;
   OpenQuestText(event, kCrashRadio, quest_text::kChopperZombie, "radio_emergency_zombie");
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }

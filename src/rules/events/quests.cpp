@@ -215,6 +215,10 @@ QuestObjectives GetQuestObjectives(GameManager& game, int quest) {
   return o;
 }
 
+void SelectedQuest(GameManager& game, int questNumberSelected) {
+  game.quests.mainQuestSelected = questNumberSelected;
+}
+
 bool IsQuestDone(const GameManager& game, int quest) {
   if (quest == kMilitaryQuest) return game.quests[QuestSlot::PlaneHasLeft] != 0;
   if (quest == kCivilianQuest) return game.quests[QuestSlot::CivilianRescue] == 6;

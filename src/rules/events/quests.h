@@ -50,6 +50,8 @@ struct QuestObjectives {
   std::array<bool, kObjectiveRows> ticked{};
 };
 QuestObjectives GetQuestObjectives(GameManager& game, int quest);
+// The quest whose details the tab shows; another number than 0 or 1 shows none.
+void SelectedQuest(GameManager& game, int questNumberSelected);
 bool IsQuestDone(const GameManager& game, int quest);
 
 // The long-text form of the quest events: a scene, a few sentences and the sound they open with.

@@ -72,6 +72,7 @@ void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell) {
   SaveTileObject(world, cell.numberInGrid);
 }
 
-bool IsSupplyCrateLanded(const WalkableNodeCell& cell) {
-  return cell.hasSupplyCrate && !cell.isSupplyCrateFalling;
+bool IsSupplyCrateLanded(const WalkableNodeCell& cell, double now) {
+  if (!cell.hasSupplyCrate) return false;
+  return !cell.isSupplyCrateFalling || now - cell.supplyCrateFallStartedAt >= crate_timing::kFall.count();
 }

@@ -32,5 +32,6 @@ void SetSupplyCrateFalling(GameManager& game, WalkableNodeCell& cell);
 engine::Routine CrateFallingAnimation(GameManager& game, int cellNumber);
 // A player group took the crate.
 void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell);
-// The landed crate is drawn only while the cell still holds one and its fall is over.
-bool IsSupplyCrateLanded(const WalkableNodeCell& cell);
+// The landed crate is drawn only while the cell still holds one and its fall is over; it shows
+// as the falling one fades out.
+bool IsSupplyCrateLanded(const WalkableNodeCell& cell, double now);

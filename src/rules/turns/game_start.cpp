@@ -7,6 +7,7 @@
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/loaded_game.h"
 #include "rules/turns/turn_counter.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
 #include "save/load_game.h"
@@ -56,6 +57,7 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
   // The borders, roads, camps' defences, sight, rain, the event left open and the rescue
   // countdowns, as the save does not hold them.
   DressLoadedGame(game);
+  SetInitialNotFirstTimeBlackFade(game);
   RefreshTurnCounter(game, game.world.turnCounter);
   ShowAndRefreshCharacterGroupInfo(game);
   return result;

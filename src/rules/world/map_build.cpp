@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "model/game_manager.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/road_pieces.h"
@@ -100,7 +101,7 @@ void BuildGrid(GameManager& game, const FirstHordes& spawnFirstHordes) {
   PlaceRoadside(game, counts);
   InsertFirstPlayerCharacterGroup(game, world.MiddleCellIndex());
   if (spawnFirstHordes) spawnFirstHordes(game);
-  // TODO: SetInitialBlackFade
+  SetInitialBlackFade(game);
   SetLineOfSightForPlayerGroups(game);
   ShowCampCountdown(game);
 }

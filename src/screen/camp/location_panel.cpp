@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "rules/events/quests.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "screen/camp/job_card.h"
@@ -96,6 +97,7 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
   help.SetCross(ui::Cross::Start);
   help_ = std::make_unique<tooltips::LargeTooltip>(game_, *window_);
   help_->Bind(help, 0);
+  quest_->onClick = [this](engine::PointerButton) { SetEventByQuestLocation(game_, questNumber_); };
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const int zone = static_cast<int>(t);
@@ -131,6 +133,7 @@ void LocationPanel::Refresh() {
   window_->SetTitle(PlaceTitle(place->typeOfLocation).In(lang));
   const auto areas = PlaceAreas(place->typeOfLocation);
   const int quest = PendingQuestEventAt(game_, *place);
+  questNumber_ = quest;
   quest_->SetVisible(quest >= 0);
   if (quest >= 0) quest_->SetPicture(QuestPicture(quest));
   const int chosen = game_.ui.selectedLocationDropZone;

@@ -50,7 +50,8 @@ class LocationPanel {
   std::unique_ptr<tooltips::LargeTooltip> help_;
   kit::Window* window_;
   std::array<Tile, 5> tiles_{};  // the four areas, then the runway
-  ui::Image* quest_;             // a quest event waits here
+  ui::Image* quest_;             // a quest event waits here; a press opens it
+  int questNumber_ = -1;
 };
 
 }  // namespace camp

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "rules/events/military_quest.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/radio.h"
 #include "screen/hud/item_icons.h"
@@ -13,6 +14,7 @@
 #include "screen/kit/palette.h"
 #include "texts/camp/building_texts.h"
 #include "texts/camp/camp_controls.h"
+#include "texts/quests/quest_texts.h"
 
 namespace camp {
 namespace {
@@ -58,6 +60,8 @@ RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start
     if (Location* camp = PanelPlace(game_)) UpgradeRadioTower(game_, *camp);
   });
   advanced_ = &Add<ui::Label>("advanced", "", kit::Body(kit::colour::kAccent));
+  contact_ = &Add<kit::Button>("contact", quest_text::kContactTheMilitary.In(game.language()),
+                               [this] { PressContactMilitaryRadioTower(game_); });
 }
 
 void RadioView::Refresh(const Location& camp) {
@@ -73,6 +77,7 @@ void RadioView::Refresh(const Location& camp) {
   upgrade_->SetEnabled(CanUpgradeRadioTower(camp));
   advanced_->SetVisible(camp.hasAdvancedRadioTower);
   advanced_->SetText(kRadioInstalled.In(lang));
+  contact_->SetVisible(camp.hasAdvancedRadioTower);
 }
 
 }  // namespace camp

@@ -1,6 +1,6 @@
 // The radio tower's state in the camp manager: on or off, and what its upgrade still needs
-// from the camp's storage, or the mark of an advanced tower. The switch and the upgrade are the
-// radio's own actions.
+// from the camp's storage, or the mark of an advanced tower and its call to the military. The
+// switch, the upgrade and the call are the radio's own actions.
 #pragma once
 
 #include <array>
@@ -34,6 +34,7 @@ class RadioView : public ui::Column {
   kit::Button* on_;
   kit::Button* off_;
   kit::Button* upgrade_;
+  kit::Button* contact_;  // the advanced tower calls the military
 };
 
 }  // namespace camp

@@ -9,6 +9,7 @@
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
+#include "rules/world/intro_cover.h"
 
 bool IsTypingText(const GameManager& game) {
   // TODO: the shown code field blocks the keys as name editing does
@@ -52,8 +53,14 @@ void PressSpace(GameManager& game) {
   const InterfaceState& ui = game.ui;
   // An open event, question or talk is refused by the turn itself, with its line; the pause
   // panel covers the game, so the key does nothing under it.
-  if (ui.isGameLost || ui.hasVIPDied || ui.panels.options) return;
-  // TODO: the black cover of the intros and endings is lifted by Space before any turn
+  if (ui.isGameLost || ui.hasVIPDied || ui.panels.options || ui.isGameInterfaceHidden) return;
+  // The key skips an intro and does nothing more. An ending's cover keeps it: its own buttons
+  // decide whether the game goes on.
+  if (ui.isIntroCurtainShown) {
+    LiftIntroCurtain(game);
+    return;
+  }
+  if (ui.ending.isFaderShown) return;
   if (ui.isNextTurnButtonShown) ClickOn_NextTurn(game);
 }
 

@@ -90,6 +90,11 @@ void DrawFog(const Frame& frame);
 void DrawPlaceLabels(const Frame& frame);
 void DrawGroupBadges(const Frame& frame);
 void DrawEffects(const Frame& frame);
+// The rescue plane and chopper in flight, over everything, and the crates on their way down.
+void DrawAircraft(const Frame& frame);
+// A rescue aircraft landed on the place, in front of it and behind the tokens on it.
+void DrawLandedAircraft(const Frame& frame, const Location& place);
+void DrawFallingCrates(const Frame& frame);
 void DrawWeather(const Frame& frame);
 
 // The hexagon of a cell on the canvas, its corners from the top clockwise, `inset` world units in.

@@ -247,6 +247,9 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
   DrawFog(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);
+  // In the sky, over the clouds of what is not yet found and over the labels on the ground.
+  DrawFallingCrates(frame);
+  DrawAircraft(frame);
   DrawWeather(frame);
 }
 

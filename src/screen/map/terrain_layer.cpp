@@ -193,9 +193,12 @@ void DrawStanding(const Frame& frame, int i) {
   const engine::Color tint = frame.Tint(i);
   const engine::Vec2 centre = frame.Centre(i);
   const std::size_t slot = static_cast<std::size_t>(i);
-  if (frame.placeAt[slot]) DrawPlace(frame, *frame.placeAt[slot], tint);
+  if (frame.placeAt[slot]) {
+    DrawPlace(frame, *frame.placeAt[slot], tint);
+    DrawLandedAircraft(frame, *frame.placeAt[slot]);
+  }
   if (frame.tempAt[slot]) DrawTempPlace(frame, *frame.tempAt[slot], tint);
-  if (IsSupplyCrateLanded(cell))
+  if (IsSupplyCrateLanded(cell, frame.now))
     frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});
   if (cell.hasProxMine) frame.Draw(frame.pictures.mine, {.anchor = {centre.x, centre.y - 16}, .tint = tint});
   if (frame.carAt[slot]) DrawCar(frame, *frame.carAt[slot], tint);

@@ -62,5 +62,10 @@ inline constexpr std::array<Text, 7> kCivilianObjectives{
 inline constexpr Text kRefueling{"Refueling", "Repostando", "Reabastecendo"};
 inline constexpr Text kWaitingForChopper{"Waiting for rescue chopper", "Esperando al helicóptero de rescate",
                                          "Esperando o helicóptero de resgate"};
+// The tab of the information panel that shows the rescues.
+inline constexpr Text kObjectivesTab{"Objectives", "Objetivos", "Objetivos"};
+// The advanced radio tower's call.
+inline constexpr Text kContactTheMilitary{"Contact the Military", "Contactar con los Militares",
+                                          "Contatar os Militares"};
 
 }  // namespace quest_text

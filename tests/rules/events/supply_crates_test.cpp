@@ -45,11 +45,17 @@ TEST_F(QuestWorld, TheFallHoldsTheCrateAtOnceAndShowsItLandedAfterward) {
   SetSupplyCrateFalling(game, cell);
   EXPECT_TRUE(cell.hasSupplyCrate);
   EXPECT_EQ(game.world.currentSuppliesActive, 1);
-  EXPECT_FALSE(IsSupplyCrateLanded(cell));
-  Run(4.25 + 0.5 + 0.1);
-  EXPECT_TRUE(IsSupplyCrateLanded(cell));
+  const auto now = [this] { return game.clock.RealNow().count(); };
+  EXPECT_FALSE(IsSupplyCrateLanded(cell, now()));
+  Run(4);
+  EXPECT_FALSE(IsSupplyCrateLanded(cell, now()));
+  Run(0.3);  // it lands as the falling one fades
+  EXPECT_TRUE(cell.isSupplyCrateFalling);
+  EXPECT_TRUE(IsSupplyCrateLanded(cell, now()));
+  Run(0.5);
+  EXPECT_TRUE(IsSupplyCrateLanded(cell, now()));
   GrabSupplyCrate(game.world, cell);
-  EXPECT_FALSE(IsSupplyCrateLanded(cell));
+  EXPECT_FALSE(IsSupplyCrateLanded(cell, now()));
   EXPECT_EQ(game.world.currentSuppliesActive, 0);
 }
 
@@ -60,7 +66,7 @@ TEST_F(QuestWorld, ACrateTakenInItsFallIsNotShownLanded) {
   GrabSupplyCrate(game.world, cell);
   Run(3);
   EXPECT_FALSE(cell.isSupplyCrateFalling);
-  EXPECT_FALSE(IsSupplyCrateLanded(cell));
+  EXPECT_FALSE(IsSupplyCrateLanded(cell, game.clock.RealNow().count()));
   EXPECT_EQ(game.world.currentSuppliesActive, 0);
 }
 

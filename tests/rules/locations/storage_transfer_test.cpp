@@ -59,9 +59,11 @@ TEST_F(StorageTab, ScrappingTakesOnlyTheKindsThatCanBeScrapped) {
   EXPECT_EQ(camp.itemsInInventory.size(), 4u);
   EXPECT_EQ(Lines(), 2u);
 
+  EXPECT_FALSE(game.routines.IsRunning(&game.event, "SaveLateGame"));
   PressStoredItem(game, camp, *group, 0, StoragePress::Right);
   EXPECT_EQ(camp.itemsInInventory.size(), 3u);
   EXPECT_FALSE(camp.stored.IsZero());
+  EXPECT_TRUE(game.routines.IsRunning(&game.event, "SaveLateGame")) << "a scrap is saved at once";
   game.ui.isScrapMode = true;
   PressStoredItem(game, camp, *group, 0, StoragePress::Left);  // the firearm, by a plain click
   EXPECT_EQ(camp.itemsInInventory.size(), 2u);
