@@ -21,19 +21,24 @@ CardEffects* EffectsFor(GameManager& game, GroupPanel& panel, GroupHandle handle
   return &effects;
 }
 
-void PlayMood(GameManager& game, CardEffects& effects, const cue::CardMood& mood) {
+void SetCharacterBlinded(GameManager& game, CardEffects& effects) {
+  effects.NoAttackAnimation(GetBlinded(game.language()));
+}
+
+void SetCharacterNoAttack(GameManager& game, CardEffects& effects) {
+  effects.NoAttackAnimation(GetNoAttack(game.language()));
+}
+
+// Fear holds the attack back; otherwise courage doubled it.
+void SetCharacterMoodAnimation(GameManager& game, CardEffects& effects, const cue::CardMood& mood) {
   const Language language = game.language();
-  if (mood.blinded) {
-    effects.ShowTextMark(GetBlinded(language));
-  } else if (mood.noAttack) {
-    effects.ShowTextMark(GetNoAttack(language));
-  } else if (mood.afraid) {
-    effects.ShowMood(StatusMark::Afraid, GetNoAttack(language));
+  if (mood.afraid) {
+    effects.MoodAnimation(StatusMark::Afraid, GetNoAttack(language));
   } else if (mood.scared) {
-    effects.ShowMood(StatusMark::Scared, GetNoAttack(language));
+    effects.MoodAnimation(StatusMark::Scared, GetNoAttack(language));
   } else {
-    effects.ShowMood(mood.encouraged ? StatusMark::Encouraged : StatusMark::Confident,
-                     GetDoubleDamage(language));
+    effects.MoodAnimation(mood.encouraged ? StatusMark::Encouraged : StatusMark::Confident,
+                          GetDoubleDamage(language));
   }
 }
 
@@ -45,17 +50,24 @@ bool PlayCardCue(GameManager& game, GroupPanel& panel, const Cue& cue) {
     if (group && group->Handle() == speak->group)
       SetCharacterCardSpeech(game, speak->memberIndex, speak->line);
   } else if (const auto* mood = std::get_if<cue::CardMood>(&cue)) {
-    if (CardEffects* effects = EffectsFor(game, panel, mood->group, mood->memberIndex))
-      PlayMood(game, *effects, *mood);
+    CardEffects* effects = EffectsFor(game, panel, mood->group, mood->memberIndex);
+    if (!effects) return true;
+    if (mood->blinded) {
+      SetCharacterBlinded(game, *effects);
+    } else if (mood->noAttack) {
+      SetCharacterNoAttack(game, *effects);
+    } else {
+      SetCharacterMoodAnimation(game, *effects, *mood);
+    }
   } else if (const auto* flash = std::get_if<cue::Flash>(&cue)) {
     if (CardEffects* effects = EffectsFor(game, panel, flash->group, flash->memberIndex))
-      effects->ShowHealth();
+      effects->SetHealthEffectDisplay();
   } else if (const auto* morale = std::get_if<cue::MoraleMark>(&cue)) {
     if (CardEffects* effects = EffectsFor(game, panel, morale->group, morale->memberIndex))
-      effects->ShowMorale(morale->rising);
+      effects->SetMoraleDisplay(morale->rising);
   } else if (const auto* hit = std::get_if<cue::CardHit>(&cue)) {
     if (CardEffects* effects = EffectsFor(game, panel, hit->group, hit->memberIndex))
-      effects->ShowHit(hit->damage);
+      effects->SetHitValuesAnimation(hit->damage);
   } else {
     return false;
   }

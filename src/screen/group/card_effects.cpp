@@ -69,16 +69,16 @@ void CardEffects::Update(double now) {
   if (mark_.shown && now - mark_.start >= fx::kMarkSeconds) mark_.shown = false;
   if (arrow_.shown && now - arrow_.start >= fx::kArrowSeconds) arrow_.shown = false;
   if (glow_.shown && now - glow_.start >= fx::kArrowSeconds) glow_.shown = false;
-  for (Hit& hit : hits_) {
+  for (Hit& hit : listOfHits_) {
     if (hit.shown && now - hit.start >= fx::kHitSeconds) hit.shown = false;
   }
 }
 
-void CardEffects::ShowMood(StatusMark mark, std::string_view text) {
+void CardEffects::MoodAnimation(StatusMark mark, std::string_view text) {
   mark_ = {.shown = true, .withPicture = true, .picture = mark, .text = std::string(text), .start = now_};
 }
 
-void CardEffects::ShowTextMark(std::string_view text) {
+void CardEffects::NoAttackAnimation(std::string_view text) {
   mark_.withPicture = false;
   mark_.picture = StatusMark::TextOnly;
   mark_.text = std::string(text);
@@ -87,17 +87,17 @@ void CardEffects::ShowTextMark(std::string_view text) {
   mark_.start = now_;
 }
 
-void CardEffects::ShowMorale(bool rising) { arrow_ = {.shown = true, .rising = rising, .start = now_}; }
+void CardEffects::SetMoraleDisplay(bool rising) { arrow_ = {.shown = true, .rising = rising, .start = now_}; }
 
-void CardEffects::ShowHealth() { glow_ = {.shown = true, .rising = true, .start = now_}; }
+void CardEffects::SetHealthEffectDisplay() { glow_ = {.shown = true, .rising = true, .start = now_}; }
 
-void CardEffects::ShowHit(int damage) {
-  for (Hit& hit : hits_) {
+void CardEffects::SetHitValuesAnimation(int damage) {
+  for (Hit& hit : listOfHits_) {
     if (hit.shown) continue;
     std::uniform_int_distribution<int> across(-21, 20);
     std::uniform_int_distribution<int> down(1, 21);
     hit = {.shown = true,
-           .damage = damage,
+           .hitPointToTake = damage,
            .at = {static_cast<float>(across(random_)) * 1.5f, static_cast<float>(down(random_)) * 1.5f},
            .start = now_};
     return;
@@ -105,7 +105,8 @@ void CardEffects::ShowHit(int damage) {
 }
 
 int CardEffects::HitsShown() const {
-  return static_cast<int>(std::count_if(hits_.begin(), hits_.end(), [](const Hit& h) { return h.shown; }));
+  return static_cast<int>(
+      std::count_if(listOfHits_.begin(), listOfHits_.end(), [](const Hit& h) { return h.shown; }));
 }
 
 bool CardEffects::IsSpeechShown() const { return speech_ && speech_->isShown; }
@@ -165,14 +166,15 @@ void CardEffects::DrawGlow(ui::Painter& painter) {
 
 void CardEffects::DrawHits(ui::Painter& painter) {
   const Vec2 c = Bounds().Center();
-  for (const Hit& hit : hits_) {
+  for (const Hit& hit : listOfHits_) {
     if (!hit.shown) continue;
     const double t = now_ - hit.start;
     const float alpha = LateFade(t, fx::kHitFadeDelay, fx::kHitSeconds);
     const float y = c.y + hit.at.y - kHitTravel * Share(t, fx::kHitSeconds);
     engine::TextStyle style = kit::Title(kHitRed.WithAlpha(alpha), 40);
     style.align = engine::Align::Center;
-    ShadowedText(painter, "-" + std::to_string(hit.damage), {c.x + hit.at.x - 50, y - 20, 100, 44}, style);
+    ShadowedText(painter, "-" + std::to_string(hit.hitPointToTake), {c.x + hit.at.x - 50, y - 20, 100, 44},
+                 style);
   }
 }
 

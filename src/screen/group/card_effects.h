@@ -33,13 +33,13 @@ class CardEffects final : public ui::Node {
   void SetSpeech(const SpeechBubble* bubble) { speech_ = bubble; }
 
   // The fear or courage mark, started again from its beginning.
-  void ShowMood(StatusMark mark, std::string_view text);
+  void MoodAnimation(StatusMark mark, std::string_view text);
   // "No Attack" or "Blinded" without a picture; a mark already running only takes the new text.
-  void ShowTextMark(std::string_view text);
-  void ShowMorale(bool rising);
-  void ShowHealth();
+  void NoAttackAnimation(std::string_view text);
+  void SetMoraleDisplay(bool rising);
+  void SetHealthEffectDisplay();
   // The first free damage number shows the damage; none is free while all of them float.
-  void ShowHit(int damage);
+  void SetHitValuesAnimation(int damage);
 
   bool IsMarkShown() const { return mark_.shown; }
   const std::string& MarkText() const { return mark_.text; }
@@ -69,7 +69,7 @@ class CardEffects final : public ui::Node {
   };
   struct Hit {
     bool shown = false;
-    int damage = 0;
+    int hitPointToTake = 0;  // the damage shown
     ui::Vec2 at{};
     double start = 0;
   };
@@ -85,6 +85,6 @@ class CardEffects final : public ui::Node {
   Mark mark_;
   Moving arrow_;
   Moving glow_;
-  std::array<Hit, card_effect::kHitNumbers> hits_{};
+  std::array<Hit, card_effect::kHitNumbers> listOfHits_{};
   std::minstd_rand random_{7};
 };
