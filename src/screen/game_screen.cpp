@@ -328,15 +328,19 @@ bool GameScreen::OnPointer(const engine::PointerEvent& event) {
   // interface and orders nothing.
   pointerAt_ = event.position;
   pointerSeen_ = true;
+  const bool taken = kit::UiScreen::OnPointer(event);
   if (event.button == engine::PointerButton::Primary) {
     if (event.kind == engine::PointerEvent::Kind::Down) {
-      pressed_ = held_ = true;
+      // A press that a widget took is no press on the map, even when its panel is gone by the
+      // time the cells read the pointer (a quick click that closes the panel in one frame).
+      pressed_ = !taken;
+      held_ = true;
     } else if (event.kind == engine::PointerEvent::Kind::Up) {
       released_ = true;
       held_ = false;
     }
   }
-  return kit::UiScreen::OnPointer(event);
+  return taken;
 }
 
 void GameScreen::Leave() {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/world/time_of_day.h"
+#include "rules/world/weather.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
 
@@ -72,4 +76,35 @@ TEST(GameHud, APressedAndReleasedFreeCellWalksTheSelectedGroup) {
   ASSERT_NE(target, from);
   at.game.PressCell(target);
   ASSERT_TRUE(at.game.RunUntil([&] { return group.currentPositionCell == target; }, 3));
+}
+
+namespace {
+
+// The text of the tooltip that shows once the pointer has rested on the node, or "(none)".
+std::string TooltipAfterRest(NewGame& at, std::string_view path) {
+  at.game.Hover(path);
+  at.game.Seconds(1);
+  const ui::Root& root = at.game.Screen().Interface();
+  if (root.TooltipLayer().Children().empty()) return "(none)";
+  auto* label = root.TooltipLayer().Children().front()->FindAs<ui::Label>("text");
+  return label ? std::string(label->Text()) : "(none)";
+}
+
+}  // namespace
+
+TEST(GameHud, TheDayBoxTellsWhatTheRainAndTheNightCost) {
+  NewGame at;
+  GameManager& world = at.World();
+  EXPECT_FALSE(at.game.Find("hud/turn/day/rain")->IsShown());
+  EXPECT_EQ(TooltipAfterRest(at, "hud/turn/day/icon"), "(none)");  // the sun says nothing
+  world.world.weather.currentRainLevel = RainLevel::Heavy;
+  StartRain(world, RainLevel::Heavy);
+  at.game.Seconds(2);
+  ASSERT_TRUE(at.game.Find("hud/turn/day/rain")->IsShown());
+  EXPECT_EQ(TooltipAfterRest(at, "hud/turn/day/rain"),
+            "Heavy Rain\n-20% melee damage\n-25% firearm damage\n-1 line of sight");
+  world.settings.isNightOn = true;
+  world.world.turnCounter = kTurnsPerDay + 2;
+  at.game.Frames(2);
+  EXPECT_EQ(TooltipAfterRest(at, "hud/turn/day/icon"), "Night\n-1 line of sight");
 }

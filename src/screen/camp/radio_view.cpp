@@ -12,9 +12,11 @@
 #include "screen/hud/item_icons.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/camp/building_texts.h"
 #include "texts/camp/camp_controls.h"
 #include "texts/quests/quest_texts.h"
+#include "texts/tooltips/stat_tooltips.h"
 
 namespace camp {
 namespace {
@@ -22,10 +24,11 @@ namespace {
 struct Need {
   ItemId item;
   int count;
+  int tooltip;
 };
-constexpr std::array<Need, 3> kNeeds{{{ItemId::AdvancedSatelliteDish, 3},
-                                      {ItemId::AdvancedRadioTransmitter, 1},
-                                      {ItemId::MilitaryRadioCodes, 1}}};
+constexpr std::array<Need, 3> kNeeds{{{ItemId::AdvancedSatelliteDish, 3, tip::kSatelliteDish},
+                                      {ItemId::AdvancedRadioTransmitter, 1, tip::kRadioTransmitter},
+                                      {ItemId::MilitaryRadioCodes, 1, tip::kMilitaryCodes}}};
 const engine::Color kShort{0.75f, 0, 0, 1};
 
 int Stored(const Location& camp, ItemId id) {
@@ -35,7 +38,10 @@ int Stored(const Location& camp, ItemId id) {
 
 }  // namespace
 
-RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start), game_(game) {
+RadioView::RadioView(GameManager& game)
+    : ui::Column(kit::kGap, ui::Cross::Start),
+      game_(game),
+      tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   Add<ui::Label>("title", kRadioTitle.In(game.language()), kit::Title(kit::colour::kAccent));
   state_ = &Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
   auto& power = Add<ui::Row>("power", kit::kPad);
@@ -55,6 +61,7 @@ RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start
     auto& cell = row.Add<ui::Row>("need" + std::to_string(i), 4);
     cell.Add<ui::Image>("picture", ItemPicture(kNeeds[i].item), ui::Size{40, 40});
     counts_[i] = &cell.Add<ui::Label>("count", std::to_string(kNeeds[i].count), kit::Body());
+    tips_->Bind(cell, kNeeds[i].tooltip);
   }
   upgrade_ = &needs.Add<kit::Button>("button", kUpgradeTower.In(game.language()), [this] {
     if (Location* camp = PanelPlace(game_)) UpgradeRadioTower(game_, *camp);
@@ -63,6 +70,8 @@ RadioView::RadioView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start
   contact_ = &Add<kit::Button>("contact", quest_text::kContactTheMilitary.In(game.language()),
                                [this] { PressContactMilitaryRadioTower(game_); });
 }
+
+RadioView::~RadioView() = default;
 
 void RadioView::Refresh(const Location& camp) {
   const Language lang = game_.language();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/ui/layout.h"
 
@@ -17,16 +18,21 @@ class Label;
 namespace kit {
 class Button;
 }
+namespace tooltips {
+class TooltipScript;
+}
 
 namespace camp {
 
 class RadioView : public ui::Column {
  public:
   explicit RadioView(GameManager& game);
+  ~RadioView() override;
   void Refresh(const Location& camp);
 
  private:
   GameManager& game_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
   ui::Label* state_;
   ui::Node* needs_;
   std::array<ui::Label*, 3> counts_{};

@@ -9,12 +9,16 @@
 #include "model/resources.h"
 #include "rules/events/trade_deals.h"
 #include "screen/hud/item_icons.h"
+#include "screen/inventory/item_tooltip.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/diplomacy/talk_panel_texts.h"
+#include "texts/tooltips/stat_tooltips.h"
 
-TradeWindow::TradeWindow(GameManager& game, ui::Node& parent) : game_(game) {
+TradeWindow::TradeWindow(GameManager& game, ui::Node& parent)
+    : game_(game), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   window_ = &parent.Add<kit::Window>("trade", "", [this] { PressClose(); });
   auto& list = window_->Add<ui::Column>("deals", kit::kGap);
   for (int i = 0; i < kRows; ++i) {
@@ -24,6 +28,10 @@ TradeWindow::TradeWindow(GameManager& game, ui::Node& parent) : game_(game) {
     row.SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
     row.SetPadding(ui::Insets::All(kit::kGap));
     r.item = &row.Add<ui::Image>("item", "", ui::Size{kItemSide, kItemSide});
+    r.item->SetTooltip([this, &r](ui::Node& into) {
+      if (r.shownItem != ItemId::None)
+        inventory::BuildItemTooltip(into, game_.language(), Item(r.shownItem), {});
+    });
     auto& prices = row.Add<ui::Row>("price", kit::kGap);
     prices.SetMinSize({kPriceWidth, 0});  // the buy buttons line up, whatever the price
     for (std::size_t k = 0; k < kResourceCount; ++k) {
@@ -31,11 +39,14 @@ TradeWindow::TradeWindow(GameManager& game, ui::Node& parent) : game_(game) {
       cell.Add<ui::Image>("icon", ItemPicture(kResourceItems[k]), ui::Size{kIconSide, kIconSide});
       r.amount[k] = &cell.Add<ui::Label>("amount", "", kit::Title(kit::colour::kText, kit::kTitleText));
       r.price[k] = &cell;
+      tips_->Bind(cell, tip::kWood + static_cast<int>(k));
     }
     r.buy = &row.Add<kit::Button>("buy", "", kit::ButtonKind::Main, [this, i] { PressBuy(i); });
   }
   window_->SetVisible(false);
 }
+
+TradeWindow::~TradeWindow() = default;
 
 void TradeWindow::PressBuy(int row) { PressAcceptDeal(game_, row); }
 void TradeWindow::PressClose() { CloseDiplomaticTradePanel(game_); }
@@ -55,6 +66,7 @@ void TradeWindow::Refresh() {
     if (!shown) continue;
     const TradeRow& deal = panel.rows[i];
     r.item->SetPicture(ItemPicture(deal.item));
+    r.shownItem = deal.item;
     for (std::size_t k = 0; k < kResourceCount; ++k) {
       const int price = deal.price.amount[k];
       r.price[k]->SetVisible(price > 0);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
+
+#include "model/item_id.h"
 
 struct GameManager;
 
@@ -15,6 +18,9 @@ class Image;
 class Label;
 class Node;
 }  // namespace ui
+namespace tooltips {
+class TooltipScript;
+}
 
 class TradeWindow {
  public:
@@ -25,6 +31,7 @@ class TradeWindow {
   static constexpr float kPriceWidth = 320;  // room for the four resources a deal asks at most
 
   TradeWindow(GameManager& game, ui::Node& parent);
+  ~TradeWindow();
 
   void Refresh();
   void PressBuy(int row);
@@ -34,12 +41,14 @@ class TradeWindow {
   struct Row {
     ui::Node* row;
     ui::Image* item;
+    ItemId shownItem = ItemId::None;
     std::array<ui::Node*, kResources> price;
     std::array<ui::Label*, kResources> amount;
     kit::Button* buy;
   };
 
   GameManager& game_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
   kit::Window* window_;
   std::array<Row, kRows> rows_{};
 };

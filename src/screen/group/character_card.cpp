@@ -157,11 +157,13 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
     body_[i]->SetAnchor(ui::Anchor::Center);
   }
   // The parts overlap on one frame, so each hovers through a box of its own over its shape.
-  for (const BodyPartArea& area : kBodyPartAreas) {
+  for (std::size_t i = 0; i < kBodyPartAreas.size(); ++i) {
+    const BodyPartArea& area = kBodyPartAreas[i];
     auto& spot = body.Add<ui::Node>(std::string(area.name) + "Tip");
     spot.SetMinSize(area.size);
     spot.SetAnchor(ui::Anchor::TopLeft, area.at);
     tips_->Bind(spot, area.tooltip);
+    bodyTips_[i] = &spot;
   }
 
   auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
@@ -304,6 +306,7 @@ void CharacterCard::RefreshBody(const CharacterStats& m) {
     body_[i]->SetTint(infected[i] ? Color{1, 0, 0, 1} : Color{0.8f, 0.8f, 0.8f, 1});
     body_[i]->SetVisible(!m.isDog);
   }
+  for (ui::Node* spot : bodyTips_) spot->SetVisible(!m.isDog);  // a dog shows no figure
   const std::array<std::pair<bool, bool>, 4> limbs{{{m.hasLeftArm, m.HasArmProsthetic()},
                                                     {m.hasRightArm, m.HasArmProsthetic()},
                                                     {m.hasLeftLeg, m.HasLegProsthetic()},

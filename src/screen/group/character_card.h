@@ -93,6 +93,7 @@ class CharacterCard {
   kit::Bar* xp_;
   ui::Label* level_;
   std::array<ui::Image*, 6> body_{};
+  std::array<ui::Node*, 6> bodyTips_{};  // the hover areas of the parts
   kit::Button* takeAction_;
   ui::Node* counters_;
   std::array<ui::Label*, 8> counterValues_{};

@@ -46,11 +46,11 @@ inline constexpr Text kLeftLeg{"Left leg", "Pierna izquierda", "Perna esquerda"}
 inline constexpr Text kRightLeg{"Right leg", "Pierna derecha", "Perna direita"};
 
 inline constexpr Text kSplitJoinTitle{"SPLIT / JOIN GROUP", "DIVIDIR / UNIR GRUPO", "DIVIDIR / JUNTAR GRUPO"};
-inline constexpr Text kCurrentGroup{"Current Selected Survivor Group", "Grupo de Supervivientes Seleccionado",
+inline constexpr Text kCurrentGroup{"Current Selected Survivor Group", "Grupo de Sobrevivientes Seleccionado",
                                     "Grupo de Sobreviventes Selecionado"};
-inline constexpr Text kDestinyGroup{"Destiny Survivor Group", "Grupo de Supervivientes de Destino",
+inline constexpr Text kDestinyGroup{"Destiny Survivor Group", "Grupo de Sobrevivientes de Destino",
                                     "Grupo de Sobreviventes de Destino"};
-inline constexpr Text kMembersTab{"Survivors", "Supervivientes", "Sobreviventes"};
+inline constexpr Text kMembersTab{"Survivors", "Sobrevivientes", "Sobreviventes"};
 inline constexpr Text kItemsTab{"Items", "Objetos", "Itens"};
 inline constexpr Text kItemsToRemove{"Items are marked to be removed, do you want to continue anyway?",
                                      "Hay objetos marcados para eliminar, ¿quieres continuar de todos modos?",

@@ -32,9 +32,9 @@ constexpr Text kToAll{"to all", "a todos", "a todos"};
 constexpr Text kDecreaseHunger{"Decrease Hunger", "Reduce el hambre", "Diminui a fome"};
 constexpr Text kActionPoint{"Action Point", "Punto de acción", "Ponto de ação"};
 constexpr Text kCureEffect{"Survivor gains immunity to the Z Virus",
-                           "El superviviente se vuelve inmune al virus Z",
+                           "El sobreviviente se vuelve inmune al virus Z",
                            "O sobrevivente fica imune ao vírus Z"};
-constexpr Text kVirusEffect{"Infects the survivor with Z Virus", "Infecta al superviviente con el virus Z",
+constexpr Text kVirusEffect{"Infects the survivor with Z Virus", "Infecta al sobreviviente con el virus Z",
                             "Infecta o sobrevivente com o vírus Z"};
 
 constexpr std::array<Text, 6> kHints{{

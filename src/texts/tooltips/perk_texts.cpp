@@ -38,7 +38,7 @@ constexpr std::array<Text, kPerkCount> kPerkDescriptions{{
     {"This character is immune to the Z Virus.", "Este personaje es inmune al Virus Z.", "Este personagem é imune ao Vírus Z."},
     {"Gets 1 additional XP from actions.\n({n}", "Gana 1 XP adicional por sus acciones.\n({n}", "Ganha 1 XP adicional por suas ações.\n({n}"},
     {"Painkillers only restore 1 hp. \n({n}", "Los analgésicos solo restauran 1 hp. \n({n}", "Os analgésicos só restauram 1 hp. \n({n}"},
-    {"Survivor won't be able to attack.\n({n}", "El superviviente no podrá atacar.\n({n}", "O sobrevivente não poderá atacar.\n({n}"},
+    {"Survivor won't be able to attack.\n({n}", "El sobreviviente no podrá atacar.\n({n}", "O sobrevivente não poderá atacar.\n({n}"},
     {"Increase cargo capacity by 3.", "Aumenta la capacidad de carga en 3.", "Aumenta a capacidade de carga em 3."},
     {"+15% chance of finding Items", "+15% de probabilidad de encontrar Objetos", "+15% de chance de encontrar Itens"},
     {"+20% chance of finding Items", "+20% de probabilidad de encontrar Objetos", "+20% de chance de encontrar Itens"},

@@ -37,7 +37,7 @@ constexpr Text kLargeBody{
     "to "
     "explore.\n\nAlternatively you can drag and drop the survivor portrait cards on the area to explore.",
     "Para explorar ubicaciones, selecciona la zona que quieres explorar y luego pulsa los retratos de los "
-    "supervivientes que la explorarán.\n\nTambién puedes arrastrar las tarjetas de los supervivientes y "
+    "sobrevivientes que la explorarán.\n\nTambién puedes arrastrar las tarjetas de los sobrevivientes y "
     "soltarlas "
     "sobre la zona a explorar.",
     "Para explorar localizações, selecione a área que deseja explorar e depois clique nos retratos dos "
