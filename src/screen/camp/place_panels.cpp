@@ -1,5 +1,6 @@
 #include "screen/camp/place_panels.h"
 
+#include "engine/ui/node.h"
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "screen/camp/camp_manager_panel.h"
@@ -8,7 +9,13 @@
 
 namespace camp {
 
-PlacePanels::PlacePanels(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {}
+// The panels come and go, but their layer keeps its place under the panels mounted after it (the
+// event panel above all), so a panel opened late never covers an event. Unnamed, so that its
+// panels are found by their own names.
+PlacePanels::PlacePanels(GameManager& game, ui::Node& parent)
+    : game_(game), parent_(parent.Add<ui::Node>("")) {
+  parent_.SetAnchor(ui::Anchor::Fill);
+}
 
 PlacePanels::~PlacePanels() = default;
 
