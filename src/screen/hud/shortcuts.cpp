@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "model/game_manager.h"
-#include "rules/survivors/character_card.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
