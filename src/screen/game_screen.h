@@ -15,6 +15,7 @@
 struct GameManager;
 class CellPointer;
 class GameAudio;
+class GameControls;
 class EventPanel;
 class GameHud;
 class MessageConsole;
@@ -101,6 +102,7 @@ class GameScreen final : public kit::UiScreen {
   void MountTalkAndEnding();
   void RefreshTalkAndEnding();
   void RunKeys();
+  void AddControls();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -131,4 +133,5 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;
   std::unique_ptr<EndingPanel> ending_;
+  std::unique_ptr<GameControls> controls_;
 };

@@ -3,13 +3,18 @@
 #include "engine/input/input.h"
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/survivors/split_join.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/shortcut_actions.h"
 
-bool IsTypingText(const GameManager& game) {
-  // TODO: the shown code field blocks the keys as name editing does
-  return game.ui.isNameEditing;
+bool IsTypingText(const GameManager& game) { return game.ui.isNameEditing || game.ui.isCodeFieldShown; }
+
+void RunCodeFieldKeys(GameManager& game, const engine::Input& keys) {
+  if (!keys.IsHeld("Left Shift")) return;
+  if (keys.IsHeld("Return") && !game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = true;
+  if (keys.IsHeld("Backspace") && game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = false;
 }
 
 void PressEscape(GameManager& game, const ShortcutTargets& targets) {
@@ -53,13 +58,22 @@ void PressSpace(GameManager& game) {
 }
 
 void RunShortcuts(GameManager& game, const engine::Input& keys, const ShortcutTargets& targets) {
+  RunCodeFieldKeys(game, keys);
   if (keys.WasPressed("F11") && targets.switchHud) targets.switchHud();
   if (IsTypingText(game)) return;
   // Only an active player group opens its inventory or splits; a gang's token may be selected too.
   if (keys.WasPressed("E") && HasSelectedAPlayerGroup(game)) OnClick_OpenInventory(game, true);
-  if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) {
-    // TODO: OnClick_SplitJoinButton
+  if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) OnPressSplitJoinGroup(game);
+  if (keys.WasPressed("X")) SelectNextPlayerGroup(game);
+  if (keys.WasPressed("C") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
+      HasSelectedAPlayerGroup(game)) {
+    PressPreviousPortrait(game);
   }
+  if (keys.WasPressed("V") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
+      HasSelectedAPlayerGroup(game)) {
+    PressNextPortrait(game);
+  }
+  if (keys.WasPressed("Q") && HasSelectedAPlayerGroup(game)) PressQuickAction(game);
   if (keys.WasPressed("Escape")) PressEscape(game, targets);
   if (keys.WasPressed("Space")) PressSpace(game);
 }

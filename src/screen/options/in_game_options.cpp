@@ -7,7 +7,9 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "save/settings_store.h"
+#include "screen/audio/game_audio.h"
 #include "save/settings_tags.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
@@ -148,13 +150,13 @@ void InGameOptions::PressPauseButton() {
 }
 
 void InGameOptions::PressClosePausePanel() {
-  // TODO: PlayClickSound
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
   game_.ui.panels.options = false;
   window_->SetVisible(false);
 }
 
 void InGameOptions::ShowPage(int page) {
-  // TODO: PlayClickSound
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
   tabs_->Select(page);
   settingsHolder_->SetVisible(page == kSettingsPage);
   videoHolder_->SetVisible(page == kVideoPage);
@@ -221,6 +223,8 @@ void InGameOptions::PressDisplayGrid(int value) {
   SetBool(tag::hasGrids, game_.settings.hasGrids, value);
   PressOptionsSettings();
 }
+
+void InGameOptions::PressShowGrids() { PressDisplayGrid(game_.settings.hasGrids ? 1 : 0); }
 
 void InGameOptions::PressAutoStore(int value) {
   SetBool(tag::hasAutoStore, game_.settings.hasAutoStore, value);
@@ -290,19 +294,19 @@ void InGameOptions::PressSoundChangeValue(float value) {
   soundValue_->SetText(Percent(value));
   game_.settings.soundFxVolume = value;
   if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::soundFxVolume, value);
-  // TODO: SetSoundVolume
+  if (audio_) audio_->SetSoundVolume();
 }
 
 void InGameOptions::PressAmbientChangeValue(float value) {
   ambientValue_->SetText(Percent(value));
   game_.settings.ambientFxVolume = value;
   if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::ambientFxVolume, value);
-  // TODO: SetAmbientVolume
+  if (audio_) audio_->SetAmbientVolume();
 }
 
 void InGameOptions::PressMusicChangeValue(float value) {
   musicValue_->SetText(Percent(value));
   game_.settings.musicFxVolume = value;
   if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::musicFxVolume, value);
-  // TODO: SetMusicVolume
+  if (audio_) audio_->SetMusicVolume();
 }

@@ -1,0 +1,18 @@
+#include "screen/tooltips/button_tooltip.h"
+
+#include "model/game_manager.h"
+#include "screen/kit/tooltip.h"
+
+namespace tooltips {
+
+void BindButtonTooltip(ui::Node& node, const GameManager& game, const LocalizationManager& texts, ButtonTip type,
+                       std::function<float()> tintRed) {
+  kit::SetTooltip(node, [&game, &texts, type, tintRed = std::move(tintRed)] {
+    const auto tip = ButtonTooltip(texts, static_cast<int>(game.language()), static_cast<int>(type),
+                                   tintRed ? tintRed() : 1.0f);
+    if (!tip) return std::string();
+    return "<b>" + tip->title + "</b>\n" + tip->description;
+  });
+}
+
+}  // namespace tooltips
