@@ -94,7 +94,7 @@ struct InterfaceState {
   bool isNameEditing = false;
   bool isGameInterfaceHidden = false;  // a scripted scene shows the map alone
 
-  GroupHandle selectedGroup;  // the selected token, player group or not
+  GroupHandle selectedGroup;                // the selected token, player group or not
   int currentPlayerGroupIndexSelected = 0;  // the position in the player groups that X selects next
   bool isCodeFieldShown = false;            // the developer's code field takes the keys
   bool isCheatButtonShown = false;          // until the game screen is left

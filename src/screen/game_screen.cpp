@@ -195,9 +195,10 @@ void GameScreen::RunKeys() {
 }
 
 void GameScreen::AddControls() {
-  controls_ = std::make_unique<GameControls>(*game_, *texts_, Interface().Top(), hud_->Group(),
-                                             HudButtonTargets{.showGrids = [this] { options_->PressShowGrids(); },
-                                                              .openOptions = [this] { options_->PressPauseButton(); }});
+  controls_ = std::make_unique<GameControls>(
+      *game_, *texts_, Interface().Top(), hud_->Group(),
+      HudButtonTargets{.showGrids = [this] { options_->PressShowGrids(); },
+                       .openOptions = [this] { options_->PressPauseButton(); }});
 }
 
 void GameScreen::RefreshPanels() {

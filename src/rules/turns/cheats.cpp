@@ -30,7 +30,8 @@ bool Matches(std::string_view typed, const std::string& code) { return !code.emp
 CharacterStats* CardMember(GameManager& game) {
   CharacterGroup* group = SelectedPlayerGroup(game);
   const int i = game.ui.currentSelectedCharacterIndex;
-  if (!group || !game.ui.panels.characterCard || i < 0 || i >= static_cast<int>(group->listOfCharacters.size())) {
+  if (!group || !game.ui.panels.characterCard || i < 0 ||
+      i >= static_cast<int>(group->listOfCharacters.size())) {
     game.ui.panels.characterCard = false;
     return nullptr;
   }
@@ -110,11 +111,14 @@ void FullStock(GameManager& game) {
 
 void SpawnNearby(GameManager& game) {
   if (CharacterGroup* group = SelectedPlayerGroup(game)) {
-    SpawnZombiesAroundAndPointToAttackAndDistance(game, group->currentPositionCell, kSpawnDistance, kSpawnChance);
+    SpawnZombiesAroundAndPointToAttackAndDistance(game, group->currentPositionCell, kSpawnDistance,
+                                                  kSpawnChance);
   }
 }
 
-bool InstantBuild(GameManager& game) { return game.world.hasInstantBuilding = !game.world.hasInstantBuilding; }
+bool InstantBuild(GameManager& game) {
+  return game.world.hasInstantBuilding = !game.world.hasInstantBuilding;
+}
 bool SetAlwaysEvents(GameManager& game) { return game.world.testForEvents = !game.world.testForEvents; }
 bool InfectAlways(GameManager& game) {
   return game.world.alwaysInfectedSurvivor = !game.world.alwaysInfectedSurvivor;

@@ -96,7 +96,8 @@ void OnClick_EnterLocation(GameManager& game) {
 
 void SelectHomePoint(GameManager& game) {
   Click(game);
-  if (const Location* camp = GetPlayerEncampment(game.world)) game.cues.Push(cue::FocusCamera{camp->myHexPoint});
+  if (const Location* camp = GetPlayerEncampment(game.world))
+    game.cues.Push(cue::FocusCamera{camp->myHexPoint});
 }
 
 void CameraFollowsGroup(GameManager& game) {

@@ -175,8 +175,8 @@ void AcceptStoreAtCampConfiguration(GameManager& game) {
   StoreAtCampLists& l = game.storeAtCamp;
   CharacterGroup& s = *game.world.Group(l.selected);
   Location& camp = *PlayerCampAt(game, l.pointClicked);
-  const auto keep = static_cast<std::size_t>(std::clamp(
-      CarryLimit(s.listOfCharacters), 0, static_cast<int>(l.itemOnListOfSelectedChars.size())));
+  const auto keep = static_cast<std::size_t>(
+      std::clamp(CarryLimit(s.listOfCharacters), 0, static_cast<int>(l.itemOnListOfSelectedChars.size())));
   std::vector<Item> toCamp = std::move(l.itemsOnDestinyListOfChars);
   // What the group cannot carry stays in the camp rather than being lost.
   toCamp.insert(toCamp.end(), l.itemOnListOfSelectedChars.begin() + static_cast<std::ptrdiff_t>(keep),

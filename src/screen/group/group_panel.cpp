@@ -14,8 +14,8 @@
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/mines.h"
-#include "rules/turns/shortcut_actions.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/shortcut_actions.h"
 #include "rules/world/map_queries.h"
 #include "screen/group/car_panel.h"
 #include "screen/group/member_card.h"
@@ -283,11 +283,11 @@ void GroupPanel::PressAction(GroupAction action) {
 
 void GroupPanel::BindTooltips(const LocalizationManager& texts) {
   constexpr std::array<ButtonTip, kGroupActionCount> kTips{
-      ButtonTip::PushCar,         ButtonTip::EnterCar,        ButtonTip::ExitCar,    ButtonTip::PlantMine,
-      ButtonTip::RaidCamp,        ButtonTip::RazeCamp,        ButtonTip::ManageExtension,
-      ButtonTip::BuildStructures, ButtonTip::ManageCamp,      ButtonTip::BuildCamp,  ButtonTip::EnterLocation,
-      ButtonTip::CollectWood};
-  for (std::size_t i = 0; i < kTips.size(); ++i) tooltips::BindButtonTooltip(*actionButtons_[i], game_, texts, kTips[i]);
+      ButtonTip::PushCar,    ButtonTip::EnterCar,  ButtonTip::ExitCar,         ButtonTip::PlantMine,
+      ButtonTip::RaidCamp,   ButtonTip::RazeCamp,  ButtonTip::ManageExtension, ButtonTip::BuildStructures,
+      ButtonTip::ManageCamp, ButtonTip::BuildCamp, ButtonTip::EnterLocation,   ButtonTip::CollectWood};
+  for (std::size_t i = 0; i < kTips.size(); ++i)
+    tooltips::BindButtonTooltip(*actionButtons_[i], game_, texts, kTips[i]);
   tooltips::BindButtonTooltip(*guard_, game_, texts, ButtonTip::GuardMode);
   tooltips::BindButtonTooltip(*throw_, game_, texts, ButtonTip::Throw);
   tooltips::BindButtonTooltip(*attackPower_->Parent(), game_, texts, ButtonTip::AttackPower);

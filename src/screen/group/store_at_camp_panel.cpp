@@ -44,10 +44,11 @@ StoreAtCampPanel::StoreAtCampPanel(GameManager& game, ui::Node& parent) : game_(
   auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Start);
   BuildSide(row, StoreSide::Group);
   BuildSide(row, StoreSide::Storage);
-  accept_ = &window_->Add<kit::Button>("accept", card_text::kAccept.In(language), kit::ButtonKind::Main, [this] {
-    AcceptStoreAtCampConfiguration(game_);
-    Refresh();
-  });
+  accept_ =
+      &window_->Add<kit::Button>("accept", card_text::kAccept.In(language), kit::ButtonKind::Main, [this] {
+        AcceptStoreAtCampConfiguration(game_);
+        Refresh();
+      });
   window_->SetVisible(false);
 }
 
@@ -82,10 +83,12 @@ void StoreAtCampPanel::RefreshSide(StoreSide side) {
   while (s.slots.size() < items.size()) {
     const int i = static_cast<int>(s.slots.size());
     auto& slot = s.items->Add<inventory::SplitItemSlot>(
-        fmt::format("item{}", i), i, group ? inventory::SplitSide::Selected : inventory::SplitSide::Destination,
-        true, [this] { return game_.language(); },
-        inventory::SplitSideLists{[this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
-                                  [this]() -> const std::vector<CharacterStats>& { return GroupMembers(game_); }},
+        fmt::format("item{}", i), i,
+        group ? inventory::SplitSide::Selected : inventory::SplitSide::Destination, true,
+        [this] { return game_.language(); },
+        inventory::SplitSideLists{
+            [this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
+            [this]() -> const std::vector<CharacterStats>& { return GroupMembers(game_); }},
         [this, side](int index) {
           MoveStoreItem(game_, side, index);
           Refresh();

@@ -96,7 +96,8 @@ void CheatsPanel::BuildMenu() {
   ui::Node& menu = Page(kMenu);
   const std::array<int, 4> targets{kSurvivor, kEncampment, kZombies, kEvents};
   for (std::size_t i = 0; i < targets.size(); ++i) {
-    menu.Add<kit::Button>(fmt::format("open{}", targets[i]), text::kMenu[i], [this, t = targets[i]] { SetPanel(t); });
+    menu.Add<kit::Button>(fmt::format("open{}", targets[i]), text::kMenu[i],
+                          [this, t = targets[i]] { SetPanel(t); });
   }
 }
 
@@ -187,5 +188,6 @@ void CheatsPanel::Refresh() {
   if (!ui.panels.cheats) return;
   instantBuild_->SetLabel(game_.world.hasInstantBuilding ? text::kInstantBuildOn : text::kInstantBuildOff);
   alwaysEvents_->SetLabel(game_.world.testForEvents ? text::kAlwaysEventsOn : text::kAlwaysEventsOff);
-  infectAlways_->SetLabel(game_.world.alwaysInfectedSurvivor ? text::kInfectAlwaysOn : text::kInfectAlwaysOff);
+  infectAlways_->SetLabel(game_.world.alwaysInfectedSurvivor ? text::kInfectAlwaysOn
+                                                             : text::kInfectAlwaysOff);
 }

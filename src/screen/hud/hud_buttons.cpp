@@ -36,15 +36,17 @@ void HudButtons::BuildColumn(const LocalizationManager& texts) {
   auto& column = Add<ui::Column>("groupButtons", kit::kGap, ui::Cross::Start);
   column_ = &column;
   auto& members = column.Add<ui::Row>("members", kit::kGap);
-  auto& previous =
-      members.Add<kit::IconButton>("previous", "buttons/arrow_left", [this] { PressPreviousPortrait(game_); }, "C");
-  auto& next = members.Add<kit::IconButton>("next", "buttons/arrow_right", [this] { PressNextPortrait(game_); }, "V");
+  auto& previous = members.Add<kit::IconButton>(
+      "previous", "buttons/arrow_left", [this] { PressPreviousPortrait(game_); }, "C");
+  auto& next = members.Add<kit::IconButton>(
+      "next", "buttons/arrow_right", [this] { PressNextPortrait(game_); }, "V");
   small_->Bind(previous, kPreviousMemberTip);
   small_->Bind(next, kNextMemberTip);
-  splitJoin_ = &column.Add<kit::IconButton>("splitJoin", "buttons/split", [this] { OnPressSplitJoinGroup(game_); }, "Z");
+  splitJoin_ = &column.Add<kit::IconButton>(
+      "splitJoin", "buttons/split", [this] { OnPressSplitJoinGroup(game_); }, "Z");
   tooltips::BindButtonTooltip(*splitJoin_, game_, texts, ButtonTip::SplitJoin);
-  auto& inventory = column.Add<kit::IconButton>("inventory", "buttons/inventory",
-                                                [this] { OnClick_OpenInventory(game_, true); }, "E");
+  auto& inventory = column.Add<kit::IconButton>(
+      "inventory", "buttons/inventory", [this] { OnClick_OpenInventory(game_, true); }, "E");
   tooltips::BindButtonTooltip(inventory, game_, texts, ButtonTip::Inventory);
 }
 
@@ -55,10 +57,11 @@ void HudButtons::BuildCorner() {
     if (targets_.showGrids) targets_.showGrids();
   });
   small_->Bind(*grid_, kGridTip);
-  follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera", [this] { CameraFollowsGroup(game_); });
+  follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera",
+                                         [this] { CameraFollowsGroup(game_); });
   small_->Bind(*follow_, kFollowTip);
-  auto& nextGroup =
-      corner.Add<kit::IconButton>("nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(game_); }, "X");
+  auto& nextGroup = corner.Add<kit::IconButton>(
+      "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(game_); }, "X");
   small_->Bind(nextGroup, kNextSurvivorTip);
   auto& home = corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(game_); });
   small_->Bind(home, kHomeTip);
@@ -82,5 +85,6 @@ void HudButtons::Refresh() {
   follow_->SetActive(game_.ui.isFollowCamera);
   // News of a quest: the button's ring comes and goes each half second until the panel opens.
   const double since = game_.clock.RealNow().count() - game_.ui.questButtonFlashedAt;
-  information_->SetActive(game_.ui.questButtonFlashedAt >= 0 && std::fmod(since, 2 * kFlashHalf) < kFlashHalf);
+  information_->SetActive(game_.ui.questButtonFlashedAt >= 0 &&
+                          std::fmod(since, 2 * kFlashHalf) < kFlashHalf);
 }

@@ -35,7 +35,8 @@ constexpr int kTabTips[4] = {1, 2, 3, 10};
 constexpr std::string_view kTickPicture = "buttons/confirm";
 
 // The texts of each page of the survival book, first to last.
-constexpr std::array<int, InformationPanel::kRuleCount> kRuleTexts{2, 2, 2, 2, 2, 2, 2, 4, 3, 2, 2, 2, 1, 2, 2, 1};
+constexpr std::array<int, InformationPanel::kRuleCount> kRuleTexts{2, 2, 2, 2, 2, 2, 2, 4,
+                                                                   3, 2, 2, 2, 1, 2, 2, 1};
 constexpr int kStatRule = 4, kStatLines = 5;
 
 constexpr std::array<std::string_view, 11> kPlacePictures{
@@ -48,7 +49,8 @@ constexpr std::array<std::string_view, 2> kQuestPictures{"scenes/quest_military_
 std::string PlaceName(const Location& place, Language language) {
   const auto kind = static_cast<std::size_t>(place.typeOfLocation);
   if (place.typeOfLocation == LocationKind::Town) {
-    return std::string(kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
+    return std::string(
+        kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
   }
   return std::string(kLocationKindNames[kind < kLocationKindNames.size() ? kind : 0].In(language));
 }
@@ -94,11 +96,11 @@ void InformationPanel::BuildObjectives() {
   page.SetMinSize({kPageWidth, kPageHeight});
   auto& list = page.Add<ui::Column>("quests", kit::kGap, ui::Cross::Stretch);
   for (int q = 0; q < 2; ++q) {
-    auto& entry = list.Add<kit::Button>(fmt::format("quest{}", q), quest_text::kQuestNames[q].In(language),
-                                        [this, q] {
-                                          Click();
-                                          SelectedQuest(q);
-                                        });
+    auto& entry =
+        list.Add<kit::Button>(fmt::format("quest{}", q), quest_text::kQuestNames[q].In(language), [this, q] {
+          Click();
+          SelectedQuest(q);
+        });
     entry.SetIcon(kQuestPictures[static_cast<std::size_t>(q)], {64, 64});
     entry.SetMinSize({300, 80});
     questEntries_[static_cast<std::size_t>(q)] = &entry;
@@ -142,13 +144,15 @@ void InformationPanel::BuildSurvivalBook() {
   auto& content = pages.Content().Add<ui::Column>("pages", 0.0f, ui::Cross::Start);
   for (int r = 0; r < kRuleCount; ++r) {
     const std::string key = fmt::format("rule{}", r + 1);
-    auto& title = list.Add<kit::Button>(key, texts_.GetLocalizedValue(key), [this, r] { PressSurvivalBookRule(r); });
+    auto& title =
+        list.Add<kit::Button>(key, texts_.GetLocalizedValue(key), [this, r] { PressSurvivalBookRule(r); });
     title.GetLabel().SetWrap(true);
     title.GetLabel().SetMaxWidth(290);
     ruleTitles_[static_cast<std::size_t>(r)] = &title;
     auto& rule = content.Add<ui::Column>(key, kit::kPad, ui::Cross::Start);
     rulePages_[static_cast<std::size_t>(r)] = &rule;
-    rule.Add<ui::Label>("title", texts_.GetLocalizedValue(key), kit::Title(kit::colour::kAccent, kit::kTitleText));
+    rule.Add<ui::Label>("title", texts_.GetLocalizedValue(key),
+                        kit::Title(kit::colour::kAccent, kit::kTitleText));
     for (int d = 1; d <= kRuleTexts[static_cast<std::size_t>(r)]; ++d) {
       const std::string text = fmt::format("rule{}desc{}", r + 1, d);
       Body(rule, text, texts_.GetLocalizedValue(text), 650);
@@ -287,7 +291,8 @@ InformationPanel::PlaceRow& InformationPanel::PlaceRowAt(std::size_t j) {
     PlaceRow r;
     auto& row = placeList_->Add<ui::Button>(fmt::format("place{}", i), "", [this, i] {
       const int cell = places_[i].cell;
-      if (cell >= 0 && cell < game_.world.grid.Count()) game_.cues.Push(cue::FocusCamera{game_.world.grid.PointAt(cell)});
+      if (cell >= 0 && cell < game_.world.grid.Count())
+        game_.cues.Push(cue::FocusCamera{game_.world.grid.PointAt(cell)});
     });
     row.SetMinSize({480, 64});
     auto& line = row.Add<ui::Row>("line", kit::kGap);
@@ -340,7 +345,8 @@ void InformationPanel::RefreshGroupsLocationsHolder() {
     Location& place = *listed[j];
     PlaceRow& r = PlaceRowAt(j);
     const auto kind = static_cast<std::size_t>(place.typeOfLocation);
-    r.icon->SetPicture(fmt::format("place_kinds/{}", kPlacePictures[kind < kPlacePictures.size() ? kind : 0]));
+    r.icon->SetPicture(
+        fmt::format("place_kinds/{}", kPlacePictures[kind < kPlacePictures.size() ? kind : 0]));
     // The camp's name is what the player typed, shown as typed.
     if (place.typeOfLocation == LocationKind::PlayerCamp && !place.campName.empty()) {
       r.name->SetLiteral(place.campName);
@@ -380,7 +386,8 @@ void InformationPanel::RefreshSessionInformation() {
   ShowPage(kSession);
   const Settings& s = game_.settings;
   const auto keyed = [this](ui::Label& label, int value, std::array<std::string_view, 3> keys) {
-    if (value >= 0 && value < 3) label.SetText(texts_.GetLocalizedValue(keys[static_cast<std::size_t>(value)]));
+    if (value >= 0 && value < 3)
+      label.SetText(texts_.GetLocalizedValue(keys[static_cast<std::size_t>(value)]));
   };
   const auto onOff = [](ui::Label& label, bool on) { label.SetText(on ? "ON" : "OFF"); };
   keyed(*sessionValues_[0], s.gameDifficulty, {"easy", "normal", "hard"});

@@ -62,8 +62,8 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
                                         game_.ui.isDisposeModeOn = false;
                                         Refresh();
                                       });
-  offer_ =
-      &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [this] {
+  offer_ = &buttons.Add<kit::Button>(
+      "offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [this] {
         // A copy: the gift clears the selection it reads.
         const std::vector<int> picked = game_.ui.indexOfItemsSelectedToThrowAway;
         PressOfferSelectedItems(game_, picked);

@@ -5,8 +5,8 @@
 
 namespace tooltips {
 
-void BindButtonTooltip(ui::Node& node, const GameManager& game, const LocalizationManager& texts, ButtonTip type,
-                       std::function<float()> tintRed) {
+void BindButtonTooltip(ui::Node& node, const GameManager& game, const LocalizationManager& texts,
+                       ButtonTip type, std::function<float()> tintRed) {
   kit::SetTooltip(node, [&game, &texts, type, tintRed = std::move(tintRed)] {
     const auto tip = ButtonTooltip(texts, static_cast<int>(game.language()), static_cast<int>(type),
                                    tintRed ? tintRed() : 1.0f);

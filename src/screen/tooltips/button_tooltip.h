@@ -13,7 +13,7 @@ class Node;
 namespace tooltips {
 
 // `tintRed`, for the loot-kind icons, reads the red part of the icon's tint as the place panel set it.
-void BindButtonTooltip(ui::Node& node, const GameManager& game, const LocalizationManager& texts, ButtonTip type,
-                       std::function<float()> tintRed = {});
+void BindButtonTooltip(ui::Node& node, const GameManager& game, const LocalizationManager& texts,
+                       ButtonTip type, std::function<float()> tintRed = {});
 
 }  // namespace tooltips

@@ -15,11 +15,12 @@ inline constexpr std::string_view kHunger = "No Hunger";
 inline constexpr std::string_view kAddSurvivor = "Add Survivor";
 inline constexpr std::string_view kItems = "Items";
 inline constexpr std::array<std::string_view, 4> kItemKinds{"Weapons", "Clothing & Accessories", "Resources",
-                                                             "Food & Medical"};
+                                                            "Food & Medical"};
 inline constexpr std::string_view kFullStock = "Full Stock";
 inline constexpr std::string_view kSpawnNearby = "Spawn Hordes Nearby";
 inline constexpr std::string_view kSpawnBrute = "Spawn Brute";
-inline constexpr std::array<std::string_view, 4> kRain{"Stop Rain", "Rain Level 1", "Rain Level 2", "Rain Level 3"};
+inline constexpr std::array<std::string_view, 4> kRain{"Stop Rain", "Rain Level 1", "Rain Level 2",
+                                                       "Rain Level 3"};
 inline constexpr std::string_view kRemoveFog = "Remove Fog";
 inline constexpr std::string_view kInstantBuildOn = "Instant Build ON";
 inline constexpr std::string_view kInstantBuildOff = "Instant Build OFF";

@@ -20,7 +20,8 @@ constexpr Text kVeryUnlikelyWeapons{"Very unlikely to find.", "Muy poco probable
 constexpr Text kVeryUnlikely{"Very unlikely to find", "Muy poco probable de encontrar.",
                              "Muito improvável de encontrar."};
 
-constexpr Text kOnePoint{"Consumes 1 action point.", "Consume 1 Punto de Acción.", "Consome 1 Ponto de Ação."};
+constexpr Text kOnePoint{"Consumes 1 action point.", "Consume 1 Punto de Acción.",
+                         "Consome 1 Ponto de Ação."};
 
 constexpr int kFirstLiteral = 8;
 constexpr int kLastType = 37;
@@ -42,7 +43,8 @@ constexpr std::array<Row, kLastType - kFirstLiteral + 1> kRows{{
     {{"Food", "Comida", "Comida"}, {}},
     {{"Collect Wood", "Recoger Madera", "Coletar Madeira"},
      {"Collects wood every turn, consume 1 Action Point.",
-      "Recoge madera cada turno, consume 1 Punto de Acción.", "Coleta madeira a cada turno, consome 1 Ponto de Ação."}},
+      "Recoge madera cada turno, consume 1 Punto de Acción.",
+      "Coleta madeira a cada turno, consome 1 Ponto de Ação."}},
     {{"Action Points", "Puntos de Acción", "Pontos de Ação"},
      {"Current available points to do actions.", "Puntos disponibles ahora para hacer acciones.",
       "Pontos disponíveis agora para fazer ações."}},
@@ -69,9 +71,11 @@ constexpr std::array<Row, kLastType - kFirstLiteral + 1> kRows{{
     {{"Build Structures", "Construir Estructuras", "Construir Estruturas"},
      {"Build structures next to your encampment.", "Construye estructuras junto a tu campamento.",
       "Construa estruturas ao lado do seu acampamento."}},
-    {{"Manage Encampment Extension", "Gestionar Extensión del Campamento", "Gerenciar Extensão do Acampamento"},
+    {{"Manage Encampment Extension", "Gestionar Extensión del Campamento",
+      "Gerenciar Extensão do Acampamento"},
      {"Opens the management of the current encampment expansion.",
-      "Abre la gestión de esta extensión del campamento.", "Abre o gerenciamento desta extensão do acampamento."}},
+      "Abre la gestión de esta extensión del campamento.",
+      "Abre o gerenciamento desta extensão do acampamento."}},
     {{"Throw", "Lanzar", "Arremessar"},
      {"Press to throw at a designated location.", "Pulsa para lanzar a un lugar elegido.",
       "Pressione para arremessar em um local escolhido."}},
@@ -85,7 +89,8 @@ constexpr std::array<Row, kLastType - kFirstLiteral + 1> kRows{{
       "A mina de proximidade permanecerá oculta até ser acionada."}},
     {{"Auto Feed Survivor", "Alimentar Automáticamente", "Alimentar Automaticamente"},
      {"If 'ON', survivor will consume any food available in the inventory or encampment.",
-      "Si está en 'ON', el sobreviviente comerá cualquier comida disponible en el inventario o el campamento.",
+      "Si está en 'ON', el sobreviviente comerá cualquier comida disponible en el inventario o el "
+      "campamento.",
       "Se 'ON', o sobrevivente comerá qualquer comida disponível no inventário ou no acampamento."}},
     {{"Raze Encampment", "Arrasar Campamento", "Arrasar Acampamento"}, kOnePoint},
     {{"Enter Car", "Subir al Coche", "Entrar no Carro"},
