@@ -68,11 +68,11 @@ void OpenEncampmentBuilding(GameManager& game, Building b) {
 
 void ClosePlacePanelsIfGroupMoved(GameManager& game) {
   OpenPanels& panels = game.ui.panels;
-  if (!panels.camp && !panels.location && !panels.storeAtCamp) return;
+  // The store-at-camp panel is opened from a neighbouring cell and keeps its own watch.
+  if (!panels.camp && !panels.location) return;
   if (PanelGroup(game) && PanelPlace(game)) return;
   CloseEncampmentManager(game);
   panels.location = false;
-  panels.storeAtCamp = false;
   game.ui.selectedLocationDropZone = -1;
 }
 

@@ -60,6 +60,16 @@ engine::Color StanceColor(Stance stance) {
   return {c.r, c.g, c.b, 1};
 }
 
+// A chosen entry keeps its face and gains the accent edge and text, as a chosen tab does.
+ui::ButtonStyle EntryStyle(bool chosen) {
+  ui::ButtonStyle style = kit::ButtonStyleFor(kit::ButtonKind::Normal);
+  if (chosen) {
+    style.skin.normal.border = style.skin.hover.border = kit::colour::kAccent;
+    style.text.color = kit::colour::kAccent;
+  }
+  return style;
+}
+
 ui::Label& Body(ui::Node& parent, std::string_view name, std::string_view text, float width) {
   auto& label = parent.Add<ui::Label>(name, text, kit::Body());
   label.SetWrap(true);
@@ -233,7 +243,7 @@ void InformationPanel::SelectedQuest(int quest) {
   const Language language = game_.language();
   const auto q = static_cast<std::size_t>(quest);
   for (std::size_t i = 0; i < 2; ++i) {
-    questEntries_[i]->SetStyle(kit::ButtonStyleFor(i == q ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+    questEntries_[i]->SetStyle(EntryStyle(i == q));
   }
   questPicture_->SetPicture(kQuestPictures[q]);
   questName_->SetText(quest_text::kQuestNames[q].In(language));
@@ -376,8 +386,7 @@ void InformationPanel::PressSurvivalBookRule(int ruleNumber) {
 void InformationPanel::RefreshWithRuleNumber(int ruleNumber) {
   for (int r = 0; r < kRuleCount; ++r) {
     const bool open = r == ruleNumber;
-    ruleTitles_[static_cast<std::size_t>(r)]->SetStyle(
-        kit::ButtonStyleFor(open ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+    ruleTitles_[static_cast<std::size_t>(r)]->SetStyle(EntryStyle(open));
     rulePages_[static_cast<std::size_t>(r)]->SetVisible(open);
   }
 }
