@@ -36,13 +36,13 @@ TEST(ButtonTooltips, EachTypeHasItsTitleAndDescriptionInItsLanguage) {
       {1, 21, "Audio", "Sonidos, música y efectos de ambiente."},
   };
   for (const Case& c : cases) {
-    const auto tip = ButtonTooltip(texts, c.language, c.type);
+    const auto tip = ButtonTooltip(&texts, c.language, c.type);
     ASSERT_TRUE(tip) << c.type;
     EXPECT_EQ(tip->title, c.title) << c.type;
     EXPECT_EQ(tip->description, c.description) << c.type;
   }
   // The first five come from the resource in whatever language it was loaded.
-  const auto inventory = ButtonTooltip(texts, 7, 0);
+  const auto inventory = ButtonTooltip(&texts, 7, 0);
   ASSERT_TRUE(inventory);
   EXPECT_EQ(inventory->title, texts.GetLocalizedValue("button0"));
   EXPECT_NE(inventory->description, "Localized text not found");
@@ -50,8 +50,9 @@ TEST(ButtonTooltips, EachTypeHasItsTitleAndDescriptionInItsLanguage) {
 
 TEST(ButtonTooltips, TypesWithoutTextsAndUnknownLanguagesGiveNothing) {
   const LocalizationManager texts = English();
-  for (const int type : {-1, 5, 6, 7, 38}) EXPECT_FALSE(ButtonTooltip(texts, 0, type)) << type;
-  EXPECT_FALSE(ButtonTooltip(texts, 3, 16));
+  for (const int type : {-1, 5, 6, 7, 38}) EXPECT_FALSE(ButtonTooltip(&texts, 0, type)) << type;
+  EXPECT_FALSE(ButtonTooltip(&texts, 3, 16));
+  EXPECT_FALSE(ButtonTooltip(nullptr, 0, 2));
 }
 
 TEST(ButtonTooltips, ALootIconTellsItsLikelihoodFromItsTint) {
@@ -66,7 +67,7 @@ TEST(ButtonTooltips, ALootIconTellsItsLikelihoodFromItsTint) {
       {10, 0.25f, "Very unlikely to find."},     {15, 0.25f, "Very unlikely to find"},
       {11, 0.5f, "Average likelihood to find."},
   };
-  for (const Case& c : cases) EXPECT_EQ(ButtonTooltip(texts, 0, c.type, c.red)->description, c.description);
-  EXPECT_EQ(ButtonTooltip(texts, 2, 14, 0.25f)->description, "Muito improvável de encontrar.");
-  EXPECT_EQ(ButtonTooltip(texts, 1, 14)->title, "Recursos ó Basura");
+  for (const Case& c : cases) EXPECT_EQ(ButtonTooltip(&texts, 0, c.type, c.red)->description, c.description);
+  EXPECT_EQ(ButtonTooltip(&texts, 2, 14, 0.25f)->description, "Muito improvável de encontrar.");
+  EXPECT_EQ(ButtonTooltip(&texts, 1, 14)->title, "Recursos ó Basura");
 }

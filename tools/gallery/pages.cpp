@@ -3,6 +3,7 @@
 #include <array>
 
 #include "card_page.h"
+#include "controls_pages.h"
 #include "engine/hex/hex_layout.h"
 #include "hud_pages.h"
 #include "inventory_page.h"
@@ -97,8 +98,14 @@ Page EventPage(const char* name, EventId event) {
 
 }  // namespace
 
+// The controls of the game screen come last.
+std::vector<Page> WithControls(std::vector<Page> pages) {
+  for (Page& page : ControlsPages()) pages.push_back(std::move(page));
+  return pages;
+}
+
 const std::vector<Page>& Pages() {
-  static const std::vector<Page> pages{
+  static const std::vector<Page> pages = WithControls({
       {"loading", [](driver::Driver& game) { game.Seconds(5.0); }},  // the logo and the title are in
       {"menu", Menu},
       {"menu-options-general",
@@ -273,7 +280,7 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
-  };
+  });
   return pages;
 }
 

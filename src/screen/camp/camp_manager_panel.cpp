@@ -17,6 +17,7 @@
 #include "screen/kit/name_filter.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/camp/building_texts.h"
 #include "texts/console/line_format.h"
 
@@ -50,6 +51,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent) : game_(
     CharacterGroup* group = PanelGroup(game_);
     if (camp && group) OnClick_PackUp(game_, *group, *camp);
   });
+  tooltips::BindButtonTooltip(*packUp_, game_, ButtonTip::PackUpCamp);
 
   auto& facts = left.Add<ui::Row>("stores", kit::kPad);
   for (std::size_t i = 0; i < stores_.size(); ++i) {

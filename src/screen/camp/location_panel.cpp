@@ -13,6 +13,7 @@
 #include "screen/camp/job_card.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/camp/location_texts.h"
 
 namespace camp {
@@ -89,8 +90,13 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent) : game_(game),
     tile.explored->SetWrap(true);
     tile.explored->SetMaxWidth(248);
     tile.loot = &tile.box->Add<ui::Row>("loot", 4);
-    for (const std::string_view kind : kLootNames)
-      tile.loot->Add<ui::Image>(kind, "loot/" + std::string(kind), ui::Size{32, 32});
+    for (std::size_t k = 0; k < kLootNames.size(); ++k) {
+      auto& icon =
+          tile.loot->Add<ui::Image>(kLootNames[k], "loot/" + std::string(kLootNames[k]), ui::Size{32, 32});
+      tooltips::BindButtonTooltip(icon, game_,
+                                  static_cast<ButtonTip>(static_cast<int>(ButtonTip::LootWeapons) + k),
+                                  [&icon] { return icon.Style().tint.r; });
+    }
     tile.cards = &tile.box->Add<JobCardList>("cards", kCardsPerArea, [this](int m) {
       if (CharacterGroup* group = PanelGroup(game_)) PressLocationRemoveCharacterFromExploring(*group, m);
     });

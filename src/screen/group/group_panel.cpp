@@ -38,6 +38,7 @@ constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
     "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
 
 constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
+constexpr float kCornerWidth = 260;
 
 // The actions that the Q key also takes.
 bool IsQuickAction(GroupAction action) {
@@ -135,6 +136,8 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   battleOwn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
   battleReturn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
   viewName_ = &corner.Add<ui::Label>("viewName", "", kit::Title(kit::colour::kText, kit::kTitleText));
+  viewName_->SetWrap(true);  // a long gang name wraps over the corner rather than widening it
+  viewName_->SetMaxWidth(kCornerWidth);
   auto& buttons = corner.Add<ui::Row>("", kit::kGap);
   playerButtons_ = &buttons;
   guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { PressGuardMode(game_); });

@@ -16,6 +16,7 @@
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
 #include "screen/options/display_settings.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/language/localization.h"
 #include "texts/menu/menu_texts.h"
 
@@ -52,9 +53,12 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   window_->SetAnchor(ui::Anchor::Center, {0, 0});
   window_->SetMinSize({880, 0});  // the same width on every page
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int page) { ShowPage(page); });
-  tabs_->AddTab("settings", texts_.GetLocalizedValue("general"));
-  tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab"));
-  tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab"));
+  tooltips::BindButtonTooltip(tabs_->AddTab("settings", texts_.GetLocalizedValue("general")), game_,
+                              ButtonTip::SettingsTab);
+  tooltips::BindButtonTooltip(tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab")), game_,
+                              ButtonTip::VideoTab);
+  tooltips::BindButtonTooltip(tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab")), game_,
+                              ButtonTip::AudioTab);
   BuildSettings();
   BuildVideo();
   BuildAudio();

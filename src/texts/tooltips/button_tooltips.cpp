@@ -117,12 +117,13 @@ const Text& Likelihood(int type, float red) {
 
 }  // namespace
 
-std::optional<ButtonTooltipText> ButtonTooltip(const LocalizationManager& texts, int language, int type,
+std::optional<ButtonTooltipText> ButtonTooltip(const LocalizationManager* texts, int language, int type,
                                                float tintRed) {
   if (type >= 0 && type <= 4) {
+    if (!texts) return std::nullopt;
     const std::string key = "button" + std::to_string(type);
-    return ButtonTooltipText{.title = texts.GetLocalizedValue(key),
-                             .description = texts.GetLocalizedValue(key + "desc")};
+    return ButtonTooltipText{.title = texts->GetLocalizedValue(key),
+                             .description = texts->GetLocalizedValue(key + "desc")};
   }
   if (type < kFirstLiteral || type > kLastType || language < 0 || language > 2) return std::nullopt;
   const auto lang = static_cast<Language>(language);

@@ -57,7 +57,7 @@ struct ButtonTooltipText {
 inline constexpr float kUnlikelyTint = 0.65f;
 inline constexpr float kVeryUnlikelyTint = 0.25f;
 
-// None for a type without texts (5 to 7, below 0, above 37), or a literal type in a language
-// without them; the tooltip then keeps what it showed last.
-std::optional<ButtonTooltipText> ButtonTooltip(const LocalizationManager& texts, int language, int type,
+// None for a type without texts (5 to 7, below 0, above 37), a literal type in a language without
+// them, or a type of the resource without one; the tooltip then keeps what it showed last.
+std::optional<ButtonTooltipText> ButtonTooltip(const LocalizationManager* texts, int language, int type,
                                                float tintRed = 1.0f);
