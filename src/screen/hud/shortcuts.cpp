@@ -1,5 +1,7 @@
 #include "screen/hud/shortcuts.h"
 
+#include <string_view>
+
 #include "engine/input/input.h"
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
@@ -13,8 +15,10 @@ bool IsTypingText(const GameManager& game) { return game.ui.isNameEditing || gam
 
 void RunCodeFieldKeys(GameManager& game, const engine::Input& keys) {
   if (!keys.IsHeld("Left Shift")) return;
-  if (keys.IsHeld("Return") && !game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = true;
-  if (keys.IsHeld("Backspace") && game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = false;
+  // A quick tap can go down and up between two frames; it counts as held.
+  const auto down = [&keys](std::string_view key) { return keys.IsHeld(key) || keys.WasPressed(key); };
+  if (down("Return") && !game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = true;
+  if (down("Backspace") && game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = false;
 }
 
 void PressEscape(GameManager& game, const ShortcutTargets& targets) {
