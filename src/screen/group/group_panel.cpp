@@ -276,10 +276,10 @@ void GroupPanel::PressAction(GroupAction action) {
     case GroupAction::ManageEncampment: OnClick_ManageEncampment(game_); break;
     case GroupAction::EnterLocation: OnClick_EnterLocation(game_); break;
     case GroupAction::ManageEncampmentExtension:
-      // TODO: EncampmentExtensionManager (the farm's panel opens for the farm on the group's cell)
+      // TODO: OnClick_ManageEncampmentExtension (the farm panel of the farm on the group's cell)
       break;
     case GroupAction::BuildStuff:
-      // TODO: EncampmentExtensionBuildPanel (the extensions that may be built here)
+      // TODO: OnClick_BuildStuff (the panel of the extensions that may be built here)
       break;
   }
 }
