@@ -243,3 +243,17 @@ TEST(GameControls, TheGridButtonSwitchesTheGridAndRemembersIt) {
   at.game.Press("hudButtons/corner/followCamera");
   EXPECT_TRUE(at.World().ui.isFollowCamera);
 }
+
+TEST(GameControls, AVolumeSliderSetsItsChannelAndRemembersIt) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Press("options/tabs/audio");
+  const engine::Rect slider = at.game.Get("options/audioPage/sound").Bounds();
+  at.game.PressAt({slider.x + slider.w * 0.25f, slider.y + slider.h / 2});
+  const float volume = at.World().settings.soundFxVolume;
+  EXPECT_GT(volume, 0.1f);
+  EXPECT_LT(volume, 0.4f);
+  EXPECT_FLOAT_EQ(*at.game.Settings().LoadFloat(settings_tag::soundFxVolume), volume);
+  EXPECT_EQ(at.game.LabelText("options/audioPage/soundValue"),
+            std::to_string(static_cast<int>(volume * 100)));
+}
