@@ -196,7 +196,7 @@ void GameScreen::RunKeys() {
 
 void GameScreen::AddControls() {
   controls_ = std::make_unique<GameControls>(
-      *game_, *texts_, Interface().Top(), hud_->Group(),
+      *game_, *texts_, Interface().Top(), *hud_, hud_->Group(),
       HudButtonTargets{.showGrids = [this] { options_->PressShowGrids(); },
                        .openOptions = [this] { options_->PressPauseButton(); }});
 }

@@ -85,7 +85,7 @@ TEST(GameControls, XCyclesThroughThePlayerGroupsAndCAndVTurnTheFrontMember) {
   const int count = static_cast<int>(first.listOfCharacters.size());
   at.game.PressKey("V");
   EXPECT_EQ(first.currentIndexOfFrontCharacter, 1);
-  at.game.Press("hudButtons/groupButtons/members/previous");
+  at.game.Press("hud/hudButtons/groupButtons/members/previous");
   at.game.PressKey("C");
   EXPECT_EQ(first.currentIndexOfFrontCharacter, count - 1);
 }
@@ -94,9 +94,9 @@ TEST(GameControls, ZAndTheSplitButtonSwitchTheSplitModeAndEOpensTheInventory) {
   NewGame at;
   at.game.PressKey("Z");
   EXPECT_EQ(at.World().ui.mapMode, MapMode::SplitJoin);
-  at.game.Press("hudButtons/groupButtons/splitJoin");
+  at.game.Press("hud/hudButtons/groupButtons/splitJoin");
   EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
-  at.game.Press("hudButtons/groupButtons/inventory");
+  at.game.Press("hud/hudButtons/groupButtons/inventory");
   EXPECT_TRUE(at.World().ui.panels.groupInventory);
 }
 
@@ -199,7 +199,7 @@ TEST(GameControls, AHordeOrAGangOnViewShowsWhatIsKnownAndNoActions) {
   EXPECT_EQ(at.game.LabelText("hud/group/viewName"), "Zombie Brute");
   EXPECT_FALSE(at.game.Get("hud/group/actions").IsShown());
   EXPECT_FALSE(at.game.Get("hud/group/cards").IsShown());
-  EXPECT_FALSE(at.game.Get("hudButtons/groupButtons").IsShown());
+  EXPECT_FALSE(at.game.Get("hud/hudButtons/groupButtons").IsShown());
   at.game.PressKey("E");
   EXPECT_FALSE(at.World().ui.panels.groupInventory);
 
@@ -217,7 +217,7 @@ TEST(GameControls, AHordeOrAGangOnViewShowsWhatIsKnownAndNoActions) {
 
 TEST(GameControls, TheInformationPanelKeepsTheRuleLastRead) {
   NewGame at;
-  at.game.Press("hudButtons/corner/information");
+  at.game.Press("hud/hudButtons/corner/information");
   ASSERT_TRUE(at.game.Get("information/objectivesPage").IsShown());
   at.game.Press("information/objectivesPage/quests/quest0");
   EXPECT_TRUE(at.game.Get("information/objectivesPage/details/objective0").IsShown());
@@ -227,7 +227,7 @@ TEST(GameControls, TheInformationPanelKeepsTheRuleLastRead) {
   EXPECT_TRUE(at.game.Get("information/bookPage/rules/pages/rule3").IsShown());
   at.game.Press("information/header/close");
   EXPECT_FALSE(at.game.Get("information").IsShown());
-  at.game.Press("hudButtons/corner/information");
+  at.game.Press("hud/hudButtons/corner/information");
   at.game.Press("information/tabs/book");
   EXPECT_TRUE(at.game.Get("information/bookPage/rules/pages/rule3").IsShown());
   at.game.Press("information/tabs/session");
@@ -237,10 +237,10 @@ TEST(GameControls, TheInformationPanelKeepsTheRuleLastRead) {
 TEST(GameControls, TheGridButtonSwitchesTheGridAndRemembersIt) {
   NewGame at;
   const bool before = at.World().settings.hasGrids;
-  at.game.Press("hudButtons/corner/grid");
+  at.game.Press("hud/hudButtons/corner/grid");
   EXPECT_EQ(at.World().settings.hasGrids, !before);
   EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasGrids), !before);
-  at.game.Press("hudButtons/corner/followCamera");
+  at.game.Press("hud/hudButtons/corner/followCamera");
   EXPECT_TRUE(at.World().ui.isFollowCamera);
 }
 
@@ -256,4 +256,13 @@ TEST(GameControls, AVolumeSliderSetsItsChannelAndRemembersIt) {
   EXPECT_FLOAT_EQ(*at.game.Settings().LoadFloat(settings_tag::soundFxVolume), volume);
   EXPECT_EQ(at.game.LabelText("options/audioPage/soundValue"),
             std::to_string(static_cast<int>(volume * 100)));
+}
+
+TEST(GameControls, F11HidesTheHeadsUpButtonsWithTheRestOfTheDisplay) {
+  NewGame at;
+  ASSERT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+  at.game.PressKey("F11");
+  EXPECT_FALSE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+  at.game.PressKey("F11");
+  EXPECT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
 }

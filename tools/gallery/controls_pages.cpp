@@ -69,7 +69,7 @@ Location& CampWithVisitor(driver::Driver& game, GameManager& manager) {
 
 void Information(driver::Driver& game, GameManager& manager, const char* tab) {
   RemoveFog(manager.world);
-  game.Press("hudButtons/corner/information");
+  game.Press("hud/hudButtons/corner/information");
   game.Press(std::string("information/tabs/") + tab);
   game.Seconds(0.3);
 }
@@ -87,7 +87,7 @@ std::vector<Page> ControlsPages() {
       {"hud_buttons",
        [](driver::Driver& game) {
          Map(game);
-         game.Hover("hudButtons/groupButtons/splitJoin");
+         game.Hover("hud/hudButtons/groupButtons/splitJoin");
          game.Seconds(1.0);
        }},
       {"action_button_tooltip",

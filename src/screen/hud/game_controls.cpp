@@ -8,12 +8,12 @@
 #include "screen/hud/information_panel.h"
 
 GameControls::GameControls(GameManager& game, const LocalizationManager& texts, ui::Node& parent,
-                           GroupPanel& groupPanel, HudButtonTargets targets)
+                           ui::Node& hud, GroupPanel& groupPanel, HudButtonTargets targets)
     : game_(game), groupPanel_(groupPanel) {
   if (!targets.openInformation) {
     targets.openInformation = [this] { information_->PressExtraInfoButton(InformationPanel::kObjectives); };
   }
-  buttons_ = &parent.Add<HudButtons>("hudButtons", game, texts, std::move(targets));
+  buttons_ = &hud.Add<HudButtons>("hudButtons", game, texts, std::move(targets));
   groupPanel.BindTooltips(texts);
   campMenu_ = std::make_unique<group::CampActionMenuPanel>(game, parent);
   store_ = std::make_unique<group::StoreAtCampPanel>(game, parent);

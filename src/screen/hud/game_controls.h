@@ -21,8 +21,9 @@ class Node;
 
 class GameControls {
  public:
-  GameControls(GameManager& game, const LocalizationManager& texts, ui::Node& parent, GroupPanel& groupPanel,
-               HudButtonTargets targets);
+  // The buttons go into the heads-up display, which F11 hides; the panels into `parent`.
+  GameControls(GameManager& game, const LocalizationManager& texts, ui::Node& parent, ui::Node& hud,
+               GroupPanel& groupPanel, HudButtonTargets targets);
   ~GameControls();
 
   // Once a frame, after the rules have run.
