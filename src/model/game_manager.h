@@ -20,6 +20,7 @@
 #include "model/settings.h"
 #include "model/speech_lists.h"
 #include "model/split_join_lists.h"
+#include "model/store_at_camp_lists.h"
 
 inline constexpr int kCharacterMaxLimit = 30;  // survivors the player may lead in all
 
@@ -40,6 +41,8 @@ struct GameManager {
   EventState event;
   InterfaceState ui;
   SplitJoinLists splitJoin;
+  StoreAtCampLists storeAtCamp;
+  CampActionMenu campActionMenu;
   Console console;
   Notifications notifications;
   Cues cues;

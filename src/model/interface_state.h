@@ -113,7 +113,11 @@ struct InterfaceState {
   IntroKind intro = IntroKind::None;
   bool isIntroCurtainShown = false;  // until the intro lifts it, or Space does
 
-  GroupHandle selectedGroup;  // the selected token, player group or not
+  GroupHandle selectedGroup;                // the selected token, player group or not
+  int currentPlayerGroupIndexSelected = 0;  // the position in the player groups that X selects next
+  bool isCodeFieldShown = false;            // the developer's code field takes the keys
+  bool isCheatButtonShown = false;          // until the game screen is left
+  int currentCheatPanel = 0;                // 0 the cheat menu, 1 to 9 a sub-panel
   int currentSelectedCharacterIndex = 0;
   // The member who used the Z virus; the injection panel infects only this one.
   GroupHandle zVirusGroup;

@@ -39,6 +39,10 @@ struct Settings {
   bool scrapConfirmation = true;
   bool autoFeed = false;
   std::string customSurvivor;  // the six survivors of the new-game setup, records split at ";"
+  // The developer's codes; the settings file may hold others, and is never given these.
+  std::string cheatCodeMapOut = "MapOut";
+  std::string cheatCodeTricksUp = "UseTricksUp";
+  std::string cheatCodeTricksOut = "UseTricksOut";
 
   Language GetLanguage() const {
     return language == 1 ? Language::Spanish : language == 2 ? Language::Portuguese : Language::English;

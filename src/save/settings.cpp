@@ -94,6 +94,10 @@ void ReadGameScreenSettings(SettingsStore& store, Settings& s, LifetimeTotals& t
   store.Read(tag::scrapConfirmation, s.scrapConfirmation, true);
   store.Read(tag::autoFeed, s.autoFeed, false);
   s.customSurvivor = store.LoadText(tag::customSurvivor).value_or("");
+  // Not seeded: the file never receives the codes, it only may replace them.
+  if (auto code = store.LoadText(tag::cheatCodeMapOut)) s.cheatCodeMapOut = *code;
+  if (auto code = store.LoadText(tag::cheatCodeTricksUp)) s.cheatCodeTricksUp = *code;
+  if (auto code = store.LoadText(tag::cheatCodeTricksOut)) s.cheatCodeTricksOut = *code;
   store.Read(tag::totalZombiesKilled, t.totalZombiesKilled, 0);
   store.Read(tag::totalZombieScreamersKilled, t.totalZombieScreamersKilled, 0);
   store.Read(tag::totalZombiePukersKilled, t.totalZombiePukersKilled, 0);

@@ -44,6 +44,10 @@ inline constexpr std::string_view zombieBruteInvasionValue = "zombieBruteInvasio
 inline constexpr std::string_view survivorsGetInfected = "survivorsGetInfected";
 inline constexpr std::string_view customSurvivor = "customSurvivor";
 inline constexpr std::string_view hasSavedGame = "hasSavedGame";
+// The developer's codes, read only where a developer has written them.
+inline constexpr std::string_view cheatCodeMapOut = "cheatCodeMapOut";
+inline constexpr std::string_view cheatCodeTricksUp = "cheatCodeTricksUp";
+inline constexpr std::string_view cheatCodeTricksOut = "cheatCodeTricksOut";
 // The credits' attribution page: a web address, or a page under the game's assets folder.
 inline constexpr std::string_view creditsPage = "creditsPage";
 

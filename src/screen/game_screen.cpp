@@ -20,7 +20,9 @@
 #include "screen/events/event_panel.h"
 #include "screen/group/card_cues.h"
 #include "screen/group/character_card.h"
+#include "screen/group/group_panel.h"
 #include "screen/group/split_join_panel.h"
+#include "screen/hud/game_controls.h"
 #include "screen/hud/game_hud.h"
 #include "screen/hud/message_console.h"
 #include "screen/hud/notification_bar.h"
@@ -86,6 +88,8 @@ void GameScreen::Enter() {
   AddEventPanel();
   options_ = std::make_unique<InGameOptions>(*game_, app_, *texts_, Interface().Top());
   options_->SetExitActions(exitActions_);
+  options_->SetAudio(audio_.get());
+  AddControls();
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
@@ -220,11 +224,20 @@ void GameScreen::RunKeys() {
                 .openOptions = [this] { options_->PressPauseButton(); },
                 .closeOptions = [this] { options_->PressClosePausePanel(); },
                 .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); },
-                .hideTooltips = [this] { Interface().HideTooltip(); }});
+                .hideTooltips = [this] { Interface().HideTooltip(); },
+                .isGroupPanelShown = [this] { return hud_->Group().IsShown(); }});
+}
+
+void GameScreen::AddControls() {
+  controls_ = std::make_unique<GameControls>(
+      *game_, *texts_, Interface().Top(), *hud_, hud_->Group(),
+      HudButtonTargets{.showGrids = [this] { options_->PressShowGrids(); },
+                       .openOptions = [this] { options_->PressPauseButton(); }});
 }
 
 void GameScreen::RefreshPanels() {
   RefreshTalkAndEnding();
+  if (controls_) controls_->Refresh();
   // A drag shows its ghost in place of its slot's picture until it ends.
   if (!inventory_ || Interface().IsDragging()) return;
   inventory_->Refresh();

@@ -17,6 +17,7 @@
 struct GameManager;
 class CellPointer;
 class GameAudio;
+class GameControls;
 class EventPanel;
 class GameHud;
 class MessageConsole;
@@ -113,6 +114,7 @@ class GameScreen final : public kit::UiScreen {
   void RunKeys();
   // A scripted scene shows the map alone: every panel goes, and comes back as it was.
   void HideInterfaceForScenes();
+  void AddControls();
 
   engine::App& app_;
   WorldBuilder buildWorld_;
@@ -147,4 +149,5 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;
   std::unique_ptr<EndingPanel> ending_;
+  std::unique_ptr<GameControls> controls_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "model/group_kinds.h"
 #include "rules/turns/game_start.h"
 #include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
@@ -85,12 +86,24 @@ TEST_F(GroupPanelTest, SelectingAGroupShowsOneCardForEachMember) {
   EXPECT_TRUE(ui::FindLayoutFaults(root).empty());
 }
 
-TEST_F(GroupPanelTest, APanelForAHordeOrNoGroupIsHidden) {
+TEST_F(GroupPanelTest, AHordeOnViewShowsItsKindAndPowerAndNothingOfAPlayerGroup) {
+  CharacterGroup& player = PlayerGroup(3);
+  game.ui.selectedGroup = player.Handle();
+  Refresh();
   CharacterGroup& horde = game.world.listOfCharacterGroups.HandOut();
   horde.isCharacterGroupActive = true;
   horde.supportFaction = Faction::Zombie;
-  horde.listOfCharacters.push_back(CharacterStats::Zombie(0));
+  horde.typeOfZombieGroupValue = static_cast<int>(GroupType::Screamer);
+  horde.listOfCharacters.push_back(CharacterStats::Zombie(horde.typeOfZombieGroupValue));
   game.ui.selectedGroup = horde.Handle();
+  Refresh();
+  EXPECT_TRUE(root.Find("hud/group")->IsShown());
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/viewName")->Text(), "Zombie Screamer");
+  EXPECT_EQ(root.FindAs<ui::Image>("hud/group/portrait")->Picture(), "portraits/screamer");
+  EXPECT_FALSE(root.Find("hud/group/members")->IsShown());
+  EXPECT_FALSE(root.Find("hud/group/actions")->IsShown());
+  EXPECT_FALSE(root.Find("hud/group/cards")->IsShown());
+  game.ui.selectedGroup = {};
   Refresh();
   EXPECT_FALSE(root.Find("hud/group")->IsShown());
 }

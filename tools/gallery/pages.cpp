@@ -4,6 +4,7 @@
 
 #include "camp_pages.h"
 #include "card_page.h"
+#include "controls_pages.h"
 #include "engine/hex/hex_layout.h"
 #include "hud_pages.h"
 #include "inventory_page.h"
@@ -303,6 +304,7 @@ const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = [] {
     std::vector<Page> list = ScreenPages();
     for (Page& page : CampPages()) list.push_back(std::move(page));
+    for (Page& page : ControlsPages()) list.push_back(std::move(page));
     return list;
   }();
   return pages;

@@ -228,7 +228,7 @@ void PressAcceptDiplomaticChat(GameManager& game) {
     game.ui.panels.characterCard = false;
   } else if (gang && player && game.diplomacy.messageToPlayerEvent == 1) {
     player->itemsInInventory.clear();
-    // TODO: RefreshInventoryOfSelectedCharacterGroup
+    // The open inventory redraws its slots from the emptied list in the next frame.
     SetMorale(game, *player, kMoraleLostForSupplies);
     UpdateCharacterGroup(game, *player, AttackKind::Melee);
     SendHomeWithLoot(*gang);

@@ -107,11 +107,11 @@ void ClosePlacePanelsIfGroupMoved(GameManager& game) {
     panels.farm = false;
     panels.farmPurchase = false;
   }
-  if (!panels.camp && !panels.location && !panels.storeAtCamp) return;
+  // The store-at-camp panel is opened from a neighbouring cell and keeps its own watch.
+  if (!panels.camp && !panels.location) return;
   if (PanelGroup(game) && PanelPlace(game)) return;
   CloseEncampmentManager(game);
   panels.location = false;
-  panels.storeAtCamp = false;
   game.ui.selectedLocationDropZone = -1;
 }
 

@@ -14,6 +14,7 @@
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/question.h"
+#include "rules/turns/store_at_camp.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
@@ -307,8 +308,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       break;
     case CellOrderKind::DoubleAction:
       ModesOff(game);
-      ui.auxPointClicked = p;
-      ui.panels.confirmDoubleAction = true;
+      OpenCampActionMenu(game, p, order.canJoin);
       break;
     case CellOrderKind::Drive:
       ModesOff(game);

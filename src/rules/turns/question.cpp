@@ -54,7 +54,7 @@ void ConfirmDismissCharacter(GameManager& game) {
   if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return;
   CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(index)];
   if (!member.IsAlive()) return;
-  // TODO: UnequipAllItemsToInventory (with the auto-unequip option on)
+  if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(*group, member);
   for (CharacterStats& other : group->listOfCharacters) {
     if (other.IsAlive()) other.SetMorale(other.morale + kDismissMorale);
   }

@@ -181,21 +181,27 @@ void GameAudio::UpdateCar() {
   if (!car_->IsPlaying()) car_->Play();
 }
 
+void GameAudio::SetMusicVolume() {
+  musicVolume_ = game_.settings.musicFxVolume;
+  // A sting or a fade holds the track's volume until it ends.
+  if (current_ && !IsStingRunning() && fades_.empty()) current_->SetVolume(musicVolume_);
+}
+
+void GameAudio::SetSoundVolume() {
+  effectsVolume_ = game_.settings.soundFxVolume;
+  for (engine::SoundSource* source : effects_) source->SetVolume(effectsVolume_);
+}
+
+void GameAudio::SetAmbientVolume() {
+  ambientVolume_ = game_.settings.ambientFxVolume;
+  wind_.SetVolume(ambientVolume_);
+}
+
 void GameAudio::UpdateVolumes() {
   const Settings& settings = game_.settings;
-  if (settings.musicFxVolume != musicVolume_) {
-    musicVolume_ = settings.musicFxVolume;
-    // A sting or a fade holds the track's volume until it ends.
-    if (current_ && !IsStingRunning() && fades_.empty()) current_->SetVolume(musicVolume_);
-  }
-  if (settings.soundFxVolume != effectsVolume_) {
-    effectsVolume_ = settings.soundFxVolume;
-    for (engine::SoundSource* source : effects_) source->SetVolume(effectsVolume_);
-  }
-  if (settings.ambientFxVolume != ambientVolume_) {
-    ambientVolume_ = settings.ambientFxVolume;
-    wind_.SetVolume(ambientVolume_);
-  }
+  if (settings.musicFxVolume != musicVolume_) SetMusicVolume();
+  if (settings.soundFxVolume != effectsVolume_) SetSoundVolume();
+  if (settings.ambientFxVolume != ambientVolume_) SetAmbientVolume();
 }
 
 void GameAudio::Update(double realSeconds, double gameSeconds) {

@@ -24,6 +24,10 @@ class GameAudio {
   // Once a frame, with the real and the game seconds that have passed; the app updates the mixer.
   void Update(double realSeconds, double gameSeconds);
   void StopAll();
+  // Each channel's volume from the settings, on every source of that channel at once.
+  void SetSoundVolume();
+  void SetAmbientVolume();
+  void SetMusicVolume();
 
   engine::MusicTrack* CurrentMusicPlaying() const { return current_; }
   bool IsStingRunning() const { return !stings_.empty(); }

@@ -20,6 +20,7 @@
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
 #include "screen/tooltips/stat_tooltips.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/camp/building_texts.h"
 #include "texts/camp/camp_controls.h"
 #include "texts/console/line_format.h"
@@ -56,6 +57,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
     CharacterGroup* group = PanelGroup(game_);
     if (camp && group) OnClick_PackUp(game_, *group, *camp);
   });
+  tooltips::BindButtonTooltip(*packUp_, game_, ButtonTip::PackUpCamp);
 
   auto& tabs = left.Add<ui::Row>("tabs", kit::kGap);
   buildingsTab_ = &tabs.Add<kit::Button>("buildings", "", [this] { PressButtonSetBuildings(game_); });

@@ -16,6 +16,7 @@
 #include "screen/kit/window.h"
 #include "screen/tooltips/small_tooltips.h"
 #include "screen/tooltips/stat_tooltips.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/camp/location_texts.h"
 #include "texts/tooltips/stat_tooltips.h"
 
@@ -67,16 +68,6 @@ std::string QuestPicture(int number) {
   return "scenes/radio_distress";
 }
 
-// The category each loot kind stands for; the weapons, two categories at once, carry none.
-int LootTooltip(std::string_view kind) {
-  if (kind == "clothes") return tip::kClothes;
-  if (kind == "accessories") return tip::kAccessories;
-  if (kind == "medicine") return tip::kConsumables;
-  if (kind == "resources") return tip::kResources;
-  if (kind == "food") return tip::kFood;
-  return -1;
-}
-
 std::string Percent(float value) { return fmt::format("{:.1f}", value > 100 ? 100.0f : value); }
 
 }  // namespace
@@ -114,9 +105,13 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
     tile.explored->SetWrap(true);
     tile.explored->SetMaxWidth(248);
     tile.loot = &tile.box->Add<ui::Row>("loot", 4);
-    for (const std::string_view kind : kLootNames)
-      tips_->Bind(tile.loot->Add<ui::Image>(kind, "loot/" + std::string(kind), ui::Size{32, 32}),
-                  LootTooltip(kind));
+    for (std::size_t k = 0; k < kLootNames.size(); ++k) {
+      auto& icon =
+          tile.loot->Add<ui::Image>(kLootNames[k], "loot/" + std::string(kLootNames[k]), ui::Size{32, 32});
+      tooltips::BindButtonTooltip(icon, game_,
+                                  static_cast<ButtonTip>(static_cast<int>(ButtonTip::LootWeapons) + k),
+                                  [&icon] { return icon.Style().tint.r; });
+    }
     tile.cards = &tile.box->Add<JobCardList>("cards", kCardsPerArea, [this](int m) {
       if (CharacterGroup* group = PanelGroup(game_)) PressLocationRemoveCharacterFromExploring(*group, m);
     });

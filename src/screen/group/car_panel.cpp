@@ -11,6 +11,7 @@
 #include "rules/survivors/inventory.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/hud/hud_texts.h"
 
 namespace {
@@ -42,6 +43,7 @@ CarPanel::CarPanel(GameManager& game) : ui::Column(kit::kGap / 2, ui::Cross::Sta
   caption->SetText(kCarSeats.In(game.language()));
   refuel_ = &Add<kit::Button>("refuel", "", [this] { PressRefuelCar(game_); });
   refuel_->SetMinSize({200, kit::kTouch});
+  tooltips::BindButtonTooltip(*refuel_, game_, ButtonTip::RefuelCar);
 }
 
 void CarPanel::Refresh(const CharacterGroup* group) {

@@ -27,6 +27,7 @@
 #include "screen/kit/window.h"
 #include "screen/tooltips/small_tooltips.h"
 #include "screen/tooltips/stat_tooltips.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/console/finds_lines.h"
 #include "texts/feedback_sounds.h"
 #include "texts/hud/card_texts.h"
@@ -114,6 +115,7 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   // The points to spend show on every tab, so that a level gained is never missed; the chooser
   // keeps to the skills tab, as the card must fit the screen.
   points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
+  tooltips::BindButtonTooltip(*points_, game_, ButtonTip::LevelPoints);
   zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
   for (kit::Bar* bar : {health_, hunger_, morale_, xp_}) bar->Reading().SetVisible(true);
   morale_->Reading().SetColor(kit::colour::kInk);  // the bar is bright in every band
@@ -169,6 +171,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
   AddLabel(feed, "label", card_text::kAutoFeed.In(language)).SetGrow(1);
   autoFeed_ = &feed.Add<kit::Button>("autoFeed", "OFF", [this] { PressAutoFeed(); });
+  tooltips::BindButtonTooltip(*autoFeed_, game_, ButtonTip::AutoFeed);
 
   AddLabel(tab, "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
   auto& morale = tab.Add<ui::Row>("moraleRow", kit::kGap);
@@ -185,8 +188,9 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
-  buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language), kit::ButtonKind::Danger,
-                           [this] { OnClick_DismissSurvivor(); });
+  auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
+                                           kit::ButtonKind::Danger, [this] { OnClick_DismissSurvivor(); });
+  tooltips::BindButtonTooltip(dismiss, game_, ButtonTip::Dismiss);
   counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
     AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))

@@ -9,6 +9,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
 #include "rules/locations/job_assignment.h"
+#include "rules/locations/founding.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/character_card.h"
@@ -16,7 +17,9 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/shortcut_actions.h"
 #include "rules/world/map_queries.h"
 #include "screen/group/car_panel.h"
 #include "screen/group/card_effects.h"
@@ -26,6 +29,7 @@
 #include "screen/kit/icon_button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tooltip.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/hud/hud_texts.h"
 #include "texts/tooltips/small_tooltips.h"
 
@@ -40,6 +44,14 @@ constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
     "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
 
 constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
+constexpr float kCornerWidth = 260;
+
+// The actions that the Q key also takes.
+bool IsQuickAction(GroupAction action) {
+  return action == GroupAction::ManageEncampment || action == GroupAction::EnterLocation ||
+         action == GroupAction::CollectWood || action == GroupAction::BuildEncampment ||
+         action == GroupAction::PushCar;
+}
 
 bool IsNormalGround(const WalkableNodeCell& cell) {
   return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
@@ -120,9 +132,10 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
   }
   actions_ = &Add<ui::Column>("actions", kit::kGap);
   for (int i = 0; i < kGroupActionCount; ++i) {
+    const auto action = static_cast<GroupAction>(i);
     actionButtons_[static_cast<std::size_t>(i)] = &actions_->Add<kit::IconButton>(
         kActionNames[static_cast<std::size_t>(i)], kActionPictures[static_cast<std::size_t>(i)],
-        [this, i] { PressAction(static_cast<GroupAction>(i)); });
+        [this, action] { PressAction(action); }, IsQuickAction(action) ? "Q" : "");
   }
 }
 
@@ -136,7 +149,11 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   battleReturn_ = &Figure(*battle_, "return", "hud/health");
   battleOwn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
   battleReturn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
+  viewName_ = &corner.Add<ui::Label>("viewName", "", kit::Title(kit::colour::kText, kit::kTitleText));
+  viewName_->SetWrap(true);  // a long gang name wraps over the corner rather than widening it
+  viewName_->SetMaxWidth(kCornerWidth);
   auto& buttons = corner.Add<ui::Row>("", kit::kGap);
+  playerButtons_ = &buttons;
   guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { PressGuardMode(game_); });
   throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(game_); });
   swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade",
@@ -173,9 +190,18 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
 
 void GroupPanel::Refresh() {
   CharacterGroup* group = SelectedPlayerGroup(game_);
-  SetVisible(group != nullptr);
+  CharacterGroup* token = game_.world.Group(game_.ui.selectedGroup);
+  const bool onView = !group && token && token->isCharacterGroupActive && !token->IsPlayerGroup();
+  SetVisible(group != nullptr || onView);
   car_->Refresh(group);
+  if (onView) {
+    ShowPlayerCorner(false);
+    if (token->IsZombieGroup()) RefreshHordeView(*token);
+    if (token->IsGang()) RefreshGangView(*token);
+    return;
+  }
   if (!group) return;
+  ShowPlayerCorner(true);
   const bool cardOpen = game_.ui.panels.characterCard;
   CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
   const bool onRunway = IsInLocationAirport(game_.world, *group);
@@ -258,12 +284,32 @@ void GroupPanel::PressAction(GroupAction action) {
     case GroupAction::EnterCar: EnterCarButton(game_); break;
     case GroupAction::ExitCar: ExitCarButton(game_); break;
     case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
+    case GroupAction::ProxMine: PressProximityMine(game_); break;
+    case GroupAction::PillageEncampment:
+      if (CharacterGroup* group = SelectedPlayerGroup(game_)) PressPillageEncampment(game_, *group);
+      break;
+    case GroupAction::RazeEncampment:
+      if (CharacterGroup* group = SelectedPlayerGroup(game_)) PressRazeEncampment(game_, *group);
+      break;
     case GroupAction::ManageEncampment: OnClick_ManageEncampment(game_); break;
     case GroupAction::EnterLocation: OnClick_EnterLocation(game_); break;
     case GroupAction::BuildStuff: OnClick_BuildStuff(game_); break;
     case GroupAction::ManageEncampmentExtension: OnClick_ManageEncampmentExtension(game_); break;
-    default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
   }
+}
+
+void GroupPanel::BindTooltips(const LocalizationManager& texts) {
+  constexpr std::array<ButtonTip, kGroupActionCount> kTips{
+      ButtonTip::PushCar,    ButtonTip::EnterCar,  ButtonTip::ExitCar,         ButtonTip::PlantMine,
+      ButtonTip::RaidCamp,   ButtonTip::RazeCamp,  ButtonTip::ManageExtension, ButtonTip::BuildStructures,
+      ButtonTip::ManageCamp, ButtonTip::BuildCamp, ButtonTip::EnterLocation,   ButtonTip::CollectWood};
+  for (std::size_t i = 0; i < kTips.size(); ++i)
+    tooltips::BindButtonTooltip(*actionButtons_[i], game_, texts, kTips[i]);
+  tooltips::BindButtonTooltip(*guard_, game_, texts, ButtonTip::GuardMode);
+  tooltips::BindButtonTooltip(*throw_, game_, texts, ButtonTip::Throw);
+  tooltips::BindButtonTooltip(*attackPower_->Parent(), game_, texts, ButtonTip::AttackPower);
+  tooltips::BindButtonTooltip(*actionPoints_->Parent(), game_, texts, ButtonTip::ActionPoints);
+  tooltips::BindButtonTooltip(*carPoints_, game_, texts, ButtonTip::CarActionPoints);
 }
 
 void GroupPanel::PressCard(int index) {

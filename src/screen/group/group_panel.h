@@ -14,6 +14,7 @@
 struct GameManager;
 struct CharacterGroup;
 class CarPanel;
+class LocalizationManager;
 class MemberCard;
 namespace kit {
 class IconButton;
@@ -48,6 +49,8 @@ class GroupPanel final : public ui::Row {
   GroupPanel(GameManager& game);
 
   void Refresh();
+  // The tooltips of the action buttons and counters, once the game's texts are loaded.
+  void BindTooltips(const LocalizationManager& texts);
   MemberCard& Card(int index) { return *cards_[static_cast<std::size_t>(index)]; }
 
  private:
@@ -55,6 +58,10 @@ class GroupPanel final : public ui::Row {
   void RefreshCorner(CharacterGroup& group);
   void RefreshActions(CharacterGroup& group);
   void RefreshBattle();
+  // The views of a horde or a gang on the map: what the player knows of it, with no actions.
+  void RefreshHordeView(CharacterGroup& horde);
+  void RefreshGangView(CharacterGroup& gang);
+  void ShowPlayerCorner(bool shown);
   void PressAction(GroupAction action);
   void PressCard(int index);
   void RightPressCard(int index);
@@ -64,6 +71,8 @@ class GroupPanel final : public ui::Row {
   ui::Node* battle_;
   ui::Label* battleOwn_;
   ui::Label* battleReturn_;
+  ui::Label* viewName_;  // the horde's kind or the gang's name
+  ui::Node* playerButtons_;
   ui::Image* frontPortrait_;
   ui::Label* attackPower_;
   ui::Label* actionPoints_;

@@ -117,6 +117,7 @@ void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
                                      member.equipmentWeaponItem ? &*member.equipmentWeaponItem : nullptr);
   weapon_->SetVisible(member.equipmentWeaponItem.has_value());
   portrait_->SetPicture(PortraitPicture(member.characterID));
+  hunger_->SetVisible(true);  // a gang's card of a moment ago hid it
   health_->SetFill(maxHealth > 0 ? static_cast<float>(member.currentHealth) / maxHealth : 0);
   RefreshMarks(member, look);
 
@@ -162,4 +163,19 @@ void MemberCard::RefreshMarks(const CharacterStats& member, const CardLook& look
   levelCount_->SetLiteral(std::to_string(member.unspentLevelPoint));
   attackOff_->SetVisible(alive && !member.isEnableToAttack);
   attackMark_->SetVisible(alive && look.isAttackMarked);
+}
+
+void MemberCard::RefreshGangMember(CharacterStats& member, std::string_view portrait) {
+  SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  member.RefreshStats();
+  const int maxHealth = member.GetMaxHealth();
+  portrait_->SetPicture(portrait);
+  portrait_->SetTint(Color{});
+  for (ui::Node* mark : {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_,
+                         blinded_, vip_, levelBadge_, attackMark_, static_cast<ui::Node*>(hunger_)}) {
+    mark->SetVisible(false);
+  }
+  health_->SetColor(kHealthy);
+  health_->SetFill(maxHealth > 0 ? static_cast<float>(member.currentHealth) / maxHealth : 0);
+  health_->SetValue(member.currentHealth, maxHealth);
 }

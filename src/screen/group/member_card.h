@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/ui/node.h"
 #include "model/text.h"
@@ -36,6 +37,9 @@ class MemberCard final : public ui::Node {
   MemberCard(int index, std::function<void(int)> onPress, std::function<void(int)> onRightPress);
 
   void Refresh(CharacterStats& member, const CardLook& look);
+  // A gang's member, as the player sees it: its face and its health, and none of the marks of a
+  // player's survivor.
+  void RefreshGangMember(CharacterStats& member, std::string_view portrait);
   int Index() const { return index_; }
 
   ui::Image& Portrait() { return *portrait_; }   // "portrait"

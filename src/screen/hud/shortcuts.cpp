@@ -1,19 +1,28 @@
 #include "screen/hud/shortcuts.h"
 
+#include <string_view>
+
 #include "engine/input/input.h"
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
 #include "rules/survivors/character_card.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/survivors/split_join.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
 #include "rules/world/intro_cover.h"
+#include "rules/turns/shortcut_actions.h"
 
-bool IsTypingText(const GameManager& game) {
-  // TODO: the shown code field blocks the keys as name editing does
-  return game.ui.isNameEditing;
+bool IsTypingText(const GameManager& game) { return game.ui.isNameEditing || game.ui.isCodeFieldShown; }
+
+void RunCodeFieldKeys(GameManager& game, const engine::Input& keys) {
+  if (!keys.IsHeld("Left Shift")) return;
+  // A quick tap can go down and up between two frames; it counts as held.
+  const auto down = [&keys](std::string_view key) { return keys.IsHeld(key) || keys.WasPressed(key); };
+  if (down("Return") && !game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = true;
+  if (down("Backspace") && game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = false;
 }
 
 void PressEscape(GameManager& game, const ShortcutTargets& targets) {
@@ -65,13 +74,22 @@ void PressSpace(GameManager& game) {
 }
 
 void RunShortcuts(GameManager& game, const engine::Input& keys, const ShortcutTargets& targets) {
+  RunCodeFieldKeys(game, keys);
   if (keys.WasPressed("F11") && targets.switchHud) targets.switchHud();
   if (IsTypingText(game)) return;
   // Only an active player group opens its inventory or splits; a gang's token may be selected too.
   if (keys.WasPressed("E") && HasSelectedAPlayerGroup(game)) OnClick_OpenInventory(game, true);
-  if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) {
-    // TODO: OnClick_SplitJoinButton
+  if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) OnPressSplitJoinGroup(game);
+  if (keys.WasPressed("X")) SelectNextPlayerGroup(game);
+  if (keys.WasPressed("C") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
+      HasSelectedAPlayerGroup(game)) {
+    PressPreviousPortrait(game);
   }
+  if (keys.WasPressed("V") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
+      HasSelectedAPlayerGroup(game)) {
+    PressNextPortrait(game);
+  }
+  if (keys.WasPressed("Q") && HasSelectedAPlayerGroup(game)) PressQuickAction(game);
   if (keys.WasPressed("Escape")) PressEscape(game, targets);
   if (keys.WasPressed("Space")) PressSpace(game);
 }

@@ -16,7 +16,11 @@ struct ShortcutTargets {
   std::function<void()> closeOptions{};
   std::function<void()> switchHud{};  // draws the heads-up display or stops drawing it
   std::function<void()> hideTooltips{};
+  std::function<bool()> isGroupPanelShown{};
 };
+
+// Left Shift with Return shows the developer's code field, with Backspace hides it.
+void RunCodeFieldKeys(GameManager& game, const engine::Input& keys);
 
 // A name typed on a card or the code field takes every key but F11.
 bool IsTypingText(const GameManager& game);

@@ -7,13 +7,16 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
+#include "screen/audio/game_audio.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
 #include "screen/options/display_settings.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "texts/language/localization.h"
 #include "texts/menu/menu_texts.h"
 #include "texts/menu/pause_texts.h"
@@ -52,9 +55,12 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   window_->SetAnchor(ui::Anchor::Center, {0, 0});
   window_->SetMinSize({880, 0});  // the same width on every page
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int page) { ShowPage(page); });
-  tabs_->AddTab("settings", texts_.GetLocalizedValue("general"));
-  tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab"));
-  tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab"));
+  tooltips::BindButtonTooltip(tabs_->AddTab("settings", texts_.GetLocalizedValue("general")), game_,
+                              ButtonTip::SettingsTab);
+  tooltips::BindButtonTooltip(tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab")), game_,
+                              ButtonTip::VideoTab);
+  tooltips::BindButtonTooltip(tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab")), game_,
+                              ButtonTip::AudioTab);
   BuildSettings();
   BuildVideo();
   BuildAudio();
@@ -162,13 +168,13 @@ void InGameOptions::PressPauseButton() {
 }
 
 void InGameOptions::PressClosePausePanel() {
-  // TODO: PlayClickSound
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
   game_.ui.panels.options = false;
   window_->SetVisible(false);
 }
 
 void InGameOptions::ShowPage(int page) {
-  // TODO: PlayClickSound
+  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
   tabs_->Select(page);
   settingsHolder_->SetVisible(page == kSettingsPage);
   videoHolder_->SetVisible(page == kVideoPage);
@@ -235,6 +241,8 @@ void InGameOptions::PressDisplayGrid(int value) {
   SetBool(tag::hasGrids, game_.settings.hasGrids, value);
   PressOptionsSettings();
 }
+
+void InGameOptions::PressShowGrids() { PressDisplayGrid(game_.settings.hasGrids ? 1 : 0); }
 
 void InGameOptions::PressAutoStore(int value) {
   SetBool(tag::hasAutoStore, game_.settings.hasAutoStore, value);
@@ -304,19 +312,19 @@ void InGameOptions::PressSoundChangeValue(float value) {
   soundValue_->SetText(Percent(value));
   game_.settings.soundFxVolume = value;
   if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::soundFxVolume, value);
-  // TODO: SetSoundVolume
+  if (audio_) audio_->SetSoundVolume();
 }
 
 void InGameOptions::PressAmbientChangeValue(float value) {
   ambientValue_->SetText(Percent(value));
   game_.settings.ambientFxVolume = value;
   if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::ambientFxVolume, value);
-  // TODO: SetAmbientVolume
+  if (audio_) audio_->SetAmbientVolume();
 }
 
 void InGameOptions::PressMusicChangeValue(float value) {
   musicValue_->SetText(Percent(value));
   game_.settings.musicFxVolume = value;
   if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::musicFxVolume, value);
-  // TODO: SetMusicVolume
+  if (audio_) audio_->SetMusicVolume();
 }

@@ -20,6 +20,7 @@ class TabStrip;
 class Window;
 }  // namespace kit
 struct GameManager;
+class GameAudio;
 class LocalizationManager;
 
 // The leaving of the game belongs to the menu's side; the screen that registers the game screen
@@ -40,6 +41,8 @@ class InGameOptions {
   InGameOptions(GameManager& game, engine::App& app, const LocalizationManager& texts, ui::Node& parent);
 
   void SetExitActions(ExitActions actions) { exit_ = std::move(actions); }
+  // The channels whose volume the audio page sets.
+  void SetAudio(GameAudio* audio) { audio_ = audio; }
   bool IsOpen() const;
   void PressPauseButton();
   void PressClosePausePanel();
@@ -49,6 +52,8 @@ class InGameOptions {
   void PressOptionsAudio();
   void PressFastAnimation(int value);
   void PressDisplayGrid(int value);
+  // The heads-up grid button: the grid on when off and off when on.
+  void PressShowGrids();
   void PressAutoStore(int value);
   void PressAutoUnequip(int value);
   void PressAutoNextTurn(int value);
@@ -82,6 +87,7 @@ class InGameOptions {
   engine::App& app_;
   const LocalizationManager& texts_;
   ExitActions exit_;
+  GameAudio* audio_ = nullptr;
   kit::Window* window_;
   kit::TabStrip* tabs_;
   ui::Node *settingsHolder_, *videoHolder_, *soundHolder_;

@@ -1,0 +1,106 @@
+#include "rules/turns/shortcut_actions.h"
+
+#include "model/game_manager.h"
+#include "model/sound_names.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/exploring_assignment.h"
+#include "rules/survivors/inventory.h"
+#include "rules/turns/attack_orders.h"
+#include "rules/turns/group_switches.h"
+#include "rules/turns/previews.h"
+#include "rules/world/map_queries.h"
+
+namespace {
+
+void Click(GameManager& game) { game.cues.Push(cue::Sound{std::string(sound::kClick)}); }
+
+// The panels that act on the group they were opened for close when another is selected.
+void CloseGroupBoundPanels(GameManager& game) {
+  CloseEncampmentManager(game);
+  CloseLocationPanel(game);
+}
+
+void StepFrontMember(GameManager& game, int step) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group || group->listOfCharacters.empty()) return;
+  const int count = static_cast<int>(group->listOfCharacters.size());
+  int& front = group->currentIndexOfFrontCharacter;
+  front += step;
+  if (front < 0) front = count - 1;
+  if (front >= count) front = 0;
+}
+
+bool IsNormalGround(const WalkableNodeCell& cell) {
+  return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
+}
+
+}  // namespace
+
+void SelectNextPlayerGroup(GameManager& game) {
+  InterfaceState& ui = game.ui;
+  if (ui.panels.event || ui.panels.talk) return;
+  const std::vector<CharacterGroup*> groups = ReturnListOfPlayerCharacterGroups(game.world);
+  if (groups.empty()) return;
+  const bool noneSelected = game.world.Group(ui.selectedGroup) == nullptr;
+  DeselectAnyCharacterGroup(game);
+  DisableThrowItemMode(game);
+  CloseGroupBoundPanels(game);
+  if (noneSelected || ui.currentPlayerGroupIndexSelected >= static_cast<int>(groups.size()) ||
+      ui.currentPlayerGroupIndexSelected < 0) {
+    ui.currentPlayerGroupIndexSelected = 0;
+  }
+  CharacterGroup& group = *groups[static_cast<std::size_t>(ui.currentPlayerGroupIndexSelected)];
+  ui.selectedGroup = group.Handle();
+  HideAllCharactersThatCanAttackSignal(game);
+  game.cues.Push(cue::FocusCamera{group.currentPositionCell});
+  ++ui.currentPlayerGroupIndexSelected;
+}
+
+void PressPreviousPortrait(GameManager& game) { StepFrontMember(game, -1); }
+void PressNextPortrait(GameManager& game) { StepFrontMember(game, 1); }
+
+void PressQuickAction(GameManager& game) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  MapGenerator& world = game.world;
+  const engine::HexPoint p = group->currentPositionCell;
+  const WalkableNodeCell* cell = world.Cell(p);
+  if (!cell) return;
+  const bool inCar = group->isInsideCar;
+  const bool inCamp = IsPointPlayerEncampment(world, p);
+  if (inCamp && !inCar) OnClick_ManageEncampment(game);
+  if (cell->isLocation && !inCamp && !IsPointNPCEncampment(world, p) && !inCar) OnClick_EnterLocation(game);
+  if (cell->isForest) OnClick_CollectWood(game);
+  const bool buildCamp = HasItemWithId(*group, ItemId::SurvivalTents) && IsNormalGround(*cell) && !inCar;
+  if (buildCamp) OnClick_BuildEncampment(game);
+  if (GetCarPlaceWithThePoint(world, p) && !inCar && !inCamp && !buildCamp) PushCarButton(game);
+}
+
+void OnClick_ManageEncampment(GameManager& game) {
+  Click(game);
+  game.ui.panels.groupInventory = false;
+  game.ui.panels.attackOrTalk = false;
+  if (game.ui.panels.camp) {
+    CloseEncampmentManager(game);
+    return;
+  }
+  OpenEncampmentManager(game);
+}
+
+void OnClick_EnterLocation(GameManager& game) {
+  Click(game);
+  game.ui.panels.attackOrTalk = false;
+  game.ui.panels.groupInventory = false;
+  OpenLocationPanel(game);
+}
+
+void SelectHomePoint(GameManager& game) {
+  Click(game);
+  if (const Location* camp = GetPlayerEncampment(game.world))
+    game.cues.Push(cue::FocusCamera{camp->myHexPoint});
+}
+
+void CameraFollowsGroup(GameManager& game) {
+  Click(game);
+  game.ui.isFollowCamera = !game.ui.isFollowCamera;
+}

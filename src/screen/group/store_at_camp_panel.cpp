@@ -1,0 +1,106 @@
+#include "screen/group/store_at_camp_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "model/game_manager.h"
+#include "model/sound_names.h"
+#include "screen/hud/item_icons.h"
+#include "screen/inventory/split_item_slot.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/window.h"
+#include "texts/hud/camp_menu_texts.h"
+#include "texts/hud/card_texts.h"
+
+namespace group {
+
+namespace {
+
+constexpr int kItemColumns = 5;
+
+const std::vector<Item>& ItemsOf(const GameManager& game, StoreSide side) {
+  return side == StoreSide::Group ? game.storeAtCamp.itemOnListOfSelectedChars
+                                  : game.storeAtCamp.itemsOnDestinyListOfChars;
+}
+
+const std::vector<CharacterStats>& GroupMembers(GameManager& game) {
+  static const std::vector<CharacterStats> kNobody;
+  const CharacterGroup* s = game.world.Group(game.storeAtCamp.selected);
+  return s ? s->listOfCharacters : kNobody;
+}
+
+}  // namespace
+
+StoreAtCampPanel::StoreAtCampPanel(GameManager& game, ui::Node& parent) : game_(game) {
+  const Language language = game_.language();
+  window_ = &parent.Add<kit::Window>("storeAtCamp", camp_menu_text::kStoreTitle.In(language), [this] {
+    game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+    CloseStoreAtCampPanel(game_);
+    Refresh();
+  });
+  window_->SetAnchor(ui::Anchor::Center);
+  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Start);
+  BuildSide(row, StoreSide::Group);
+  BuildSide(row, StoreSide::Storage);
+  accept_ =
+      &window_->Add<kit::Button>("accept", card_text::kAccept.In(language), kit::ButtonKind::Main, [this] {
+        AcceptStoreAtCampConfiguration(game_);
+        Refresh();
+      });
+  window_->SetVisible(false);
+}
+
+void StoreAtCampPanel::BuildSide(ui::Node& parent, StoreSide side) {
+  const Language language = game_.language();
+  const bool group = side == StoreSide::Group;
+  auto& zone = parent.Add<ui::Column>(group ? "group" : "storage", kit::kGap, ui::Cross::Start);
+  zone.SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  zone.SetPadding(ui::Insets::All(kit::kGap));
+  zone.SetMinSize({kItemColumns * 80 + 16, 0});
+  const Text& title = group ? card_text::kCurrentGroup : camp_menu_text::kStorageSide;
+  zone.Add<ui::Label>("title", title.In(language), kit::Body(kit::colour::kQuietText)).SetWrap(true);
+  if (group) counter_ = &zone.Add<ui::Label>("counter", "", kit::Body());
+  Of(side).items = &zone.Add<ui::Grid>("items", kItemColumns, kit::kGap);
+}
+
+void StoreAtCampPanel::Refresh() {
+  CloseStoreAtCampPanelWhenStale(game_);
+  const bool shown = game_.ui.panels.storeAtCamp && game_.storeAtCamp.isOpen;
+  window_->SetVisible(shown);
+  if (!shown) return;
+  accept_->SetVisible(game_.storeAtCamp.isAcceptShown);
+  RefreshSide(StoreSide::Group);
+  RefreshSide(StoreSide::Storage);
+  counter_->SetText(fmt::format("{}/{}", ItemsOf(game_, StoreSide::Group).size(), StoreCarryCapacity(game_)));
+}
+
+void StoreAtCampPanel::RefreshSide(StoreSide side) {
+  Side& s = Of(side);
+  const std::vector<Item>& items = ItemsOf(game_, side);
+  const bool group = side == StoreSide::Group;
+  while (s.slots.size() < items.size()) {
+    const int i = static_cast<int>(s.slots.size());
+    auto& slot = s.items->Add<inventory::SplitItemSlot>(
+        fmt::format("item{}", i), i,
+        group ? inventory::SplitSide::Selected : inventory::SplitSide::Destination, true,
+        [this] { return game_.language(); },
+        inventory::SplitSideLists{
+            [this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
+            [this]() -> const std::vector<CharacterStats>& { return GroupMembers(game_); }},
+        [this, side](int index) {
+          MoveStoreItem(game_, side, index);
+          Refresh();
+        });
+    s.slots.push_back(&slot);
+  }
+  for (std::size_t i = 0; i < s.slots.size(); ++i) {
+    inventory::SplitItemSlot& slot = *s.slots[i];
+    slot.SetVisible(i < items.size());
+    SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr);
+    slot.SetSelected(false);
+  }
+}
+
+}  // namespace group

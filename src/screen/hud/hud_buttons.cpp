@@ -1,0 +1,90 @@
+#include "screen/hud/hud_buttons.h"
+
+#include <cmath>
+
+#include "engine/ui/layout.h"
+#include "model/game_manager.h"
+#include "rules/survivors/item_actions.h"
+#include "rules/survivors/split_join.h"
+#include "rules/turns/previews.h"
+#include "rules/turns/shortcut_actions.h"
+#include "screen/kit/icon_button.h"
+#include "screen/kit/palette.h"
+#include "screen/tooltips/button_tooltip.h"
+#include "screen/tooltips/small_tooltips.h"
+
+namespace {
+
+// The one-line tooltips of these buttons, by their numbers.
+constexpr int kNextSurvivorTip = 0, kHomeTip = 4, kPreviousMemberTip = 5, kNextMemberTip = 6, kGridTip = 8,
+              kFollowTip = 9, kObjectivesTip = 1;
+
+constexpr double kFlashHalf = 0.5;
+
+}  // namespace
+
+HudButtons::HudButtons(GameManager& game, const LocalizationManager& texts, HudButtonTargets targets)
+    : game_(game), targets_(std::move(targets)), small_(std::make_unique<tooltips::SmallTooltips>(game)) {
+  SetAnchor(ui::Anchor::Fill);
+  BuildColumn(texts);
+  BuildCorner();
+}
+
+HudButtons::~HudButtons() = default;
+
+void HudButtons::BuildColumn(const LocalizationManager& texts) {
+  auto& column = Add<ui::Column>("groupButtons", kit::kGap, ui::Cross::Start);
+  column_ = &column;
+  auto& members = column.Add<ui::Row>("members", kit::kGap);
+  auto& previous = members.Add<kit::IconButton>(
+      "previous", "buttons/arrow_left", [this] { PressPreviousPortrait(game_); }, "C");
+  auto& next = members.Add<kit::IconButton>(
+      "next", "buttons/arrow_right", [this] { PressNextPortrait(game_); }, "V");
+  small_->Bind(previous, kPreviousMemberTip);
+  small_->Bind(next, kNextMemberTip);
+  splitJoin_ = &column.Add<kit::IconButton>(
+      "splitJoin", "buttons/split", [this] { OnPressSplitJoinGroup(game_); }, "Z");
+  tooltips::BindButtonTooltip(*splitJoin_, game_, texts, ButtonTip::SplitJoin);
+  auto& inventory = column.Add<kit::IconButton>(
+      "inventory", "buttons/inventory", [this] { OnClick_OpenInventory(game_, true); }, "E");
+  tooltips::BindButtonTooltip(inventory, game_, texts, ButtonTip::Inventory);
+}
+
+void HudButtons::BuildCorner() {
+  auto& corner = Add<ui::Row>("corner", kit::kGap);
+  corner.SetAnchor(ui::Anchor::TopRight, {-kit::kPad, kit::kPad});
+  grid_ = &corner.Add<kit::IconButton>("grid", "buttons/show_grid", [this] {
+    if (targets_.showGrids) targets_.showGrids();
+  });
+  small_->Bind(*grid_, kGridTip);
+  follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera",
+                                         [this] { CameraFollowsGroup(game_); });
+  small_->Bind(*follow_, kFollowTip);
+  auto& nextGroup = corner.Add<kit::IconButton>(
+      "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(game_); }, "X");
+  small_->Bind(nextGroup, kNextSurvivorTip);
+  auto& home = corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(game_); });
+  small_->Bind(home, kHomeTip);
+  information_ = &corner.Add<kit::IconButton>("information", "buttons/quests", [this] {
+    if (targets_.openInformation) targets_.openInformation();
+  });
+  small_->Bind(*information_, kObjectivesTip);
+  corner.Add<kit::IconButton>("options", "buttons/menu", [this] {
+    if (targets_.openOptions) targets_.openOptions();
+  });
+}
+
+void HudButtons::SetGroupPanelHeight(float height) {
+  column_->SetAnchor(ui::Anchor::BottomLeft, {kit::kPad, -(kit::kPad + height + kit::kGap)});
+}
+
+void HudButtons::Refresh() {
+  column_->SetVisible(HasSelectedAPlayerGroup(game_));
+  splitJoin_->SetActive(game_.ui.mapMode == MapMode::SplitJoin);
+  grid_->SetActive(game_.settings.hasGrids);
+  follow_->SetActive(game_.ui.isFollowCamera);
+  // News of a quest: the button's ring comes and goes each half second until the panel opens.
+  const double since = game_.clock.RealNow().count() - game_.ui.questButtonFlashedAt;
+  information_->SetActive(game_.ui.questButtonFlashedAt >= 0 &&
+                          std::fmod(since, 2 * kFlashHalf) < kFlashHalf);
+}

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
+#include "model/game_manager.h"
+#include "model/group_kinds.h"
+#include "rules/locations/jobs.h"
+#include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/map_world.h"
+
+using driver::Driver;
+
+namespace {
+
+// A new game through the menu and the setup, its first group selected.
+struct NewGame {
+  NewGame() {
+    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
+    game.Seconds(1);
+    World().ui.selectedGroup = First().Handle();
+    game.Frames(2);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  CharacterGroup& First() {
+    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
+      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
+    }
+    throw driver::DriverError("no player group");
+  }
+  // A free, walkable neighbour of the cell that holds no place.
+  engine::HexPoint FreeNeighbour(engine::HexPoint of, engine::HexPoint besides = {9999, 9999}) {
+    for (const engine::HexPoint d : engine::kHexDirections) {
+      const engine::HexPoint p = of + d;
+      WalkableNodeCell* cell = World().world.Cell(p);
+      if (p == besides || !cell || cell->isOccupied || cell->isLocation || cell->isTempLocation) continue;
+      cell->isWalkable = true;
+      cell->isMountain = cell->isForest = cell->isHighGround = false;
+      return p;
+    }
+    throw driver::DriverError("no free neighbour");
+  }
+  CharacterGroup& Add(Faction faction, engine::HexPoint at, int members) {
+    CharacterGroup& g = test::AddGroup(World(), faction, at);
+    g.isControllable = faction == Faction::Survivor;
+    g.actionPoints = 2;
+    for (int i = 0; i < members; ++i) g.listOfCharacters.push_back(test::Member(10 + i));
+    g.isSeen = true;
+    SetLineOfSightForPlayerGroups(World());
+    return g;
+  }
+  void Keep(const char* name) {
+    if (const char* folder = std::getenv("STRAGGLERS_GALLERY")) {
+      game.SaveScreenshot(std::filesystem::path(folder) / name);
+    }
+  }
+  Driver game;
+};
+
+}  // namespace
+
+TEST(GameControls, XCyclesThroughThePlayerGroupsAndCAndVTurnTheFrontMember) {
+  NewGame at;
+  CharacterGroup& first = at.First();
+  CharacterGroup& second = at.Add(Faction::Survivor, at.FreeNeighbour(first.currentPositionCell), 3);
+  at.World().ui.selectedGroup = {};
+  std::vector<GroupHandle> picked;
+  for (int i = 0; i < 3; ++i) {
+    at.game.PressKey("X");
+    picked.push_back(at.World().ui.selectedGroup);
+  }
+  EXPECT_EQ(picked, (std::vector<GroupHandle>{first.Handle(), second.Handle(), first.Handle()}));
+
+  const int count = static_cast<int>(first.listOfCharacters.size());
+  at.game.PressKey("V");
+  EXPECT_EQ(first.currentIndexOfFrontCharacter, 1);
+  at.game.Press("hud/hudButtons/groupButtons/members/previous");
+  at.game.PressKey("C");
+  EXPECT_EQ(first.currentIndexOfFrontCharacter, count - 1);
+}
+
+TEST(GameControls, ZAndTheSplitButtonSwitchTheSplitModeAndEOpensTheInventory) {
+  NewGame at;
+  at.game.PressKey("Z");
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::SplitJoin);
+  at.game.Press("hud/hudButtons/groupButtons/splitJoin");
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.game.Press("hud/hudButtons/groupButtons/inventory");
+  EXPECT_TRUE(at.World().ui.panels.groupInventory);
+}
+
+TEST(GameControls, QTakesTheActionOfTheGroupsCell) {
+  NewGame at;
+  CharacterGroup& group = at.First();
+  WalkableNodeCell& cell = *at.World().world.Cell(group.currentPositionCell);
+  cell.isForest = true;
+  at.game.Frames(2);
+  EXPECT_TRUE(at.game.Get("hud/group/actions/collectWood").IsShown());
+  at.game.PressKey("Q");
+  EXPECT_TRUE(at.World().ui.panels.question);
+  EXPECT_EQ(at.World().ui.questionType, 3);
+}
+
+TEST(GameControls, TheCodeFieldTakesTheKeysAndItsCodeShowsTheCheats) {
+  NewGame at;
+  engine::App& app = at.game.App();
+  app.SendKey({"Left Shift", true});
+  at.game.PressKey("Return");
+  app.SendKey({"Left Shift", false});
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("codeField").IsShown());
+  auto& field = at.game.GetAs<ui::TextField>("codeField/text");
+  field.Type("UseTricksUp");
+  at.game.PressKey("E");  // typed into the field, not the shortcut
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  at.game.PressKey("Return");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("codeField").IsShown());
+  ASSERT_TRUE(at.game.Get("cheatsButton").IsShown());
+
+  // With no card open the level cheat changes nobody; with a card open, that member.
+  CharacterGroup& group = at.First();
+  const int level = group.listOfCharacters[1].currentLevel;
+  at.game.Press("cheatsButton");
+  at.game.Press("cheats/panel0/open1");
+  at.game.Press("cheats/panel1/levelUp");
+  for (const CharacterStats& m : group.listOfCharacters) EXPECT_EQ(m.unspentLevelPoint, 0);
+  at.game.Press("hud/group/cards/card1");
+  at.game.Press("cheats/panel1/levelUp");
+  EXPECT_EQ(group.listOfCharacters[1].currentLevel, level + 1);
+  EXPECT_EQ(group.listOfCharacters[1].unspentLevelPoint, 1);
+  at.game.Press("cheats/panel1/items");
+  at.game.Press("cheats/panel2/open3");
+  const std::size_t items = group.itemsInInventory.size();
+  at.game.Press("cheats/panel3/items/item" + std::to_string(ToInt(ItemId::Grenade)));
+  EXPECT_EQ(group.itemsInInventory.size(), items + 1);
+  at.game.Press("cheats/back");
+  at.game.Press("cheats/back");
+  at.game.Press("cheats/back");
+  EXPECT_TRUE(at.game.Get("cheats/panel0").IsShown());
+}
+
+TEST(GameControls, TheCampMenuStoresItemsAndMovesTheGroupIn) {
+  NewGame at;
+  CharacterGroup& inCamp = at.First();
+  Location& camp = SetEncampment(at.World(), inCamp.currentPositionCell);
+  CharacterGroup& visitor = at.Add(Faction::Survivor, at.FreeNeighbour(inCamp.currentPositionCell), 2);
+  visitor.itemsInInventory.assign(3, Item(ItemId::Wood));
+  visitor.itemsInInventory.push_back(Item(ItemId::Handgun));
+  at.World().ui.selectedGroup = visitor.Handle();
+  at.game.Frames(2);
+  at.game.PressCell(camp.myHexPoint);
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("campActionMenu").IsShown());
+  at.game.Press("campActionMenu/buttons/store");
+  ASSERT_TRUE(at.game.Get("storeAtCamp").IsShown());
+  const int wood = camp.stored.amount[0];
+  for (int i = 0; i < 3; ++i) at.game.Press("storeAtCamp/sides/group/items/item0");
+  at.game.Press("storeAtCamp/accept");
+  EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
+  EXPECT_EQ(camp.stored.amount[0], wood + 3);
+  ASSERT_EQ(visitor.itemsInInventory.size(), 1u);
+  EXPECT_EQ(visitor.itemsInInventory[0].itemID, ItemId::Handgun);
+
+  // Next turn, with points again, the whole group moves in.
+  const std::size_t members = inCamp.listOfCharacters.size();
+  const GroupHandle gone = visitor.Handle();
+  visitor.actionPoints = 2;
+  at.game.PressCell(camp.myHexPoint);
+  at.game.Frames(2);
+  at.game.Press("campActionMenu/buttons/moveAndJoin");
+  EXPECT_EQ(inCamp.listOfCharacters.size(), members + 2);
+  EXPECT_EQ(inCamp.actionPoints, 0);
+  EXPECT_EQ(inCamp.itemsInInventory.back().itemID, ItemId::Handgun);
+  EXPECT_EQ(at.World().world.Group(gone), nullptr);
+}
+
+TEST(GameControls, AHordeOrAGangOnViewShowsWhatIsKnownAndNoActions) {
+  NewGame at;
+  CharacterGroup& player = at.First();
+  const engine::HexPoint near = at.FreeNeighbour(player.currentPositionCell);
+  CharacterGroup& brute = at.Add(Faction::Zombie, near, 0);
+  brute.typeOfZombieGroupValue = static_cast<int>(GroupType::Brute);
+  brute.numberOfZombies = 1;
+  brute.listOfCharacters.push_back(CharacterStats::Zombie(brute.typeOfZombieGroupValue));
+  at.World().ui.selectedGroup = brute.Handle();
+  at.game.Frames(2);
+  EXPECT_EQ(at.game.LabelText("hud/group/viewName"), "Zombie Brute");
+  EXPECT_FALSE(at.game.Get("hud/group/actions").IsShown());
+  EXPECT_FALSE(at.game.Get("hud/group/cards").IsShown());
+  EXPECT_FALSE(at.game.Get("hud/hudButtons/groupButtons").IsShown());
+  at.game.PressKey("E");
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+
+  CharacterGroup& gang = at.Add(Faction::NpcSurvivor, at.FreeNeighbour(player.currentPositionCell, near), 5);
+  gang.listOfCharacters[1].currentHealth = 0;
+  gang.listOfCharacters[3].currentHealth = 0;
+  at.World().ui.selectedGroup = gang.Handle();
+  at.game.Frames(2);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(at.game.Get("hud/group/cards/card" + std::to_string(i)).IsShown(), i % 2 == 0) << i;
+  }
+  EXPECT_FALSE(at.game.Get("hud/group/cards/card0/face/levelBadge").IsShown());
+  at.Keep("gang_view.png");
+}
+
+TEST(GameControls, TheInformationPanelKeepsTheRuleLastRead) {
+  NewGame at;
+  at.game.Press("hud/hudButtons/corner/information");
+  ASSERT_TRUE(at.game.Get("information/objectivesPage").IsShown());
+  at.game.Press("information/objectivesPage/quests/quest0");
+  EXPECT_TRUE(at.game.Get("information/objectivesPage/details/objective0").IsShown());
+  EXPECT_FALSE(at.game.Get("information/objectivesPage/details/objective1").IsShown());
+  at.game.Press("information/tabs/book");
+  at.game.Press("information/bookPage/titles/list/rule3");
+  EXPECT_TRUE(at.game.Get("information/bookPage/rules/pages/rule3").IsShown());
+  at.game.Press("information/header/close");
+  EXPECT_FALSE(at.game.Get("information").IsShown());
+  at.game.Press("hud/hudButtons/corner/information");
+  at.game.Press("information/tabs/book");
+  EXPECT_TRUE(at.game.Get("information/bookPage/rules/pages/rule3").IsShown());
+  at.game.Press("information/tabs/session");
+  EXPECT_EQ(at.game.LabelText("information/sessionPage/Difficulty"), "Easy");
+}
+
+TEST(GameControls, TheGridButtonSwitchesTheGridAndRemembersIt) {
+  NewGame at;
+  const bool before = at.World().settings.hasGrids;
+  at.game.Press("hud/hudButtons/corner/grid");
+  EXPECT_EQ(at.World().settings.hasGrids, !before);
+  EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasGrids), !before);
+  at.game.Press("hud/hudButtons/corner/followCamera");
+  EXPECT_TRUE(at.World().ui.isFollowCamera);
+}
+
+TEST(GameControls, AVolumeSliderSetsItsChannelAndRemembersIt) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Press("options/tabs/audio");
+  const engine::Rect slider = at.game.Get("options/audioPage/sound").Bounds();
+  at.game.PressAt({slider.x + slider.w * 0.25f, slider.y + slider.h / 2});
+  const float volume = at.World().settings.soundFxVolume;
+  EXPECT_GT(volume, 0.1f);
+  EXPECT_LT(volume, 0.4f);
+  EXPECT_FLOAT_EQ(*at.game.Settings().LoadFloat(settings_tag::soundFxVolume), volume);
+  EXPECT_EQ(at.game.LabelText("options/audioPage/soundValue"),
+            std::to_string(static_cast<int>(volume * 100)));
+}
+
+TEST(GameControls, F11HidesTheHeadsUpButtonsWithTheRestOfTheDisplay) {
+  NewGame at;
+  ASSERT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+  at.game.PressKey("F11");
+  EXPECT_FALSE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+  at.game.PressKey("F11");
+  EXPECT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+}
