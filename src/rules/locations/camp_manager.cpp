@@ -65,7 +65,9 @@ void CloseEncampmentManager(GameManager& game) {
 }
 
 void OnClick_ManageEncampment(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.panels.groupInventory = false;
+  game.ui.panels.attackOrTalk = false;
   if (game.ui.panels.camp) {
     OnClick_CloseManageEncampment(game);
     return;
@@ -82,6 +84,7 @@ void OnClick_CloseManageEncampment(GameManager& game) {
 
 void OnClick_EnterLocation(GameManager& game) {
   game.ui.panels.groupInventory = false;
+  game.ui.panels.attackOrTalk = false;
   game.ui.panels.farmPurchase = false;
   game.ui.panels.farm = false;
   game.cues.Push(cue::Sound{std::string(sound::kClick)});

@@ -76,24 +76,6 @@ void PressQuickAction(GameManager& game) {
   if (GetCarPlaceWithThePoint(world, p) && !inCar && !inCamp && !buildCamp) PushCarButton(game);
 }
 
-void OnClick_ManageEncampment(GameManager& game) {
-  Click(game);
-  game.ui.panels.groupInventory = false;
-  game.ui.panels.attackOrTalk = false;
-  if (game.ui.panels.camp) {
-    CloseEncampmentManager(game);
-    return;
-  }
-  OpenEncampmentManager(game);
-}
-
-void OnClick_EnterLocation(GameManager& game) {
-  Click(game);
-  game.ui.panels.attackOrTalk = false;
-  game.ui.panels.groupInventory = false;
-  OpenLocationPanel(game);
-}
-
 void SelectHomePoint(GameManager& game) {
   Click(game);
   if (const Location* camp = GetPlayerEncampment(game.world))

@@ -12,9 +12,6 @@ void PressPreviousPortrait(GameManager& game);
 void PressNextPortrait(GameManager& game);
 // The Q key: every contextual action whose button is shown and whose cell allows it.
 void PressQuickAction(GameManager& game);
-// The camp manager opens, or closes when it is open.
-void OnClick_ManageEncampment(GameManager& game);
-void OnClick_EnterLocation(GameManager& game);
 // The camera goes to the player's camp; only the click without one.
 void SelectHomePoint(GameManager& game);
 void CameraFollowsGroup(GameManager& game);
