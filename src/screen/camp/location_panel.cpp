@@ -14,9 +14,9 @@
 #include "screen/camp/job_card.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
+#include "screen/tooltips/button_tooltip.h"
 #include "screen/tooltips/small_tooltips.h"
 #include "screen/tooltips/stat_tooltips.h"
-#include "screen/tooltips/button_tooltip.h"
 #include "texts/camp/location_texts.h"
 #include "texts/tooltips/stat_tooltips.h"
 

@@ -12,8 +12,8 @@
 #include "rules/turns/group_switches.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/previews.h"
-#include "rules/world/intro_cover.h"
 #include "rules/turns/shortcut_actions.h"
+#include "rules/world/intro_cover.h"
 
 bool IsTypingText(const GameManager& game) { return game.ui.isNameEditing || game.ui.isCodeFieldShown; }
 

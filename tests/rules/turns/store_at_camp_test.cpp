@@ -66,7 +66,7 @@ TEST_F(StoreAtCamp, ThePanelClosesUnwrittenWhenTheSelectionOrTheTurnChanges) {
 
 TEST_F(StoreAtCamp, MoveAndJoinBringsEveryoneInAndNothingOnceTheMenuIsStale) {
   visitor->itemsInInventory.assign(9, Item(ItemId::Wood));  // more than the camp's group could carry
-  game.settings.hasAutoStore = false;  // arriving in the camp would store the wood
+  game.settings.hasAutoStore = false;                       // arriving in the camp would store the wood
   home->isChoppingWood = true;
   OpenCampActionMenu(game, kCamp, true);
   ConfirmAction_Movejoin(game);
