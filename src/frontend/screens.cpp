@@ -24,8 +24,6 @@ void RegisterScreens(Application& application) {
       CreateGameScreen(game, application.settingsStore);
       StartGameScreen(game,
                       application.store.LoadInt(kPreferencesFile, preference_tag::isNewGame).value_or(1));
-      // TODO: PressContinueTutorial (the tutorial's boxes show the next-turn control in their time)
-      DisableTutorial(game);
     });
     // One exit for the screen: the options leave through it, and so does the ending cover, which
     // deletes the save of a lost game. It lives as long as the actions that hold it.

@@ -31,6 +31,8 @@
 #include "screen/map/map_camera.h"
 #include "screen/map/map_view.h"
 #include "screen/options/in_game_options.h"
+#include "screen/tutorial/tutorial_panel.h"
+#include "screen/tutorial/tutorial_tooltips.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -78,6 +80,7 @@ void GameScreen::Enter() {
   AddInventory();
   AddMessageConsole(column);
   placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
+  AddTutorial();
   AddEventPanel();
   options_ = std::make_unique<InGameOptions>(*game_, app_, *texts_, Interface().Top());
   options_->SetExitActions(exitActions_);
@@ -138,6 +141,13 @@ void GameScreen::AddNotificationBar() {
   });
 }
 
+// Over the heads-up display and the panels that it covers and points at, under the event, the
+// options and the ending.
+void GameScreen::AddTutorial() {
+  tutorialTips_ = std::make_unique<tutorial::TutorialTooltips>(*game_, *texts_, Interface().Top());
+  tutorial_ = std::make_unique<tutorial::TutorialPanel>(*game_, *texts_, Interface().Top());
+}
+
 void GameScreen::AddEventPanel() {
   // Last, so that it lies over the rest of the interface.
   auto& middle = Interface().Top().Add<ui::Column>("", 0.0f, ui::Cross::Center);
@@ -173,6 +183,10 @@ void GameScreen::Update(double seconds) {
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
   hud_->Refresh();
+  if (tutorial_) {
+    tutorial_->Refresh();
+    tutorialTips_->Refresh();
+  }
   RefreshPanels();
   if (placePanels_) placePanels_->Update();
   RefreshMessagesAndEvents();

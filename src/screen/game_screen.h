@@ -45,6 +45,10 @@ class LocalizationManager;
 namespace camp {
 class PlacePanels;
 }
+namespace tutorial {
+class TutorialPanel;
+class TutorialTooltips;
+}  // namespace tutorial
 class AttackOrTalkPanel;
 class TalkPanel;
 class TradeWindow;
@@ -94,6 +98,7 @@ class GameScreen final : public kit::UiScreen {
   void AddInventory();
   void AddMessageConsole(ui::Node& column);
   void AddNotificationBar();
+  void AddTutorial();
   void AddEventPanel();
   void RefreshMessagesAndEvents();
   void AddGroupPanels(ui::Node& side);
@@ -131,4 +136,6 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;
   std::unique_ptr<EndingPanel> ending_;
+  std::unique_ptr<tutorial::TutorialTooltips> tutorialTips_;
+  std::unique_ptr<tutorial::TutorialPanel> tutorial_;
 };

@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/defences.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "texts/feedback_sounds.h"
 
 BuildingView ViewOfBuilding(const Location& camp, Building b) {
@@ -49,6 +50,8 @@ void OpenEncampmentManager(GameManager& game) {
   game.ui.currentEncampmentBuildingOpen = -1;
   game.ui.isUpgradePanelShown = false;
   game.ui.panels.camp = true;
+  ShowTutorialTooltip(game, TutorialTooltip::Encampment);
+  game.ui.tutorial.isAssignJobHintShown = false;
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
 }
 
@@ -64,6 +67,8 @@ void OpenEncampmentBuilding(GameManager& game, Building b) {
     game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.currentEncampmentBuildingOpen = static_cast<int>(Index(b));
   game.ui.isUpgradePanelShown = false;
+  game.ui.tutorial.isEncampmentHintShown = false;
+  ShowTutorialTooltip(game, TutorialTooltip::AssignJob);
 }
 
 void ClosePlacePanelsIfGroupMoved(GameManager& game) {

@@ -18,6 +18,7 @@
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "save/save_file.h"
 #include "texts/console/finds_lines.h"
 #include "texts/notifications/notification_setters.h"
@@ -247,7 +248,7 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
 Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   MapGenerator& world = game.world;
   TutorialState& tutorial = game.ui.tutorial;
-  // TODO: PressContinueTutorial (boxes 11 and 12 go on from 10 and 11)
+  ContinueTutorialAfterWalkStep(game);
   ShowHint(game, IsCharacterInLocationButNotAnyEncampment(world, group),
            tutorial.alreadyShowTutorialEnterLocation, tutorial.isEnterLocationHintShown);
   CarScript* car = GetCarPlaceWithThePoint(world, cell);

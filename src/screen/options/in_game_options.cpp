@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "model/game_manager.h"
+#include "rules/world/tutorial.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/kit/button.h"
@@ -140,7 +141,7 @@ bool InGameOptions::IsOpen() const { return window_->IsVisible(); }
 
 void InGameOptions::PressPauseButton() {
   auto& panels = game_.ui.panels;
-  // TODO: the tutorial tooltips of the location, camp, job and amputation hide here
+  HidePanelTutorialTooltips(game_);
   panels.groupInventory = panels.splitJoin = panels.location = panels.camp = panels.storeAtCamp = false;
   panels.options = true;
   window_->SetVisible(true);
