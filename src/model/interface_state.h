@@ -55,8 +55,8 @@ struct OpenPanels {
 struct TutorialState {
   int boxShown = -1;  // the tutorial box on show, 1..16, -1 none
   bool skipedTutorial = false;
-  bool isBlockShown = false;                    // the cover over the map and screen around the box
-  bool isBlockButtonsShown = false;             // the cover over the HUD's action buttons
+  bool isBlockShown = false;                     // the cover over the map and screen around the box
+  bool isBlockButtonsShown = false;              // the cover over the HUD's action buttons
   bool isBlockButtonsButInventoryShown = false;  // the same, with the inventory button left free
   bool isActionsButtonsPointerShown = false;
   bool isActionPointsShown = false;
