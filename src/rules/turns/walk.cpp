@@ -103,12 +103,11 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
   }
 }
 
-// A hint shows the first time its case arises, while hints are on and no tutorial box is shown.
-bool ShowHint(GameManager& game, bool applies, bool& alreadyShown, bool& isShown) {
-  const bool show =
-      applies && game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !alreadyShown;
+// A hint shows each time its case arises, while hints are on and no tutorial box is shown, until
+// the player closes it.
+bool ShowHint(GameManager& game, bool applies, bool alreadyShown, bool& isShown) {
+  const bool show = applies && game.settings.hasShowTooltips && !AnyTutorialActive(game) && !alreadyShown;
   isShown = show;
-  if (show) alreadyShown = true;
   return show;
 }
 

@@ -57,11 +57,17 @@ std::vector<ui::Rect> TutorialCovers::ButtonCovers() {
   if (!t.isBlockButtonsShown && !t.isBlockButtonsButInventoryShown) return {};
   const bool inventoryFree = !t.isBlockButtonsShown;
   std::vector<ui::Rect> rects = Shown(kCornerButtons);
-  if (const ui::Node* actions = interface_.Find(kActionButtons); actions && actions->IsShown()) {
-    for (const auto& button : actions->Children()) {
-      if (!button->IsVisible() || (inventoryFree && button->Name() == kInventoryButton)) continue;
-      rects.push_back(button->Bounds());
-    }
+  for (const ui::Rect& r : ActionButtons(inventoryFree)) rects.push_back(r);
+  return rects;
+}
+
+std::vector<ui::Rect> TutorialCovers::ActionButtons(bool butInventory) {
+  std::vector<ui::Rect> rects;
+  const ui::Node* actions = interface_.Find(kActionButtons);
+  if (!actions || !actions->IsShown()) return rects;
+  for (const auto& button : actions->Children()) {
+    if (!button->IsVisible() || (butInventory && button->Name() == kInventoryButton)) continue;
+    rects.push_back(button->Bounds());
   }
   return rects;
 }
@@ -75,9 +81,9 @@ std::vector<ui::Rect> TutorialCovers::Highlights() {
     if (!rects.empty()) rings.push_back(Union(rects));
   };
   if (t.isActionsButtonsPointerShown) {
-    std::vector<std::string_view> buttons = kCornerButtons;
-    buttons.push_back(kActionButtons);
-    add(true, buttons);
+    // Each button on its own: they stand at both ends of the group panel.
+    for (const ui::Rect& r : Shown(kCornerButtons)) rings.push_back(r);
+    for (const ui::Rect& r : ActionButtons(false)) rings.push_back(r);
   }
   add(t.isActionPointsShown, {"hud/group/actionPoints"});
   add(t.isAttackPowerShown, {"hud/group/attackPower"});

@@ -30,6 +30,8 @@ class TutorialCovers final : public ui::Node {
  private:
   // The shown widgets at these paths, each as its rectangle.
   std::vector<ui::Rect> Shown(const std::vector<std::string_view>& paths);
+  // The shown buttons of the group panel's action column.
+  std::vector<ui::Rect> ActionButtons(bool butInventory);
 
   const GameManager& game_;
   ui::Node& interface_;

@@ -18,7 +18,8 @@
 namespace tutorial {
 namespace {
 
-constexpr float kTextWidth = 600;
+constexpr float kTextWidth = 400;
+constexpr float kFirstBoxTextWidth = 560;  // alone in the middle, it may be wider
 constexpr float kTopOfBoxes = 96;  // under the day counter
 
 // What a box says and how it moves on; a box without a button waits for the player to act.
@@ -56,8 +57,13 @@ TutorialPanel::TutorialPanel(GameManager& game, const LocalizationManager& texts
   layer_ = &interface.Add<ui::Node>("tutorial");
   layer_->SetAnchor(ui::Anchor::Fill);
   covers_ = &layer_->Add<TutorialCovers>("covers", game, interface);
-  AddBasics(*layer_);
-  for (int box = kFirstBox; box <= kBoxCount; ++box) AddBox(*layer_, box);
+  // The basics and the box under them keep to the left, clear of the map's middle where the group
+  // stands, of the group panel below and of the inventory and the card at the top right.
+  auto& left = layer_->Add<ui::Column>("", kit::kGap, ui::Cross::Start);
+  left.SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTopOfBoxes});
+  AddBasics(left);
+  AddBox(*layer_, kFirstBox);
+  for (int box = kFirstBox + 1; box <= kBoxCount; ++box) AddBox(left, box);
   skip_ = &layer_->Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
                                     [this] { PressSkipTutorialButton(game_); });
   skip_->SetAnchor(ui::Anchor::Top, {0, kit::kPad});
@@ -70,13 +76,14 @@ void TutorialPanel::AddBox(ui::Node& layer, int box) {
   window.SetHeaderShown(!words.heading.empty());
   if (!words.heading.empty()) window.SetTitle(texts_.GetLocalizedValue(words.heading));
   auto& body = window.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
+  const float width = box == kFirstBox ? kFirstBoxTextWidth : kTextWidth;
   for (std::size_t i = 0; i < words.texts.size(); ++i) {
     auto& text = body.Add<ui::Label>("text" + std::to_string(i), texts_.GetLocalizedValue(words.texts[i]),
                                      kit::Body());
     text.SetWrap(true);
-    text.SetMaxWidth(kTextWidth);
+    text.SetMaxWidth(width);
   }
-  body.SetMinSize({kTextWidth, 0});
+  body.SetMinSize({width, 0});
   if (!words.button.empty() || box == kFirstBox) {
     auto& buttons = window.Add<ui::Row>("buttons", kit::kGap);
     if (box == kFirstBox) {
@@ -86,21 +93,15 @@ void TutorialPanel::AddBox(ui::Node& layer, int box) {
     buttons.Add<kit::Button>("continue", texts_.GetLocalizedValue(words.button), kit::ButtonKind::Main,
                              [this, box] { PressContinueTutorial(game_, box - 1); });
   }
-  // The first box stands in the middle of the covered screen; the others keep clear of the map's
-  // middle, where the group is, and of the panels at the sides.
-  if (box == kFirstBox) {
-    window.SetAnchor(ui::Anchor::Center);
-  } else {
-    window.SetAnchor(ui::Anchor::Top, {0, kTopOfBoxes});
-  }
+  if (box == kFirstBox) window.SetAnchor(ui::Anchor::Center);  // in the middle of the covered screen
   boxes_[static_cast<std::size_t>(box - 1)] = &window;
 }
 
 void TutorialPanel::AddBasics(ui::Node& layer) {
   auto& basics = layer.Add<ui::Column>("basics", kit::kGap, ui::Cross::Start);
   basics_ = &basics;
-  basics.SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTopOfBoxes});
   basics.SetPadding(ui::Insets::All(kit::kPad));
+  basics.SetMinSize({kTextWidth + 2 * kit::kPad, 0});
   basics.SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   basics.Add<ui::Label>("title", texts_.GetLocalizedValue("basicsList"), kit::Title());
   for (std::size_t i = 0; i < basicsEntries_.size(); ++i) {

@@ -51,8 +51,9 @@ TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager&
       text.SetMaxWidth(kTextWidth);
     }
     body.SetMinSize({kTextWidth, 0});
-    box.Add<kit::Button>("close", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
-                         [this, i] { CloseTutorialTooltips(game_, i); });
+    box.Add<ui::Row>("buttons", kit::kGap)
+        .Add<kit::Button>("close", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
+                          [this, i] { CloseTutorialTooltips(game_, i); });
     boxes_[static_cast<std::size_t>(i)] = &box;
   }
   Refresh();
