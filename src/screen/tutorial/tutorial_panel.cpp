@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kTextWidth = 400;
 constexpr float kFirstBoxTextWidth = 560;  // alone in the middle, it may be wider
-constexpr float kTopOfBoxes = 96;  // under the day counter
+constexpr float kTopOfBoxes = 96;          // under the day counter
 
 // What a box says and how it moves on; a box without a button waits for the player to act.
 struct BoxWords {
