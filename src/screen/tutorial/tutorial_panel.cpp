@@ -21,6 +21,7 @@ namespace {
 constexpr float kTextWidth = 400;
 constexpr float kFirstBoxTextWidth = 560;  // alone in the middle, it may be wider
 constexpr float kTopOfBoxes = 96;          // under the day counter
+constexpr float kDayCounterWidth = 208;    // the skip button stands beside it
 
 // What a box says and how it moves on; a box without a button waits for the player to act.
 struct BoxWords {
@@ -66,7 +67,7 @@ TutorialPanel::TutorialPanel(GameManager& game, const LocalizationManager& texts
   for (int box = kFirstBox + 1; box <= kBoxCount; ++box) AddBox(left, box);
   skip_ = &layer_->Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
                                     [this] { PressSkipTutorialButton(game_); });
-  skip_->SetAnchor(ui::Anchor::Top, {0, kit::kPad});
+  skip_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad + kDayCounterWidth + kit::kGap, kit::kPad});
   Refresh();
 }
 
