@@ -32,7 +32,6 @@
 #include "screen/map/map_view.h"
 #include "screen/options/in_game_options.h"
 #include "screen/tutorial/tutorial_panel.h"
-#include "screen/tutorial/tutorial_tooltips.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -141,10 +140,8 @@ void GameScreen::AddNotificationBar() {
   });
 }
 
-// Over the heads-up display and the panels that it covers and points at, under the event, the
-// options and the ending.
+// It keeps itself over the heads-up display and the panels that it covers and explains.
 void GameScreen::AddTutorial() {
-  tutorialTips_ = std::make_unique<tutorial::TutorialTooltips>(*game_, *texts_, Interface().Top());
   tutorial_ = std::make_unique<tutorial::TutorialPanel>(*game_, *texts_, Interface().Top());
 }
 
@@ -183,10 +180,7 @@ void GameScreen::Update(double seconds) {
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
   hud_->Refresh();
-  if (tutorial_) {
-    tutorial_->Refresh();
-    tutorialTips_->Refresh();
-  }
+  if (tutorial_) tutorial_->Refresh();
   RefreshPanels();
   if (placePanels_) placePanels_->Update();
   RefreshMessagesAndEvents();

@@ -47,7 +47,6 @@ class PlacePanels;
 }
 namespace tutorial {
 class TutorialPanel;
-class TutorialTooltips;
 }  // namespace tutorial
 class AttackOrTalkPanel;
 class TalkPanel;
@@ -136,6 +135,5 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;
   std::unique_ptr<EndingPanel> ending_;
-  std::unique_ptr<tutorial::TutorialTooltips> tutorialTips_;
   std::unique_ptr<tutorial::TutorialPanel> tutorial_;
 };

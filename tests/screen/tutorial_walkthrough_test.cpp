@@ -180,11 +180,11 @@ TEST(TutorialWalkthrough, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
   GameManager& world = at.World();
   world.ui.tutorial.isCollectWoodHintShown = true;  // as a walk into a forest does
   at.game.Frames(2);
-  ASSERT_TRUE(at.game.Get("tutorialTips/collectWood").IsShown());
-  EXPECT_EQ(at.game.LabelText("tutorialTips/collectWood/header/title"), "Information");
-  at.game.Press("tutorialTips/collectWood/buttons/close");
+  ASSERT_TRUE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
+  EXPECT_EQ(at.game.LabelText("tutorial/tutorialTips/collectWood/header/title"), "Information");
+  at.game.Press("tutorial/tutorialTips/collectWood/buttons/close");
   at.game.Frames(2);
-  EXPECT_FALSE(at.game.Get("tutorialTips/collectWood").IsShown());
+  EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
   EXPECT_TRUE(world.ui.tutorial.alreadyShowTutorialCollectWood);
 }
 

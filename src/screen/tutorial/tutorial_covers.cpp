@@ -9,9 +9,12 @@
 namespace tutorial {
 namespace {
 
-constexpr std::string_view kActionButtons = "hud/group/actions";
-// The group panel's inventory button, which the later covers leave free, when it has one.
+// The columns of the group's buttons, each covered button by button.
+const std::vector<std::string_view> kActionButtons{"hud/group/actions", "hudButtons/groupButtons"};
+// The inventory button, which the later covers leave free and a pointer shows.
 constexpr std::string_view kInventoryButton = "inventory";
+const std::vector<std::string_view> kInventoryButtonPaths{"hudButtons/groupButtons/inventory",
+                                                          "hud/group/actions/inventory"};
 const std::vector<std::string_view> kCornerButtons{"hud/group/guard", "hud/group/throw",
                                                    "hud/group/swapThrowable"};
 
@@ -63,11 +66,13 @@ std::vector<ui::Rect> TutorialCovers::ButtonCovers() {
 
 std::vector<ui::Rect> TutorialCovers::ActionButtons(bool butInventory) {
   std::vector<ui::Rect> rects;
-  const ui::Node* actions = interface_.Find(kActionButtons);
-  if (!actions || !actions->IsShown()) return rects;
-  for (const auto& button : actions->Children()) {
-    if (!button->IsVisible() || (butInventory && button->Name() == kInventoryButton)) continue;
-    rects.push_back(button->Bounds());
+  for (const std::string_view path : kActionButtons) {
+    const ui::Node* column = interface_.Find(path);
+    if (!column || !column->IsShown()) continue;
+    for (const auto& button : column->Children()) {
+      if (!button->IsVisible() || (butInventory && button->Name() == kInventoryButton)) continue;
+      rects.push_back(button->Bounds());
+    }
   }
   return rects;
 }
@@ -89,14 +94,19 @@ std::vector<ui::Rect> TutorialCovers::Highlights() {
   add(t.isAttackPowerShown, {"hud/group/attackPower"});
   add(t.isCharPortraitPointerShown, {"hud/group/portrait"});
   add(t.isCharacterListPointerShown, {"hud/group/cards"});
-  add(t.isSelectActionsButtonShown, {std::string_view("hud/group/actions/inventory")});
+  add(t.isSelectActionsButtonShown, kInventoryButtonPaths);
   add(t.isNextTurnSelectPointerShown, {"hud/turn/nextTurn"});
   return rings;
 }
 
+bool TutorialCovers::IsBlockShown() const {
+  // An event lies under the tutorial, and stays free.
+  return game_.ui.tutorial.isBlockShown && !game_.ui.panels.event;
+}
+
 ui::Node* TutorialCovers::HitTest(ui::Vec2 point) {
   if (!IsShown() || !Bounds().Contains(point)) return nullptr;
-  if (game_.ui.tutorial.isBlockShown) return this;
+  if (IsBlockShown()) return this;
   for (const ui::Rect& r : ButtonCovers()) {
     if (r.Contains(point)) return this;
   }
@@ -104,7 +114,7 @@ ui::Node* TutorialCovers::HitTest(ui::Vec2 point) {
 }
 
 void TutorialCovers::DrawContent(ui::Painter& painter) {
-  if (game_.ui.tutorial.isBlockShown) painter.FillRect(Bounds(), kit::colour::kInk.WithAlpha(kBlockAlpha));
+  if (IsBlockShown()) painter.FillRect(Bounds(), kit::colour::kInk.WithAlpha(kBlockAlpha));
   for (const ui::Rect& r : ButtonCovers())
     painter.FillRect(r, kit::colour::kInk.WithAlpha(kCoverAlpha), kit::kRadius);
   for (const ui::Rect& r : Highlights()) {

@@ -28,6 +28,7 @@ class TutorialCovers final : public ui::Node {
   void DrawContent(ui::Painter& painter) override;
 
  private:
+  bool IsBlockShown() const;
   // The shown widgets at these paths, each as its rectangle.
   std::vector<ui::Rect> Shown(const std::vector<std::string_view>& paths);
   // The shown buttons of the group panel's action column.

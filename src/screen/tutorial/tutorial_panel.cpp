@@ -12,6 +12,7 @@
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
 #include "screen/tutorial/tutorial_covers.h"
+#include "screen/tutorial/tutorial_tooltips.h"
 #include "texts/language/localization.h"
 #include "texts/tutorial/tutorial_texts.h"
 
@@ -54,10 +55,16 @@ constexpr int kFirstBox = 1;
 }  // namespace
 
 TutorialPanel::TutorialPanel(GameManager& game, const LocalizationManager& texts, ui::Node& interface)
-    : game_(game), texts_(texts) {
-  layer_ = &interface.Add<ui::Node>("tutorial");
+    : game_(game), texts_(texts), interface_(interface) {
+  Build();
+}
+
+TutorialPanel::~TutorialPanel() = default;
+
+void TutorialPanel::Build() {
+  layer_ = &interface_.Add<ui::Node>("tutorial");
   layer_->SetAnchor(ui::Anchor::Fill);
-  covers_ = &layer_->Add<TutorialCovers>("covers", game, interface);
+  covers_ = &layer_->Add<TutorialCovers>("covers", game_, interface_);
   // The basics and the box under them keep to the left, clear of the map's middle where the group
   // stands, of the group panel below and of the inventory and the card at the top right.
   auto& left = layer_->Add<ui::Column>("", kit::kGap, ui::Cross::Start);
@@ -68,6 +75,7 @@ TutorialPanel::TutorialPanel(GameManager& game, const LocalizationManager& texts
   skip_ = &layer_->Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
                                     [this] { PressSkipTutorialButton(game_); });
   skip_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad + kDayCounterWidth + kit::kGap, kit::kPad});
+  tips_ = std::make_unique<TutorialTooltips>(game_, texts_, *layer_);
   Refresh();
 }
 
@@ -111,6 +119,17 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
 }
 
 void TutorialPanel::Refresh() {
+  // The boxes, covers and tooltips lie over what they cover and explain, some of which is made
+  // later (the place panels the first time they open): then the layer is made again on top.
+  if (interface_.Children().back().get() != layer_) {
+    interface_.Remove(*layer_);
+    Build();
+    return;
+  }
+  // The pause panel and the ending cover the game, and the tutorial with it.
+  const OpenPanels& panels = game_.ui.panels;
+  layer_->SetVisible(!panels.ending && !panels.options && !panels.quitConfirmation);
+  tips_->Refresh();
   const TutorialState& t = game_.ui.tutorial;
   for (int box = kFirstBox; box <= kBoxCount; ++box)
     boxes_[static_cast<std::size_t>(box - 1)]->SetVisible(t.boxShown == box);

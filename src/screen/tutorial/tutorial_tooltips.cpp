@@ -40,26 +40,22 @@ const std::array<TooltipWords, kTooltipCount> kTooltips{{
 }  // namespace
 
 TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
-    : game_(game), texts_(texts), parent_(parent) {
-  Build();
-}
-
-void TutorialTooltips::Build() {
-  layer_ = &parent_.Add<ui::Column>("tutorialTips", 0.0f, ui::Cross::Start);
-  layer_->SetAnchor(ui::Anchor::Right, kOffset);
+    : game_(game) {
+  auto& layer = parent.Add<ui::Column>("tutorialTips", 0.0f, ui::Cross::Start);
+  layer.SetAnchor(ui::Anchor::Right, kOffset);
   for (int i = 0; i < kTooltipCount; ++i) {
     const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
-    auto& box = layer_->Add<kit::Window>(words.name, texts_.GetLocalizedValue("information"));
+    auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));
     auto& body = box.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
     for (std::size_t k = 0; k < words.texts.size(); ++k) {
-      auto& text = body.Add<ui::Label>("text" + std::to_string(k), texts_.GetLocalizedValue(words.texts[k]),
+      auto& text = body.Add<ui::Label>("text" + std::to_string(k), texts.GetLocalizedValue(words.texts[k]),
                                        kit::Body());
       text.SetWrap(true);
       text.SetMaxWidth(kTextWidth);
     }
     body.SetMinSize({kTextWidth, 0});
     box.Add<ui::Row>("buttons", kit::kGap)
-        .Add<kit::Button>("close", texts_.GetLocalizedValue("close"), kit::ButtonKind::Main,
+        .Add<kit::Button>("close", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
                           [this, i] { CloseTutorialTooltips(game_, i); });
     boxes_[static_cast<std::size_t>(i)] = &box;
   }
@@ -84,13 +80,6 @@ bool TutorialTooltips::IsShown(int tooltip) const {
 }
 
 void TutorialTooltips::Refresh() {
-  // The tips lie over the panels they explain, which are made the first time they open: when one
-  // has been added over the tips, the tips are made again on top.
-  if (parent_.Children().back().get() != layer_) {
-    parent_.Remove(*layer_);
-    Build();
-    return;
-  }
   for (int i = 0; i < kTooltipCount; ++i) boxes_[static_cast<std::size_t>(i)]->SetVisible(IsShown(i));
 }
 

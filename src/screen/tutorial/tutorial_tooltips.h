@@ -26,13 +26,9 @@ class TutorialTooltips {
   void Refresh();
 
  private:
-  void Build();
   bool IsShown(int tooltip) const;
 
   GameManager& game_;
-  const LocalizationManager& texts_;
-  ui::Node& parent_;
-  ui::Node* layer_;
   std::array<kit::Window*, kTooltipCount> boxes_{};
 };
 
