@@ -113,4 +113,33 @@ TEST(TutorialOnTheMap, TheTurnEndedFromItsBoxSendsTwoZombiesAtTheGroupAndHoldsTh
   EXPECT_EQ(zombiesNear, 2);
 }
 
+TEST(TutorialOnTheMap, TheWoodTooltipComesBackOnEachForestUntilClosedAndNeverOverABox) {
+  GameManager game;
+  small_world::Build(game, 5);
+  CharacterGroup& g = tw::Player(game, kHome, 2);
+  game.world.Cell(kNext)->isForest = true;
+  const bool& shown = game.ui.tutorial.isCollectWoodHintShown;
+  const auto walkTo = [&](HexPoint cell) {
+    g.actionPoints = 2;
+    MovePlayerCharacterGroupTo(game, g, cell);
+    small_world::Run(game, engine::Seconds{1});
+  };
+  walkTo(kNext);
+  EXPECT_TRUE(shown);
+  walkTo(kHome);
+  EXPECT_FALSE(shown);
+  walkTo(kNext);
+  EXPECT_TRUE(shown) << "hidden by the walk, not closed";
+  CloseTutorialTooltips(game, static_cast<int>(TutorialTooltip::CollectWood));
+  walkTo(kHome);
+  walkTo(kNext);
+  EXPECT_FALSE(shown);
+
+  game.ui.tutorial.alreadyShowTutorialCollectWood = false;
+  walkTo(kHome);
+  ShowBox(game, 12);
+  walkTo(kNext);
+  EXPECT_FALSE(shown) << "a tutorial box is shown";
+}
+
 }  // namespace
