@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/hex/hex_grid.h"
 #include "model/game_manager.h"
@@ -17,7 +18,7 @@ namespace {
 
 // A first run taken through the menu and the new-game setup, onto the tutorial's first box.
 struct NewGame {
-  NewGame() {
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
     if (!game.RunUntilScreen("menu", 15)) throw DriverError("the menu never came");
     game.Seconds(1.1);
     game.Press("main/newGame");
@@ -67,9 +68,16 @@ struct NewGame {
   Driver game;
 };
 
-// The player does only what each box asks, through the widgets, the keys and the map.
-TEST(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSays) {
-  NewGame at;
+// The inventory button of the heads-up display, where it has one.
+constexpr std::string_view kInventoryButton = "hudButtons/groupButtons/inventory";
+
+// The player does only what each box asks, through the widgets, the keys and the map: once with
+// a mouse and the keyboard, once with a finger alone.
+class TutorialWalkthrough : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSays) {
+  const bool touch = GetParam();
+  NewGame at({.touch = touch});
   GameManager& world = at.World();
   ASSERT_EQ(at.Box(), 1);
   EXPECT_FALSE(at.game.Get("hud/turn/nextTurn").IsShown());
@@ -104,7 +112,12 @@ TEST(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSa
   at.game.PressCell(at.FreeNeighbour());  // refused: this box asks for the inventory
   at.game.Seconds(1);
   EXPECT_EQ(at.Group().currentPositionCell, start);
-  at.game.PressKey("E");
+  if (touch) {
+    if (!at.game.Find(kInventoryButton)) GTEST_SKIP() << "no inventory button to tap on this screen";
+    at.game.Press(kInventoryButton);
+  } else {
+    at.game.PressKey("E");
+  }
   ASSERT_EQ(at.Box(), 7);
   ASSERT_TRUE(at.game.Get("side/inventory").IsShown());
   at.Continue(7);
@@ -126,7 +139,8 @@ TEST(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSa
   EXPECT_TRUE(at.game.Get("tutorial/basics/entry4").IsShown());
 
   ASSERT_EQ(at.Box(), 11);
-  at.game.PressKey("Escape");  // the inventory and the card close
+  at.game.Press("side/card/header/close");
+  at.game.Press("side/inventory/header/close");
   at.game.Frames(2);
   at.game.PressCell(at.FreeNeighbour());
   ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 12; }, 3));
@@ -156,7 +170,12 @@ TEST(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSa
   EXPECT_TRUE(world.ui.tutorial.skipedTutorial);
 }
 
-TEST(TutorialWalkthrough, TheSkipButtonEndsTheTutorialAtOnce) {
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TutorialWalkthrough, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Touch" : "Mouse";
+                         });
+
+TEST(TutorialSkip, TheSkipButtonEndsTheTutorialAtOnce) {
   NewGame at;
   at.Continue(1);
   at.Continue(2);
@@ -174,7 +193,7 @@ TEST(TutorialWalkthrough, TheSkipButtonEndsTheTutorialAtOnce) {
   EXPECT_NE(at.Group().currentPositionCell, from) << "walks are free again";
 }
 
-TEST(TutorialWalkthrough, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
+TEST(TutorialTooltipBox, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
   NewGame at;
   at.game.Press("tutorial/box1/buttons/skip");
   GameManager& world = at.World();
