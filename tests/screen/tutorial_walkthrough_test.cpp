@@ -68,8 +68,9 @@ struct NewGame {
   Driver game;
 };
 
-// The inventory button of the heads-up display, where it has one.
+// The inventory and split buttons of the heads-up display, where it has them.
 constexpr std::string_view kInventoryButton = "hudButtons/groupButtons/inventory";
+constexpr std::string_view kSplitButton = "hudButtons/groupButtons/splitJoin";
 
 // The player does only what each box asks, through the widgets, the keys and the map: once with
 // a mouse and the keyboard, once with a finger alone.
@@ -98,6 +99,9 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   at.game.Seconds(0.6);  // no double press
   ASSERT_EQ(at.Box(), 4);
   EXPECT_THROW(at.game.Press("hud/group/guard"), DriverError) << "the group panel's buttons are covered";
+  if (at.game.Find(kSplitButton)) {
+    EXPECT_THROW(at.game.Press(kSplitButton), DriverError);
+  }
   const HexPoint start = at.Group().currentPositionCell;
   at.game.PressCell(at.FreeNeighbour());
   at.game.Seconds(0.6);
@@ -109,6 +113,9 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
 
   ASSERT_EQ(at.Box(), 6);
   EXPECT_THROW(at.game.Press("hud/group/guard"), DriverError);
+  if (at.game.Find(kSplitButton)) {
+    EXPECT_THROW(at.game.Press(kSplitButton), DriverError);
+  }
   at.game.PressCell(at.FreeNeighbour());  // refused: this box asks for the inventory
   at.game.Seconds(1);
   EXPECT_EQ(at.Group().currentPositionCell, start);

@@ -284,6 +284,8 @@ const std::vector<Page>& Pages() {
        [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 1); }},
       {"tutorial_group_panel",
        [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 4); }},
+      {"tutorial_inventory",
+       [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 6); }},
       {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
       {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
       {"tutorial_tooltip_wood",
