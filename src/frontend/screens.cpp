@@ -62,8 +62,6 @@ void RegisterScreens(Application& application) {
           game, application.store.LoadInt(kPreferencesFile, preference_tag::isNewGame).value_or(1));
       // A save that cannot be read is left as it is, and the menu says so.
       if (!started.loadFault.empty()) ReturnToMenuAfterFailedLoad(application);
-      // TODO: PressContinueTutorial (the tutorial's boxes show the next-turn control in their time)
-      DisableTutorial(game);
     });
     MountIntroCurtain(application, *screen);
     // One exit for the screen: the options leave through it, and so does the ending cover, which

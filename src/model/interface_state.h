@@ -57,9 +57,25 @@ struct OpenPanels {
   }
 };
 
+// The guided tutorial of a new game and the one-time tooltip boxes. At most one box is shown;
+// the covers, pointers and basics list go with the boxes as the tutorial moves on.
 struct TutorialState {
-  int boxShown = -1;  // the tutorial box on show, -1 none
+  int boxShown = -1;  // the tutorial box on show, 1..16, -1 none
   bool skipedTutorial = false;
+  bool isBlockShown = false;                     // the cover over the map and screen around the box
+  bool isBlockButtonsShown = false;              // the cover over the HUD's action buttons
+  bool isBlockButtonsButInventoryShown = false;  // the same, with the inventory button left free
+  bool isActionsButtonsPointerShown = false;
+  bool isActionPointsShown = false;
+  bool isAttackPowerShown = false;
+  bool isCharPortraitPointerShown = false;
+  bool isCharacterListPointerShown = false;
+  bool isSelectActionsButtonShown = false;  // the highlight on the inventory button
+  bool isNextTurnSelectPointerShown = false;
+  bool isSkipButtonShown = false;
+  bool isBasicsPanelShown = true;
+  int basicsEntriesShown = 0;  // the basics learned so far, shown in order, 0..6
+  // The one-time tooltips, each with the flag that its close button sets.
   bool alreadyShowTutorialLocation = false;
   bool alreadyShowTutorialAssignJob = false;
   bool alreadyShowTutorialEncampment = false;
@@ -68,6 +84,9 @@ struct TutorialState {
   bool alreadyShowTutorialEnterLocation = false;
   bool alreadyShowTutorialCar1 = false;
   bool alreadyShowTutorialCar2 = false;
+  bool isLocationHintShown = false;
+  bool isAssignJobHintShown = false;
+  bool isEncampmentHintShown = false;
   // The hints shown while a group walks.
   bool isEnterLocationHintShown = false;
   bool isCar1HintShown = false;

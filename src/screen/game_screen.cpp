@@ -36,6 +36,7 @@
 #include "screen/map/map_camera.h"
 #include "screen/map/map_view.h"
 #include "screen/options/in_game_options.h"
+#include "screen/tutorial/tutorial_panel.h"
 #include "texts/language/localization.h"
 #include "texts/language/speech_texts.h"
 
@@ -85,6 +86,7 @@ void GameScreen::Enter() {
   AddInventory();
   AddMessageConsole(column);
   placePanels_ = std::make_unique<camp::PlacePanels>(*game_, Interface().Top());
+  AddTutorial();
   AddEventPanel();
   options_ = std::make_unique<InGameOptions>(*game_, app_, *texts_, Interface().Top());
   options_->SetExitActions(exitActions_);
@@ -141,6 +143,11 @@ void GameScreen::AddNotificationBar() {
   });
 }
 
+// It keeps itself over the heads-up display and the panels that it covers and explains.
+void GameScreen::AddTutorial() {
+  tutorial_ = std::make_unique<tutorial::TutorialPanel>(*game_, *texts_, Interface().Top());
+}
+
 void GameScreen::AddEventPanel() {
   // Last, so that it lies over the rest of the interface.
   auto& middle = Interface().Top().Add<ui::Column>("", 0.0f, ui::Cross::Center);
@@ -183,6 +190,7 @@ void GameScreen::Update(double seconds) {
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
   hud_->Refresh();
+  if (tutorial_) tutorial_->Refresh();
   RefreshPanels();
   if (placePanels_) placePanels_->Update();
   RefreshMessagesAndEvents();

@@ -49,6 +49,9 @@ class LocalizationManager;
 namespace camp {
 class PlacePanels;
 }
+namespace tutorial {
+class TutorialPanel;
+}  // namespace tutorial
 class AttackOrTalkPanel;
 class TalkPanel;
 class TradeWindow;
@@ -105,6 +108,7 @@ class GameScreen final : public kit::UiScreen {
   void AddInventory();
   void AddMessageConsole(ui::Node& column);
   void AddNotificationBar();
+  void AddTutorial();
   void AddEventPanel();
   void RefreshMessagesAndEvents();
   void AddGroupPanels(ui::Node& side);
@@ -150,4 +154,5 @@ class GameScreen final : public kit::UiScreen {
   std::unique_ptr<TradeWindow> trade_;
   std::unique_ptr<EndingPanel> ending_;
   std::unique_ptr<GameControls> controls_;
+  std::unique_ptr<tutorial::TutorialPanel> tutorial_;
 };

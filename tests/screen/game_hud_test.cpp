@@ -22,6 +22,7 @@ struct NewGame {
     game.Press("setup/survivors/buttons/start");
     if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
     game.Seconds(1);
+    game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
   }
   GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
   CharacterGroup& FirstPlayerGroup() {

@@ -28,6 +28,7 @@ struct NewGame {
     game.Seconds(1);
     game.PressKey("Space");  // the intro is skipped
     game.Frames(2);
+    game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
   }
   GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }
   GameManager& World() { return Screen().Game(); }

@@ -25,6 +25,7 @@ struct NewGame {
     game.Seconds(1);
     game.PressKey("Space");  // the intro is skipped
     game.Frames(2);
+    game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
   }
   GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
   CharacterGroup& FirstPlayerGroup() {

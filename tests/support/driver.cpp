@@ -20,7 +20,7 @@ std::filesystem::path MakeHome() {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) : home_(MakeHome()) {
+Driver::Driver(DriverOptions options) : home_(MakeHome()), touch_(options.touch) {
   // The game finds its data folder where every player's is; here that is under the throw-away home.
   ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
   ApplicationOptions app;
@@ -109,6 +109,7 @@ void Driver::Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, engine::P
   event.kind = kind;
   event.position = at;
   event.button = button;
+  event.touch = touch_;
   App().SendPointer(event);
 }
 

@@ -45,6 +45,7 @@ struct DriverOptions {
   std::string systemLanguage = "en";
   // Runs on the settings of the fresh data folder before the first screen, as a stored earlier run.
   std::function<void(SettingsStore&)> storedSettings{};
+  bool touch = false;  // every press comes from a finger
 };
 
 class Driver {
@@ -100,6 +101,7 @@ class Driver {
   engine::Vec2 CentreOf(std::string_view path);
 
   std::filesystem::path home_;
+  bool touch_ = false;
   std::unique_ptr<Application> game_;
 };
 

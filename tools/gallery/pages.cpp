@@ -24,12 +24,13 @@
 #include "support/map_world.h"
 #include "talk_page.h"
 #include "tooltip_page.h"
+#include "tutorial_page.h"
 
 namespace gallery {
 namespace {
 
-// A new game's map around its first group, at a zoom.
-GameScreen& NewMap(driver::Driver& game) {
+// A new game's map around its first group, at a zoom, with the tutorial ahead.
+GameScreen& TutorialMap(driver::Driver& game) {
   game.App().LoadScreen("gameplay");
   if (!game.RunUntilScreen("gameplay", 2)) throw driver::DriverError("the game screen never came");
   auto* screen = dynamic_cast<GameScreen*>(&game.Screen());
@@ -38,6 +39,14 @@ GameScreen& NewMap(driver::Driver& game) {
   LiftIntroCurtain(screen->Game());
   screen->CentreOnFirstGroup();
   return *screen;
+}
+
+// The same, with the tutorial skipped from its first box.
+GameScreen& NewMap(driver::Driver& game) {
+  GameScreen& screen = TutorialMap(game);
+  game.Frames(1);
+  game.Press("tutorial/box1/buttons/skip");
+  return screen;
 }
 
 void Menu(driver::Driver& game) {
@@ -288,6 +297,18 @@ static const std::vector<Page>& ScreenPages() {
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
       {"talk-trades",
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
+      {"tutorial_first_box",
+       [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 1); }},
+      {"tutorial_group_panel",
+       [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 4); }},
+      {"tutorial_inventory",
+       [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 6); }},
+      {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
+      {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
+      {"tutorial_tooltip_wood",
+       [](driver::Driver& game) {
+         ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood);
+       }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
       TooltipPage("tooltip_stat", TooltipShown::Stat),

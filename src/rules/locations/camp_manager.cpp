@@ -4,6 +4,7 @@
 #include "rules/locations/defences.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "texts/feedback_sounds.h"
 
 BuildingView ViewOfBuilding(const Location& camp, Building b) {
@@ -52,6 +53,8 @@ void OpenEncampmentManager(GameManager& game) {
   game.ui.isStorageTabShown = false;
   game.ui.scrapQuestion = {};
   game.ui.panels.camp = true;
+  ShowTutorialTooltip(game, TutorialTooltip::Encampment);
+  game.ui.tutorial.isAssignJobHintShown = false;
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
 }
 
@@ -102,6 +105,8 @@ void OpenEncampmentBuilding(GameManager& game, Building b) {
     game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.currentEncampmentBuildingOpen = static_cast<int>(Index(b));
   game.ui.isUpgradePanelShown = false;
+  game.ui.tutorial.isEncampmentHintShown = false;
+  ShowTutorialTooltip(game, TutorialTooltip::AssignJob);
 }
 
 void ClosePlacePanelsIfGroupMoved(GameManager& game) {

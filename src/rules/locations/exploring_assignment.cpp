@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void OpenLocationPanel(GameManager& game) {
   game.ui.placePanelGroup = group->Handle();
   game.ui.placePanelCell = group->currentPositionCell;
   game.ui.panels.location = true;
+  ShowTutorialTooltip(game, TutorialTooltip::Location);
   PressLastLayoutExplore(game, *group);
 }
 

@@ -5,6 +5,7 @@
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/turns/previews.h"
+#include "rules/world/tutorial.h"
 
 void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   OpenPanels& panels = game.ui.panels;
@@ -17,7 +18,7 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   }
   game.ui.currentSelectedCharacterIndex = indexPosition;
   panels.characterCard = true;
-  // TODO: PressContinueTutorial (the card's step moves on)
+  if (game.ui.tutorial.boxShown == 8) PressContinueTutorial(game, 7);
 }
 
 void OnClick_CloseCharacterCard(GameManager& game) {

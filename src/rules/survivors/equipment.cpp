@@ -3,6 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/world/line_of_sight.h"
+#include "rules/world/tutorial.h"
 #include "texts/console/health_lines.h"
 
 namespace {
@@ -69,9 +70,8 @@ bool EquipItem(GameManager& game, CharacterGroup& group, int memberIndex, EquipS
     SetMessageCharMustBeAmputeeToEquip(game);
     return false;
   }
-  if (slot == EquipSlot::Weapon && ++game.ui.equippedSurvivors > 3 && game.ui.tutorial.boxShown == 9) {
-    // TODO: PressContinueTutorial
-  }
+  if (slot == EquipSlot::Weapon && ++game.ui.equippedSurvivors > 3 && game.ui.tutorial.boxShown == 10)
+    PressContinueTutorial(game, 9);
   const Item taken = *at;
   std::optional<Item>& worn = EquipmentIn(*member, slot);
   if (worn) {

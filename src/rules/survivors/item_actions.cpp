@@ -6,6 +6,7 @@
 #include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/world/tutorial.h"
 #include "texts/console/health_lines.h"
 
 namespace {
@@ -120,9 +121,7 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   ui.panels.storeAtCamp = false;
   ui.panels.attackOrTalk = false;
   if (ui.mapMode == MapMode::SplitJoin) ui.mapMode = MapMode::None;
-  if (ui.tutorial.boxShown == 5) {
-    // TODO: PressContinueTutorial
-  }
+  if (ui.tutorial.boxShown == 6) PressContinueTutorial(game, 5);
   if (openFromButton) {
     ui.isRemovalBoxShown = false;
     if (ui.panels.groupInventory) {

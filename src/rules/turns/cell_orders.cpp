@@ -16,6 +16,7 @@
 #include "rules/turns/question.h"
 #include "rules/turns/store_at_camp.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
 
@@ -24,6 +25,7 @@ using engine::HexPoint;
 namespace {
 
 constexpr int kAttackTutorialBox = 14;
+constexpr int kSelectTutorialBox = 3;
 constexpr engine::Seconds kDoubleClickTime{0.5};
 
 // Two selecting releases within the double-click time count as a double click.
@@ -126,8 +128,7 @@ CellOrder ThrowAt(const Situation& x, bool onEnemy, bool atGang) {
 
 bool FreeForMoves(const Situation& x) {
   return !HasAnyCharacterGroup(x.game.world, x.p) && x.mode == MapMode::None && !x.game.ui.panels.splitJoin &&
-         !IsTarget(x);
-  // TODO: BlockingMoveTutsActive
+         !IsTarget(x) && !BlockingMoveTutsActive(x.game);
 }
 
 CarScript* DrivenCar(const Situation& x) {
@@ -336,7 +337,11 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
         Select(game, *g);
         ModesOff(game);
         HideAllCharactersThatCanAttackSignal(game);
-        if (clicks >= 2) OnClick_OpenInventory(game, false);
+        if (clicks >= 2) {
+          OnClick_OpenInventory(game, false);
+        } else if (ui.tutorial.boxShown == kSelectTutorialBox) {
+          PressContinueTutorial(game, kSelectTutorialBox - 1);
+        }
       }
       break;
     case CellOrderKind::ShowHordeInfo:
@@ -347,7 +352,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       }
       break;
   }
-  // TODO: PressContinueTutorial (13) when order.continueTutorial
+  if (order.continueTutorial) PressContinueTutorial(game, kAttackTutorialBox - 1);
 }
 
 void AnswerCellQuestionYes(GameManager& game) {

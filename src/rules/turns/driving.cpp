@@ -12,6 +12,7 @@
 #include "rules/turns/walk.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "save/save_file.h"
 #include "texts/console/finds_lines.h"
 
@@ -120,7 +121,7 @@ engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::v
     group = game.world.Group(handle);
     if (group == nullptr || !group->isCharacterGroupActive) co_return;
     Ram(game, *group, from, cell);
-    // TODO: PressContinueTutorial (box 11 goes on from 10, else box 12 from 11)
+    ContinueTutorialAfterWalkStep(game);
     if (WalkableNodeCell* node = game.world.Cell(cell); node && node->hasSupplyCrate) {
       GrabCrate(game, *group, *node);
       break;

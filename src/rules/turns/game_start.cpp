@@ -15,12 +15,9 @@
 
 namespace {
 
-constexpr int kFirstTutorialBox = 1;
-
 void StartNewGame(GameManager& game) {
-  game.ui.isNextTurnButtonShown = false;  // the tutorial shows it
+  StartTutorial(game);  // it shows the next-turn control in its time
   BuildNewGameMap(game);
-  game.ui.tutorial.boxShown = kFirstTutorialBox;
   game.cues.Push(cue::Sound{std::string(sound::kMusicGame2)});
 }
 
@@ -31,11 +28,6 @@ void CreateGameScreen(GameManager& game, SettingsStore& settings) {
   SetPossiblePlayerIDs(game);
 }
 
-void DisableTutorial(GameManager& game) {
-  game.ui.tutorial.boxShown = -1;
-  game.ui.isNextTurnButtonShown = true;
-}
-
 GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
   GameStartResult result;
   if (isNewGameFlag == 1 || game.store == nullptr) {
@@ -43,7 +35,6 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
     return result;
   }
   result.isNewGame = false;
-  game.ui.tutorial.skipedTutorial = true;
   DisableTutorial(game);
   const LoadResult loaded = LoadGame(game, *game.store);
   if (!loaded.ok) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "rules/world/tutorial.h"
+
 struct GameManager;
 class SettingsStore;
 
@@ -19,6 +21,3 @@ struct GameStartResult {
 // The start phase. `isNewGameFlag` is the menu's hand-over flag: 1 (or absent) builds a new
 // map, any other value continues the save in the manager's store.
 GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag);
-
-// The tutorial is over, or never began: the next-turn control is free.
-void DisableTutorial(GameManager& game);

@@ -21,6 +21,7 @@
 #include "rules/turns/turn_timing.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "rules/world/weather.h"
 #include "save/save_file.h"
 #include "texts/console/finds_lines.h"
@@ -213,7 +214,7 @@ void TutorialHorde(GameManager& game) {
   if (game.ui.tutorial.boxShown != kTutorialHordeBox) return;
   if (const auto cell = GetPointNotInRangeOfPlayerGroup(game))
     SpawnZombieAttackerHorde(game, *cell, GetAnyPlayerCharPoint(game.world), kTutorialHordeSize);
-  // TODO: PressContinueTutorial
+  PressContinueTutorial(game, kTutorialHordeBox - 1);
   SetLineOfSightForPlayerGroups(game);
 }
 

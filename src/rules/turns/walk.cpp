@@ -18,6 +18,7 @@
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "save/save_file.h"
 #include "texts/console/finds_lines.h"
 #include "texts/notifications/notification_setters.h"
@@ -82,12 +83,11 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
                                                        : std::string(sound::kStep)});
 }
 
-// A hint shows the first time its case arises, while hints are on and no tutorial box is shown.
-bool ShowHint(GameManager& game, bool applies, bool& alreadyShown, bool& isShown) {
-  const bool show =
-      applies && game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 && !alreadyShown;
+// A hint shows each time its case arises, while hints are on and no tutorial box is shown, until
+// the player closes it.
+bool ShowHint(GameManager& game, bool applies, bool alreadyShown, bool& isShown) {
+  const bool show = applies && game.settings.hasShowTooltips && !AnyTutorialActive(game) && !alreadyShown;
   isShown = show;
-  if (show) alreadyShown = true;
   return show;
 }
 
@@ -227,7 +227,7 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
 Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   MapGenerator& world = game.world;
   TutorialState& tutorial = game.ui.tutorial;
-  // TODO: PressContinueTutorial (boxes 11 and 12 go on from 10 and 11)
+  ContinueTutorialAfterWalkStep(game);
   ShowHint(game, IsCharacterInLocationButNotAnyEncampment(world, group),
            tutorial.alreadyShowTutorialEnterLocation, tutorial.isEnterLocationHintShown);
   CarScript* car = GetCarPlaceWithThePoint(world, cell);

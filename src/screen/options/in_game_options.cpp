@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/world/tutorial.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/audio/game_audio.h"
@@ -160,7 +161,7 @@ bool InGameOptions::IsOpen() const { return window_->IsVisible(); }
 
 void InGameOptions::PressPauseButton() {
   auto& panels = game_.ui.panels;
-  // TODO: the tutorial tooltips of the location, camp, job and amputation hide here
+  HidePanelTutorialTooltips(game_);
   panels.groupInventory = panels.splitJoin = panels.location = panels.camp = panels.storeAtCamp = false;
   panels.options = true;
   window_->SetVisible(true);

@@ -1,0 +1,127 @@
+#include "screen/tutorial/tutorial_covers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/game_manager.h"
+#include "screen/kit/palette.h"
+
+namespace tutorial {
+namespace {
+
+// The columns of the group's buttons, each covered button by button.
+const std::vector<std::string_view> kActionButtons{"hud/group/actions", "hudButtons/groupButtons"};
+// The inventory button, which the later covers leave free and a pointer shows.
+constexpr std::string_view kInventoryButton = "inventory";
+const std::vector<std::string_view> kInventoryButtonPaths{"hudButtons/groupButtons/inventory",
+                                                          "hud/group/actions/inventory"};
+const std::vector<std::string_view> kCornerButtons{"hud/group/guard", "hud/group/throw",
+                                                   "hud/group/swapThrowable"};
+
+constexpr float kCoverAlpha = 0.6f;
+constexpr float kBlockAlpha = 0.45f;
+constexpr float kRingGap = 6;
+constexpr float kRingWidth = 4;
+constexpr float kGlowWidth = 12;
+
+ui::Rect Inflate(ui::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+ui::Rect Union(const std::vector<ui::Rect>& rects) {
+  ui::Rect all = rects.front();
+  for (const ui::Rect& r : rects) {
+    const float right = std::max(all.x + all.w, r.x + r.w), bottom = std::max(all.y + all.h, r.y + r.h);
+    all.x = std::min(all.x, r.x);
+    all.y = std::min(all.y, r.y);
+    all.w = right - all.x;
+    all.h = bottom - all.y;
+  }
+  return all;
+}
+
+}  // namespace
+
+TutorialCovers::TutorialCovers(const GameManager& game, ui::Node& interface)
+    : game_(game), interface_(interface) {
+  SetAnchor(ui::Anchor::Fill);
+}
+
+std::vector<ui::Rect> TutorialCovers::Shown(const std::vector<std::string_view>& paths) {
+  std::vector<ui::Rect> rects;
+  for (const std::string_view path : paths) {
+    const ui::Node* node = interface_.Find(path);
+    if (node && node->IsShown() && node->Bounds().w > 0 && node->Bounds().h > 0)
+      rects.push_back(node->Bounds());
+  }
+  return rects;
+}
+
+std::vector<ui::Rect> TutorialCovers::ButtonCovers() {
+  const TutorialState& t = game_.ui.tutorial;
+  if (!t.isBlockButtonsShown && !t.isBlockButtonsButInventoryShown) return {};
+  const bool inventoryFree = !t.isBlockButtonsShown;
+  std::vector<ui::Rect> rects = Shown(kCornerButtons);
+  for (const ui::Rect& r : ActionButtons(inventoryFree)) rects.push_back(r);
+  return rects;
+}
+
+std::vector<ui::Rect> TutorialCovers::ActionButtons(bool butInventory) {
+  std::vector<ui::Rect> rects;
+  for (const std::string_view path : kActionButtons) {
+    const ui::Node* column = interface_.Find(path);
+    if (!column || !column->IsShown()) continue;
+    for (const auto& button : column->Children()) {
+      if (!button->IsVisible() || (butInventory && button->Name() == kInventoryButton)) continue;
+      rects.push_back(button->Bounds());
+    }
+  }
+  return rects;
+}
+
+std::vector<ui::Rect> TutorialCovers::Highlights() {
+  const TutorialState& t = game_.ui.tutorial;
+  std::vector<ui::Rect> rings;
+  const auto add = [&](bool shown, const std::vector<std::string_view>& paths) {
+    if (!shown) return;
+    const std::vector<ui::Rect> rects = Shown(paths);
+    if (!rects.empty()) rings.push_back(Union(rects));
+  };
+  if (t.isActionsButtonsPointerShown) {
+    // Each button on its own: they stand at both ends of the group panel.
+    for (const ui::Rect& r : Shown(kCornerButtons)) rings.push_back(r);
+    for (const ui::Rect& r : ActionButtons(false)) rings.push_back(r);
+  }
+  add(t.isActionPointsShown, {"hud/group/actionPoints"});
+  add(t.isAttackPowerShown, {"hud/group/attackPower"});
+  add(t.isCharPortraitPointerShown, {"hud/group/portrait"});
+  add(t.isCharacterListPointerShown, {"hud/group/cards"});
+  add(t.isSelectActionsButtonShown, kInventoryButtonPaths);
+  add(t.isNextTurnSelectPointerShown, {"hud/turn/nextTurn"});
+  return rings;
+}
+
+bool TutorialCovers::IsBlockShown() const {
+  // An event lies under the tutorial, and stays free.
+  return game_.ui.tutorial.isBlockShown && !game_.ui.panels.event;
+}
+
+ui::Node* TutorialCovers::HitTest(ui::Vec2 point) {
+  if (!IsShown() || !Bounds().Contains(point)) return nullptr;
+  if (IsBlockShown()) return this;
+  for (const ui::Rect& r : ButtonCovers()) {
+    if (r.Contains(point)) return this;
+  }
+  return nullptr;  // the highlights let the pointer through to what they show
+}
+
+void TutorialCovers::DrawContent(ui::Painter& painter) {
+  if (IsBlockShown()) painter.FillRect(Bounds(), kit::colour::kInk.WithAlpha(kBlockAlpha));
+  for (const ui::Rect& r : ButtonCovers())
+    painter.FillRect(r, kit::colour::kInk.WithAlpha(kCoverAlpha), kit::kRadius);
+  for (const ui::Rect& r : Highlights()) {
+    painter.StrokeRect(Inflate(r, kRingGap + kGlowWidth / 2), kit::colour::kAccent.WithAlpha(0.3f),
+                       kGlowWidth, kit::kRadius * 3);
+    painter.StrokeRect(Inflate(r, kRingGap), kit::colour::kAccent, kRingWidth, kit::kRadius * 2);
+  }
+}
+
+}  // namespace tutorial

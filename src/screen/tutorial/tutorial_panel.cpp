@@ -1,0 +1,152 @@
+#include "screen/tutorial/tutorial_panel.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "model/game_manager.h"
+#include "rules/world/tutorial.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/window.h"
+#include "screen/tutorial/tutorial_covers.h"
+#include "screen/tutorial/tutorial_tooltips.h"
+#include "texts/language/localization.h"
+#include "texts/tutorial/tutorial_texts.h"
+
+namespace tutorial {
+namespace {
+
+constexpr float kTextWidth = 400;
+constexpr float kFirstBoxTextWidth = 560;  // alone in the middle, it may be wider
+constexpr float kTopOfBoxes = 96;          // under the day counter
+constexpr float kDayCounterWidth = 208;    // the skip button stands beside it
+
+// What a box says and how it moves on; a box without a button waits for the player to act.
+struct BoxWords {
+  std::string_view heading;
+  std::vector<std::string_view> texts;
+  std::string_view button;
+};
+
+const std::array<BoxWords, kBoxCount> kBoxes{{
+    {"", {"tutorial1"}, "continue"},
+    {"tutorial2intro", {"tutorial2desc1", "tutorial2desc2"}, "continue"},
+    {"tutorial3intro", {"tutorial3desc"}, ""},
+    {"tutorial4intro", {"tutorial4desc1", "tutorial4desc2", "tutorial4desc3", "tutorial4desc4"}, "continue"},
+    {"", {"tutorial5desc1", "tutorial5desc2", "tutorial4desc4"}, "continue"},
+    {"", {"tutorial6desc1"}, ""},
+    {"", {"tutorial7desc1"}, "continue"},
+    {"", {"tutorial8desc1"}, ""},
+    {"", {"tutorial9desc1"}, "continue"},
+    {"", {"tutorial10desc1"}, ""},
+    {"", {"tutorial11desc1"}, ""},
+    {"", {"tutorial12desc1"}, ""},
+    {"", {"tutorial13desc1"}, ""},
+    {"tutorial14intro", {"tutorial14desc1", "tutorial14desc2"}, ""},
+    {"", {"tutorial15desc1"}, "continue"},
+    {"", {"tutorial16desc1"}, "tutorial16end"},
+}};
+
+constexpr int kFirstBox = 1;
+
+}  // namespace
+
+TutorialPanel::TutorialPanel(GameManager& game, const LocalizationManager& texts, ui::Node& interface)
+    : game_(game), texts_(texts), interface_(interface) {
+  Build();
+}
+
+TutorialPanel::~TutorialPanel() = default;
+
+void TutorialPanel::Build() {
+  layer_ = &interface_.Add<ui::Node>("tutorial");
+  layer_->SetAnchor(ui::Anchor::Fill);
+  covers_ = &layer_->Add<TutorialCovers>("covers", game_, interface_);
+  // The basics and the box under them keep to the left, clear of the map's middle where the group
+  // stands, of the group panel below and of the inventory and the card at the top right.
+  auto& left = layer_->Add<ui::Column>("", kit::kGap, ui::Cross::Start);
+  left.SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTopOfBoxes});
+  AddBasics(left);
+  AddBox(*layer_, kFirstBox);
+  for (int box = kFirstBox + 1; box <= kBoxCount; ++box) AddBox(left, box);
+  skip_ = &layer_->Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
+                                    [this] { PressSkipTutorialButton(game_); });
+  skip_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad + kDayCounterWidth + kit::kGap, kit::kPad});
+  tips_ = std::make_unique<TutorialTooltips>(game_, texts_, *layer_);
+  Refresh();
+}
+
+void TutorialPanel::AddBox(ui::Node& layer, int box) {
+  const BoxWords& words = kBoxes[static_cast<std::size_t>(box - 1)];
+  auto& window = layer.Add<kit::Window>("box" + std::to_string(box), "");
+  window.SetHeaderShown(!words.heading.empty());
+  if (!words.heading.empty()) window.SetTitle(texts_.GetLocalizedValue(words.heading));
+  auto& body = window.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
+  const float width = box == kFirstBox ? kFirstBoxTextWidth : kTextWidth;
+  for (std::size_t i = 0; i < words.texts.size(); ++i) {
+    auto& text = body.Add<ui::Label>("text" + std::to_string(i), texts_.GetLocalizedValue(words.texts[i]),
+                                     kit::Body());
+    text.SetWrap(true);
+    text.SetMaxWidth(width);
+  }
+  body.SetMinSize({width, 0});
+  if (!words.button.empty() || box == kFirstBox) {
+    auto& buttons = window.Add<ui::Row>("buttons", kit::kGap);
+    if (box == kFirstBox) {
+      buttons.Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
+                               [this] { PressSkipTutorial(game_); });
+    }
+    buttons.Add<kit::Button>("continue", texts_.GetLocalizedValue(words.button), kit::ButtonKind::Main,
+                             [this, box] { PressContinueTutorial(game_, box - 1); });
+  }
+  if (box == kFirstBox) window.SetAnchor(ui::Anchor::Center);  // in the middle of the covered screen
+  boxes_[static_cast<std::size_t>(box - 1)] = &window;
+}
+
+void TutorialPanel::AddBasics(ui::Node& layer) {
+  auto& basics = layer.Add<ui::Column>("basics", kit::kGap, ui::Cross::Start);
+  basics_ = &basics;
+  basics.SetPadding(ui::Insets::All(kit::kPad));
+  basics.SetMinSize({kTextWidth + 2 * kit::kPad, 0});
+  basics.SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  basics.Add<ui::Label>("title", texts_.GetLocalizedValue("basicsList"), kit::Title());
+  for (std::size_t i = 0; i < basicsEntries_.size(); ++i) {
+    basicsEntries_[i] = &basics.Add<ui::Label>("entry" + std::to_string(i + 1), "", kit::Body());
+  }
+}
+
+void TutorialPanel::Refresh() {
+  // The boxes, covers and tooltips lie over what they cover and explain, some of which is made
+  // later (the place panels the first time they open): then the layer is made again on top.
+  if (interface_.Children().back().get() != layer_) {
+    interface_.Remove(*layer_);
+    Build();
+    return;
+  }
+  // The pause panel and the ending cover the game, and the tutorial with it.
+  const OpenPanels& panels = game_.ui.panels;
+  layer_->SetVisible(!panels.ending && !panels.options && !panels.quitConfirmation);
+  tips_->Refresh();
+  const TutorialState& t = game_.ui.tutorial;
+  for (int box = kFirstBox; box <= kBoxCount; ++box)
+    boxes_[static_cast<std::size_t>(box - 1)]->SetVisible(t.boxShown == box);
+  skip_->SetVisible(t.isSkipButtonShown);
+  basics_->SetVisible(t.isBasicsPanelShown && t.basicsEntriesShown > 0);
+  const Language language = game_.language();
+  for (std::size_t i = 0; i < basicsEntries_.size(); ++i) {
+    const bool learned = static_cast<int>(i) < t.basicsEntriesShown;
+    basicsEntries_[i]->SetVisible(learned);
+    if (learned)
+      basicsEntries_[i]->SetText(std::string("<color=#7fae3f>✓</color> ") +
+                                 std::string(kTutorialBasics[i].In(language)));
+  }
+  covers_->SetVisible(t.isBlockShown || t.isBlockButtonsShown || t.isBlockButtonsButInventoryShown ||
+                      t.isActionsButtonsPointerShown || t.isActionPointsShown || t.isAttackPowerShown ||
+                      t.isCharPortraitPointerShown || t.isCharacterListPointerShown ||
+                      t.isSelectActionsButtonShown || t.isNextTurnSelectPointerShown);
+}
+
+}  // namespace tutorial

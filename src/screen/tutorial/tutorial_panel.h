@@ -1,0 +1,55 @@
+// The tutorial of a new game as the player sees it: the sixteen boxes, one at a time, with their
+// continue buttons, the skip button, the list of the basics learned, the covers and pointers
+// around the box, and the one-time tooltips. The boxes that wait for the player to do something
+// have no button.
+#pragma once
+
+#include <array>
+#include <memory>
+
+struct GameManager;
+class LocalizationManager;
+
+namespace kit {
+class Button;
+class Window;
+}  // namespace kit
+namespace ui {
+class Label;
+class Node;
+}  // namespace ui
+
+namespace tutorial {
+
+class TutorialCovers;
+class TutorialTooltips;
+
+inline constexpr int kBoxCount = 16;
+
+class TutorialPanel {
+ public:
+  // `interface` holds the widgets the covers and pointers go over; the panel's own layer is
+  // added to it, over what is there.
+  TutorialPanel(GameManager& game, const LocalizationManager& texts, ui::Node& interface);
+  ~TutorialPanel();
+
+  void Refresh();
+
+ private:
+  void Build();
+  void AddBox(ui::Node& layer, int box);
+  void AddBasics(ui::Node& layer);
+
+  GameManager& game_;
+  const LocalizationManager& texts_;
+  ui::Node& interface_;
+  ui::Node* layer_;
+  TutorialCovers* covers_;
+  std::array<kit::Window*, kBoxCount> boxes_{};
+  ui::Node* basics_;
+  std::array<ui::Label*, 6> basicsEntries_{};
+  kit::Button* skip_;
+  std::unique_ptr<TutorialTooltips> tips_;  // the one-time tooltips share the layer
+};
+
+}  // namespace tutorial

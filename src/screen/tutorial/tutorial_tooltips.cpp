@@ -1,0 +1,86 @@
+#include "screen/tutorial/tutorial_tooltips.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "model/game_manager.h"
+#include "rules/world/tutorial.h"
+#include "screen/kit/button.h"
+#include "screen/kit/palette.h"
+#include "screen/kit/window.h"
+#include "texts/language/localization.h"
+
+namespace tutorial {
+namespace {
+
+// On the right, between the inventory and the console, where the place panels in the middle leave
+// the most room.
+constexpr float kTextWidth = 340;
+constexpr engine::Vec2 kOffset{-16, 40};
+
+struct TooltipWords {
+  std::string_view name;
+  std::vector<std::string_view> texts;
+};
+
+// In the order of the numbers their close buttons pass.
+const std::array<TooltipWords, kTooltipCount> kTooltips{{
+    {"location", {"tutoriallocation1", "tutoriallocation2"}},
+    {"assignJob", {"tutorialassignjob"}},
+    {"encampment", {"tutorialcamp1", "tutorialcamp2"}},
+    {"afterAmputation", {"tutorialamputee1", "tutorialamputee2"}},
+    {"collectWood", {"tutorialwood"}},
+    {"enterLocation", {"tutorialenterlocation"}},
+    {"car1", {"tutorial1car1", "tutorial2car1"}},
+    {"car2", {"tutorial1car2", "tutorial2car2"}},
+}};
+
+}  // namespace
+
+TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
+    : game_(game) {
+  auto& layer = parent.Add<ui::Column>("tutorialTips", 0.0f, ui::Cross::Start);
+  layer.SetAnchor(ui::Anchor::Right, kOffset);
+  for (int i = 0; i < kTooltipCount; ++i) {
+    const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
+    auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));
+    auto& body = box.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
+    for (std::size_t k = 0; k < words.texts.size(); ++k) {
+      auto& text = body.Add<ui::Label>("text" + std::to_string(k), texts.GetLocalizedValue(words.texts[k]),
+                                       kit::Body());
+      text.SetWrap(true);
+      text.SetMaxWidth(kTextWidth);
+    }
+    body.SetMinSize({kTextWidth, 0});
+    box.Add<ui::Row>("buttons", kit::kGap)
+        .Add<kit::Button>("close", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
+                          [this, i] { CloseTutorialTooltips(game_, i); });
+    boxes_[static_cast<std::size_t>(i)] = &box;
+  }
+  Refresh();
+}
+
+bool TutorialTooltips::IsShown(int tooltip) const {
+  const TutorialState& t = game_.ui.tutorial;
+  const OpenPanels& panels = game_.ui.panels;
+  if (panels.ending) return false;  // the ending covers the game
+  switch (static_cast<TutorialTooltip>(tooltip)) {
+    case TutorialTooltip::Location: return t.isLocationHintShown && panels.location;
+    case TutorialTooltip::AssignJob: return t.isAssignJobHintShown && panels.camp;
+    case TutorialTooltip::Encampment: return t.isEncampmentHintShown && panels.camp;
+    case TutorialTooltip::AfterAmputation: return t.isAfterAmputationHintShown;
+    case TutorialTooltip::CollectWood: return t.isCollectWoodHintShown;
+    case TutorialTooltip::EnterLocation: return t.isEnterLocationHintShown;
+    case TutorialTooltip::Car1: return t.isCar1HintShown;
+    case TutorialTooltip::Car2: return panels.carTutorialTooltip;
+  }
+  return false;
+}
+
+void TutorialTooltips::Refresh() {
+  for (int i = 0; i < kTooltipCount; ++i) boxes_[static_cast<std::size_t>(i)]->SetVisible(IsShown(i));
+}
+
+}  // namespace tutorial

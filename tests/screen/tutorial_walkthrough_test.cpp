@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/hex/hex_grid.h"
+#include "model/game_manager.h"
+#include "rules/world/map_queries.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+
+using driver::Driver;
+using driver::DriverError;
+using engine::HexPoint;
+
+namespace {
+
+// A first run taken through the menu and the new-game setup, onto the tutorial's first box.
+struct NewGame {
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
+    if (!game.RunUntilScreen("menu", 15)) throw DriverError("the menu never came");
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    if (!game.RunUntilScreen("gameplay", 3)) throw DriverError("no game screen");
+    game.Seconds(1);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  int Box() { return World().ui.tutorial.boxShown; }
+  CharacterGroup& Group() {
+    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
+      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
+    }
+    throw DriverError("no player group");
+  }
+  void Continue(int box) {
+    game.Press("tutorial/box" + std::to_string(box) + "/buttons/continue");
+    game.Frames(2);
+  }
+  // A plain cell beside the group that a walk of one step reaches.
+  HexPoint FreeNeighbour() {
+    MapGenerator& world = World().world;
+    for (const HexPoint p : world.grid.Neighbours(Group().currentPositionCell)) {
+      const WalkableNodeCell* cell = world.Cell(p);
+      if (cell && cell->isWalkable && !cell->isOccupied && !cell->isForest && !cell->isMountain &&
+          !cell->isHighGround && !cell->isLocation && !cell->isTempLocation && GetIndexOfCarAt(world, p) < 0)
+        return p;
+    }
+    throw DriverError("no free cell beside the group");
+  }
+  std::optional<HexPoint> HordeBeside() {
+    for (const CharacterGroup& g : World().world.listOfCharacterGroups) {
+      if (g.IsFree() || !g.isCharacterGroupActive || g.supportFaction != Faction::Zombie) continue;
+      if (engine::HexDistance(g.currentPositionCell, Group().currentPositionCell) == 1)
+        return g.currentPositionCell;
+    }
+    return std::nullopt;
+  }
+  int WeaponInInventory() {
+    const auto& items = Group().itemsInInventory;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].IsMelee() || items[i].IsFirearm()) return static_cast<int>(i);
+    }
+    throw DriverError("no weapon left in the inventory");
+  }
+  Driver game;
+};
+
+// The inventory and split buttons of the heads-up display, where it has them.
+constexpr std::string_view kInventoryButton = "hudButtons/groupButtons/inventory";
+constexpr std::string_view kSplitButton = "hudButtons/groupButtons/splitJoin";
+
+// The player does only what each box asks, through the widgets, the keys and the map: once with
+// a mouse and the keyboard, once with a finger alone.
+class TutorialWalkthrough : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSays) {
+  const bool touch = GetParam();
+  NewGame at({.touch = touch});
+  GameManager& world = at.World();
+  ASSERT_EQ(at.Box(), 1);
+  EXPECT_FALSE(at.game.Get("hud/turn/nextTurn").IsShown());
+  ASSERT_TRUE(at.game.Get("console/minimize").IsShown());
+  EXPECT_THROW(at.game.Press("console/minimize"), DriverError) << "the cover takes the press";
+  at.game.PressCell(at.Group().currentPositionCell);
+  at.game.Seconds(0.6);
+  EXPECT_FALSE(world.ui.IsSelected(at.Group().Handle()));
+  at.Continue(1);
+
+  ASSERT_EQ(at.Box(), 2);
+  EXPECT_TRUE(at.game.Get("tutorial/skip").IsShown());
+  at.Continue(2);
+  EXPECT_TRUE(at.game.Get("tutorial/basics/entry1").IsShown());
+
+  ASSERT_EQ(at.Box(), 3);
+  at.game.PressCell(at.Group().currentPositionCell);
+  at.game.Seconds(0.6);  // no double press
+  ASSERT_EQ(at.Box(), 4);
+  EXPECT_THROW(at.game.Press("hud/group/guard"), DriverError) << "the group panel's buttons are covered";
+  if (at.game.Find(kSplitButton)) {
+    EXPECT_THROW(at.game.Press(kSplitButton), DriverError);
+  }
+  const HexPoint start = at.Group().currentPositionCell;
+  at.game.PressCell(at.FreeNeighbour());
+  at.game.Seconds(0.6);
+  EXPECT_EQ(at.Group().currentPositionCell, start);
+  at.Continue(4);
+  ASSERT_EQ(at.Box(), 5);
+  EXPECT_EQ(at.game.LabelText("tutorial/box5/texts/text2"), at.game.LabelText("tutorial/box4/texts/text3"));
+  at.Continue(5);
+
+  ASSERT_EQ(at.Box(), 6);
+  EXPECT_THROW(at.game.Press("hud/group/guard"), DriverError);
+  if (at.game.Find(kSplitButton)) {
+    EXPECT_THROW(at.game.Press(kSplitButton), DriverError);
+  }
+  at.game.PressCell(at.FreeNeighbour());  // refused: this box asks for the inventory
+  at.game.Seconds(1);
+  EXPECT_EQ(at.Group().currentPositionCell, start);
+  if (touch) {
+    if (!at.game.Find(kInventoryButton)) GTEST_SKIP() << "no inventory button to tap on this screen";
+    at.game.Press(kInventoryButton);
+  } else {
+    at.game.PressKey("E");
+  }
+  ASSERT_EQ(at.Box(), 7);
+  ASSERT_TRUE(at.game.Get("side/inventory").IsShown());
+  at.Continue(7);
+
+  ASSERT_EQ(at.Box(), 8);
+  at.game.Press("hud/group/cards/card0");
+  at.game.Frames(2);
+  ASSERT_EQ(at.Box(), 9);
+  at.Continue(9);
+
+  ASSERT_EQ(at.Box(), 10);
+  for (int member = 0; member < 4; ++member) {
+    if (member > 0) at.game.Press("hud/group/cards/card" + std::to_string(member));
+    at.game.Frames(2);
+    at.game.Press("side/inventory/slots/slot" + std::to_string(at.WeaponInInventory()));
+    at.game.Frames(2);
+    EXPECT_EQ(at.Box(), member < 3 ? 10 : 11);
+  }
+  EXPECT_TRUE(at.game.Get("tutorial/basics/entry4").IsShown());
+
+  ASSERT_EQ(at.Box(), 11);
+  at.game.Press("side/card/header/close");
+  at.game.Press("side/inventory/header/close");
+  at.game.Frames(2);
+  at.game.PressCell(at.FreeNeighbour());
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 12; }, 3));
+  at.game.Seconds(0.5);
+  at.game.PressCell(at.FreeNeighbour());
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 13; }, 3));
+  at.game.Seconds(0.5);
+
+  ASSERT_TRUE(at.game.Get("hud/turn/nextTurn").IsShown());
+  at.game.Press("hud/turn/nextTurn");
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 14; }, 15));
+  EXPECT_FALSE(at.game.Get("hud/turn/nextTurn").IsShown());
+  const std::optional<HexPoint> horde = at.HordeBeside();
+  ASSERT_TRUE(horde.has_value()) << "the tutorial's horde stands beside the group";
+  at.game.Seconds(0.5);
+  at.game.PressCell(*horde);
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 15; }, 3));
+
+  EXPECT_TRUE(at.game.Get("hud/turn/nextTurn").IsShown());
+  EXPECT_EQ(at.game.LabelText("tutorial/box15/buttons/continue/label"), "Continue");
+  at.Continue(15);
+  ASSERT_EQ(at.Box(), 16);
+  EXPECT_FALSE(at.game.Get("tutorial/skip").IsShown());
+  at.Continue(16);
+  EXPECT_EQ(at.Box(), -1);
+  EXPECT_FALSE(at.game.Get("tutorial/basics").IsShown());
+  EXPECT_TRUE(world.ui.tutorial.skipedTutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TutorialWalkthrough, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Touch" : "Mouse";
+                         });
+
+TEST(TutorialSkip, TheSkipButtonEndsTheTutorialAtOnce) {
+  NewGame at;
+  at.Continue(1);
+  at.Continue(2);
+  at.game.Press("tutorial/skip");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("tutorial/box3").IsShown());
+  EXPECT_FALSE(at.game.Get("tutorial/basics").IsShown());
+  EXPECT_FALSE(at.game.Get("tutorial/skip").IsShown());
+  EXPECT_TRUE(at.game.Get("hud/turn/nextTurn").IsShown());
+  at.game.PressCell(at.Group().currentPositionCell);
+  at.game.Seconds(0.6);
+  const HexPoint from = at.Group().currentPositionCell;
+  at.game.PressCell(at.FreeNeighbour());
+  at.game.Seconds(1);
+  EXPECT_NE(at.Group().currentPositionCell, from) << "walks are free again";
+}
+
+TEST(TutorialTooltipBox, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
+  NewGame at;
+  at.game.Press("tutorial/box1/buttons/skip");
+  GameManager& world = at.World();
+  world.ui.tutorial.isCollectWoodHintShown = true;  // as a walk into a forest does
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
+  EXPECT_EQ(at.game.LabelText("tutorial/tutorialTips/collectWood/header/title"), "Information");
+  at.game.Press("tutorial/tutorialTips/collectWood/buttons/close");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
+  EXPECT_TRUE(world.ui.tutorial.alreadyShowTutorialCollectWood);
+}
+
+}  // namespace
