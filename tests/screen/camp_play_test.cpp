@@ -27,6 +27,8 @@ struct CampGame {
     game.Press("setup/survivors/buttons/start");
     if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
     game.Seconds(1);
+    game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
+    World().settings.hasShowTooltips = false;  // and the first visit to the camp opens a hint
     for (CharacterGroup& g : World().world.listOfCharacterGroups) {
       if (g.isCharacterGroupActive && g.IsPlayerGroup()) group = &g;
     }

@@ -29,6 +29,7 @@ struct NewGame {
     game.Press("setup/survivors/buttons/start");
     if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
     game.Seconds(1);
+    game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
     World().ui.selectedGroup = First().Handle();
     game.Frames(2);
   }

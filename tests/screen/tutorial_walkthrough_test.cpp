@@ -69,8 +69,8 @@ struct NewGame {
 };
 
 // The inventory and split buttons of the heads-up display, where it has them.
-constexpr std::string_view kInventoryButton = "hudButtons/groupButtons/inventory";
-constexpr std::string_view kSplitButton = "hudButtons/groupButtons/splitJoin";
+constexpr std::string_view kInventoryButton = "hud/hudButtons/groupButtons/inventory";
+constexpr std::string_view kSplitButton = "hud/hudButtons/groupButtons/splitJoin";
 
 // The player does only what each box asks, through the widgets, the keys and the map: once with
 // a mouse and the keyboard, once with a finger alone.

@@ -1,4 +1,5 @@
 #include "camp_pages.h"
+#include "rules/world/tutorial.h"
 
 #include <array>
 #include <string>
@@ -25,6 +26,7 @@ GameScreen& NewMap(driver::Driver& game) {
   auto* screen = dynamic_cast<GameScreen*>(&game.Screen());
   if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
   test::StartFirstGroup(screen->Game());
+  DisableTutorial(screen->Game());
   screen->CentreOnFirstGroup();
   return *screen;
 }

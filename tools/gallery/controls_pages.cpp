@@ -22,6 +22,8 @@ GameManager& Map(driver::Driver& game) {
   auto& screen = dynamic_cast<GameScreen&>(game.Screen());
   test::StartFirstGroup(screen.Game());
   screen.CentreOnFirstGroup();
+  game.Frames(1);
+  game.Press("tutorial/box1/buttons/skip");
   game.Seconds(0.5);
   return screen.Game();
 }

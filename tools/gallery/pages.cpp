@@ -306,9 +306,8 @@ static const std::vector<Page>& ScreenPages() {
       {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
       {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
       {"tutorial_tooltip_wood",
-       [](driver::Driver& game) {
-         ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood);
-       }},
+       [](driver::Driver&
+              game) { ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
       TooltipPage("tooltip_stat", TooltipShown::Stat),

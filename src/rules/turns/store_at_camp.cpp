@@ -14,6 +14,7 @@
 #include "rules/turns/walk.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void ConfirmAction_SelectGroup(GameManager& game) {
   DisableThrowItemMode(game);
   game.ui.selectedGroup = d->Handle();
   HideAllCharactersThatCanAttackSignal(game);
-  // TODO: PressContinueTutorial (2, while the tutorial's group-selection hint is shown)
+  if (game.ui.tutorial.boxShown == 3) PressContinueTutorial(game, 2);
 }
 
 void ConfirmAction_Cancel(GameManager& game) { CloseMenu(game); }

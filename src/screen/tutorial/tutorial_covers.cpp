@@ -10,10 +10,10 @@ namespace tutorial {
 namespace {
 
 // The columns of the group's buttons, each covered button by button.
-const std::vector<std::string_view> kActionButtons{"hud/group/actions", "hudButtons/groupButtons"};
+const std::vector<std::string_view> kActionButtons{"hud/group/actions", "hud/hudButtons/groupButtons"};
 // The inventory button, which the later covers leave free and a pointer shows.
 constexpr std::string_view kInventoryButton = "inventory";
-const std::vector<std::string_view> kInventoryButtonPaths{"hudButtons/groupButtons/inventory",
+const std::vector<std::string_view> kInventoryButtonPaths{"hud/hudButtons/groupButtons/inventory",
                                                           "hud/group/actions/inventory"};
 const std::vector<std::string_view> kCornerButtons{"hud/group/guard", "hud/group/throw",
                                                    "hud/group/swapThrowable"};
