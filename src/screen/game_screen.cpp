@@ -232,16 +232,13 @@ void GameScreen::RefreshTalkAndEnding() {
 }
 
 void GameScreen::PlayCues() {
-  // The map plays what it shows and the sounds are heard; the hops, blows, cards and floating numbers belong
-  // to the panels and tokens that are still to come, so for now they pass unplayed.
+  // The map plays what it shows and the sounds are heard; the cards' flashes, lines and moods
+  // belong to the group panel.
   while (!game_->cues.Empty()) {
     const Cue cue = game_->cues.Pop();
+    if (view_->PlayCue(cue, game_->clock.RealNow().count())) continue;
     if (const auto* sound = std::get_if<cue::Sound>(&cue)) {
       audio_->Play(sound->name);
-    } else if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
-      view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
-    } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
-      view_->PlayEffect(effect->kind, effect->cell, game_->clock.RealNow().count());
     } else if (const auto* focus = std::get_if<cue::FocusCamera>(&cue)) {
       const auto at = engine::HexToWorld(focus->cell);
       camera_->SetTarget({at.x, at.y});

@@ -48,7 +48,7 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
 }
 
 void RendererState::Flush() {
-  if (!batchIndices.empty()) {
+  if (!batchIndices.empty() && rasterising) {
     SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
                        batchIndices.data(), static_cast<int>(batchIndices.size()));
   }
@@ -160,6 +160,7 @@ void Renderer::EndFrame() {
 Vec2 Renderer::CanvasSize() const { return state_->canvasSize; }
 float Renderer::PixelsPerUnit() const { return state_->pixelsPerUnit; }
 void Renderer::SetFilmGrain(bool on) { state_->filmGrain = on; }
+void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
 bool Renderer::FilmGrain() const { return state_->filmGrain; }
 std::filesystem::path Renderer::ArtFolder() const { return state_->artFolder; }
 

@@ -33,6 +33,10 @@ class Renderer final : public Painter {
   void SetFilmGrain(bool on);
   bool FilmGrain() const;
 
+  // Off, everything is queued as usual but nothing is handed on to be rasterised: what is left
+  // is the cost of preparing a frame, which the benchmarks measure apart from the pixels.
+  void SetRasterising(bool on);
+
   // The frame drawn so far, in pixels.
   std::optional<PixelImage> ReadPixels();
   std::filesystem::path ArtFolder() const;

@@ -11,6 +11,7 @@
 #include "screen/map/cell_looks.h"
 #include "screen/map/map_art.h"
 #include "screen/map/map_view.h"
+#include "screen/map/token_motion.h"
 
 struct GameManager;
 struct WalkableNodeCell;
@@ -37,6 +38,8 @@ struct MapPictures {
   std::array<MapPicture, 43> portraits;
   std::array<MapPicture, 11> effects;
   MapPicture leaves, rainLight, rainMedium, rainHeavy, mist;
+  MapPicture fist;
+  std::array<MapPicture, 7> muzzles;
 };
 
 inline constexpr double kNoiseSeconds = 1;
@@ -66,6 +69,7 @@ struct Frame {
   const std::vector<std::pair<engine::HexPoint, double>>& noises;  // flashing cells, since when
   const std::vector<PlayingEffect>& playing;                       // effects played from cues
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
+  const TokenMotion& motion;
 
   engine::Vec2 Centre(int cell) const;
   const WalkableNodeCell& Cell(int cell) const;
@@ -91,6 +95,8 @@ void DrawPlaceLabels(const Frame& frame);
 void DrawGroupBadges(const Frame& frame);
 void DrawEffects(const Frame& frame);
 void DrawWeather(const Frame& frame);
+// Floating numbers, thrown grenades and popping crops, over everything on the land.
+void DrawMotionOverlays(const Frame& frame);
 
 // The hexagon of a cell on the canvas, its corners from the top clockwise, `inset` world units in.
 std::vector<engine::Vec2> CellHexagon(const Frame& frame, int cell, float inset = 0);

@@ -49,6 +49,7 @@ struct RendererState {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool filmGrain = false;
+  bool rasterising = true;
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
