@@ -206,9 +206,11 @@ void DrawMotionOverlays(const Frame& frame) {
                          .degrees = flying.degrees,
                          .tint = {1, 1, 1, flying.alpha}});
   }
+  // The numbers rise from just over the token's count badge.
+  constexpr float kOverBadge = 24;
   for (const FloatingLabel& label : frame.motion.Labels(frame.now)) {
     const float size = std::round(std::max(20 * frame.camera.Scale(), kLeastTextSize));
-    const engine::Vec2 at = frame.camera.WorldToCanvas(label.at);
+    const engine::Vec2 at = frame.camera.WorldToCanvas({label.at.x, label.at.y + kOverBadge});
     const std::vector<engine::TextRun> runs{{label.text}};
     engine::TextStyle style{.font = engine::Font::Title,
                             .size = size,
