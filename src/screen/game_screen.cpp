@@ -271,6 +271,8 @@ void GameScreen::DrawBehind(engine::Painter& painter) {
   const engine::Vec2 canvas = app_.CanvasSize();
   camera_->SetViewport({0, 0, canvas.x, canvas.y});
   view_->Draw(painter, camera_->View(), game_->clock.RealNow().count());
+  // The grain lies on the map alone; the interface stays clear of it.
+  if (game_->settings.hasGrainEffect) painter.LayFilmGrain({0, 0, canvas.x, canvas.y});
   if (const auto marker = cellPointer_->Marker()) {
     painter.Image(CellPointer::MarkerPicture(*marker),
                   {pointerAt_.x - kMarkerSide / 2, pointerAt_.y - kMarkerSide / 2, kMarkerSide, kMarkerSide});

@@ -86,6 +86,10 @@ class Painter : public TextMeasurer {
   // Everything drawn until the matching pop is moved and scaled: canvas = world * scale + offset.
   virtual void PushTransform(Vec2 offset, float scale) = 0;
   virtual void PopTransform() = 0;
+
+  // Lays a fine grain that moves from frame to frame over what was drawn so far in the rectangle,
+  // as an old film shows; what is drawn later lies clear of it. A painter without one does nothing.
+  virtual void LayFilmGrain(Rect /*where*/) {}
 };
 
 }  // namespace engine

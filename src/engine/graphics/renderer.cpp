@@ -95,6 +95,41 @@ void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, co
   s.Draw(nullptr, vertices, indices);
 }
 
+// The grain: a tile of sparse light and dark specks, laid from a new corner each frame.
+void LayGrain(detail::RendererState& s, SDL_Rect area) {
+  constexpr int kGrainSize = 256;
+  if (!s.grain) {
+    s.grain =
+        SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize, kGrainSize);
+    if (!s.grain) return;
+    std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
+    std::minstd_rand random(7);
+    for (auto& p : noise) {
+      const std::uint32_t light = random() % 2 ? 255 : 0;
+      const std::uint32_t alpha = random() % 22;
+      p = (alpha << 24) | (light << 16) | (light << 8) | light;
+    }
+    SDL_UpdateTexture(s.grain, nullptr, noise.data(), kGrainSize * 4);
+    SDL_SetTextureBlendMode(s.grain, SDL_BLENDMODE_BLEND);
+  }
+  s.Flush();
+  SDL_Rect clip = area;
+  if (!s.clips.empty() && !SDL_IntersectRect(&area, &s.clips.back(), &clip)) return;
+  SDL_RenderSetClipRect(s.sdl, &clip);
+  s.grainSeed = s.grainSeed * 1103515245u + 12345u;
+  const int ox = static_cast<int>((s.grainSeed >> 8) % kGrainSize);
+  const int oy = static_cast<int>((s.grainSeed >> 20) % kGrainSize);
+  if (s.rasterising) {
+    for (int y = clip.y - oy; y < clip.y + clip.h; y += kGrainSize) {
+      for (int x = clip.x - ox; x < clip.x + clip.w; x += kGrainSize) {
+        const SDL_Rect to{x, y, kGrainSize, kGrainSize};
+        SDL_RenderCopy(s.sdl, s.grain, nullptr, &to);
+      }
+    }
+  }
+  s.ApplyClip();
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
@@ -121,35 +156,9 @@ void Renderer::EndFrame() {
   s.clips.clear();
   s.ApplyClip();
   if (s.filmGrain) {
-    constexpr int kGrainSize = 256;
-    if (!s.grain) {
-      s.grain = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize,
-                                  kGrainSize);
-      if (s.grain) {
-        std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
-        std::minstd_rand random(7);
-        for (auto& p : noise) {
-          const std::uint32_t light = random() % 2 ? 255 : 0;
-          const std::uint32_t alpha = random() % 22;
-          p = (alpha << 24) | (light << 16) | (light << 8) | light;
-        }
-        SDL_UpdateTexture(s.grain, nullptr, noise.data(), kGrainSize * 4);
-        SDL_SetTextureBlendMode(s.grain, SDL_BLENDMODE_BLEND);
-      }
-    }
-    if (s.grain) {
-      int w = 0, h = 0;
-      SDL_GetRendererOutputSize(s.sdl, &w, &h);
-      s.grainSeed = s.grainSeed * 1103515245u + 12345u;
-      const int ox = static_cast<int>((s.grainSeed >> 8) % kGrainSize);
-      const int oy = static_cast<int>((s.grainSeed >> 20) % kGrainSize);
-      for (int y = -oy; y < h; y += kGrainSize) {
-        for (int x = -ox; x < w; x += kGrainSize) {
-          const SDL_Rect to{x, y, kGrainSize, kGrainSize};
-          SDL_RenderCopy(s.sdl, s.grain, nullptr, &to);
-        }
-      }
-    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.sdl, &w, &h);
+    LayGrain(s, {0, 0, w, h});
   }
   if (s.frame > kKeepFrames) {
     s.pictures->Trim(s.frame - kKeepFrames);
@@ -299,6 +308,15 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
   auto& s = *state_;
   const auto& last = s.transforms.back();
   s.transforms.push_back({offset * last.scale + last.offset, last.scale * scale});
+}
+
+void Renderer::LayFilmGrain(Rect where) {
+  auto& s = *state_;
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
+  const int w = static_cast<int>(std::ceil(b.x)) - x, h = static_cast<int>(std::ceil(b.y)) - y;
+  if (w > 0 && h > 0) LayGrain(s, {x, y, w, h});
 }
 
 void Renderer::PopTransform() {

@@ -52,6 +52,7 @@ class Renderer final : public Painter {
   void PushClip(Rect where) override;
   void PopClip() override;
   void PushTransform(Vec2 offset, float scale) override;
+  void LayFilmGrain(Rect where) override;
   void PopTransform() override;
 
   detail::RendererState& State() { return *state_; }
