@@ -6,6 +6,8 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "screen/kit/view_effects.h"
 #include "screen/map/map_frame.h"
 
 namespace mapview {
@@ -158,6 +160,12 @@ void DrawGroup(const Frame& frame, const CharacterGroup& group) {
     DrawPortrait(frame, at, FrontPortrait(group), group.facingLeft, pose);
   }
   if (pose.weapon) DrawHeldWeapon(frame, at, *pose.weapon);
+  // A group with an infected member blinks a warning over its token.
+  if (group.IsPlayerGroup() && HasAnInfectedCharacter(group) && pose.labels &&
+      kit::WarningSignOn(frame.now)) {
+    engine::DrawWorldImage(frame.painter, frame.camera, "notifications/warning_sign", {at.x + 26, at.y + 40},
+                           {24, 24}, {.tint = pose.tint});
+  }
   if (group.isChoppingWood && pictures.axe.Exists()) {
     // The axe is an item picture; hold it by the end of its handle.
     MapPicture axe = pictures.axe;
