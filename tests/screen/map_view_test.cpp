@@ -224,6 +224,8 @@ TEST_F(MapViewTest, ABurntForestsTreesFadeAwayInTwoSeconds) {
     return std::count_if(painter.images.begin(), painter.images.end(),
                          [](const auto& d) { return d.text.starts_with("ground/pine_"); });
   };
+  view.Draw(painter, camera, 0.9);  // the zoom settles: the frames after it lay what they keep
+  painter.images.clear();
   view.Draw(painter, camera, 1.0);
   const auto before = pines();
   cell.isForest = false;  // burnt: not cut, so not a cut-down forest

@@ -38,7 +38,7 @@ void RunFrames(benchmark::State& state, bool headless) {
       game.random.Seed(7);
       game.settings.mapSize = mapSize;
       BuildNewGameMap(game);
-      for (auto& cell : game.world.cells) cell.isUncovered = cell.isLit = true;
+      for (auto& cell : game.world.cells) cell.isUncovered = true;
     });
   });
   app.LoadScreen("game");

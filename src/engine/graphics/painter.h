@@ -2,6 +2,7 @@
 // units with y down. The renderer behind it rasterises and batches; nothing here knows SDL.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,14 @@ class Painter : public TextMeasurer {
   // Lays a fine grain that moves from frame to frame over what was drawn so far in the rectangle,
   // as an old film shows; what is drawn later lies clear of it. A painter without one does nothing.
   virtual void LayFilmGrain(Rect /*where*/) {}
+
+  // A kept layer: what lies in `where` is drawn once into a picture of its own and laid as that
+  // picture on later frames, for as long as its `version` stays the same. True: draw the content
+  // now, then call EndLayer, which lays it; false: the kept picture is laid as it is, and nothing
+  // needs drawing (EndLayer still follows). Drawing in a layer is unclipped. A painter that keeps
+  // nothing has everything drawn each time.
+  virtual bool BeginLayer(std::uint64_t /*id*/, std::uint64_t /*version*/, Rect /*where*/) { return true; }
+  virtual void EndLayer() {}
 };
 
 }  // namespace engine

@@ -19,10 +19,23 @@ RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
       texts(std::make_unique<TextCache>(renderer)) {}
 
 RendererState::~RendererState() {
+  DropLayers(~std::uint64_t{0});
   if (grain) SDL_DestroyTexture(grain);
 }
 
+void RendererState::DropLayers(std::uint64_t unusedSince) {
+  for (auto it = layers.begin(); it != layers.end();) {
+    if (it->second.lastUsed < unusedSince) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = layers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void RendererState::Rebind(SDL_Renderer* renderer) {
+  DropLayers(~std::uint64_t{0});
   pictures->Clear();
   texts->Clear();
   if (grain) SDL_DestroyTexture(grain);
@@ -34,7 +47,8 @@ void RendererState::Rebind(SDL_Renderer* renderer) {
 
 Vec2 RendererState::ToPixels(Vec2 p) const {
   const auto& t = transforms.back();
-  return {(p.x * t.scale + t.offset.x) * pixelsPerUnit, (p.y * t.scale + t.offset.y) * pixelsPerUnit};
+  return {(p.x * t.scale + t.offset.x) * pixelsPerUnit - pixelShift.x,
+          (p.y * t.scale + t.offset.y) * pixelsPerUnit - pixelShift.y};
 }
 
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -59,7 +73,7 @@ void RendererState::Flush() {
 
 void RendererState::ApplyClip() {
   Flush();
-  if (clips.empty()) {
+  if (clips.empty() || (openLayer && openLayer->drawing)) {
     SDL_RenderSetClipRect(sdl, nullptr);
   } else {
     SDL_RenderSetClipRect(sdl, &clips.back());
@@ -163,6 +177,7 @@ void Renderer::EndFrame() {
   if (s.frame > kKeepFrames) {
     s.pictures->Trim(s.frame - kKeepFrames);
     s.texts->Trim(s.frame - kKeepFrames);
+    s.DropLayers(s.frame - kKeepFrames);
   }
 }
 
@@ -317,6 +332,79 @@ void Renderer::LayFilmGrain(Rect where) {
   const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
   const int w = static_cast<int>(std::ceil(b.x)) - x, h = static_cast<int>(std::ceil(b.y)) - y;
   if (w > 0 && h > 0) LayGrain(s, {x, y, w, h});
+}
+
+bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
+  auto& s = *state_;
+  if (s.openLayer) EndLayer();  // layers do not nest
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const float k = s.PixelScale();
+  // Whole pixels, so that the kept picture is laid one to one.
+  const SDL_Rect to{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                    static_cast<int>(std::ceil(where.w * k)) + 2,
+                    static_cast<int>(std::ceil(where.h * k)) + 2};
+  if (to.w <= 0 || to.h <= 0) {
+    s.openLayer = detail::RendererState::OpenLayer{};
+    return false;
+  }
+  auto& layer = s.layers[id];
+  layer.lastUsed = s.frame;
+  s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to};
+  const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
+                    (layer.texture || !s.rasterising);
+  if (kept) return false;
+  s.Flush();
+  layer.version = version;
+  if (layer.width != to.w || layer.height != to.h) {
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layer.texture = nullptr;
+    layer.width = to.w;
+    layer.height = to.h;
+  }
+  if (s.rasterising) {
+    if (!layer.texture) {
+      layer.texture =
+          SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+      // What is drawn into a clear picture keeps its colour times its alpha, so it is laid as such
+      // where the renderer can; elsewhere the soft edges inside it come out a little darker.
+      const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      if (layer.texture && SDL_SetTextureBlendMode(layer.texture, premultiplied) != 0) {
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+    if (!layer.texture) {
+      // No room for a picture of its own: the content is drawn straight onto the frame.
+      s.openLayer.reset();
+      return true;
+    }
+    s.openLayer->previousTarget = SDL_GetRenderTarget(s.sdl);
+    SDL_SetRenderTarget(s.sdl, layer.texture);
+    SDL_RenderSetClipRect(s.sdl, nullptr);
+    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(s.sdl);
+  }
+  s.openLayer->drawing = true;
+  s.pixelShift = {static_cast<float>(to.x), static_cast<float>(to.y)};
+  s.ApplyClip();
+  return true;
+}
+
+void Renderer::EndLayer() {
+  auto& s = *state_;
+  if (!s.openLayer) return;
+  const auto open = *s.openLayer;
+  s.Flush();
+  if (open.drawing) {
+    s.pixelShift = {};
+    if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
+  }
+  s.openLayer.reset();
+  s.ApplyClip();
+  if (open.layer && open.layer->texture && s.rasterising) {
+    SDL_RenderCopy(s.sdl, open.layer->texture, nullptr, &open.to);
+  }
 }
 
 void Renderer::PopTransform() {

@@ -53,6 +53,8 @@ class Renderer final : public Painter {
   void PopClip() override;
   void PushTransform(Vec2 offset, float scale) override;
   void LayFilmGrain(Rect where) override;
+  bool BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) override;
+  void EndLayer() override;
   void PopTransform() override;
 
   detail::RendererState& State() { return *state_; }

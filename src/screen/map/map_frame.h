@@ -70,6 +70,8 @@ struct Frame {
   const std::vector<PlayingEffect>& playing;                       // effects played from cues
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
   const TokenMotion& motion;
+  // The zoom holds still: the ground may be laid from the pictures kept of it.
+  bool keepGround = false;
 
   engine::Vec2 Centre(int cell) const;
   const WalkableNodeCell& Cell(int cell) const;
@@ -83,6 +85,7 @@ struct Frame {
 void DrawBackground(const Frame& frame);
 void DrawGround(const Frame& frame);            // ground, roads, cracks, grid, markers
 void DrawGrowth(const Frame& frame, int cell);  // what grows or lies on one cell's land
+void DrawAllGrowth(const Frame& frame);         // that of every cell in view, top row first
 // What stands on one cell: places, cars, tokens. Drawn after all the land's growth, so that no
 // tree of the row below hides a token.
 void DrawStanding(const Frame& frame, int cell);

@@ -305,6 +305,9 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
               effects_,
               rain_,
               *motion_};
+  // While the zoom moves, the ground is drawn afresh: a kept picture would be drawn again each frame.
+  frame.keepGround = std::abs(camera.Scale() - lastScale_) <= camera.Scale() * 1e-4f;
+  lastScale_ = camera.Scale();
   const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
   for (const Location& place : world.listOfLocations) {
     if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
@@ -335,7 +338,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
       frame.Draw(frame.pictures.selection, {.anchor = frame.Centre(i), .tint = tint});
     }
   }
-  for (const int cell : frame.cells) DrawGrowth(frame, cell);
+  DrawAllGrowth(frame);
   for (const int cell : frame.cells) DrawStanding(frame, cell);
   DrawEffects(frame);
   DrawMotionOverlays(frame);

@@ -87,6 +87,7 @@ class MapView {
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};
   double lastDraw_ = -1;  // none yet
+  float lastScale_ = 0;
   int drawnCells_ = 0;
 };
 
