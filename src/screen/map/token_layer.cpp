@@ -41,11 +41,11 @@ void DrawShadow(const Frame& frame, engine::Vec2 at, float rx, float ry, float a
   }
 }
 
-void DrawRing(const Frame& frame, engine::Vec2 at, float rx, float ry) {
+void DrawRing(const Frame& frame, engine::Vec2 at, float rx, float ry, engine::Color colour) {
   const auto points = Ellipse(frame, at, rx, ry);
   const float width = std::max(2.0f, 3.5f * frame.camera.Scale());
   for (std::size_t s = 0; s < points.size(); ++s) {
-    frame.painter.Line(points[s], points[(s + 1) % points.size()], kAccent, width);
+    frame.painter.Line(points[s], points[(s + 1) % points.size()], colour, width);
   }
 }
 
@@ -150,7 +150,10 @@ void DrawGroup(const Frame& frame, const CharacterGroup& group) {
   const engine::Vec2 at = engine::Vec2{p.x, p.y} + pose.offset;
   const MapPictures& pictures = frame.pictures;
   DrawShadow(frame, {at.x + 4, at.y - 8}, 36, 12, pose.shadowAlpha);
-  if (frame.game.ui.IsSelected(group.handle)) DrawRing(frame, {at.x, at.y - 2}, 40, 17);
+  // A horde viewed for its information is ringed in the colour of danger.
+  if (frame.game.ui.IsSelected(group.handle)) {
+    DrawRing(frame, {at.x, at.y - 2}, 40, 17, group.IsZombieGroup() ? kDanger : kAccent);
+  }
   if (group.IsZombieGroup()) {
     frame.Draw(pictures.zombies[static_cast<std::size_t>(ZombiePicture(group))],
                {.anchor = at, .mirror = group.facingLeft, .degrees = pose.degrees, .tint = pose.tint});
