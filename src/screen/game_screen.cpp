@@ -169,6 +169,7 @@ void GameScreen::Update(double seconds) {
   game_->clock.Advance(engine::Seconds(seconds));
   game_->routines.Update();
   view_->Update(game_->clock.RealNow().count());
+  for (const std::string& sound : view_->TakeSounds()) audio_->Play(sound);
   PlayCues();
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);

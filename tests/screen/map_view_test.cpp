@@ -8,6 +8,7 @@
 
 #include "engine/fake_painter.h"
 #include "engine/hex/hex_layout.h"
+#include "model/sound_names.h"
 #include "screen/map/cell_looks.h"
 #include "support/map_world.h"
 
@@ -272,6 +273,27 @@ TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
   painter.images.clear();
   view.Draw(painter, camera, 2.0);
   EXPECT_LE(clouds(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapViewTest, TheAxeIsHeardAtEachSwingOfTheSelectedGroupAlone) {
+  CharacterGroup* player = game->world.Group(game->ui.selectedGroup);
+  ASSERT_NE(player, nullptr);
+  player->isChoppingWood = true;
+  int heard = 0;
+  for (double t = 0; t < 3.3; t += 1.0 / 60) {
+    view.Update(t);
+    for (const std::string& sound : view.TakeSounds()) heard += sound == sound::kWoodChop;
+  }
+  EXPECT_EQ(heard, 3);  // swings at 0, 1.1 and 2.2 seconds
+  game->ui.selectedGroup = {};
+  for (double t = 3.3; t < 6; t += 1.0 / 60) {
+    view.Update(t);
+    EXPECT_TRUE(view.TakeSounds().empty());
+  }
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ inline constexpr double kNoiseSeconds = 1;
 // How long an effect on a cell lasts.
 double EffectSeconds(MapEffect kind);
 inline constexpr double kBurnSeconds = 2;
+// The axe over a group that cuts wood swings down and back in 0.6 seconds and rests for 0.5.
+inline constexpr double kAxeCycle = 1.1;
 
 // Tints: in sight, and seen before but out of sight now.
 inline constexpr engine::Color kInSight{1, 1, 1, 1};

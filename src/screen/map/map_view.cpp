@@ -6,6 +6,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/turns/car_hits.h"
 #include "screen/map/map_frame.h"
 #include "screen/map/token_motion.h"
@@ -279,7 +280,18 @@ void MapView::FadeRain(double now) {
 void MapView::Update(double now) {
   Remember(now);
   FadeRain(now);
+  // Each swing of the axe is heard, for the selected group alone.
+  const CharacterGroup* selected = game_.world.Group(game_.ui.selectedGroup);
+  const double swing = std::floor(now / kAxeCycle);
+  if (selected && selected->isChoppingWood && selected->isCharacterGroupActive && swing != lastChop_) {
+    if (lastChop_ >= 0 || now - swing * kAxeCycle < 0.1) sounds_.emplace_back(sound::kWoodChop);
+    lastChop_ = swing;
+  } else if (!selected || !selected->isChoppingWood) {
+    lastChop_ = -1;
+  }
 }
+
+std::vector<std::string> MapView::TakeSounds() { return std::exchange(sounds_, {}); }
 
 void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double now) {
   Update(now);

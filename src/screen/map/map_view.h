@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ class MapView {
   // an effect, a camera punch); false for one it does not show.
   bool PlayCue(const Cue& cue, double now);
   const TokenMotion& Motion() const { return *motion_; }
+  // The sounds that the map's own motions make since the last call: the axe of the selected
+  // group as it strikes.
+  std::vector<std::string> TakeSounds();
 
   // The cell under the pointer, outlined; none hides the outline.
   void SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget = false);
@@ -88,6 +92,8 @@ class MapView {
   std::array<float, 3> rain_{};
   double lastDraw_ = -1;  // none yet
   float lastScale_ = 0;
+  double lastChop_ = -1;  // the axe's swing last heard
+  std::vector<std::string> sounds_;
   int drawnCells_ = 0;
 };
 

@@ -90,8 +90,8 @@ bool IsShown(const CharacterGroup& group) {
 
 // The axe over a group that cuts wood swings down and back, then rests.
 float AxeAngle(double now, bool toLeft) {
-  constexpr double kSwing = 0.3, kRest = 0.5;
-  const double t = std::fmod(now, 2 * kSwing + kRest);
+  constexpr double kSwing = 0.3;
+  const double t = std::fmod(now, kAxeCycle);
   const double f = t < kSwing ? t / kSwing : t < 2 * kSwing ? 2 - t / kSwing : 0;
   const float eased = static_cast<float>(f < 0.5 ? (1 - std::sqrt(1 - 4 * f * f)) / 2
                                                  : (std::sqrt(1 - (2 - 2 * f) * (2 - 2 * f)) + 1) / 2);
