@@ -2,6 +2,7 @@
 // each map size (0 to 3), with the hordes of a new game on it.
 //   Frame/N       updating and queueing one frame on a 1280 x 720 canvas, rasterising aside
 //   WholeFrame/N  a whole frame in a real 1280 x 720 window, shown (needs a display: Xvfb)
+//   ...Fogged/3   the same on the largest map still under its cloud
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ std::filesystem::path Assets() {
   return STRAGGLERS_SOURCE_ASSETS;
 }
 
-void RunFrames(benchmark::State& state, bool headless) {
+void RunFrames(benchmark::State& state, bool headless, bool uncovered = true) {
   engine::log::SetStderrLevel(engine::log::Level::Warning);
   engine::App app({.window = {1280, 720}, .vsync = false, .headless = headless, .assets = Assets()});
   if (!app.IsOpen()) {
@@ -33,12 +34,12 @@ void RunFrames(benchmark::State& state, bool headless) {
     return;
   }
   const int mapSize = static_cast<int>(state.range(0));
-  app.RegisterScreen("game", [mapSize](engine::App& a) {
-    return std::make_unique<GameScreen>(a, [mapSize](GameManager& game) {
+  app.RegisterScreen("game", [mapSize, uncovered](engine::App& a) {
+    return std::make_unique<GameScreen>(a, [mapSize, uncovered](GameManager& game) {
       game.random.Seed(7);
       game.settings.mapSize = mapSize;
       BuildNewGameMap(game);
-      for (auto& cell : game.world.cells) cell.isUncovered = true;
+      for (auto& cell : game.world.cells) cell.isUncovered = cell.isUncovered || uncovered;
     });
   });
   app.LoadScreen("game");
@@ -66,7 +67,19 @@ void WholeFrame(benchmark::State& state) {
   RunFrames(state, false);
 }
 
+// The same, with the map still under its cloud but around the first group.
+void FrameFogged(benchmark::State& state) { RunFrames(state, true, false); }
+void WholeFrameFogged(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display");
+    return;
+  }
+  RunFrames(state, false, false);
+}
+
 BENCHMARK(Frame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameFogged)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrameFogged)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
