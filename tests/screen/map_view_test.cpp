@@ -250,6 +250,8 @@ TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
   // The cells seen before the first frame show no cloud at all.
   const auto at = engine::HexToWorld({-2, 2});
   const engine::Camera camera = CameraAt({at.x, at.y}, 200);
+  view.Draw(painter, camera, 0.9);  // the zoom settles: the frames after it lay what they keep
+  painter.images.clear();
   view.Draw(painter, camera, 1.0);
   const auto before = clouds();
   // A covered cell next to the seen ones is uncovered: its cloud fades for half a second.

@@ -338,11 +338,12 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   auto& s = *state_;
   if (s.openLayer) EndLayer();  // layers do not nest
   const Vec2 a = s.ToPixels({where.x, where.y});
-  const float k = s.PixelScale();
-  // Whole pixels, so that the kept picture is laid one to one.
-  const SDL_Rect to{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                    static_cast<int>(std::ceil(where.w * k)) + 2,
-                    static_cast<int>(std::ceil(where.h * k)) + 2};
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  // Whole pixels, so that the kept picture is laid one to one, and layers side by side meet
+  // without a gap or an overlap.
+  const int left = static_cast<int>(std::floor(a.x)), top = static_cast<int>(std::floor(a.y));
+  const SDL_Rect to{left, top, static_cast<int>(std::floor(b.x)) - left,
+                    static_cast<int>(std::floor(b.y)) - top};
   if (to.w <= 0 || to.h <= 0) {
     s.openLayer = detail::RendererState::OpenLayer{};
     return false;
