@@ -113,6 +113,13 @@ struct Throw {
   double seconds = 0;
 };
 
+// A harvested crop pops over a token, or over the farm's cell when no group is given.
+struct Harvest {
+  GroupHandle group;
+  engine::HexPoint cell;
+  int crop = 0;  // the item number of the crop
+};
+
 // The map camera moves onto a cell.
 struct FocusCamera {
   engine::HexPoint cell;
@@ -120,9 +127,10 @@ struct FocusCamera {
 
 }  // namespace cue
 
-using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
-                         cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow,
-                         cue::CardMood, cue::Throw, cue::FocusCamera, cue::MoraleMark, cue::CardHit>;
+using Cue =
+    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText,
+                 cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood, cue::Throw,
+                 cue::FocusCamera, cue::MoraleMark, cue::CardHit, cue::Harvest>;
 
 struct Cues {
   std::deque<Cue> queue;

@@ -186,6 +186,7 @@ void GameScreen::Update(double seconds) {
   game_->clock.Advance(engine::Seconds(seconds));
   game_->routines.Update();
   view_->Update(game_->clock.RealNow().count());
+  for (const std::string& sound : view_->TakeSounds()) audio_->Play(sound);
   PlayCues();
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
@@ -287,17 +288,13 @@ void GameScreen::RefreshTalkAndEnding() {
 }
 
 void GameScreen::PlayCues() {
-  // The map plays what it shows, the cards theirs, and the sounds are heard; the hops, blows and floating
-  // numbers over tokens belong to the tokens that are still to come, so for now they pass unplayed.
+  // The map plays what it shows, the cards theirs, and the sounds are heard.
   while (!game_->cues.Empty()) {
     const Cue cue = game_->cues.Pop();
     if (PlayCardCue(*game_, hud_->Group(), cue)) continue;
+    if (view_->PlayCue(cue, game_->clock.RealNow().count())) continue;
     if (const auto* sound = std::get_if<cue::Sound>(&cue)) {
       audio_->Play(sound->name);
-    } else if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
-      view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
-    } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
-      view_->PlayEffect(effect->kind, effect->cell, game_->clock.RealNow().count());
     } else if (const auto* focus = std::get_if<cue::FocusCamera>(&cue)) {
       const auto at = engine::HexToWorld(focus->cell);
       camera_->SetTarget({at.x, at.y});
@@ -330,6 +327,8 @@ void GameScreen::DrawBehind(engine::Painter& painter) {
   const engine::Vec2 canvas = app_.CanvasSize();
   camera_->SetViewport({0, 0, canvas.x, canvas.y});
   view_->Draw(painter, camera_->View(), game_->clock.RealNow().count());
+  // The grain lies on the map alone; the interface stays clear of it.
+  if (game_->settings.hasGrainEffect) painter.LayFilmGrain({0, 0, canvas.x, canvas.y});
   if (const auto marker = cellPointer_->Marker()) {
     painter.Image(CellPointer::MarkerPicture(*marker),
                   {pointerAt_.x - kMarkerSide / 2, pointerAt_.y - kMarkerSide / 2, kMarkerSide, kMarkerSide});

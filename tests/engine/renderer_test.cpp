@@ -276,6 +276,26 @@ TEST_F(RendererTest, FilmGrainLiesOverTheFrame) {
   EXPECT_GT(changed, 20);
 }
 
+TEST_F(RendererTest, FilmGrainLaidOnPartOfTheFrameLeavesTheRestAndWhatFollowsClear) {
+  const auto draw = [](Painter& p) {
+    p.FillRect({0, 0, 200, 100}, Color::Hex("#808080"));
+    p.LayFilmGrain({0, 0, 100, 100});
+    p.FillRect({0, 0, 50, 100}, Color::Hex("#808080"));  // drawn over the grain: as plain as before
+  };
+  const auto plain = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
+  const auto grained = Draw(draw);
+  int under = 0, over = 0, outside = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool changed = grained.At(x, y) != plain.At(x, y);
+      (x < 50 ? over : x < 100 ? under : outside) += changed;
+    }
+  }
+  EXPECT_GT(under, 100);
+  EXPECT_EQ(over, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
   Camera camera{.position = {1000, 500}, .zoom = 50, .viewport = {0, 0, 200, 100}};
   const auto image = Draw([&camera](Painter& p) {

@@ -8,6 +8,7 @@
 
 #include "engine/fake_painter.h"
 #include "engine/hex/hex_layout.h"
+#include "model/sound_names.h"
 #include "screen/map/cell_looks.h"
 #include "support/map_world.h"
 
@@ -224,6 +225,8 @@ TEST_F(MapViewTest, ABurntForestsTreesFadeAwayInTwoSeconds) {
     return std::count_if(painter.images.begin(), painter.images.end(),
                          [](const auto& d) { return d.text.starts_with("ground/pine_"); });
   };
+  view.Draw(painter, camera, 0.9);  // the zoom settles: the frames after it lay what they keep
+  painter.images.clear();
   view.Draw(painter, camera, 1.0);
   const auto before = pines();
   cell.isForest = false;  // burnt: not cut, so not a cut-down forest
@@ -247,6 +250,8 @@ TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
   // The cells seen before the first frame show no cloud at all.
   const auto at = engine::HexToWorld({-2, 2});
   const engine::Camera camera = CameraAt({at.x, at.y}, 200);
+  view.Draw(painter, camera, 0.9);  // the zoom settles: the frames after it lay what they keep
+  painter.images.clear();
   view.Draw(painter, camera, 1.0);
   const auto before = clouds();
   // A covered cell next to the seen ones is uncovered: its cloud fades for half a second.
@@ -270,6 +275,27 @@ TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
   painter.images.clear();
   view.Draw(painter, camera, 2.0);
   EXPECT_LE(clouds(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapViewTest, TheAxeIsHeardAtEachSwingOfTheSelectedGroupAlone) {
+  CharacterGroup* player = game->world.Group(game->ui.selectedGroup);
+  ASSERT_NE(player, nullptr);
+  player->isChoppingWood = true;
+  int heard = 0;
+  for (double t = 0; t < 3.3; t += 1.0 / 60) {
+    view.Update(t);
+    for (const std::string& sound : view.TakeSounds()) heard += sound == sound::kWoodChop;
+  }
+  EXPECT_EQ(heard, 3);  // swings at 0, 1.1 and 2.2 seconds
+  game->ui.selectedGroup = {};
+  for (double t = 3.3; t < 6; t += 1.0 / 60) {
+    view.Update(t);
+    EXPECT_TRUE(view.TakeSounds().empty());
+  }
 }
 
 }  // namespace

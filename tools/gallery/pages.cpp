@@ -193,6 +193,24 @@ static const std::vector<Page>& ScreenPages() {
          screen.Camera().SetZoom(mapview::MapCamera::kMaxZoom);
          game.Seconds(2.0);
        }},
+      {"map_blow",
+       [](driver::Driver& game) {
+         // A shot from the first group at a horde beside it, caught as its gun kicks and flashes.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         const engine::HexPoint beside = player->currentPositionCell + engine::HexPoint{1, 0};
+         CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
+         horde.numberOfZombies = 5;
+         horde.isSeen = true;
+         auto& front =
+             player->listOfCharacters[static_cast<std::size_t>(player->currentIndexOfFrontCharacter)];
+         front.equipmentWeaponItem = Item(ItemId::Shotgun);
+         g.cues.Push(cue::Blow{.group = player->handle, .target = horde.handle, .kind = cue::BlowKind::Shot});
+         g.cues.Push(cue::FloatingText{.group = horde.handle, .text = "-12"});
+         game.Seconds(0.12);
+       }},
       {"map_rain",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);

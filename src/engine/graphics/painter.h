@@ -2,6 +2,7 @@
 // units with y down. The renderer behind it rasterises and batches; nothing here knows SDL.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,18 @@ class Painter : public TextMeasurer {
   // Everything drawn until the matching pop is moved and scaled: canvas = world * scale + offset.
   virtual void PushTransform(Vec2 offset, float scale) = 0;
   virtual void PopTransform() = 0;
+
+  // Lays a fine grain that moves from frame to frame over what was drawn so far in the rectangle,
+  // as an old film shows; what is drawn later lies clear of it. A painter without one does nothing.
+  virtual void LayFilmGrain(Rect /*where*/) {}
+
+  // A kept layer: what lies in `where` is drawn once into a picture of its own and laid as that
+  // picture on later frames, for as long as its `version` stays the same. True: draw the content
+  // now, then call EndLayer, which lays it; false: the kept picture is laid as it is, and nothing
+  // needs drawing (EndLayer still follows). Drawing in a layer is unclipped. A painter that keeps
+  // nothing has everything drawn each time.
+  virtual bool BeginLayer(std::uint64_t /*id*/, std::uint64_t /*version*/, Rect /*where*/) { return true; }
+  virtual void EndLayer() {}
 };
 
 }  // namespace engine

@@ -19,10 +19,23 @@ RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
       texts(std::make_unique<TextCache>(renderer)) {}
 
 RendererState::~RendererState() {
+  DropLayers(~std::uint64_t{0});
   if (grain) SDL_DestroyTexture(grain);
 }
 
+void RendererState::DropLayers(std::uint64_t unusedSince) {
+  for (auto it = layers.begin(); it != layers.end();) {
+    if (it->second.lastUsed < unusedSince) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = layers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void RendererState::Rebind(SDL_Renderer* renderer) {
+  DropLayers(~std::uint64_t{0});
   pictures->Clear();
   texts->Clear();
   if (grain) SDL_DestroyTexture(grain);
@@ -34,7 +47,8 @@ void RendererState::Rebind(SDL_Renderer* renderer) {
 
 Vec2 RendererState::ToPixels(Vec2 p) const {
   const auto& t = transforms.back();
-  return {(p.x * t.scale + t.offset.x) * pixelsPerUnit, (p.y * t.scale + t.offset.y) * pixelsPerUnit};
+  return {(p.x * t.scale + t.offset.x) * pixelsPerUnit - pixelShift.x,
+          (p.y * t.scale + t.offset.y) * pixelsPerUnit - pixelShift.y};
 }
 
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -48,7 +62,7 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
 }
 
 void RendererState::Flush() {
-  if (!batchIndices.empty()) {
+  if (!batchIndices.empty() && rasterising) {
     SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
                        batchIndices.data(), static_cast<int>(batchIndices.size()));
   }
@@ -59,7 +73,7 @@ void RendererState::Flush() {
 
 void RendererState::ApplyClip() {
   Flush();
-  if (clips.empty()) {
+  if (clips.empty() || (openLayer && openLayer->drawing)) {
     SDL_RenderSetClipRect(sdl, nullptr);
   } else {
     SDL_RenderSetClipRect(sdl, &clips.back());
@@ -95,6 +109,41 @@ void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, co
   s.Draw(nullptr, vertices, indices);
 }
 
+// The grain: a tile of sparse light and dark specks, laid from a new corner each frame.
+void LayGrain(detail::RendererState& s, SDL_Rect area) {
+  constexpr int kGrainSize = 256;
+  if (!s.grain) {
+    s.grain =
+        SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize, kGrainSize);
+    if (!s.grain) return;
+    std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
+    std::minstd_rand random(7);
+    for (auto& p : noise) {
+      const std::uint32_t light = random() % 2 ? 255 : 0;
+      const std::uint32_t alpha = random() % 22;
+      p = (alpha << 24) | (light << 16) | (light << 8) | light;
+    }
+    SDL_UpdateTexture(s.grain, nullptr, noise.data(), kGrainSize * 4);
+    SDL_SetTextureBlendMode(s.grain, SDL_BLENDMODE_BLEND);
+  }
+  s.Flush();
+  SDL_Rect clip = area;
+  if (!s.clips.empty() && !SDL_IntersectRect(&area, &s.clips.back(), &clip)) return;
+  SDL_RenderSetClipRect(s.sdl, &clip);
+  s.grainSeed = s.grainSeed * 1103515245u + 12345u;
+  const int ox = static_cast<int>((s.grainSeed >> 8) % kGrainSize);
+  const int oy = static_cast<int>((s.grainSeed >> 20) % kGrainSize);
+  if (s.rasterising) {
+    for (int y = clip.y - oy; y < clip.y + clip.h; y += kGrainSize) {
+      for (int x = clip.x - ox; x < clip.x + clip.w; x += kGrainSize) {
+        const SDL_Rect to{x, y, kGrainSize, kGrainSize};
+        SDL_RenderCopy(s.sdl, s.grain, nullptr, &to);
+      }
+    }
+  }
+  s.ApplyClip();
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
@@ -121,45 +170,21 @@ void Renderer::EndFrame() {
   s.clips.clear();
   s.ApplyClip();
   if (s.filmGrain) {
-    constexpr int kGrainSize = 256;
-    if (!s.grain) {
-      s.grain = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize,
-                                  kGrainSize);
-      if (s.grain) {
-        std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
-        std::minstd_rand random(7);
-        for (auto& p : noise) {
-          const std::uint32_t light = random() % 2 ? 255 : 0;
-          const std::uint32_t alpha = random() % 22;
-          p = (alpha << 24) | (light << 16) | (light << 8) | light;
-        }
-        SDL_UpdateTexture(s.grain, nullptr, noise.data(), kGrainSize * 4);
-        SDL_SetTextureBlendMode(s.grain, SDL_BLENDMODE_BLEND);
-      }
-    }
-    if (s.grain) {
-      int w = 0, h = 0;
-      SDL_GetRendererOutputSize(s.sdl, &w, &h);
-      s.grainSeed = s.grainSeed * 1103515245u + 12345u;
-      const int ox = static_cast<int>((s.grainSeed >> 8) % kGrainSize);
-      const int oy = static_cast<int>((s.grainSeed >> 20) % kGrainSize);
-      for (int y = -oy; y < h; y += kGrainSize) {
-        for (int x = -ox; x < w; x += kGrainSize) {
-          const SDL_Rect to{x, y, kGrainSize, kGrainSize};
-          SDL_RenderCopy(s.sdl, s.grain, nullptr, &to);
-        }
-      }
-    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.sdl, &w, &h);
+    LayGrain(s, {0, 0, w, h});
   }
   if (s.frame > kKeepFrames) {
     s.pictures->Trim(s.frame - kKeepFrames);
     s.texts->Trim(s.frame - kKeepFrames);
+    s.DropLayers(s.frame - kKeepFrames);
   }
 }
 
 Vec2 Renderer::CanvasSize() const { return state_->canvasSize; }
 float Renderer::PixelsPerUnit() const { return state_->pixelsPerUnit; }
 void Renderer::SetFilmGrain(bool on) { state_->filmGrain = on; }
+void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
 bool Renderer::FilmGrain() const { return state_->filmGrain; }
 std::filesystem::path Renderer::ArtFolder() const { return state_->artFolder; }
 
@@ -298,6 +323,89 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
   auto& s = *state_;
   const auto& last = s.transforms.back();
   s.transforms.push_back({offset * last.scale + last.offset, last.scale * scale});
+}
+
+void Renderer::LayFilmGrain(Rect where) {
+  auto& s = *state_;
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
+  const int w = static_cast<int>(std::ceil(b.x)) - x, h = static_cast<int>(std::ceil(b.y)) - y;
+  if (w > 0 && h > 0) LayGrain(s, {x, y, w, h});
+}
+
+bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
+  auto& s = *state_;
+  if (s.openLayer) EndLayer();  // layers do not nest
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  // Whole pixels, so that the kept picture is laid one to one, and layers side by side meet
+  // without a gap or an overlap.
+  const int left = static_cast<int>(std::floor(a.x)), top = static_cast<int>(std::floor(a.y));
+  const SDL_Rect to{left, top, static_cast<int>(std::floor(b.x)) - left,
+                    static_cast<int>(std::floor(b.y)) - top};
+  if (to.w <= 0 || to.h <= 0) {
+    s.openLayer = detail::RendererState::OpenLayer{};
+    return false;
+  }
+  auto& layer = s.layers[id];
+  layer.lastUsed = s.frame;
+  s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to};
+  const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
+                    (layer.texture || !s.rasterising);
+  if (kept) return false;
+  s.Flush();
+  layer.version = version;
+  if (layer.width != to.w || layer.height != to.h) {
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layer.texture = nullptr;
+    layer.width = to.w;
+    layer.height = to.h;
+  }
+  if (s.rasterising) {
+    if (!layer.texture) {
+      layer.texture =
+          SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+      // What is drawn into a clear picture keeps its colour times its alpha, so it is laid as such
+      // where the renderer can; elsewhere the soft edges inside it come out a little darker.
+      const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      if (layer.texture && SDL_SetTextureBlendMode(layer.texture, premultiplied) != 0) {
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+    if (!layer.texture) {
+      // No room for a picture of its own: the content is drawn straight onto the frame.
+      s.openLayer.reset();
+      return true;
+    }
+    s.openLayer->previousTarget = SDL_GetRenderTarget(s.sdl);
+    SDL_SetRenderTarget(s.sdl, layer.texture);
+    SDL_RenderSetClipRect(s.sdl, nullptr);
+    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(s.sdl);
+  }
+  s.openLayer->drawing = true;
+  s.pixelShift = {static_cast<float>(to.x), static_cast<float>(to.y)};
+  s.ApplyClip();
+  return true;
+}
+
+void Renderer::EndLayer() {
+  auto& s = *state_;
+  if (!s.openLayer) return;
+  const auto open = *s.openLayer;
+  s.Flush();
+  if (open.drawing) {
+    s.pixelShift = {};
+    if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
+  }
+  s.openLayer.reset();
+  s.ApplyClip();
+  if (open.layer && open.layer->texture && s.rasterising) {
+    SDL_RenderCopy(s.sdl, open.layer->texture, nullptr, &open.to);
+  }
 }
 
 void Renderer::PopTransform() {

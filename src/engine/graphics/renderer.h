@@ -33,6 +33,10 @@ class Renderer final : public Painter {
   void SetFilmGrain(bool on);
   bool FilmGrain() const;
 
+  // Off, everything is queued as usual but nothing is handed on to be rasterised: what is left
+  // is the cost of preparing a frame, which the benchmarks measure apart from the pixels.
+  void SetRasterising(bool on);
+
   // The frame drawn so far, in pixels.
   std::optional<PixelImage> ReadPixels();
   std::filesystem::path ArtFolder() const;
@@ -48,6 +52,9 @@ class Renderer final : public Painter {
   void PushClip(Rect where) override;
   void PopClip() override;
   void PushTransform(Vec2 offset, float scale) override;
+  void LayFilmGrain(Rect where) override;
+  bool BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) override;
+  void EndLayer() override;
   void PopTransform() override;
 
   detail::RendererState& State() { return *state_; }

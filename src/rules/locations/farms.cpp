@@ -36,10 +36,11 @@ bool HarvestFarm(GameManager& game, CharacterGroup& group, TempLocation& farm) {
     SetMessageInventoryIsFullCantHarvest(game);
     return false;
   }
-  GiveRandomFarmedFood(group, game.random);
+  const ItemId crop = GiveRandomFarmedFood(group, game.random);
   farm.readyToBeLooted = 0;
   SetMessageFarmProducedFood(game);
-  // TODO: GrabFarmedFoodAnimation (the harvest pop over the group's token)
+  game.cues.Push(cue::Harvest{
+      .group = group.Handle(), .cell = group.currentPositionCell, .crop = static_cast<int>(crop)});
   game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   return true;
 }
@@ -75,9 +76,10 @@ void IncrementFarmGrowth(GameManager& game, TempLocation& farm) {
   }
   if (farm.hasAutoFarm) {
     if (!camp) return;
-    GiveRandomFarmedFood(game, *camp);
+    const ItemId crop = GiveRandomFarmedFood(game, *camp);
     farm.readyToBeLooted = 0;
     SetMessageFarmProducedFood(game);
+    game.cues.Push(cue::Harvest{.group = {}, .cell = farm.myHexPoint, .crop = static_cast<int>(crop)});
     return;
   }
   HarvestByGroupOnFarm(game, farm);

@@ -8,9 +8,9 @@
 namespace mapview {
 namespace {
 
-constexpr std::array<std::string_view, 12> kFamilies{"ground",  "roads",   "places",    "camp",
-                                                     "cars",    "objects", "marks",     "weather",
-                                                     "effects", "tokens",  "portraits", "items"};
+constexpr std::array<std::string_view, 13> kFamilies{"ground",    "roads", "places",  "camp",    "cars",
+                                                     "objects",   "marks", "weather", "effects", "tokens",
+                                                     "portraits", "items", "held"};
 
 // The viewBox of an SVG file: four numbers; a file without one gives an empty box.
 engine::Rect ReadViewBox(const std::filesystem::path& file) {

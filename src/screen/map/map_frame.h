@@ -11,6 +11,7 @@
 #include "screen/map/cell_looks.h"
 #include "screen/map/map_art.h"
 #include "screen/map/map_view.h"
+#include "screen/map/token_motion.h"
 
 struct GameManager;
 struct WalkableNodeCell;
@@ -37,12 +38,16 @@ struct MapPictures {
   std::array<MapPicture, 43> portraits;
   std::array<MapPicture, 11> effects;
   MapPicture leaves, rainLight, rainMedium, rainHeavy, mist;
+  MapPicture fist;
+  std::array<MapPicture, 7> muzzles;
 };
 
 inline constexpr double kNoiseSeconds = 1;
 // How long an effect on a cell lasts.
 double EffectSeconds(MapEffect kind);
 inline constexpr double kBurnSeconds = 2;
+// The axe over a group that cuts wood swings down and back in 0.6 seconds and rests for 0.5.
+inline constexpr double kAxeCycle = 1.1;
 
 // Tints: in sight, and seen before but out of sight now.
 inline constexpr engine::Color kInSight{1, 1, 1, 1};
@@ -66,6 +71,9 @@ struct Frame {
   const std::vector<std::pair<engine::HexPoint, double>>& noises;  // flashing cells, since when
   const std::vector<PlayingEffect>& playing;                       // effects played from cues
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
+  const TokenMotion& motion;
+  // The zoom holds still: the ground may be laid from the pictures kept of it.
+  bool keepGround = false;
 
   engine::Vec2 Centre(int cell) const;
   const WalkableNodeCell& Cell(int cell) const;
@@ -79,6 +87,7 @@ struct Frame {
 void DrawBackground(const Frame& frame);
 void DrawGround(const Frame& frame);            // ground, roads, cracks, grid, markers
 void DrawGrowth(const Frame& frame, int cell);  // what grows or lies on one cell's land
+void DrawAllGrowth(const Frame& frame);         // that of every cell in view, top row first
 // What stands on one cell: places, cars, tokens. Drawn after all the land's growth, so that no
 // tree of the row below hides a token.
 void DrawStanding(const Frame& frame, int cell);
@@ -96,6 +105,8 @@ void DrawAircraft(const Frame& frame);
 void DrawLandedAircraft(const Frame& frame, const Location& place);
 void DrawFallingCrates(const Frame& frame);
 void DrawWeather(const Frame& frame);
+// Floating numbers, thrown grenades and popping crops, over everything on the land.
+void DrawMotionOverlays(const Frame& frame);
 
 // The hexagon of a cell on the canvas, its corners from the top clockwise, `inset` world units in.
 std::vector<engine::Vec2> CellHexagon(const Frame& frame, int cell, float inset = 0);

@@ -6,7 +6,10 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
+#include "rules/turns/car_hits.h"
 #include "screen/map/map_frame.h"
+#include "screen/map/token_motion.h"
 
 namespace mapview {
 namespace {
@@ -18,6 +21,24 @@ template <std::size_t N>
 void Fill(std::array<MapPicture, N>& into, const MapArt& art, std::string_view family,
           std::string_view prefix) {
   for (std::size_t i = 0; i < N; ++i) into[i] = art.Get(family, std::string(prefix) + std::to_string(i));
+}
+
+// The member whose weapon a blow shows: the front member of the player's group; of another group
+// its first member, or for a shot the first that holds a firearm.
+const CharacterStats* BlowMember(const CharacterGroup& group, cue::BlowKind kind) {
+  const auto& members = group.listOfCharacters;
+  if (members.empty()) return nullptr;
+  if (group.IsPlayerGroup()) {
+    const auto front = static_cast<std::size_t>(
+        std::clamp(group.currentIndexOfFrontCharacter, 0, static_cast<int>(members.size()) - 1));
+    return &members[front];
+  }
+  if (kind == cue::BlowKind::Shot) {
+    for (const CharacterStats& m : members) {
+      if (m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm()) return &m;
+    }
+  }
+  return &members.front();
 }
 
 }  // namespace
@@ -58,6 +79,12 @@ MapPictures::MapPictures(const MapArt& a) : art(a) {
   rainMedium = art.Get("weather", "rain_medium");
   rainHeavy = art.Get("weather", "rain_heavy");
   mist = art.Get("weather", "rain_heavy_mist");
+  fist = art.Get("held", "fist");
+  constexpr std::array<std::string_view, 7> kMuzzles{"handgun",  "submachine_gun", "shotgun", "assault_rifle",
+                                                     "ak_rifle", "sniper_rifle",   "minigun"};
+  for (std::size_t i = 0; i < kMuzzles.size(); ++i) {
+    muzzles[i] = art.Get("effects", "muzzle_" + std::string(kMuzzles[i]));
+  }
 }
 
 engine::Vec2 Frame::Centre(int cell) const {
@@ -109,7 +136,8 @@ void DrawWorldBadge(const Frame& frame, engine::Vec2 world, std::string_view tex
 MapView::MapView(const GameManager& game, const std::filesystem::path& artFolder)
     : game_(game),
       art_(std::make_unique<MapArt>(artFolder)),
-      pictures_(std::make_unique<MapPictures>(*art_)) {}
+      pictures_(std::make_unique<MapPictures>(*art_)),
+      motion_(std::make_unique<TokenMotion>()) {}
 
 MapView::~MapView() = default;
 
@@ -163,9 +191,72 @@ void MapView::Remember(double now) {
     if (wasForest_[i] && !cells[i].isForest && !cells[i].wasForest) burntAt_[i] = now;
     wasForest_[i] = cells[i].isForest;
   }
+  // A token that has left play but is still on the map is fading out.
+  for (const CharacterGroup& group : game_.world.listOfCharacterGroups) {
+    if (!group.isCharacterGroupActive && group.hasSpawned) motion_->FadeOut(group.handle, now);
+  }
+  motion_->Forget(now);
   std::erase_if(noises_, [now](const auto& noise) { return now - noise.second > kNoiseSeconds; });
   std::erase_if(effects_,
                 [now](const PlayingEffect& e) { return now - e.startedAt > EffectSeconds(e.kind); });
+}
+
+bool MapView::PlayCue(const Cue& cue, double now) {
+  const auto& world = game_.world;
+  const auto cellOf = [&](GroupHandle handle) -> std::optional<engine::HexPoint> {
+    if (const CharacterGroup* group = world.Group(handle)) return group->currentPositionCell;
+    return std::nullopt;
+  };
+  if (const auto* hop = std::get_if<cue::Hop>(&cue)) {
+    motion_->Hop(hop->group, hop->from, hop->to, now);
+  } else if (const auto* strike = std::get_if<cue::Strike>(&cue)) {
+    if (const auto from = cellOf(strike->group)) motion_->Strike(strike->group, *from, strike->toward, now);
+  } else if (const auto* hit = std::get_if<cue::HitShake>(&cue)) {
+    const auto at = cellOf(hit->group), by = cellOf(hit->attacker);
+    const bool fromLeft = at && by && engine::HexToWorld(*by).x < engine::HexToWorld(*at).x;
+    motion_->Struck(hit->group, fromLeft, now);
+  } else if (const auto* blow = std::get_if<cue::Blow>(&cue)) {
+    PlayBlow(*blow, now);
+  } else if (const auto* text = std::get_if<cue::FloatingText>(&cue)) {
+    if (const auto at = cellOf(text->group)) motion_->Float(text->group, *at, text->text, now);
+  } else if (const auto* thrown = std::get_if<cue::Throw>(&cue)) {
+    if (const auto from = cellOf(thrown->group)) {
+      motion_->Throw(*from, thrown->to, thrown->isMolotov, thrown->seconds, now);
+    }
+  } else if (const auto* crop = std::get_if<cue::Harvest>(&cue)) {
+    const auto at = crop->group.IsNone() ? std::optional(crop->cell) : cellOf(crop->group);
+    if (at) motion_->Harvest(crop->group, *at, crop->crop, now);
+  } else if (std::holds_alternative<cue::Shake>(cue)) {
+    motion_->Punch(now);
+  } else if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
+    FlashNoise(noise->cell, now);
+  } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
+    PlayEffect(effect->kind, effect->cell, now);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MapView::PlayBlow(const cue::Blow& blow, double now) {
+  const CharacterGroup* group = game_.world.Group(blow.group);
+  const CharacterGroup* target = game_.world.Group(blow.target);
+  if (!group) return;
+  const int toward = target ? static_cast<int>(GetDirectionOfTheMovementBetweenTwoPoins(
+                                  group->currentPositionCell, target->currentPositionCell))
+                            : 1;
+  const CharacterStats* shown = BlowMember(*group, blow.kind);
+  const Item* weapon = shown && shown->equipmentWeaponItem ? &*shown->equipmentWeaponItem : nullptr;
+  HeldLook look = HeldLook::Fist;
+  if (blow.kind == cue::BlowKind::Melee && weapon) look = HeldLook::Swing;
+  if (blow.kind == cue::BlowKind::Shot && weapon) look = HeldLook::Shot;
+  // A player's shot with no round left is a bare-handed blow.
+  if (blow.kind == cue::BlowKind::Shot && group->isControllable && group->frontCharacterDidNotHadAmmo) {
+    look = HeldLook::Fist;
+  }
+  const int item = look == HeldLook::Fist || !weapon ? 0 : static_cast<int>(weapon->itemID);
+  motion_->Blow(blow.group, look, item, toward, blow.facingLeft, blow.isSilenced, now);
+  if (target) motion_->Struck(blow.target, !blow.facingLeft, now);
 }
 
 void MapView::FlashNoise(engine::HexPoint cell, double now) { noises_.emplace_back(cell, now); }
@@ -189,10 +280,24 @@ void MapView::FadeRain(double now) {
 void MapView::Update(double now) {
   Remember(now);
   FadeRain(now);
+  // Each swing of the axe is heard, for the selected group alone.
+  const CharacterGroup* selected = game_.world.Group(game_.ui.selectedGroup);
+  const double swing = std::floor(now / kAxeCycle);
+  if (selected && selected->isChoppingWood && selected->isCharacterGroupActive && swing != lastChop_) {
+    if (lastChop_ >= 0 || now - swing * kAxeCycle < 0.1) sounds_.emplace_back(sound::kWoodChop);
+    lastChop_ = swing;
+  } else if (!selected || !selected->isChoppingWood) {
+    lastChop_ = -1;
+  }
 }
 
-void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, double now) {
+std::vector<std::string> MapView::TakeSounds() { return std::exchange(sounds_, {}); }
+
+void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double now) {
   Update(now);
+  // A camera punch jolts the view for a moment.
+  engine::Camera camera = view;
+  camera.position = camera.position + motion_->CameraOffset(now);
   const auto& world = game_.world;
   const std::size_t count = world.cells.size();
   Frame frame{game_,
@@ -210,7 +315,11 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
               burntAt_,
               noises_,
               effects_,
-              rain_};
+              rain_,
+              *motion_};
+  // While the zoom moves, the ground is drawn afresh: a kept picture would be drawn again each frame.
+  frame.keepGround = std::abs(camera.Scale() - lastScale_) <= camera.Scale() * 1e-4f;
+  lastScale_ = camera.Scale();
   const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
   for (const Location& place : world.listOfLocations) {
     if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
@@ -241,9 +350,10 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
       frame.Draw(frame.pictures.selection, {.anchor = frame.Centre(i), .tint = tint});
     }
   }
-  for (const int cell : frame.cells) DrawGrowth(frame, cell);
+  DrawAllGrowth(frame);
   for (const int cell : frame.cells) DrawStanding(frame, cell);
   DrawEffects(frame);
+  DrawMotionOverlays(frame);
   DrawFog(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);

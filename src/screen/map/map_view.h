@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/hex/hex_point.h"
+#include "model/cues.h"
 #include "model/map_effect.h"
 
 struct GameManager;
@@ -22,6 +24,7 @@ namespace mapview {
 
 class MapArt;
 struct MapPictures;
+class TokenMotion;
 
 struct PlayingEffect {
   MapEffect kind;
@@ -50,6 +53,14 @@ class MapView {
   // An effect on a cell (fire, blood, an explosion), played once from now.
   void PlayEffect(MapEffect kind, engine::HexPoint cell, double now);
 
+  // Plays a cue that the map shows (a hop, a blow, a floating number, a throw, a harvest, a noise,
+  // an effect, a camera punch); false for one it does not show.
+  bool PlayCue(const Cue& cue, double now);
+  const TokenMotion& Motion() const { return *motion_; }
+  // The sounds that the map's own motions make since the last call: the axe of the selected
+  // group as it strikes.
+  std::vector<std::string> TakeSounds();
+
   // The cell under the pointer, outlined; none hides the outline.
   void SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget = false);
 
@@ -60,11 +71,13 @@ class MapView {
 
  private:
   void Remember(double now);
+  void PlayBlow(const cue::Blow& blow, double now);
   void FadeRain(double now);
 
   const GameManager& game_;
   std::unique_ptr<MapArt> art_;
   std::unique_ptr<MapPictures> pictures_;
+  std::unique_ptr<TokenMotion> motion_;
   std::optional<engine::HexPoint> hovered_;
   bool hoverOverTarget_ = false;
   // Per cell: when its cloud began to fade (negative: it was never covered while shown) and when
@@ -78,6 +91,9 @@ class MapView {
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};
   double lastDraw_ = -1;  // none yet
+  float lastScale_ = 0;
+  double lastChop_ = -1;  // the axe's swing last heard
+  std::vector<std::string> sounds_;
   int drawnCells_ = 0;
 };
 

@@ -44,6 +44,130 @@ bool MapFillsTheView(const Frame& frame) {
   return true;
 }
 
+// The ground of one cell: its land, the cover over it, its road and the road's crack.
+void DrawCellGround(const Frame& frame, int i) {
+  const MapPictures& pictures = frame.pictures;
+  if (IsDeepInFog(frame, i)) return;
+  const WalkableNodeCell& cell = frame.Cell(i);
+  const CellLooks looks = LooksOf(i);
+  const engine::Color tint = frame.Tint(i);
+  const engine::Vec2 at = frame.Centre(i);
+  const bool forestFloor = cell.isForest || (cell.wasForest && !frame.tempAt[static_cast<std::size_t>(i)]);
+  const int ground = forestFloor ? kForestGround : looks.ground;
+  frame.Draw(pictures.vegetation[static_cast<std::size_t>(ground)], {.anchor = at, .tint = tint});
+  if (!forestFloor && looks.cover >= 0 && !cell.isRoad) {
+    frame.Draw(pictures.vegetation[static_cast<std::size_t>(looks.cover)], {.anchor = at, .tint = tint});
+  }
+  if (cell.isRoad && cell.roadPiece >= 0 && cell.roadPiece < static_cast<int>(pictures.roads.size())) {
+    frame.Draw(pictures.roads[static_cast<std::size_t>(cell.roadPiece)], {.anchor = at, .tint = tint});
+    if (cell.hasRoadCrack) {
+      frame.Draw(pictures.cracks[static_cast<std::size_t>(looks.crack)], {.anchor = at, .tint = tint});
+    }
+  }
+}
+
+// The ground is kept in pictures of a few cells each, drawn again only when one of their cells
+// changes how its ground looks (in sight or not, uncovered, cut, a road) or the zoom changes.
+constexpr int kChunkSide = 4;  // cells along each axis of a chunk
+
+int ChunkOf(int v) { return v >= 0 ? v / kChunkSide : -((-v + kChunkSide - 1) / kChunkSide); }
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  return (hash ^ value) * 1099511628211ull;  // FNV-1a, a value at a time
+}
+
+// What a cell's ground shows, as a number that changes whenever its picture would.
+std::uint64_t GroundLook(const Frame& frame, int i) {
+  const WalkableNodeCell& cell = frame.Cell(i);
+  const bool lit = cell.isLit || frame.game.world.revealAllActive;
+  const bool forestFloor = cell.isForest || (cell.wasForest && !frame.tempAt[static_cast<std::size_t>(i)]);
+  std::uint64_t look = IsDeepInFog(frame, i) ? 1 : 0;
+  look |=
+      (lit ? 2u : 0u) | (forestFloor ? 4u : 0u) | (cell.isRoad ? 8u : 0u) | (cell.hasRoadCrack ? 16u : 0u);
+  return look | static_cast<std::uint64_t>(cell.roadPiece + 1) << 8;
+}
+
+// The box that any ground picture takes around its cell's centre, in world units with y down.
+engine::Rect GroundBox(const MapPictures& pictures) {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const auto take = [&](const MapPicture& p) {
+    if (!p.Exists()) return;
+    x0 = std::min(x0, p.box.x), y0 = std::min(y0, p.box.y);
+    x1 = std::max(x1, p.box.x + p.box.w), y1 = std::max(y1, p.box.y + p.box.h);
+  };
+  for (const auto& p : pictures.vegetation) take(p);
+  for (const auto& p : pictures.roads) take(p);
+  for (const auto& p : pictures.cracks) take(p);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The chunks that the cells in view fall in, in the order of the cells, and the cells of each,
+// top row first.
+std::vector<std::pair<int, int>> ChunksInView(const Frame& frame) {
+  std::vector<std::pair<int, int>> chunks;
+  for (const int i : frame.cells) {
+    const engine::HexPoint p = frame.Cell(i).myHexPoint;
+    const std::pair chunk{ChunkOf(p.x), ChunkOf(p.y)};
+    if (std::find(chunks.begin(), chunks.end(), chunk) == chunks.end()) chunks.push_back(chunk);
+  }
+  return chunks;
+}
+
+void CellsOfChunk(const Frame& frame, std::pair<int, int> chunk, std::vector<int>& cells) {
+  cells.clear();
+  const auto& grid = frame.game.world.grid;
+  for (int r = (chunk.second + 1) * kChunkSide - 1; r >= chunk.second * kChunkSide; --r) {
+    for (int q = chunk.first * kChunkSide; q < (chunk.first + 1) * kChunkSide; ++q) {
+      const int i = grid.IndexOf({q, r});
+      if (i >= 0 && i < frame.game.world.CellCount()) cells.push_back(i);
+    }
+  }
+}
+
+// A kept layer of chunk cells: its id, and the canvas box that pictures reaching `box` around
+// each cell's centre take.
+struct ChunkLayer {
+  std::uint64_t id;
+  engine::Rect where;
+};
+
+ChunkLayer LayerOf(const Frame& frame, std::pair<int, int> chunk, int family, const std::vector<int>& cells,
+                   engine::Rect box) {
+  const auto salt = reinterpret_cast<std::uintptr_t>(&frame.game);
+  const std::uint64_t id = Mixed(
+      Mixed(Mixed(salt, static_cast<std::uint32_t>(chunk.first)), static_cast<std::uint32_t>(chunk.second)),
+      static_cast<std::uint64_t>(family));
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  const float k = frame.camera.Scale();
+  for (const int i : cells) {
+    const engine::Vec2 c = frame.camera.WorldToCanvas(frame.Centre(i));
+    x0 = std::min(x0, c.x + box.x * k), y0 = std::min(y0, c.y + box.y * k);
+    x1 = std::max(x1, c.x + (box.x + box.w) * k), y1 = std::max(y1, c.y + (box.y + box.h) * k);
+  }
+  return {id, {x0, y0, x1 - x0, y1 - y0}};
+}
+
+std::uint64_t ScaleVersion(const Frame& frame) {
+  return Mixed(14695981039346656037ull, static_cast<std::uint64_t>(std::lround(frame.camera.Scale() * 4096)));
+}
+
+void DrawKeptGround(const Frame& frame) {
+  const engine::Rect box = GroundBox(frame.pictures);
+  std::vector<int> members;
+  for (const auto& chunk : ChunksInView(frame)) {
+    CellsOfChunk(frame, chunk, members);
+    if (members.empty()) continue;
+    std::uint64_t version = ScaleVersion(frame);
+    for (const int i : members)
+      version = Mixed(Mixed(version, static_cast<std::uint64_t>(i)), GroundLook(frame, i));
+    const ChunkLayer layer = LayerOf(frame, chunk, 0, members, box);
+    if (frame.painter.BeginLayer(layer.id, version, layer.where)) {
+      for (const int i : members) DrawCellGround(frame, i);
+    }
+    frame.painter.EndLayer();
+  }
+}
+
 void DrawMarkers(const Frame& frame, int i) {
   const WalkableNodeCell& cell = frame.Cell(i);
   const engine::Vec2 at = frame.Centre(i);
@@ -119,25 +243,10 @@ void DrawBackground(const Frame& frame) {
 }
 
 void DrawGround(const Frame& frame) {
-  const MapPictures& pictures = frame.pictures;
-  for (const int i : frame.cells) {
-    if (IsDeepInFog(frame, i)) continue;
-    const WalkableNodeCell& cell = frame.Cell(i);
-    const CellLooks looks = LooksOf(i);
-    const engine::Color tint = frame.Tint(i);
-    const engine::Vec2 at = frame.Centre(i);
-    const bool forestFloor = cell.isForest || (cell.wasForest && !frame.tempAt[static_cast<std::size_t>(i)]);
-    const int ground = forestFloor ? kForestGround : looks.ground;
-    frame.Draw(pictures.vegetation[static_cast<std::size_t>(ground)], {.anchor = at, .tint = tint});
-    if (!forestFloor && looks.cover >= 0 && !cell.isRoad) {
-      frame.Draw(pictures.vegetation[static_cast<std::size_t>(looks.cover)], {.anchor = at, .tint = tint});
-    }
-    if (cell.isRoad && cell.roadPiece >= 0 && cell.roadPiece < static_cast<int>(pictures.roads.size())) {
-      frame.Draw(pictures.roads[static_cast<std::size_t>(cell.roadPiece)], {.anchor = at, .tint = tint});
-      if (cell.hasRoadCrack) {
-        frame.Draw(pictures.cracks[static_cast<std::size_t>(looks.crack)], {.anchor = at, .tint = tint});
-      }
-    }
+  if (frame.keepGround) {
+    DrawKeptGround(frame);
+  } else {
+    for (const int i : frame.cells) DrawCellGround(frame, i);
   }
   for (const int i : frame.cells) {
     if (!IsCovered(frame, i)) DrawMarkers(frame, i);
@@ -183,6 +292,64 @@ void DrawGrowth(const Frame& frame, int i) {
     const float shade = tint.r * (1 - f);
     const float alpha = burning < 1 ? 1 : static_cast<float>(kBurnSeconds - burning);
     DrawTrees(frame, i, looks, {shade, shade, shade, alpha});
+  }
+}
+
+namespace {
+
+// Trees that sway stay in motion this long after their cell leaves sight: the longest cycle.
+constexpr double kSwayEnds = 13;
+
+// A cell whose growth holds still: out of sight long enough for its trees to stand, and not
+// burning. Its growth may be kept with its chunk's.
+bool GrowthIsStill(const Frame& frame, int i) {
+  const WalkableNodeCell& cell = frame.Cell(i);
+  const std::size_t slot = static_cast<std::size_t>(i);
+  if (cell.isLit || frame.game.world.revealAllActive) return false;
+  if (frame.now - frame.leftSightAt[slot] < kSwayEnds) return false;
+  return frame.now - frame.burntAt[slot] >= kBurnSeconds;
+}
+
+std::uint64_t GrowthLook(const Frame& frame, int i) {
+  const WalkableNodeCell& cell = frame.Cell(i);
+  const std::size_t slot = static_cast<std::size_t>(i);
+  const bool holdsSomething =
+      frame.placeAt[slot] || frame.tempAt[slot] || cell.isLocation || cell.isTempLocation;
+  std::uint64_t look = IsDeepInFog(frame, i) ? 1 : 0;
+  look |= (cell.isForest ? 2u : 0u) | (cell.isMountain ? 4u : 0u) | (cell.wasForest ? 8u : 0u) |
+          (cell.isRoad ? 16u : 0u) | (holdsSomething ? 32u : 0u);
+  return look | static_cast<std::uint64_t>(std::clamp(cell.usefullValue, 0, 2)) << 8;
+}
+
+// Trees reach well above their cell and a little to the sides.
+constexpr engine::Rect kGrowthBox{-80, -150, 160, 210};
+
+}  // namespace
+
+void DrawAllGrowth(const Frame& frame) {
+  if (!frame.keepGround) {
+    for (const int i : frame.cells) DrawGrowth(frame, i);
+    return;
+  }
+  std::vector<int> members, still;
+  for (const auto& chunk : ChunksInView(frame)) {
+    CellsOfChunk(frame, chunk, members);
+    still.clear();
+    std::uint64_t version = ScaleVersion(frame);
+    for (const int i : members) {
+      if (!GrowthIsStill(frame, i)) continue;
+      still.push_back(i);
+      version = Mixed(Mixed(version, static_cast<std::uint64_t>(i)), GrowthLook(frame, i));
+    }
+    if (still.empty()) continue;
+    const ChunkLayer layer = LayerOf(frame, chunk, 1, still, kGrowthBox);
+    if (frame.painter.BeginLayer(layer.id, version, layer.where)) {
+      for (const int i : still) DrawGrowth(frame, i);
+    }
+    frame.painter.EndLayer();
+  }
+  for (const int i : frame.cells) {
+    if (!GrowthIsStill(frame, i)) DrawGrowth(frame, i);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
+#include "screen/kit/view_effects.h"
 #include "screen/map/map_frame.h"
 
 namespace mapview {
@@ -32,22 +34,23 @@ std::vector<engine::Vec2> Ellipse(const Frame& frame, engine::Vec2 centre, float
 }
 
 // A soft shadow: a few stacked ellipses, each smaller and darker than the last.
-void DrawShadow(const Frame& frame, engine::Vec2 at, float rx, float ry) {
+void DrawShadow(const Frame& frame, engine::Vec2 at, float rx, float ry, float alpha = 1) {
   for (int ring = 0; ring < 3; ++ring) {
     const float f = 1 - 0.18f * static_cast<float>(ring);
-    frame.painter.FillPolygon(Ellipse(frame, at, rx * f, ry * f), {0, 0, 0, 0.14f});
+    frame.painter.FillPolygon(Ellipse(frame, at, rx * f, ry * f), {0, 0, 0, 0.14f * alpha});
   }
 }
 
-void DrawRing(const Frame& frame, engine::Vec2 at, float rx, float ry) {
+void DrawRing(const Frame& frame, engine::Vec2 at, float rx, float ry, engine::Color colour) {
   const auto points = Ellipse(frame, at, rx, ry);
   const float width = std::max(2.0f, 3.5f * frame.camera.Scale());
   for (std::size_t s = 0; s < points.size(); ++s) {
-    frame.painter.Line(points[s], points[(s + 1) % points.size()], kAccent, width);
+    frame.painter.Line(points[s], points[(s + 1) % points.size()], colour, width);
   }
 }
 
-void DrawPortrait(const Frame& frame, engine::Vec2 centre, int portraitId, bool facingLeft) {
+void DrawPortrait(const Frame& frame, engine::Vec2 centre, int portraitId, bool facingLeft,
+                  const TokenPose& pose) {
   if (portraitId < 0 || portraitId >= static_cast<int>(frame.pictures.portraits.size())) portraitId = 0;
   const MapPicture& portrait = frame.pictures.portraits[static_cast<std::size_t>(portraitId)];
   if (!portrait.Exists()) return;
@@ -56,7 +59,8 @@ void DrawPortrait(const Frame& frame, engine::Vec2 centre, int portraitId, bool 
   const float side = kPortraitSide * kPortraitScale * k;
   const engine::Rect box{c.x + kPortraitCorner.x * k, c.y + kPortraitCorner.y * k, side, side};
   frame.painter.PushClip(box);
-  frame.painter.Image(portrait.name, box, {.mirrorX = facingLeft});
+  frame.painter.Image(portrait.name, box,
+                      {.tint = pose.tint, .mirrorX = facingLeft, .rotationDegrees = pose.degrees});
   frame.painter.PopClip();
 }
 
@@ -86,14 +90,32 @@ bool IsShown(const CharacterGroup& group) {
 
 // The axe over a group that cuts wood swings down and back, then rests.
 float AxeAngle(double now, bool toLeft) {
-  constexpr double kSwing = 0.3, kRest = 0.5;
-  const double t = std::fmod(now, 2 * kSwing + kRest);
+  constexpr double kSwing = 0.3;
+  const double t = std::fmod(now, kAxeCycle);
   const double f = t < kSwing ? t / kSwing : t < 2 * kSwing ? 2 - t / kSwing : 0;
   const float eased = static_cast<float>(f < 0.5 ? (1 - std::sqrt(1 - 4 * f * f)) / 2
                                                  : (std::sqrt(1 - (2 - 2 * f) * (2 - 2 * f)) + 1) / 2);
   const float from = 20, to = 80;
   const float angle = from + (to - from) * eased;
   return toLeft ? angle : -angle;
+}
+
+// The weapon of a blow beside the token, with the muzzle's flash at the barrel of a shot.
+void DrawHeldWeapon(const Frame& frame, engine::Vec2 centre, const HeldWeapon& weapon) {
+  const MapPicture& picture =
+      weapon.item == 0 ? frame.pictures.fist : frame.pictures.art.Get("held", std::to_string(weapon.item));
+  const engine::Vec2 at = centre + weapon.at;
+  frame.Draw(picture, {.anchor = at,
+                       .scale = weapon.scale,
+                       .mirror = weapon.mirror,
+                       .degrees = weapon.degrees,
+                       .tint = weapon.tint});
+  if (weapon.muzzle >= 0 && weapon.muzzle < static_cast<int>(frame.pictures.muzzles.size())) {
+    const float barrel = picture.Exists() ? picture.box.x + picture.box.w : 24;
+    const float x = weapon.mirror ? -barrel : barrel;
+    frame.Draw(frame.pictures.muzzles[static_cast<std::size_t>(weapon.muzzle)],
+               {.anchor = {at.x + x, at.y + 2}, .scale = 0.6f, .mirror = weapon.mirror});
+  }
 }
 
 }  // namespace
@@ -122,18 +144,30 @@ void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint) {
 }
 
 void DrawGroup(const Frame& frame, const CharacterGroup& group) {
-  if (!IsShown(group)) return;
+  if (!IsShown(group) || frame.motion.IsGone(group.handle, frame.now)) return;
+  const TokenPose pose = frame.motion.PoseOf(group.handle, frame.now);
   const auto p = engine::HexToWorld(group.currentPositionCell);
-  const engine::Vec2 at{p.x, p.y};
+  const engine::Vec2 at = engine::Vec2{p.x, p.y} + pose.offset;
   const MapPictures& pictures = frame.pictures;
-  DrawShadow(frame, {at.x + 4, at.y - 8}, 36, 12);
-  if (frame.game.ui.IsSelected(group.handle)) DrawRing(frame, {at.x, at.y - 2}, 40, 17);
+  DrawShadow(frame, {at.x + 4, at.y - 8}, 36, 12, pose.shadowAlpha);
+  // A horde viewed for its information is ringed in the colour of danger.
+  if (frame.game.ui.IsSelected(group.handle)) {
+    DrawRing(frame, {at.x, at.y - 2}, 40, 17, group.IsZombieGroup() ? kDanger : kAccent);
+  }
   if (group.IsZombieGroup()) {
     frame.Draw(pictures.zombies[static_cast<std::size_t>(ZombiePicture(group))],
-               {.anchor = at, .mirror = group.facingLeft});
+               {.anchor = at, .mirror = group.facingLeft, .degrees = pose.degrees, .tint = pose.tint});
   } else {
-    frame.Draw(group.IsGang() ? pictures.gangBase : pictures.playerBase, {.anchor = at});
-    DrawPortrait(frame, at, FrontPortrait(group), group.facingLeft);
+    frame.Draw(group.IsGang() ? pictures.gangBase : pictures.playerBase,
+               {.anchor = at, .degrees = pose.degrees, .tint = pose.tint});
+    DrawPortrait(frame, at, FrontPortrait(group), group.facingLeft, pose);
+  }
+  if (pose.weapon) DrawHeldWeapon(frame, at, *pose.weapon);
+  // A group with an infected member blinks a warning over its token.
+  if (group.IsPlayerGroup() && HasAnInfectedCharacter(group) && pose.labels &&
+      kit::WarningSignOn(frame.now)) {
+    engine::DrawWorldImage(frame.painter, frame.camera, "notifications/warning_sign", {at.x + 26, at.y + 40},
+                           {24, 24}, {.tint = pose.tint});
   }
   if (group.isChoppingWood && pictures.axe.Exists()) {
     // The axe is an item picture; hold it by the end of its handle.
@@ -155,13 +189,51 @@ void DrawGroupBadges(const Frame& frame) {
     for (const CharacterGroup* group : groups) {
       const bool inCar = group->isInsideCar && group->IsPlayerGroup();
       if (!IsShown(*group) && !inCar) continue;
+      const TokenPose pose = frame.motion.PoseOf(group->handle, frame.now);
+      if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
                            group->Type() == GroupType::Puker;
       if (group->IsZombieGroup() && special) continue;
       const int count = group->IsZombieGroup() ? group->numberOfZombies : group->GetNumberOfAliveCharacters();
-      const engine::Vec2 at{centre.x, centre.y + (inCar ? 34.0f : 58.0f)};
+      const engine::Vec2 at = engine::Vec2{centre.x, centre.y + (inCar ? 34.0f : 58.0f)} + pose.offset;
       DrawWorldBadge(frame, at, std::to_string(count), 12, group->IsZombieGroup() ? kDanger : kPlate, kText);
     }
+  }
+}
+
+}  // namespace mapview
+
+namespace mapview {
+
+void DrawMotionOverlays(const Frame& frame) {
+  for (const FlyingPicture& flying : frame.motion.Flying(frame.now)) {
+    const MapPicture& picture = frame.pictures.art.Get("items", std::to_string(flying.item));
+    if (!picture.Exists()) continue;
+    // An item picture, held by its middle, at about a third of a cell.
+    MapPicture centred = picture;
+    centred.box = {-picture.box.w / 2, -picture.box.h / 2, picture.box.w, picture.box.h};
+    frame.Draw(centred, {.anchor = flying.at,
+                         .scale = 28 / std::max(1.0f, picture.box.w),
+                         .degrees = flying.degrees,
+                         .tint = {1, 1, 1, flying.alpha}});
+  }
+  // The numbers rise from just over the token's count badge.
+  constexpr float kOverBadge = 24;
+  for (const FloatingLabel& label : frame.motion.Labels(frame.now)) {
+    const float size = std::round(std::max(20 * frame.camera.Scale(), kLeastTextSize));
+    const engine::Vec2 at = frame.camera.WorldToCanvas({label.at.x, label.at.y + kOverBadge});
+    const std::vector<engine::TextRun> runs{{label.text}};
+    engine::TextStyle style{.font = engine::Font::Title,
+                            .size = size,
+                            .color = {0.086f, 0.082f, 0.059f, label.alpha},
+                            .align = engine::Align::Center,
+                            .verticalAlign = engine::Align::Center};
+    const float edge = std::max(1.5f, size * 0.07f);
+    for (const engine::Vec2 d : {engine::Vec2{-edge, 0}, {edge, 0}, {0, -edge}, {0, edge}}) {
+      frame.painter.Text(runs, {at.x + d.x, at.y + d.y, 0, 0}, style);
+    }
+    style.color = {0.949f, 0.714f, 0.196f, label.alpha};
+    frame.painter.Text(runs, {at.x, at.y, 0, 0}, style);
   }
 }
 

@@ -290,7 +290,7 @@ void InGameOptions::PressVSync(int value) {
 }
 
 void InGameOptions::PressGrainEffect(int value) {
-  // TODO: the film-grain filter of the map camera
+  // The game screen lays the grain over the map while the setting is on.
   SetBool(tag::hasGrainEffect, game_.settings.hasGrainEffect, value);
   PressOptionsVideo();
 }

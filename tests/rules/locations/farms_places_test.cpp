@@ -78,6 +78,36 @@ TEST(Farms, RipeFarmIsHarvestedIntoTheCampOrByAGroupWithRoom) {
   EXPECT_TRUE(g.itemsInInventory.back().IsFood());
 }
 
+// The crop pops over the camp's farm, or over the token of the group that picked it.
+TEST(Farms, AHarvestPopsTheCropThatWasGiven) {
+  FarmWorld w;
+  const auto harvests = [&] {
+    std::vector<cue::Harvest> found;
+    while (!w.game->cues.Empty()) {
+      const Cue c = w.game->cues.Pop();
+      if (const auto* h = std::get_if<cue::Harvest>(&c)) found.push_back(*h);
+    }
+    return found;
+  };
+  w.farm.hasAutoFarm = true;
+  w.farm.readyToBeLooted = 395;
+  RefreshTempLocation(*w.game, w.farm);
+  auto popped = harvests();
+  ASSERT_EQ(popped.size(), 1U);
+  EXPECT_TRUE(popped[0].group.IsNone());
+  EXPECT_EQ(popped[0].cell, w.farm.myHexPoint);
+  EXPECT_EQ(popped[0].crop, static_cast<int>(w.camp.itemsInInventory.back().itemID));
+
+  w.farm.hasAutoFarm = false;
+  w.farm.readyToBeLooted = 400;
+  CharacterGroup& g = PlayerGroupAt(*w.game, w.farm.myHexPoint, 1);
+  RefreshTempLocation(*w.game, w.farm);
+  popped = harvests();
+  ASSERT_EQ(popped.size(), 1U);
+  EXPECT_EQ(popped[0].group, g.Handle());
+  EXPECT_EQ(popped[0].crop, static_cast<int>(g.itemsInInventory.back().itemID));
+}
+
 TEST(Farms, BuyingTestsTheCellAgainAndPays) {
   FarmWorld w;
   const engine::HexPoint spot = w.game->world.grid.Neighbours(w.camp.myHexPoint).points[1];

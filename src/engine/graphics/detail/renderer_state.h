@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/painter.h"
@@ -49,9 +51,28 @@ struct RendererState {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool filmGrain = false;
+  bool rasterising = true;
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
+
+  // Kept layers by id, and the one being laid, if any.
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t version = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  struct OpenLayer {
+    Layer* layer = nullptr;
+    SDL_Rect to{};
+    bool drawing = false;
+    SDL_Texture* previousTarget = nullptr;
+  };
+  std::unordered_map<std::uint64_t, Layer> layers;
+  std::optional<OpenLayer> openLayer;
+  Vec2 pixelShift{};  // taken off every pixel position while a layer is drawn
+  void DropLayers(std::uint64_t unusedSince);
 };
 
 std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
