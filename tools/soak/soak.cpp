@@ -1,7 +1,7 @@
-// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]
+// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]
 // Plays seeded games through the headless driver with a bot and checks after every turn what
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
-// the sizes and the difficulties. A fault prints the command that plays its game again up to the
+// the sizes, the difficulties and the languages, each with options drawn from its seed. A fault prints the command that plays its game again up to the
 // turn where it showed; the last line counts the games, the turns really played and the faults.
 #include <fmt/format.h>
 
@@ -15,6 +15,7 @@
 #include "bot.h"
 #include "checks.h"
 #include "engine/app/app.h"
+#include "engine/hex/random.h"
 #include "engine/log/log.h"
 #include "engine/ui/node.h"
 #include "frontend/application.h"
@@ -33,6 +34,8 @@ constexpr double kTurnSeconds = 60;
 constexpr std::string_view kNextTurnControl = "hud/turn/nextTurn";
 // Presses of the next-turn control that a turn may take before the soak gives up on it.
 constexpr int kTriesForATurn = 20;
+// The most gang camps the new-game setup offers.
+constexpr int kMostGangCamps = 10;
 
 struct Arguments {
   int games = 1;
@@ -40,6 +43,7 @@ struct Arguments {
   std::uint64_t seed = 1;
   std::optional<int> size;
   std::optional<int> difficulty;
+  std::optional<int> language;
 };
 
 bool ReadInt(const char* text, int lo, int hi, int& value) {
@@ -65,6 +69,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.size = value;
     else if (name == "--difficulty" && ReadInt(text, 0, 2, value))
       args.difficulty = value;
+    else if (name == "--language" && ReadInt(text, 0, 2, value))
+      args.language = value;
     else
       return false;
   }
@@ -75,7 +81,29 @@ struct GameSetup {
   std::uint64_t seed;
   int size;
   int difficulty;
+  int language;
 };
+
+// The options of the new-game setup and the game screen, drawn from the game's seed so that a
+// repeat plays with the same ones.
+void ChooseOptions(SettingsStore& settings, const GameSetup& setup) {
+  engine::Random random;
+  random.Seed(setup.seed * 31 + 7);
+  namespace tag = settings_tag;
+  settings.WriteInt(tag::mapSize, setup.size);
+  settings.WriteInt(tag::gameDifficulty, setup.difficulty);
+  settings.WriteInt(tag::language, setup.language);
+  for (const std::string_view option : {tag::forcePlayerSetEncampment, tag::npcRespawn, tag::planeDrops,
+                                        tag::isNightOn, tag::isChallengeMode, tag::survivorsGetInfected,
+                                        tag::hasFastAnimation, tag::hasAutoStore, tag::hasAutoUnequip,
+                                        tag::hasAutoNextTurn, tag::autoFeed, tag::scrapConfirmation})
+    settings.WriteBool(option, random.Chance(0.5f));
+  settings.WriteInt(tag::npcSurvivorEncampments, random.Range(0, kMostGangCamps + 1));
+  settings.WriteInt(tag::itemQuantity, random.Range(0, 3));
+  settings.WriteInt(tag::zombieQuantity, random.Range(0, 3));
+  settings.WriteInt(tag::zombieBruteInvasionValue, random.Range(0, 4));
+  settings.WriteInt(tag::autoFeedTrigger, random.Range(0, 3));
+}
 
 struct GameOutcome {
   int turns = 0;
@@ -84,8 +112,10 @@ struct GameOutcome {
 
 void Report(const GameSetup& setup, int turn, const std::string& fault) {
   std::printf(
-      "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d\n",
-      turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty);
+      "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d "
+      "--language %d\n",
+      turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty,
+      setup.language);
   std::fflush(stdout);
 }
 
@@ -93,8 +123,7 @@ GameScreen& OpenGame(driver::Driver& driver, const GameSetup& setup) {
   // The game screen starts as the menu starts it, on the chosen size and difficulty, with the
   // game's random numbers on the seed so that the same map and the same turns come again.
   Application& application = driver.Game();
-  application.settingsStore.WriteInt(settings_tag::mapSize, setup.size);
-  application.settingsStore.WriteInt(settings_tag::gameDifficulty, setup.difficulty);
+  ChooseOptions(application.settingsStore, setup);
   driver.App().RegisterScreen("gameplay", [&application, setup](engine::App& app) {
     return std::make_unique<GameScreen>(app, [&application, setup](GameManager& game) {
       game.store = &application.store;
@@ -200,7 +229,7 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]\n");
+    std::fprintf(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -211,7 +240,8 @@ int main(int argc, char** argv) {
   for (int g = 0; g < args.games; ++g) {
     const GameSetup setup{.seed = args.seed + static_cast<std::uint64_t>(g),
                           .size = args.size.value_or(g % 4),
-                          .difficulty = args.difficulty.value_or(g % 3)};
+                          .difficulty = args.difficulty.value_or(g % 3),
+                          .language = args.language.value_or((g / 4) % 3)};
     const GameOutcome outcome = PlayGame(setup, args.turns);
     turns += outcome.turns;
     faults += outcome.faults;
