@@ -203,6 +203,12 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
       // One faulty turn is enough; later ones would only echo it.
       if (!faults.empty() || IsGameLost(game) || driver.ScreenName() != "gameplay") break;
     }
+    int buildings = -1;  // no camp
+    for (const Location& place : game.world.listOfLocations) {
+      if (place.typeOfLocation != LocationKind::PlayerCamp) continue;
+      buildings = 0;
+      for (const bool built : place.hasThisBuilding) buildings += built ? 1 : 0;
+    }
     int groups = 0, hordes = 0;
     for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
       if (!group.isCharacterGroupActive) continue;
@@ -212,11 +218,14 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
     std::printf(
         "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks, %d presses off the "
         "screen), %d player groups and "
-        "%d hordes "
-        "left%s\n",
+        "%d hordes left, %s%s\n",
         static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
         bot.OrdersGiven(), bot.AttacksGiven(), bot.PressesMissed(), groups, hordes,
+        buildings < 0 ? "no camp" : fmt::format("a camp of {} buildings", buildings).c_str(),
         IsGameLost(game) ? ", lost" : "");
+    std::string plans;
+    for (const auto& [control, times] : bot.PlansCarriedOut()) plans += fmt::format(" {} {}", control, times);
+    std::printf("  planned presses:%s\n", plans.empty() ? " none" : plans.c_str());
   } catch (const std::exception& error) {
     Report(setup, turn, std::string("stopped: ") + error.what());
     ++outcome.faults;
