@@ -1,8 +1,8 @@
 #include "damage_test.h"
 
 #include <fmt/format.h>
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -128,7 +128,8 @@ std::string Damage(const std::string& text, engine::Random& random, std::string&
       how = "fields dropped or out of range";
       auto lines = Lines(text);
       for (int i = random.Range(1, 6); i > 0 && !lines.empty(); --i)
-        DamageAField(lines[static_cast<std::size_t>(random.Range(0, static_cast<int>(lines.size())))], random);
+        DamageAField(lines[static_cast<std::size_t>(random.Range(0, static_cast<int>(lines.size())))],
+                     random);
       damaged = JoinLines(lines);
       break;
     }
@@ -148,7 +149,8 @@ volatile sig_atomic_t fileInHand = -1;
 
 void OnTooLong(int) {
   char line[96];
-  const int length = std::snprintf(line, sizeof line, "damaged file %d hangs\n", static_cast<int>(fileInHand));
+  const int length =
+      std::snprintf(line, sizeof line, "damaged file %d hangs\n", static_cast<int>(fileInHand));
   if (length > 0) static_cast<void>(::write(STDOUT_FILENO, line, static_cast<std::size_t>(length)));
   std::_Exit(2);
 }
@@ -202,7 +204,8 @@ int RunDamageTest(const DamageRun& run) {
   random.Seed(run.seed);
   std::vector<std::pair<int, Files>> bases;
   for (const int size : {0, 1, 2, 3})
-    bases.emplace_back(size, MakeBase(run.folder / "base", size, run.seed + static_cast<std::uint64_t>(size)));
+    bases.emplace_back(size,
+                       MakeBase(run.folder / "base", size, run.seed + static_cast<std::uint64_t>(size)));
   const fs::path folder = run.folder / "damaged";
   int played = 0, refused = 0, faults = 0;
   for (int i = 0; i < run.files; ++i) {
@@ -220,6 +223,10 @@ int RunDamageTest(const DamageRun& run) {
     WriteText(folder / kSaveFile, save);
     WriteText(folder / kSettingsFile, settings);
     std::string fault;
+    if (i > 0 && i % 1000 == 0) {
+      std::printf("%d damaged files so far: %d faults\n", i, faults);
+      std::fflush(stdout);
+    }
     switch (Continue(folder, random, fault)) {
       case Outcome::Played: ++played; break;
       case Outcome::Refused: ++refused; break;
@@ -233,8 +240,8 @@ int RunDamageTest(const DamageRun& run) {
     }
   }
   ::alarm(0);
-  std::printf("%d damaged files: %d loaded and played a turn, %d refused with a reason: %d faults\n", run.files,
-              played, refused, faults);
+  std::printf("%d damaged files: %d loaded and played a turn, %d refused with a reason: %d faults\n",
+              run.files, played, refused, faults);
   fs::remove_all(run.folder);
   return faults;
 }

@@ -63,7 +63,8 @@ void GiveAnOrder(GameManager& game, engine::Random& random) {
   game.ui.selectedGroup = group->handle;
   const int reach = random.Range(1, 4);
   const engine::HexPoint from = group->currentPositionCell;
-  const engine::HexPoint to{from.x + random.Range(-reach, reach + 1), from.y + random.Range(-reach, reach + 1)};
+  const engine::HexPoint to{from.x + random.Range(-reach, reach + 1),
+                            from.y + random.Range(-reach, reach + 1)};
   if (!game.world.Cell(to)) return;
   GiveCellOrder(game, group, OrderForCellRelease(game, group, to));
   RunUntil(game, kFramesForAWalk, [&game] { return game.ui.walkingGroups == 0; });

@@ -46,8 +46,8 @@ pid_t StartSavingGame(const char* program, const fs::path& saves, const fs::path
   const pid_t child = ::fork();
   if (child != 0) return child;
   const std::string sizeText = std::to_string(size), seedText = std::to_string(seed);
-  ::execl(program, program, "saving-game", saves.c_str(), expected.c_str(), sizeText.c_str(), seedText.c_str(),
-          static_cast<char*>(nullptr));
+  ::execl(program, program, "saving-game", saves.c_str(), expected.c_str(), sizeText.c_str(),
+          seedText.c_str(), static_cast<char*>(nullptr));
   std::_Exit(127);
 }
 
@@ -77,7 +77,8 @@ Verdict CheckSave(const fs::path& saves, const fs::path& expectedRoot, int run) 
   verdict.turn = loaded.world.turnCounter;
   // The newest file meant for that turn: an older run's was overtaken by a continued game.
   for (int earlier = run; earlier >= 0; --earlier) {
-    const fs::path expected = expectedRoot / std::to_string(earlier) / std::to_string(verdict.turn) / kSaveFile;
+    const fs::path expected =
+        expectedRoot / std::to_string(earlier) / std::to_string(verdict.turn) / kSaveFile;
     if (!fs::exists(expected)) continue;
     if (FileText(expected) == text) return verdict;
     break;

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   if (mode == "saving-game" && argc == 6) {
     double size = 0, seed = 0;
     if (!ReadNumber(argv[4], 0, 3, size) || !ReadNumber(argv[5], 0, 1e15, seed)) return Usage();
-    return savecheck::RunSavingGame(argv[2], argv[3], static_cast<int>(size), static_cast<std::uint64_t>(seed));
+    return savecheck::RunSavingGame(argv[2], argv[3], static_cast<int>(size),
+                                    static_cast<std::uint64_t>(seed));
   }
   savecheck::KillRun kill{.folder = ScratchFolder("kills")};
   savecheck::DamageRun damage{.folder = ScratchFolder("damage")};

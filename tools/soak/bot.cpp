@@ -34,14 +34,14 @@ struct Plan {
   bool thenACell = false;
 };
 constexpr Plan kPlans[] = {
-    {"buildCamp", 0.9f},      {"yes", 0.8f},      {"manageCamp", 0.4f}, {"building", 0.4f},
-    {"build/button", 0.8f},   {"repair/button", 0.7f}, {"upgrade", 0.5f}, {"workshop", 0.3f},
-    {"autoCraft", 0.3f},      {"farm", 0.4f},     {"collectWood", 0.3f}, {"buildHere", 0.3f},
-    {"throw", 0.3f, true},    {"swapThrowable", 0.1f}, {"proxMine", 0.3f}, {"enterCar", 0.4f},
-    {"exitCar", 0.1f},        {"pushCar", 0.2f, true}, {"refuel", 0.5f},  {"talk", 0.8f},
-    {"option", 0.6f},         {"trade", 0.5f},    {"buy", 0.5f},        {"offer", 0.2f},
-    {"accept", 0.5f},         {"refuse", 0.3f},   {"continue", 0.8f},   {"pillageCamp", 0.6f},
-    {"razeCamp", 0.5f},       {"enterPlace", 0.3f}, {"feed", 0.3f},
+    {"buildCamp", 0.9f},    {"yes", 0.8f},           {"manageCamp", 0.4f},  {"building", 0.4f},
+    {"build/button", 0.8f}, {"repair/button", 0.7f}, {"upgrade", 0.5f},     {"workshop", 0.3f},
+    {"autoCraft", 0.3f},    {"farm", 0.4f},          {"collectWood", 0.3f}, {"buildHere", 0.3f},
+    {"throw", 0.3f, true},  {"swapThrowable", 0.1f}, {"proxMine", 0.3f},    {"enterCar", 0.4f},
+    {"exitCar", 0.1f},      {"pushCar", 0.2f, true}, {"refuel", 0.5f},      {"talk", 0.8f},
+    {"option", 0.6f},       {"trade", 0.5f},         {"buy", 0.5f},         {"offer", 0.2f},
+    {"accept", 0.5f},       {"refuse", 0.3f},        {"continue", 0.8f},    {"pillageCamp", 0.6f},
+    {"razeCamp", 0.5f},     {"enterPlace", 0.3f},    {"feed", 0.3f},
 };
 
 // Whether the path ends in the control's name, or its last part starts with a numbered one.
@@ -217,7 +217,8 @@ void Bot::HeadForSafetyOrAHorde() {
   if (!IsStrong(*selected)) {
     // Weak: back to the camp, where the walls fight too, or stay put.
     for (const Location& place : game.world.listOfLocations) {
-      if (place.typeOfLocation == LocationKind::PlayerCamp && place.myHexPoint != selected->currentPositionCell)
+      if (place.typeOfLocation == LocationKind::PlayerCamp &&
+          place.myHexPoint != selected->currentPositionCell)
         return PressCell(place.myHexPoint);
     }
     return;

@@ -1,8 +1,9 @@
 // build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]
 // Plays seeded games through the headless driver with a bot and checks after every turn what
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
-// the sizes, the difficulties and the languages, each with options drawn from its seed. A fault prints the command that plays its game again up to the
-// turn where it showed; the last line counts the games, the turns really played and the faults.
+// the sizes, the difficulties and the languages, each with options drawn from its seed. A fault prints the
+// command that plays its game again up to the turn where it showed; the last line counts the games, the turns
+// really played and the faults.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -93,10 +94,10 @@ void ChooseOptions(SettingsStore& settings, const GameSetup& setup) {
   settings.WriteInt(tag::mapSize, setup.size);
   settings.WriteInt(tag::gameDifficulty, setup.difficulty);
   settings.WriteInt(tag::language, setup.language);
-  for (const std::string_view option : {tag::forcePlayerSetEncampment, tag::npcRespawn, tag::planeDrops,
-                                        tag::isNightOn, tag::isChallengeMode, tag::survivorsGetInfected,
-                                        tag::hasFastAnimation, tag::hasAutoStore, tag::hasAutoUnequip,
-                                        tag::hasAutoNextTurn, tag::autoFeed, tag::scrapConfirmation})
+  for (const std::string_view option :
+       {tag::forcePlayerSetEncampment, tag::npcRespawn, tag::planeDrops, tag::isNightOn, tag::isChallengeMode,
+        tag::survivorsGetInfected, tag::hasFastAnimation, tag::hasAutoStore, tag::hasAutoUnequip,
+        tag::hasAutoNextTurn, tag::autoFeed, tag::scrapConfirmation})
     settings.WriteBool(option, random.Chance(0.5f));
   settings.WriteInt(tag::npcSurvivorEncampments, random.Range(0, kMostGangCamps + 1));
   settings.WriteInt(tag::itemQuantity, random.Range(0, 3));
@@ -238,7 +239,9 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]\n");
+    std::fprintf(
+        stderr,
+        "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
