@@ -93,6 +93,8 @@ void Bot::PlayTurn() {
       PressACell();
     else if (roll < 55 && FollowAPlan())
       ;
+    else if (roll < 62)
+      SeekSomething();
     else if (roll < 75)
       AttackANeighbour();
     else if (roll < 82)
@@ -255,6 +257,26 @@ void Bot::PressAButton() {
   } catch (const driver::DriverError&) {
     // Covered or off the screen: a player could not have pressed it either.
   }
+}
+
+void Bot::SeekSomething() {
+  GameManager& game = screen_.Game();
+  const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
+  if (!selected || !selected->IsPlayerGroup()) return SelectAGroup();
+  std::vector<engine::HexPoint> goals;
+  const engine::HexPoint from = selected->currentPositionCell;
+  constexpr int kNear = 6;
+  const auto add = [&](engine::HexPoint cell) {
+    if (cell != from && engine::HexDistance(cell, from) <= kNear) goals.push_back(cell);
+  };
+  for (const CarScript& car : game.world.listOfUsableCars) add(car.myHexPoint);
+  for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (group.isCharacterGroupActive && group.IsGang()) add(group.currentPositionCell);
+  }
+  for (const Location& place : game.world.listOfLocations) add(place.myHexPoint);
+  if (goals.empty()) return;
+  ++plans_["seek"];
+  PressCell(random_.Pick(goals));
 }
 
 bool Bot::FollowAPlan() {

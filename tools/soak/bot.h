@@ -58,6 +58,8 @@ class Bot {
   // Home to the camp when the group is weak, or to the horde nearest to it when it is strong.
   void HeadForSafetyOrAHorde();
   bool IsStrong(const CharacterGroup& group) const;
+  // A walk towards a car, a gang or a place, where the planned controls show up.
+  void SeekSomething();
   void PressCell(engine::HexPoint cell);
   void Wait();
 
