@@ -156,6 +156,26 @@ void Bot::AnswerOpenPanels() {
     }
   }
   if (game.ui.panels.question) AnswerCellQuestionYes(game);
+  // A talk closes only where continue is offered: an answer or an option first, as a player does.
+  for (int step = 0; step < 3 && game.ui.panels.talk; ++step) AnswerTheTalk();
+}
+
+void Bot::AnswerTheTalk() {
+  std::vector<std::string> buttons;
+  CollectButtons(screen_.Interface().Top(), buttons);
+  for (const std::string_view wanted : {"continue", "accept", "refuse", "option"}) {
+    for (const std::string& path : buttons) {
+      if (path.find("talk") == std::string::npos && path.find("diplomacy") == std::string::npos) continue;
+      if (!Names(path, wanted)) continue;
+      try {
+        driver_.Press(path);
+        ++plans_["answer the talk"];
+        return;
+      } catch (const driver::DriverError&) {
+        // covered: the next one
+      }
+    }
+  }
 }
 
 void Bot::SelectAGroup() {

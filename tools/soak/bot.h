@@ -47,6 +47,7 @@ class Bot {
 
  private:
   void PressNextTurnControl();
+  void AnswerTheTalk();
   void SelectAGroup();
   void PressACell();
   void AttackANeighbour();
