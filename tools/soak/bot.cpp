@@ -11,7 +11,11 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/events/event_flow.h"
+#include "rules/locations/build_actions.h"
+#include "rules/locations/crafting.h"
+#include "rules/locations/founding.h"
 #include "rules/turns/cell_orders.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/next_turn.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
@@ -34,7 +38,7 @@ struct Plan {
   bool thenACell = false;
 };
 constexpr Plan kPlans[] = {
-    {"buildCamp", 0.9f},    {"yes", 0.8f},           {"manageCamp", 0.4f},  {"building", 0.4f},
+    {"buildCamp", 0.9f},    {"yes", 0.8f},           {"manageCamp", 0.4f},  {"b", 0.5f},
     {"build/button", 0.8f}, {"repair/button", 0.7f}, {"upgrade", 0.5f},     {"workshop", 0.3f},
     {"autoCraft", 0.3f},    {"farm", 0.4f},          {"collectWood", 0.3f}, {"buildHere", 0.3f},
     {"throw", 0.3f, true},  {"swapThrowable", 0.1f}, {"proxMine", 0.3f},    {"enterCar", 0.4f},
@@ -43,6 +47,9 @@ constexpr Plan kPlans[] = {
     {"accept", 0.5f},       {"refuse", 0.3f},        {"continue", 0.8f},    {"pillageCamp", 0.6f},
     {"razeCamp", 0.5f},     {"enterPlace", 0.3f},    {"feed", 0.3f},
 };
+
+// Presses of planned controls one after the other: a panel, its page, its button.
+constexpr int kPlanSteps = 3;
 
 // Whether the path ends in the control's name, or its last part starts with a numbered one.
 bool Names(std::string_view path, std::string_view control) {
@@ -62,9 +69,18 @@ bool Leaves(const std::string& path) {
   return false;
 }
 
+// The camp manager's building tiles take presses themselves, as buttons do.
+bool IsBuildingTile(const std::string& path) {
+  const std::size_t at = path.rfind("/buildings/b");
+  return at != std::string::npos && at + 12 < path.size() &&
+         std::isdigit(static_cast<unsigned char>(path[at + 12])) &&
+         path.find('/', at + 12) == std::string::npos;
+}
+
 void CollectButtons(ui::Node& node, std::vector<std::string>& into) {
   if (!node.IsShown()) return;
-  if (dynamic_cast<ui::Button*>(&node) && node.IsEnabled() && !Leaves(node.Path()))
+  if ((dynamic_cast<ui::Button*>(&node) || IsBuildingTile(node.Path())) && node.IsEnabled() &&
+      !Leaves(node.Path()))
     into.push_back(node.Path());
   for (const auto& child : node.Children()) CollectButtons(*child, into);
 }
@@ -95,6 +111,8 @@ void Bot::PlayTurn() {
       ;
     else if (roll < 62)
       SeekSomething();
+    else if (roll < 66)
+      WorkTheCamp();
     else if (roll < 75)
       AttackANeighbour();
     else if (roll < 82)
@@ -279,6 +297,36 @@ void Bot::PressAButton() {
   }
 }
 
+void Bot::WorkTheCamp() {
+  GameManager& game = screen_.Game();
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  if (!group || !group->IsPlayerGroup()) return;
+  // The group panel's camp, mine and pillage controls do nothing yet; their rules are called as
+  // those controls will call them.
+  if (const WalkableNodeCell* cell = game.world.Cell(group->currentPositionCell);
+      cell && random_.Chance(0.3f)) {
+    const bool mined = cell->hasProxMine;
+    PressProximityMine(game);
+    if (!mined && cell->hasProxMine) ++plans_["mine"];
+  }
+  if (random_.Chance(0.2f) && PressPillageEncampment(game, *group)) ++plans_["pillage"];
+  if (random_.Chance(0.2f) && PressRazeEncampment(game, *group)) ++plans_["raze"];
+  for (Location& place : game.world.listOfLocations) {
+    if (place.typeOfLocation != LocationKind::PlayerCamp || place.myHexPoint != group->currentPositionCell)
+      continue;
+    for (std::size_t b = 0; b < kBuildingCount; ++b) {
+      const auto building = static_cast<Building>(b);
+      if (PressBuildOnEncampment(game, place, *group, building)) ++plans_["build"];
+      if (PressRepairOnEncampment(game, place, *group, building)) ++plans_["repair"];
+      if (random_.Chance(0.3f) && PressUpgradeBuildingButton(game, place, *group, building))
+        ++plans_["upgrade"];
+    }
+    const auto tab = static_cast<CraftTab>(random_.Range(0, kCraftTabCount));
+    const auto items = CraftableItems(tab);
+    if (!items.empty() && AcceptCraftItem(game, place, random_.Pick(items))) ++plans_["craft"];
+  }
+}
+
 void Bot::SeekSomething() {
   GameManager& game = screen_.Game();
   const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
@@ -299,7 +347,7 @@ void Bot::SeekSomething() {
   PressCell(random_.Pick(goals));
 }
 
-bool Bot::FollowAPlan() {
+bool Bot::FollowAPlan(int depth) {
   std::vector<std::string> buttons;
   CollectButtons(screen_.Interface().Top(), buttons);
   std::vector<std::pair<const Plan*, const std::string*>> open;
@@ -318,6 +366,9 @@ bool Bot::FollowAPlan() {
     }
     ++plans_[std::string(plan->control)];
     if (plan->thenACell) PressACell();
+    // A panel that the press opened is followed at once, most of the time, as a player reads on.
+    driver_.Frames(3);
+    if (depth < kPlanSteps && random_.Chance(0.8f)) FollowAPlan(depth + 1);
     return true;
   }
   return false;

@@ -55,12 +55,15 @@ class Bot {
   void PressAKey();
   // A control with a purpose, when one is on the screen: found a camp, build, craft, throw, lay a
   // mine, drive, talk and trade. False when none was there.
-  bool FollowAPlan();
+  bool FollowAPlan(int depth = 0);
   // Home to the camp when the group is weak, or to the horde nearest to it when it is strong.
   void HeadForSafetyOrAHorde();
   bool IsStrong(const CharacterGroup& group) const;
   // A walk towards a car, a gang or a place, where the planned controls show up.
   void SeekSomething();
+  // At the camp: build, repair, upgrade and craft what the stores pay for; anywhere: lay a mine,
+  // pillage and raze a gang's camp.
+  void WorkTheCamp();
   void PressCell(engine::HexPoint cell);
   void Wait();
 
