@@ -31,21 +31,22 @@ constexpr std::string_view kKeys[] = {"Space", "Escape", "Return", "Tab",  "I", 
                                       "Left",  "Right",  "Up",     "Down", "1", "2", "F1"};
 
 // Controls that a player with a plan looks for, each with the chance that the bot takes it when
-// it is there. A throw, a mine and a car are followed by a press on a cell near the group.
+// it is there. A throw and a push are followed by a press on a cell near the group; once in a
+// car, the bot's presses on cells drive and ram.
 struct Plan {
   std::string_view control;  // the last part of the widget's path, or its start ("option")
   float chance;
   bool thenACell = false;
 };
 constexpr Plan kPlans[] = {
-    {"buildCamp", 0.9f},    {"yes", 0.8f},           {"manageCamp", 0.4f},  {"b", 0.5f},
-    {"build/button", 0.8f}, {"repair/button", 0.7f}, {"upgrade", 0.5f},     {"workshop", 0.3f},
-    {"autoCraft", 0.3f},    {"farm", 0.4f},          {"collectWood", 0.3f}, {"buildHere", 0.3f},
-    {"throw", 0.3f, true},  {"swapThrowable", 0.1f}, {"proxMine", 0.3f},    {"enterCar", 0.4f},
-    {"exitCar", 0.1f},      {"pushCar", 0.2f, true}, {"refuel", 0.5f},      {"talk", 0.8f},
-    {"option", 0.6f},       {"trade", 0.5f},         {"buy", 0.5f},         {"offer", 0.2f},
-    {"accept", 0.5f},       {"refuse", 0.3f},        {"continue", 0.8f},    {"pillageCamp", 0.6f},
-    {"razeCamp", 0.5f},     {"enterPlace", 0.3f},    {"feed", 0.3f},
+    {"buildCamp", 0.9f},     {"yes", 0.8f},           {"manageCamp", 0.4f},  {"b", 0.5f},
+    {"build/button", 0.8f},  {"repair/button", 0.7f}, {"upgrade", 0.5f},     {"workshop", 0.3f},
+    {"autoCraft", 0.3f},     {"farm", 0.4f},          {"collectWood", 0.3f}, {"buildHere", 0.3f},
+    {"throw", 0.3f, true},   {"swapThrowable", 0.1f}, {"proxMine", 0.3f},    {"enterCar", 0.4f},
+    {"pushCar", 0.2f, true}, {"refuel", 0.5f},        {"talk", 0.8f},        {"option", 0.6f},
+    {"trade", 0.5f},         {"buy", 0.5f},           {"offer", 0.2f},       {"accept", 0.5f},
+    {"refuse", 0.3f},        {"continue", 0.8f},      {"pillageCamp", 0.6f}, {"razeCamp", 0.5f},
+    {"enterPlace", 0.3f},    {"feed", 0.3f},
 };
 
 // Presses of planned controls one after the other: a panel, its page, its button.
