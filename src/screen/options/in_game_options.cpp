@@ -62,6 +62,8 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
                            if (exit_.saveAndExit) exit_.saveAndExit();
                          });
   leave.Add<kit::Button>("exitToMenu", texts_.GetLocalizedValue("ExitToMenu"), [this] {
+    // The quit question stands alone over the map: under this panel it could not be answered.
+    PressClosePausePanel();
     if (exit_.exitToMenu) exit_.exitToMenu();
   });
   window_->SetVisible(false);
