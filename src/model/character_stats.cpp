@@ -165,6 +165,8 @@ void CharacterStats::RefreshStats() {
 }
 
 int CharacterStats::GetMaxHealth() {
+  // A zombie's maximum is its kind's and was set with it; the stats of a person do not apply.
+  if (isZombie) return maxHealth;
   maxHealth = baseEndurance + bonusEndurance + 10;
   return maxHealth;
 }

@@ -207,6 +207,7 @@ std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_vie
 std::optional<CharacterStats> ReadZombieMemberRecord(std::span<const std::string_view> fields) {
   if (fields.size() != 2) return std::nullopt;
   CharacterStats member;
+  member.isZombie = true;  // its maximum is the saved one, whatever its stats would say
   ReadInt(fields[0], member.maxHealth);
   ReadInt(fields[1], member.currentHealth);
   return member;

@@ -67,6 +67,16 @@ TEST(CharacterStats, RefreshStatsTakesBonusesFromWornItemsOnly) {
   EXPECT_EQ(c.maxHealth, 12);
 }
 
+TEST(CharacterStats, AZombieKeepsTheHealthOfItsKindWhenItsStatsAreRefreshed) {
+  for (const int kind : {0, 1, 4, 9}) {
+    CharacterStats zombie = CharacterStats::Zombie(kind);
+    const int most = zombie.maxHealth;
+    zombie.RefreshStats();
+    EXPECT_EQ(zombie.GetMaxHealth(), most) << kind;
+    EXPECT_EQ(zombie.currentHealth, most) << kind;
+  }
+}
+
 TEST(CharacterStats, CarryValue) {
   CharacterStats c = Survivor(4);
   c.bonusStrength = 2;

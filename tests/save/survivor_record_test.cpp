@@ -131,6 +131,11 @@ TEST(SurvivorRecord, ASpecialZombieIsItsTwoHealthValues) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->maxHealth, 2000);
   EXPECT_EQ(back->currentHealth, 1350);
+  // Read back, it stays a zombie: its stats do not cut its health down to a person's.
+  CharacterStats loaded = *back;
+  loaded.RefreshStats();
+  EXPECT_EQ(loaded.maxHealth, 2000);
+  EXPECT_EQ(loaded.currentHealth, 1350);
   const auto one = record::Split("2000", ';');
   EXPECT_FALSE(record::ReadZombieMemberRecord(one));
 }

@@ -1,9 +1,12 @@
 // A player that does what a player can, sensible and senseless alike: selects groups, presses
 // cells near and far, attacks hordes beside it, presses buttons and keys, and ends turns, also
-// while the last order is still playing.
+// while the last order is still playing. Now and then it follows a plan, pressing the controls
+// that found and build a camp, craft, throw, lay mines, drive, talk and trade, and it keeps a weak
+// group out of harm's way, so that some games last long enough to build up a camp.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "engine/hex/random.h"
 
 class GameScreen;
+struct CharacterGroup;
 namespace driver {
 class Driver;
 }
@@ -37,14 +41,29 @@ class Bot {
   int OrdersGiven() const { return ordersGiven_; }
   int AttacksGiven() const { return attacksGiven_; }
   int PressesMissed() const { return pressesMissed_; }
+  // How often each planned control was pressed: camps, buildings, crafts, throws, mines, cars,
+  // talks and trades.
+  const std::map<std::string, int>& PlansCarriedOut() const { return plans_; }
 
  private:
   void PressNextTurnControl();
+  void AnswerTheTalk();
   void SelectAGroup();
   void PressACell();
   void AttackANeighbour();
   void PressAButton();
   void PressAKey();
+  // A control with a purpose, when one is on the screen: found a camp, build, craft, throw, lay a
+  // mine, drive, talk and trade. False when none was there.
+  bool FollowAPlan(int depth = 0);
+  // Home to the camp when the group is weak, or to the horde nearest to it when it is strong.
+  void HeadForSafetyOrAHorde();
+  bool IsStrong(const CharacterGroup& group) const;
+  // A walk towards a car, a gang or a place, where the planned controls show up.
+  void SeekSomething();
+  // At the camp: build, repair, upgrade and craft what the stores pay for; anywhere: lay a mine,
+  // pillage and raze a gang's camp.
+  void WorkTheCamp();
   void PressCell(engine::HexPoint cell);
   void Wait();
 
@@ -55,6 +74,7 @@ class Bot {
   int attacksGiven_ = 0;
   int pressesMissed_ = 0;
   std::vector<std::string> faults_;
+  std::map<std::string, int> plans_;
 };
 
 }  // namespace soak

@@ -75,7 +75,9 @@ void CheckCounters(const GameManager& game, std::vector<std::string>& faults) {
     for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
       CharacterStats member = group.listOfCharacters[i];  // the maximum is computed on a copy
       const std::string whom = fmt::format("{} member {}", who, i);
-      CheckRange(faults, whom, "health", member.currentHealth, 0, member.GetMaxHealth());
+      // A zombie's most health is its kind's, from the table; a person's follows the stats.
+      const int most = member.isZombie ? member.maxHealth : member.GetMaxHealth();
+      CheckRange(faults, whom, "health", member.currentHealth, 0, most);
       if (group.IsPlayerGroup()) {
         CheckRange(faults, whom, "food", member.hungryLevel, 0, kMaxHunger);
         CheckRange(faults, whom, "morale", member.morale, -kMoraleLimit, kMoraleLimit);

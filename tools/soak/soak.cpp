@@ -1,8 +1,9 @@
-// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]
+// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]
 // Plays seeded games through the headless driver with a bot and checks after every turn what
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
-// the sizes and the difficulties. A fault prints the command that plays its game again up to the
-// turn where it showed; the last line counts the games, the turns really played and the faults.
+// the sizes, the difficulties and the languages, each with options drawn from its seed. A fault prints the
+// command that plays its game again up to the turn where it showed; the last line counts the games, the turns
+// really played and the faults.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "bot.h"
 #include "checks.h"
 #include "engine/app/app.h"
+#include "engine/hex/random.h"
 #include "engine/log/log.h"
 #include "engine/ui/node.h"
 #include "frontend/application.h"
@@ -33,6 +35,8 @@ constexpr double kTurnSeconds = 60;
 constexpr std::string_view kNextTurnControl = "hud/turn/nextTurn";
 // Presses of the next-turn control that a turn may take before the soak gives up on it.
 constexpr int kTriesForATurn = 20;
+// The most gang camps the new-game setup offers.
+constexpr int kMostGangCamps = 10;
 
 struct Arguments {
   int games = 1;
@@ -40,6 +44,7 @@ struct Arguments {
   std::uint64_t seed = 1;
   std::optional<int> size;
   std::optional<int> difficulty;
+  std::optional<int> language;
 };
 
 bool ReadInt(const char* text, int lo, int hi, int& value) {
@@ -65,6 +70,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.size = value;
     else if (name == "--difficulty" && ReadInt(text, 0, 2, value))
       args.difficulty = value;
+    else if (name == "--language" && ReadInt(text, 0, 2, value))
+      args.language = value;
     else
       return false;
   }
@@ -75,7 +82,29 @@ struct GameSetup {
   std::uint64_t seed;
   int size;
   int difficulty;
+  int language;
 };
+
+// The options of the new-game setup and the game screen, drawn from the game's seed so that a
+// repeat plays with the same ones.
+void ChooseOptions(SettingsStore& settings, const GameSetup& setup) {
+  engine::Random random;
+  random.Seed(setup.seed * 31 + 7);
+  namespace tag = settings_tag;
+  settings.WriteInt(tag::mapSize, setup.size);
+  settings.WriteInt(tag::gameDifficulty, setup.difficulty);
+  settings.WriteInt(tag::language, setup.language);
+  for (const std::string_view option :
+       {tag::forcePlayerSetEncampment, tag::npcRespawn, tag::planeDrops, tag::isNightOn, tag::isChallengeMode,
+        tag::survivorsGetInfected, tag::hasFastAnimation, tag::hasAutoStore, tag::hasAutoUnequip,
+        tag::hasAutoNextTurn, tag::autoFeed, tag::scrapConfirmation})
+    settings.WriteBool(option, random.Chance(0.5f));
+  settings.WriteInt(tag::npcSurvivorEncampments, random.Range(0, kMostGangCamps + 1));
+  settings.WriteInt(tag::itemQuantity, random.Range(0, 3));
+  settings.WriteInt(tag::zombieQuantity, random.Range(0, 3));
+  settings.WriteInt(tag::zombieBruteInvasionValue, random.Range(0, 4));
+  settings.WriteInt(tag::autoFeedTrigger, random.Range(0, 3));
+}
 
 struct GameOutcome {
   int turns = 0;
@@ -84,8 +113,10 @@ struct GameOutcome {
 
 void Report(const GameSetup& setup, int turn, const std::string& fault) {
   std::printf(
-      "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d\n",
-      turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty);
+      "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d "
+      "--language %d\n",
+      turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty,
+      setup.language);
   std::fflush(stdout);
 }
 
@@ -93,8 +124,7 @@ GameScreen& OpenGame(driver::Driver& driver, const GameSetup& setup) {
   // The game screen starts as the menu starts it, on the chosen size and difficulty, with the
   // game's random numbers on the seed so that the same map and the same turns come again.
   Application& application = driver.Game();
-  application.settingsStore.WriteInt(settings_tag::mapSize, setup.size);
-  application.settingsStore.WriteInt(settings_tag::gameDifficulty, setup.difficulty);
+  ChooseOptions(application.settingsStore, setup);
   driver.App().RegisterScreen("gameplay", [&application, setup](engine::App& app) {
     return std::make_unique<GameScreen>(app, [&application, setup](GameManager& game) {
       game.store = &application.store;
@@ -174,6 +204,12 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
       // One faulty turn is enough; later ones would only echo it.
       if (!faults.empty() || IsGameLost(game) || driver.ScreenName() != "gameplay") break;
     }
+    int buildings = -1;  // no camp
+    for (const Location& place : game.world.listOfLocations) {
+      if (place.typeOfLocation != LocationKind::PlayerCamp) continue;
+      buildings = 0;
+      for (const bool built : place.hasThisBuilding) buildings += built ? 1 : 0;
+    }
     int groups = 0, hordes = 0;
     for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
       if (!group.isCharacterGroupActive) continue;
@@ -183,11 +219,14 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
     std::printf(
         "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks, %d presses off the "
         "screen), %d player groups and "
-        "%d hordes "
-        "left%s\n",
+        "%d hordes left, %s%s\n",
         static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
         bot.OrdersGiven(), bot.AttacksGiven(), bot.PressesMissed(), groups, hordes,
+        buildings < 0 ? "no camp" : fmt::format("a camp of {} buildings", buildings).c_str(),
         IsGameLost(game) ? ", lost" : "");
+    std::string plans;
+    for (const auto& [control, times] : bot.PlansCarriedOut()) plans += fmt::format(" {} {}", control, times);
+    std::printf("  planned presses:%s\n", plans.empty() ? " none" : plans.c_str());
   } catch (const std::exception& error) {
     Report(setup, turn, std::string("stopped: ") + error.what());
     ++outcome.faults;
@@ -200,7 +239,9 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2]\n");
+    std::fprintf(
+        stderr,
+        "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -211,7 +252,8 @@ int main(int argc, char** argv) {
   for (int g = 0; g < args.games; ++g) {
     const GameSetup setup{.seed = args.seed + static_cast<std::uint64_t>(g),
                           .size = args.size.value_or(g % 4),
-                          .difficulty = args.difficulty.value_or(g % 3)};
+                          .difficulty = args.difficulty.value_or(g % 3),
+                          .language = args.language.value_or((g / 4) % 3)};
     const GameOutcome outcome = PlayGame(setup, args.turns);
     turns += outcome.turns;
     faults += outcome.faults;

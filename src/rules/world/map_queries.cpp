@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/hex/random.h"
-#include "engine/store/store.h"
 #include "model/game_manager.h"
 #include "save/world_record.h"
 
@@ -533,26 +532,8 @@ void DecreaseSuppliesDropped(MapGenerator& world) {
   world.currentSuppliesActive = std::max(world.currentSuppliesActive - 1, 0);
 }
 
-namespace {
+// The count reaches the file with the next save, together with the crates it counts; written
+// at once, a kill before that save would leave a file whose count and crates disagree.
+void IncreaseSuppliesDropped(GameManager& game) { IncreaseSuppliesDropped(game.world); }
 
-constexpr std::string_view kSuppliesActiveKey = "currentSuppliesActive";
-
-// Without a file (a test, a broken profile), or when the write fails, the count goes with the
-// turn's save.
-void SaveCurrentSuppliesActive(GameManager& game) {
-  if (game.store == nullptr) return;
-  game.store->SaveInt(kSaveFile, kSuppliesActiveKey, game.world.currentSuppliesActive);
-  static_cast<void>(game.store->Commit(kSaveFile));
-}
-
-}  // namespace
-
-void IncreaseSuppliesDropped(GameManager& game) {
-  IncreaseSuppliesDropped(game.world);
-  SaveCurrentSuppliesActive(game);
-}
-
-void DecreaseSuppliesDropped(GameManager& game) {
-  DecreaseSuppliesDropped(game.world);
-  SaveCurrentSuppliesActive(game);
-}
+void DecreaseSuppliesDropped(GameManager& game) { DecreaseSuppliesDropped(game.world); }

@@ -70,6 +70,8 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
     if (exit_.saveAndExit) exit_.saveAndExit();
   });
   leave.Add<kit::Button>("exitToMenu", pause_text::kExitToMenu.In(language), [this] {
+    // The quit question stands alone over the map: under this panel it could not be answered.
+    PressClosePausePanel();
     if (exit_.exitToMenu) exit_.exitToMenu();
   });
   leave.Add<kit::Button>("continueGame", pause_text::kContinueGame.In(language),

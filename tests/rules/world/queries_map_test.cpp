@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "model/game_manager.h"
+#include "save/save_file.h"
 #include "save/world_record.h"
 
 #include "rules/world/map_queries.h"
@@ -264,19 +265,24 @@ TEST(MapQueriesOnSupplies, CounterStaysWithinItsBounds) {
   EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive - 1);
 }
 
-TEST(MapQueriesOnSupplies, EveryChangeOfTheCounterReachesTheSaveFileAtOnce) {
+TEST(MapQueriesOnSupplies, TheCounterReachesTheSaveFileWithTheNextSave) {
   const auto folder = std::filesystem::temp_directory_path() / "stragglers_supplies_test";
   std::filesystem::remove_all(folder);
   {
     engine::Store store(folder);
     GameManager game;
     game.store = &store;
+    game.world.currentSuppliesActive = 0;
+    CharacterGroup& player = game.world.listOfCharacterGroups.HandOut();
+    player.isControllable = player.isCharacterGroupActive = true;
+    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
     IncreaseSuppliesDropped(game);
     IncreaseSuppliesDropped(game);
     DecreaseSuppliesDropped(game);
-    // Read back while the game still runs, as after a kill.
-    engine::Store reopened(folder);
-    EXPECT_EQ(reopened.LoadInt(kSaveFile, "currentSuppliesActive"), 1);
+    // Read back while the game still runs, as after a kill: the crates of the file still count.
+    EXPECT_EQ(engine::Store(folder).LoadInt(kSaveFile, "currentSuppliesActive"), 0);
+    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    EXPECT_EQ(engine::Store(folder).LoadInt(kSaveFile, "currentSuppliesActive"), 1);
   }
   std::filesystem::remove_all(folder);
 }

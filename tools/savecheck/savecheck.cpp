@@ -1,0 +1,73 @@
+// build/savecheck kill --kills N [--seed S] [--size 0-3] [--wait SECONDS]
+// build/savecheck damage --files N [--seed S]
+// Proves that a player's save survives what can happen to the process and the disk: kills at
+// random moments while the game saves after every turn, and damaged saves and settings files.
+// The last line counts what was tried and the faults; the exit status is 0 when there were none.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "damage_test.h"
+#include "engine/log/log.h"
+#include "kill_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ReadNumber(const char* text, double lo, double hi, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return end != text && *end == '\0' && value >= lo && value <= hi;
+}
+
+fs::path ScratchFolder(std::string_view what) {
+  return fs::temp_directory_path() / ("stragglers-" + std::string(what) + "-" + std::to_string(::getpid()));
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: savecheck kill --kills N [--seed S] [--size 0-3] [--wait SECONDS]\n"
+               "       savecheck damage --files N [--seed S]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("STRAGGLERS_ASSETS", STRAGGLERS_SOURCE_ASSETS, 0);
+  engine::log::SetStderrLevel(engine::log::Level::Error);
+  if (argc < 2) return Usage();
+  const std::string_view mode = argv[1];
+  if (mode == "saving-game" && argc == 6) {
+    double size = 0, seed = 0;
+    if (!ReadNumber(argv[4], 0, 3, size) || !ReadNumber(argv[5], 0, 1e15, seed)) return Usage();
+    return savecheck::RunSavingGame(argv[2], argv[3], static_cast<int>(size),
+                                    static_cast<std::uint64_t>(seed));
+  }
+  savecheck::KillRun kill{.folder = ScratchFolder("kills")};
+  savecheck::DamageRun damage{.folder = ScratchFolder("damage")};
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    double value = 0;
+    if (!ReadNumber(argv[i + 1], 0, 1e9, value)) return Usage();
+    if (name == "--kills")
+      kill.kills = static_cast<int>(value);
+    else if (name == "--files")
+      damage.files = static_cast<int>(value);
+    else if (name == "--seed")
+      kill.seed = damage.seed = static_cast<std::uint64_t>(value);
+    else if (name == "--size" && value <= 3)
+      kill.size = static_cast<int>(value);
+    else if (name == "--wait")
+      kill.longestWait = value;
+    else
+      return Usage();
+  }
+  if (argc % 2 != 0) return Usage();
+  if (mode == "kill") return savecheck::RunKillTest(kill, "/proc/self/exe") == 0 ? 0 : 1;
+  if (mode == "damage") return savecheck::RunDamageTest(damage) == 0 ? 0 : 1;
+  return Usage();
+}
