@@ -15,17 +15,11 @@
 
 namespace {
 
-constexpr float kLookAtPlaceRaise = 60;
 constexpr int kMilitaryQuest = 0;
 constexpr int kCivilianQuest = 1;
 constexpr int kDishesNeeded = 3;
 constexpr int kCityMedicalArea = 1;  // the city's second area, its medical facilities
 constexpr float kMedicalExploredForQuest = 5;
-
-void LookAt(GameManager& game, engine::HexPoint cell) {
-  const engine::WorldPoint centre = engine::HexToWorld(cell);
-  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
-}
 
 struct ButtonRow {
   LocationKind place;
@@ -134,7 +128,7 @@ void CivilianObjectives(GameManager& game, QuestObjectives& o) {
 
 bool RaiseQuestEvent(GameManager& game, EventId id, CharacterGroup& group, int memberIndex) {
   if (!RaiseEvent(game, id, group, memberIndex)) return false;
-  LookAt(game, group.currentPositionCell);
+  LookAtPlace(game, group.currentPositionCell);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
+#include "rules/locations/farms.h"
+#include "rules/locations/founding.h"
 #include "rules/locations/job_assignment.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
@@ -16,6 +18,7 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 #include "screen/group/car_panel.h"
@@ -38,8 +41,6 @@ constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
     "buttons/push_car",    "buttons/drive",      "buttons/drive",          "buttons/lay_mine",
     "buttons/attack",      "buttons/dismiss",    "buttons/manage_camp",    "buttons/build_camp",
     "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
-
-constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
 
 bool IsNormalGround(const WalkableNodeCell& cell) {
   return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
@@ -81,14 +82,7 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
     at(GroupAction::ManageEncampmentExtension) =
         place->typeOfTempLocation == TempLocationKind::Farm && !inCar;
   }
-  if (IsNormalGround(*cell) && !inCar && PositionIsUpToDistanceToAPlayerEncampment(world, group, 2)) {
-    if (const Location* camp = GetEncampmentNear(world, p)) {
-      const bool nextToCamp = PositionIsNearAPlayerEncampment(world, group);
-      at(GroupAction::BuildStuff) = nextToCamp
-                                        ? camp->hasThisBuilding[static_cast<std::size_t>(kWaterTowerLevel)]
-                                        : camp->hasAdvancedWaterTower;
-    }
-  }
+  at(GroupAction::BuildStuff) = CanBuyFarmHere(world, group);
   at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;
   const bool carriesTents =
       std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
@@ -262,7 +256,13 @@ void GroupPanel::PressAction(GroupAction action) {
     case GroupAction::EnterLocation: OnClick_EnterLocation(game_); break;
     case GroupAction::BuildStuff: OnClick_BuildStuff(game_); break;
     case GroupAction::ManageEncampmentExtension: OnClick_ManageEncampmentExtension(game_); break;
-    default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
+    case GroupAction::ProxMine: PressProximityMine(game_); break;
+    case GroupAction::PillageEncampment:
+      if (CharacterGroup* group = SelectedPlayerGroup(game_)) PressPillageEncampment(game_, *group);
+      break;
+    case GroupAction::RazeEncampment:
+      if (CharacterGroup* group = SelectedPlayerGroup(game_)) PressRazeEncampment(game_, *group);
+      break;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/locations/locations.h"
 #include "screen/map/map_frame.h"
 
 namespace mapview {
@@ -63,22 +64,8 @@ std::vector<std::string> CampPieces(const Location& camp) {
   return pieces;
 }
 
-std::string LabelOf(const Frame& frame, const Location& place) {
-  const Language language = frame.game.language();
-  switch (place.typeOfLocation) {
-    case LocationKind::Town:
-      return std::string(
-          kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
-    case LocationKind::IndustrialFactory:
-      return std::string(
-          kFactoryNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 1))].In(language));
-    case LocationKind::PlayerCamp:
-      if (!place.campName.empty()) return place.campName;
-      break;
-    default: break;
-  }
-  return std::string(kLocationKindNames[static_cast<std::size_t>(place.typeOfLocation)].In(language));
-}
+// A camp shows its own name, a gang camp its owner's once known, a town and a factory theirs.
+std::string LabelOf(const Frame& frame, const Location& place) { return LocationLabel(frame.game, place); }
 
 }  // namespace
 
