@@ -9,6 +9,7 @@
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/turns/group_moves.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/map_queries.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
@@ -25,6 +26,7 @@ GameScreen& NewMap(driver::Driver& game) {
   auto* screen = dynamic_cast<GameScreen*>(&game.Screen());
   if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
   test::StartFirstGroup(screen->Game());
+  LiftIntroCurtain(screen->Game());
   screen->CentreOnFirstGroup();
   return *screen;
 }
