@@ -160,6 +160,15 @@ std::vector<Page> CampPages() {
       {"camp_car_upgrades", CarUpgrades},
       {"camp_electric_fence", Fence},
       {"camp_storage", Storage},
+      {"shack_quest",
+       [](driver::Driver& game) {
+         // A shack beside the first group that a radio call has sent it to.
+         GameManager& g = NewMap(game).Game();
+         const engine::HexPoint cell = FirstGroup(g).currentPositionCell + engine::HexPoint{1, 0};
+         TempLocation& shack = SetTempLocationType(g, TempLocationKind::Shack, cell);
+         SetQuest(shack, 2);
+         game.Seconds(0.5);
+       }},
       {"farm_purchase",
        [](driver::Driver& game) {
          OnClick_BuildStuff(BesideCamp(game));

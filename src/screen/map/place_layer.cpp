@@ -84,6 +84,17 @@ void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
   }
 }
 
+namespace {
+
+// The warning sign over a shack that a radio call has sent the player to.
+void DrawQuestWarning(const Frame& frame, engine::Vec2 at) {
+  const engine::Vec2 c = frame.camera.WorldToCanvas({at.x, at.y + 55.0f});
+  const float side = 36 * frame.camera.Scale();
+  frame.painter.Image("notifications/warning_sign", {c.x - side / 2, c.y - side / 2, side, side}, {});
+}
+
+}  // namespace
+
 void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color tint) {
   const auto p = engine::HexToWorld(place.myHexPoint);
   const engine::Vec2 at{p.x, p.y};
@@ -96,7 +107,10 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
     case TempLocationKind::AbandonedCar4:
       draw("temp" + std::to_string(static_cast<int>(place.typeOfTempLocation)));
       break;
-    case TempLocationKind::Shack: draw("temp4"); break;
+    case TempLocationKind::Shack:
+      draw("temp4");
+      if (place.showsQuestIcon) DrawQuestWarning(frame, at);
+      break;
     case TempLocationKind::Farm: {
       const int ready = place.farmReadyInValue > 0 ? place.readyToBeLooted * 3 / place.farmReadyInValue : 3;
       draw("farm" + std::to_string(std::clamp(ready, 0, 3)));
