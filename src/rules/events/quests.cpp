@@ -9,6 +9,7 @@
 #include "model/game_manager.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
+#include "rules/locations/locations.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/sites.h"
@@ -50,7 +51,7 @@ void Tick(QuestObjectives& o, int row) { o.shown[row] = o.ticked[row] = true; }
 void MilitaryObjectives(GameManager& game, QuestObjectives& o) {
   const QuestState& q = game.quests;
   const Location* camp = GetPlayerEncampment(game.world);
-  if (!camp || !camp->GetHasThisBuilding(Building::RadioTower)) return;
+  if (!camp || !HasRadioTower(*camp)) return;
   Tick(o, 0);
   o.shown[1] = o.shown[2] = o.shown[3] = true;
   const bool dishes = CountStored(*camp, ItemId::AdvancedSatelliteDish) >= kDishesNeeded;
