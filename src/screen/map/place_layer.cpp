@@ -174,8 +174,10 @@ void DrawPlaceLabels(const Frame& frame) {
     // A place out of sight hides its label.
     if (!cell.isLit && !frame.game.world.revealAllActive) continue;
     const engine::Vec2 at = frame.Centre(i);
-    DrawWorldBadge(frame, {at.x, at.y - 40}, LabelOf(frame, *place), 12, {0.11f, 0.122f, 0.114f, 0.92f},
-                   {0.914f, 0.886f, 0.812f, 1});
+    // A camp renamed to nothing shows no plate.
+    if (const std::string label = LabelOf(frame, *place); !label.empty())
+      DrawWorldBadge(frame, {at.x, at.y - 40}, label, 12, {0.11f, 0.122f, 0.114f, 0.92f},
+                     {0.914f, 0.886f, 0.812f, 1});
     DrawGroupInside(frame, *place, at);
   }
 }
