@@ -289,7 +289,11 @@ void PlaceLocation(MapGenerator& world, Location place) {
       if (place.hasConcreteWall) place.buildingCondition[Index(Building::Wall)] = kConcreteWallCondition;
       // Its defence points and sight are recomputed by DressLoadedGame once the load is done.
       break;
-    case LocationKind::GangCamp: cell.isLocation = true; break;
+    case LocationKind::GangCamp:
+      cell.isLocation = true;
+      // A camp with an owner is labelled with the owner's camp name, as it was before the save.
+      place.showsOwnerCampName = place.groupNameAndFlagAssociatedWithEncampment >= 0;
+      break;
     default:
       ResetCellValues(cell);
       cell.isLocation = true;

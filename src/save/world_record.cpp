@@ -85,6 +85,7 @@ std::optional<TempLocation> ReadTempLocation(std::string_view text) {
   place.locationPosition = IntOr(f[1], 0);
   place.readyToBeLooted = IntOr(f[2], 0);
   place.questNumber = f.size() > 3 ? IntOr(f[3], 0) : 0;
+  place.showsQuestIcon = place.questNumber != 0;
   if (f.size() > 4) place.hasAutoFarm = ParseBool(f[4]);
   return place;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/hex/random.h"
@@ -294,9 +295,21 @@ TEST_F(SmallWorld, AGangCampKeepsItsCellWhileATownGetsItsPad) {
   Location gangCamp;
   gangCamp.typeOfLocation = LocationKind::GangCamp;
   gangCamp.locationPosition = 41;
+  gangCamp.groupNameAndFlagAssociatedWithEncampment = 3;
+  Location ownerless;
+  ownerless.typeOfLocation = LocationKind::GangCamp;
+  ownerless.locationPosition = 42;
   record::PlaceLocation(w, town);
   record::PlaceLocation(w, gangCamp);
+  record::PlaceLocation(w, ownerless);
   EXPECT_TRUE(w.cells[40].isRoad && w.cells[40].isLocation && !w.cells[40].isForest);
   EXPECT_EQ(w.cells[40].roadPiece, record::kLocationPadRoadPiece);
   EXPECT_TRUE(w.cells[41].isForest && w.cells[41].isLocation && !w.cells[41].isRoad);
+  // A loaded camp with an owner shows the owner's name at once; one without keeps the plain word.
+  const auto placedAt = [&w](int cell) {
+    return *std::find_if(w.listOfLocations.begin(), w.listOfLocations.end(),
+                         [cell](const Location& p) { return p.locationPosition == cell; });
+  };
+  EXPECT_TRUE(placedAt(41).showsOwnerCampName);
+  EXPECT_FALSE(placedAt(42).showsOwnerCampName);
 }

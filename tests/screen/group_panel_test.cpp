@@ -331,3 +331,37 @@ TEST_F(GroupPanelTest, ThePushButtonTurnsPushModeOnAndOffOnACarCell) {
   EXPECT_EQ(game.ui.mapMode, MapMode::None);
   EXPECT_TRUE(game.world.possiblePointsToUse.empty());
 }
+
+namespace {
+
+TEST_F(GroupPanelTest, ThePillageAndRazeButtonsActOnTheGangCampUnderTheGroup) {
+  small_world::Build(game, 6);
+  CharacterGroup& group = PlayerGroup(1);
+  group.currentPositionCell = game.world.grid.PointAt(game.world.MiddleCellIndex());
+  game.world.Cell(group.currentPositionCell)->isLocation = true;
+  Location& camp = game.world.listOfLocations.Add();
+  camp.myHexPoint = group.currentPositionCell;
+  camp.locationPosition = game.world.MiddleCellIndex();
+  camp.typeOfLocation = LocationKind::GangCamp;
+  camp.groupNameAndFlagAssociatedWithEncampment = 2;  // its gang is gone
+  camp.encampmentLevel = 1;
+  camp.pillageCounter = kPillageReady;
+  game.ui.selectedGroup = group.Handle();
+
+  Press("hud/group/actions/pillageCamp");
+  EXPECT_EQ(camp.pillageCounter, 0);
+  EXPECT_EQ(group.actionPoints, 2);
+  EXPECT_FALSE(group.itemsInInventory.empty());
+  Press("hud/group/actions/pillageCamp");  // nothing left to take: no point spent
+  EXPECT_EQ(group.actionPoints, 2);
+
+  Press("hud/group/actions/razeCamp");
+  EXPECT_EQ(group.actionPoints, 1);
+  EXPECT_EQ(camp.encampmentLevel, 0);
+  Press("hud/group/actions/razeCamp");
+  EXPECT_EQ(group.actionPoints, 0);
+  EXPECT_EQ(game.world.listOfLocations.size(), 0u);
+  EXPECT_FALSE(game.world.Cell(group.currentPositionCell)->isLocation);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/turns/group_moves.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/map_queries.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
@@ -27,6 +28,7 @@ GameScreen& NewMap(driver::Driver& game) {
   if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
   test::StartFirstGroup(screen->Game());
   DisableTutorial(screen->Game());
+  LiftIntroCurtain(screen->Game());
   screen->CentreOnFirstGroup();
   return *screen;
 }
@@ -160,6 +162,15 @@ std::vector<Page> CampPages() {
       {"camp_car_upgrades", CarUpgrades},
       {"camp_electric_fence", Fence},
       {"camp_storage", Storage},
+      {"shack_quest",
+       [](driver::Driver& game) {
+         // A shack beside the first group that a radio call has sent it to.
+         GameManager& g = NewMap(game).Game();
+         const engine::HexPoint cell = FirstGroup(g).currentPositionCell + engine::HexPoint{1, 0};
+         TempLocation& shack = SetTempLocationType(g, TempLocationKind::Shack, cell);
+         SetQuest(shack, 2);
+         game.Seconds(0.5);
+       }},
       {"farm_purchase",
        [](driver::Driver& game) {
          OnClick_BuildStuff(BesideCamp(game));

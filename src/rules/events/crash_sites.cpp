@@ -4,6 +4,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "rules/events/event_pools.h"
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/cars.h"
@@ -23,7 +24,6 @@ constexpr int kEvacuationOuterMargin = 3;
 constexpr int kEvacuationInner = 1;
 constexpr int kLocationDistanceLess = 2;
 constexpr int kLandedActionPoints = 2;
-constexpr float kLookAtPlaceRaise = 60;
 
 bool IsFreeOfPlaces(const MapGenerator& world, engine::HexPoint p, const CrashRange& range) {
   const WalkableNodeCell* cell = world.Cell(p);
@@ -38,11 +38,6 @@ bool Passes(const MapGenerator& world, engine::HexPoint p, const CrashRange& ran
   if (!withDistances) return true;
   return !IsPointInDistanceFromOtherLocation(world, p, range.locationDistance) &&
          !IsPointInDistanceFromOtherTempLocation(world, p, range.tempLocationDistance);
-}
-
-void LookAt(GameManager& game, engine::HexPoint cell) {
-  const engine::WorldPoint centre = engine::HexToWorld(cell);
-  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
 }
 
 TempLocation* CrashWithGroup(GameManager& game, engine::HexPoint from, TempLocationKind kind) {
@@ -142,5 +137,5 @@ void MoveEvacuatedGroupOnCrash(GameManager& game, CharacterGroup& group, engine:
   group.isHiddenAboard = false;
   SetLineOfSightForPlayerGroups(game);
   GetHitAfterPlaneCrash(game, group);
-  LookAt(game, cell);
+  LookAtPlace(game, cell);
 }

@@ -3,18 +3,12 @@
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
 #include "rules/events/endings.h"
+#include "rules/events/event_pools.h"
 #include "rules/events/quests.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 
 namespace {
-
-constexpr float kLookAtPlaceRaise = 60;
-
-void LookAt(GameManager& game, engine::HexPoint cell) {
-  const engine::WorldPoint centre = engine::HexToWorld(cell);
-  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
-}
 
 void ClosePanels(GameManager& game) {
   game.cues.Push(cue::Sound{"ui_click"});
@@ -69,7 +63,7 @@ void BoardAircraft(GameManager& game, const Location& place) {
 engine::Routine PlaneEvacuationArrive(GameManager& game, Location& airport) {
   using namespace flight_timing;
   co_await engine::WaitRealSeconds{kStart};
-  LookAt(game, airport.myHexPoint);
+  LookAtPlace(game, airport.myHexPoint);
   ClosePanels(game);
   game.ui.isGameInterfaceHidden = true;
   co_await engine::WaitRealSeconds{kLook};
@@ -88,7 +82,7 @@ engine::Routine PlaneEvacuationArrive(GameManager& game, Location& airport) {
     // Nobody is there to meet the crew: the refuelling waits for the airport's button.
     game.quests[QuestSlot::RescuePlane] = 2;
   }
-  LookAt(game, airport.myHexPoint);
+  LookAtPlace(game, airport.myHexPoint);
   ShowQuestUpdateInformation(game);
 }
 
@@ -100,7 +94,7 @@ engine::Routine PlaneEvacuationDeparture(GameManager& game, Location& airport) {
   game.quests.plane.flight = Flight::Landed;
   co_await engine::WaitRealSeconds{kStart};
   game.cues.Push(cue::Sound{"plane_depart"});
-  LookAt(game, airport.myHexPoint);
+  LookAtPlace(game, airport.myHexPoint);
   co_await engine::WaitRealSeconds{kLook};
   StartFlight(game, game.quests.plane, Flight::Departing);
   co_await engine::WaitRealSeconds{kPlaneClimb};
@@ -115,7 +109,7 @@ engine::Routine PlaneEvacuationDeparture(GameManager& game, Location& airport) {
 engine::Routine ChopperArriveAnimation(GameManager& game, Location& city) {
   using namespace flight_timing;
   co_await engine::WaitRealSeconds{kStart};
-  LookAt(game, city.myHexPoint);
+  LookAtPlace(game, city.myHexPoint);
   ClosePanels(game);
   game.ui.isGameInterfaceHidden = true;
   co_await engine::WaitRealSeconds{kLook};
@@ -132,7 +126,7 @@ engine::Routine ChopperArriveAnimation(GameManager& game, Location& city) {
     // The chopper waits in the city; the city's button offers the boarding.
     game.quests[QuestSlot::CivilianRescue] = 5;
   }
-  LookAt(game, city.myHexPoint);
+  LookAtPlace(game, city.myHexPoint);
 }
 
 engine::Routine ChopperEvacuationDeparture(GameManager& game, Location& city) {
@@ -143,7 +137,7 @@ engine::Routine ChopperEvacuationDeparture(GameManager& game, Location& city) {
   game.quests.chopper.flight = Flight::Landed;
   co_await engine::WaitRealSeconds{kStart};
   game.cues.Push(cue::Sound{"chopper"});
-  LookAt(game, city.myHexPoint);
+  LookAtPlace(game, city.myHexPoint);
   co_await engine::WaitRealSeconds{kLook};
   StartFlight(game, game.quests.chopper, Flight::Departing);
   co_await engine::WaitRealSeconds{kChopperClimb};

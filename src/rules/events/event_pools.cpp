@@ -17,18 +17,18 @@
 namespace {
 
 constexpr auto kFollowUpDelay = engine::Seconds(0.1);
-constexpr float kLookAtPlaceRaise = 60;
 
 bool IsBelowSurvivorLimit(const GameManager& game) {
   return GetTotalNumberOfPlayerSurvivors(game.world) < kCharacterMaxLimit;
 }
 
-void LookAt(GameManager& game, engine::HexPoint cell) {
-  const engine::WorldPoint centre = engine::HexToWorld(cell);
-  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
-}
-
 }  // namespace
+
+void LookAtPlace(GameManager& game, engine::HexPoint cell) {
+  constexpr float kRaise = 60;
+  const engine::WorldPoint centre = engine::HexToWorld(cell);
+  game.ui.cameraTarget = {centre.x, centre.y + kRaise};
+}
 
 void SetPossibleEvents(MapGenerator& world, engine::Random& random) {
   using enum EventId;
@@ -98,14 +98,14 @@ void RaiseTinyTownEvent(GameManager& game, CharacterGroup& group, int memberInde
 
 void RaiseShackEvent(GameManager& game, CharacterGroup& group, TempLocation& shack) {
   const EventId id = ReturnEventAccordingToQuest(shack);
-  shack.questNumber = 0;
+  RemoveQuest(shack);
   RaiseEvent(game, id, group, 0);
-  LookAt(game, group.currentPositionCell);
+  LookAtPlace(game, group.currentPositionCell);
 }
 
 void RaiseMilitaryVehicleEvent(GameManager& game, CharacterGroup& group) {
   RaiseEvent(game, EventId::MilitaryVehicle, group, 0);
-  LookAt(game, group.currentPositionCell);
+  LookAtPlace(game, group.currentPositionCell);
 }
 
 engine::Routine SetEventDelayed(GameManager& game, EventId eventNumber, GroupHandle thisCharGroup) {
@@ -132,7 +132,7 @@ engine::Routine SetDelayedChopperCrashSurvivors(GameManager& game, EventId event
 
 engine::Routine FirstTimeZombieAllIn(GameManager& game, engine::HexPoint thisPoint) {
   co_await engine::WaitRealSeconds{engine::Seconds(0.1)};
-  LookAt(game, thisPoint);
+  LookAtPlace(game, thisPoint);
   game.ui.panels.camp = false;
   game.ui.isGameInterfaceHidden = true;
   co_await engine::WaitRealSeconds{engine::Seconds(0.2)};

@@ -17,6 +17,9 @@ struct MapGenerator;
 struct PendingEvent;
 struct TempLocation;
 
+// The map camera moves onto a place on the cell, a little above it.
+void LookAtPlace(GameManager& game, engine::HexPoint cell);
+
 // The normal pool: 4 to 9, 10 one time in three, 11, 12, 15 to 18 and 28, shuffled.
 void SetPossibleEvents(MapGenerator& world, engine::Random& random);
 // The pool at the survivor limit, without strangers: 8, 9, 11, 12, 15, 16, 10 one time in two,

@@ -9,23 +9,18 @@
 #include "model/game_manager.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
+#include "rules/locations/locations.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/sites.h"
 
 namespace {
 
-constexpr float kLookAtPlaceRaise = 60;
 constexpr int kMilitaryQuest = 0;
 constexpr int kCivilianQuest = 1;
 constexpr int kDishesNeeded = 3;
 constexpr int kCityMedicalArea = 1;  // the city's second area, its medical facilities
 constexpr float kMedicalExploredForQuest = 5;
-
-void LookAt(GameManager& game, engine::HexPoint cell) {
-  const engine::WorldPoint centre = engine::HexToWorld(cell);
-  game.ui.cameraTarget = {centre.x, centre.y + kLookAtPlaceRaise};
-}
 
 struct ButtonRow {
   LocationKind place;
@@ -56,7 +51,7 @@ void Tick(QuestObjectives& o, int row) { o.shown[row] = o.ticked[row] = true; }
 void MilitaryObjectives(GameManager& game, QuestObjectives& o) {
   const QuestState& q = game.quests;
   const Location* camp = GetPlayerEncampment(game.world);
-  if (!camp || !camp->GetHasThisBuilding(Building::RadioTower)) return;
+  if (!camp || !HasRadioTower(*camp)) return;
   Tick(o, 0);
   o.shown[1] = o.shown[2] = o.shown[3] = true;
   const bool dishes = CountStored(*camp, ItemId::AdvancedSatelliteDish) >= kDishesNeeded;
@@ -134,7 +129,7 @@ void CivilianObjectives(GameManager& game, QuestObjectives& o) {
 
 bool RaiseQuestEvent(GameManager& game, EventId id, CharacterGroup& group, int memberIndex) {
   if (!RaiseEvent(game, id, group, memberIndex)) return false;
-  LookAt(game, group.currentPositionCell);
+  LookAtPlace(game, group.currentPositionCell);
   return true;
 }
 

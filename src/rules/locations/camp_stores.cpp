@@ -107,8 +107,6 @@ void SetFullStock(Location& camp) {
   for (int& a : camp.stored.amount) a += 999;
 }
 
-void SetEmptyStock(Location& camp) { camp.stored = {}; }
-
 ResourceAmounts ScrapYield(ItemId id) {
   for (const ScrapEntry& e : kScrapYields) {
     if (e.id == ToInt(id)) return e.yield;

@@ -18,7 +18,6 @@ void AddResourceToLocation(Location& camp, const Item& item);
 bool HasResourcesToRepairCar(const Location& camp);
 inline constexpr ResourceAmounts kCarRepairTurnCost{{0, 1, 1, 1, 0, 0}};
 void SetFullStock(Location& camp);
-void SetEmptyStock(Location& camp);
 
 // What scrapping an item gives; nothing for any item not in the table.
 ResourceAmounts ScrapYield(ItemId id);

@@ -7,6 +7,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_stores.h"
+#include "rules/locations/locations.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
@@ -99,9 +100,8 @@ bool CanBuyFarmHere(MapGenerator& world, const CharacterGroup& group) {
     return false;
   const Location* camp = GetEncampmentNear(world, group.currentPositionCell);
   if (!camp) return false;
-  if (engine::HexDistance(camp->myHexPoint, group.currentPositionCell) <= 1)
-    return camp->GetHasThisBuilding(Building::WaterTower);
-  return camp->GetHasThisBuilding(Building::WaterTower) && camp->hasAdvancedWaterTower;
+  if (engine::HexDistance(camp->myHexPoint, group.currentPositionCell) <= 1) return HasWaterTower(*camp);
+  return HasWaterTower(*camp) && camp->hasAdvancedWaterTower;
 }
 
 bool BuyFarm(GameManager& game, const CharacterGroup& group) {

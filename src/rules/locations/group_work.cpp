@@ -10,6 +10,7 @@
 #include "rules/locations/defences.h"
 #include "rules/locations/exploring.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/camp_lines.h"
@@ -65,18 +66,6 @@ int LootOdds(const GameManager& game, const CharacterStats& m) {
   return odds;
 }
 
-bool IsEventPlace(int kind) {
-  switch (static_cast<LocationKind>(kind)) {
-    case LocationKind::City:
-    case LocationKind::Town:
-    case LocationKind::ResearchCenter:
-    case LocationKind::PowerPlant:
-    case LocationKind::Prison:
-    case LocationKind::IndustrialFactory: return true;
-    default: return false;
-  }
-}
-
 // The next exploring event from its deck, or none while the deck cannot be refilled.
 EventId DrawExploringEvent(GameManager& game, const TurnWorkFlags& flags) {
   const bool room = GetTotalNumberOfPlayerSurvivors(game.world) < kCharacterMaxLimit || flags.eventRaised;
@@ -94,6 +83,7 @@ EventId DrawExploringEvent(GameManager& game, const TurnWorkFlags& flags) {
 void RaiseExploringEvent(GameManager& game, CharacterGroup& group, int member, EventId id,
                          TurnWorkFlags& flags) {
   RaiseEvent(game, id, group, member, true);
+  LookAtPlace(game, group.currentPositionCell);
   game.ui.selectedGroup = group.Handle();
   flags.eventRaised = true;
 }
@@ -137,7 +127,7 @@ void Explore(GameManager& game, CharacterGroup& group, int member, Location& pla
   const bool eventRoll =
       game.world.testForEvents ||
       ((r == 73 || r == 111 || r == 123) && !flags.eventRaised && !group.InventoryIsFull() &&
-       !IsBrutePeriodTurn(game.world) && IsEventPlace(m.typeOfLocationExploring));
+       !IsBrutePeriodTurn(game.world) && IsCharacterInPossibleEventLocations(group, member));
   if (eventRoll) {
     const EventId id = DrawExploringEvent(game, flags);
     if (id != EventId::None) {
@@ -151,12 +141,6 @@ void Explore(GameManager& game, CharacterGroup& group, int member, Location& pla
     return;
   }
   RaiseExploringQuestEvents(game, group, member, place, flags);
-}
-
-void RemoveCharactersFromJob(CharacterGroup& group, Job job) {
-  for (CharacterStats& c : group.listOfCharacters) {
-    if (c.currentJob == job) c.currentJob = Job::None;
-  }
 }
 
 }  // namespace
@@ -189,6 +173,7 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
   if (game.quests[QuestSlot::TurnsWaitedForCall] == kCampQuestWaited &&
       IsInLocationPlayerEncampment(game.world, group)) {
     RaiseEvent(game, EventId::RescuePlaneArranged, group, m, true);
+    LookAtPlace(game, group.currentPositionCell);
     flags.eventRaised = true;
   }
   if (game.quests[QuestSlot::PlaneHasLeft] == 0 &&
@@ -196,6 +181,7 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
       IsInLocationAirport(game.world, group)) {
     game.ui.refuelPanel.isShown = false;
     RaiseEvent(game, EventId::PlaneDeparture, group, m, true);
+    LookAtPlace(game, group.currentPositionCell);
     flags.eventRaised = true;
   }
   if (game.quests[QuestSlot::CivilianRescue] == 4 &&
@@ -204,6 +190,7 @@ void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFl
       IsInLocationCity(game.world, group)) {
     ShowQuestUpdateInformation(game);
     game.ui.refuelPanel.isShown = false;
+    LookAtPlace(game, group.currentPositionCell);
     if (Location* city = GetCityLocation(game);
         city && !game.routines.IsRunning(city, "ChopperArriveAnimation")) {
       SetChopperArrive(game, *city);
@@ -237,9 +224,9 @@ void WorkInGarage(GameManager& game, CharacterGroup& group) {
     if (car->condition < car->GetMaxCondition()) {
       car->Repair(repairers);
       SpendResources(camp, kCarRepairTurnCost);
-      if (car->condition >= car->GetMaxCondition()) RemoveCharactersFromJob(group, Job::Repairing);
+      if (car->condition >= car->GetMaxCondition()) RemoveCharactersFromRepairingCar(group);
     } else {
-      RemoveCharactersFromJob(group, Job::Repairing);
+      RemoveCharactersFromRepairingCar(group);
     }
   } else if (repairers > 0 && !HasResourcesToRepairCar(camp)) {
     SetMessageCantRepairCar(game);

@@ -5,6 +5,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/group_arrival.h"
 #include "rules/locations/locations.h"
+#include "rules/survivors/inventory.h"
 #include "save/save_file.h"
 
 void CompleteRemoveAnyCharacterJob(CharacterGroup& group) {
@@ -56,9 +57,7 @@ void SetPlayerCampByForce(GameManager& game) {
   if (!group) return;
   const WalkableNodeCell* cell = game.world.Cell(group->currentPositionCell);
   if (!cell || cell->isForest || cell->isLocation || cell->isMountain || cell->isTempLocation) return;
-  const auto tents = std::find_if(group->itemsInInventory.begin(), group->itemsInInventory.end(),
-                                  [](const Item& i) { return i.itemID == ItemId::SurvivalTents; });
-  group->itemsInInventory.erase(tents);
+  if (!RemoveFirstItemWithId(*group, ItemId::SurvivalTents)) return;
   SetEncampment(game, group->currentPositionCell);
   UpdateCharacterAfterMove(game, *group);
   game.ui.isCampCountdownShown = false;

@@ -52,10 +52,6 @@ void CheckIfItWasRaided(GameManager& game, Location& camp) {
   SetMessageYourEncampmentPillage(game);
 }
 
-void UpdateReputationOfGroupOwner(Location& camp, int colorToSet, int gangId) {
-  camp.UpdateReputationOfGroupOwner(colorToSet, gangId);
-}
-
 bool IsNPCEncampmentOwnersDeath(const GameManager& game, const Location& camp) {
   return std::none_of(game.world.listOfCharacterGroups.begin(), game.world.listOfCharacterGroups.end(),
                       [&camp](const CharacterGroup& g) {

@@ -13,7 +13,5 @@ void RaidAnNPCEncampment(Location& camp);
 // A raid not yet reported is told once: the smoke clears and, at the player's camp, a notice and a
 // line follow.
 void CheckIfItWasRaided(GameManager& game, Location& camp);
-// Only the camp's own gang renames and tints it.
-void UpdateReputationOfGroupOwner(Location& camp, int colorToSet, int gangId);
 // No live gang carries the camp's owner id.
 bool IsNPCEncampmentOwnersDeath(const GameManager& game, const Location& camp);

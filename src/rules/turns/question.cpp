@@ -26,12 +26,7 @@ void Close(GameManager& game) { game.ui.panels.question = false; }
 
 // The point, the tents and the cell are all the asked group's, whatever is selected now.
 void FoundCampForAskedGroup(GameManager& game, CharacterGroup& group) {
-  if (!RemoveFirstItemWithId(group, ItemId::SurvivalTents)) return;
-  --group.actionPoints;
-  SetEncampment(game, group.currentPositionCell);
-  ShowAndRefreshCharacterGroupInfo(game);
-  UpdateCharacterAfterMove(game, group);
-  game.ui.isCampCountdownShown = false;
+  if (FoundEncampment(game, group)) ShowAndRefreshCharacterGroupInfo(game);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
+#include "rules/locations/exploring.h"
 #include "rules/survivors/composition.h"
 #include "rules/turns/accessibility.h"
 #include "rules/world/line_of_sight.h"
@@ -55,18 +56,6 @@ int CountZombieGroups(const MapGenerator& world, auto matches) {
       world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(), [&](const CharacterGroup& g) {
         return g.isCharacterGroupActive && g.IsZombieGroup() && g.numberOfZombies >= 1 && matches(g);
       }));
-}
-
-bool IsHighScoreLocation(LocationKind kind) {
-  switch (kind) {
-    case LocationKind::City:
-    case LocationKind::Town:
-    case LocationKind::ResearchCenter:
-    case LocationKind::MilitaryBase:
-    case LocationKind::PowerPlant:
-    case LocationKind::Airport: return true;
-    default: return false;
-  }
 }
 
 }  // namespace
@@ -126,7 +115,7 @@ HexPoint GetZombieHordeAttackerSpawnPoint(GameManager& game) {
 std::optional<HexPoint> GetRandomHighScoreLocationPointForZombiePatrol(GameManager& game) {
   std::vector<HexPoint> cells;
   for (const Location& place : game.world.listOfLocations) {
-    if (IsHighScoreLocation(place.typeOfLocation)) cells.push_back(place.myHexPoint);
+    if (IsHighScoreLocation(place)) cells.push_back(place.myHexPoint);
   }
   if (cells.empty()) return std::nullopt;
   return game.random.Pick(cells);

@@ -63,12 +63,12 @@ void AdvanceCampCrafting(GameManager& game, Location& camp) {
   if (!HasAnyZombieCharacterNextTo(game.world, camp.myHexPoint)) RefreshForVisuals(camp);
   if (camp.currentItemBeingCrafted) {
     const int work = GetTotalCraftersWorkingHere(game.world, camp.myHexPoint);
-    camp.currentTimeToFinishCrafting = std::max(camp.currentTimeToFinishCrafting - work, 0);
+    SetCurrentTimeToFinishCrafting(camp, work);
     if (camp.currentTimeToFinishCrafting < 1) FinishWorkshopItem(game, camp);
   }
   if (camp.currentMedBeingCrafted) {
     const int work = GetTotalCraftersMedWorkingHere(game.world, camp.myHexPoint);
-    camp.currentTimeToFinishMedCraft = std::max(camp.currentTimeToFinishMedCraft - work, 0);
+    SetCurrentTimeToFinishCraftingMed(camp, work);
     if (camp.currentTimeToFinishMedCraft < 1) FinishLaboratoryItem(game, camp);
   }
 }

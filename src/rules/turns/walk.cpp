@@ -7,6 +7,7 @@
 #include "rules/events/supply_crates.h"
 #include "rules/locations/farms.h"
 #include "rules/locations/raids.h"
+#include "rules/locations/temp_locations.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/upkeep.h"
@@ -194,8 +195,7 @@ void RaiseSiteQuestEvent(GameManager& game, CharacterGroup& group, const TempLoc
 }
 
 Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocation& place) {
-  const bool ready = place.canBeLooted && place.readyToBeLooted >= kLootReady;
-  if (ready) place.readyToBeLooted = 0;
+  const bool ready = IsReadyToBeLoot(place);
   const auto kind = place.typeOfTempLocation;
   if (ready && !group.InventoryIsFull() && place.questNumber == 0) {
     const bool itemRoll = game.random.Range(0, 10) != 0;

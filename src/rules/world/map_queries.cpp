@@ -4,6 +4,7 @@
 
 #include "engine/hex/random.h"
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
 #include "save/world_record.h"
 
 using engine::HexPoint;
@@ -433,9 +434,7 @@ int GetNumberOfFarmsWorkingHere(MapGenerator& world, const TempLocation& farm) {
   if (!camp || !HasPlayerSurvivorGroup(world, camp->myHexPoint)) return 0;
   const CharacterGroup* group = ReturnCharacterGroupIn(world, camp->myHexPoint);
   if (!group) return 0;
-  return static_cast<int>(
-      std::count_if(group->listOfCharacters.begin(), group->listOfCharacters.end(),
-                    [](const CharacterStats& m) { return m.HasProfession(Profession::Farmer); }));
+  return GetNumberOfFarmers(*group);
 }
 
 std::vector<CharacterGroup*> GetPlayerCharacterGroups(MapGenerator& world) {

@@ -9,6 +9,7 @@
 #include "rules/locations/farm_panels.h"
 #include "rules/locations/farms.h"
 #include "rules/locations/job_assignment.h"
+#include "rules/locations/locations.h"
 #include "rules/world/map_queries.h"
 #include "screen/camp/cost_row.h"
 #include "screen/camp/job_card.h"
@@ -64,7 +65,7 @@ void FarmPurchasePanel::Refresh() {
   title_->SetText(kFarmTitle.In(lang));
   description_->SetText(kProducesFood.In(lang));
   cost_->Set(kFarmExtensionCost, camp->stored);
-  const bool watered = camp->GetHasThisBuilding(Building::WaterTower);
+  const bool watered = HasWaterTower(*camp);
   water_->SetVisible(!watered);
   water_->SetText(kNeedsWaterTower.In(lang));
   buy_->SetLabel(kBuyButton.In(lang));

@@ -8,6 +8,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
+#include "rules/locations/farms.h"
 #include "rules/locations/founding.h"
 #include "rules/locations/job_assignment.h"
 #include "rules/locations/raids.h"
@@ -43,7 +44,6 @@ constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
     "buttons/attack",      "buttons/dismiss",    "buttons/manage_camp",    "buttons/build_camp",
     "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
 
-constexpr int kWaterTowerLevel = 15;  // the building that lets the group build next to the camp
 constexpr float kCornerWidth = 260;
 
 // The actions that the Q key also takes.
@@ -93,14 +93,7 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
     at(GroupAction::ManageEncampmentExtension) =
         place->typeOfTempLocation == TempLocationKind::Farm && !inCar;
   }
-  if (IsNormalGround(*cell) && !inCar && PositionIsUpToDistanceToAPlayerEncampment(world, group, 2)) {
-    if (const Location* camp = GetEncampmentNear(world, p)) {
-      const bool nextToCamp = PositionIsNearAPlayerEncampment(world, group);
-      at(GroupAction::BuildStuff) = nextToCamp
-                                        ? camp->hasThisBuilding[static_cast<std::size_t>(kWaterTowerLevel)]
-                                        : camp->hasAdvancedWaterTower;
-    }
-  }
+  at(GroupAction::BuildStuff) = CanBuyFarmHere(world, group);
   at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;
   const bool carriesTents =
       std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),

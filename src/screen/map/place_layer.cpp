@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/locations/locations.h"
 #include "screen/map/map_frame.h"
 
 namespace mapview {
@@ -63,22 +64,8 @@ std::vector<std::string> CampPieces(const Location& camp) {
   return pieces;
 }
 
-std::string LabelOf(const Frame& frame, const Location& place) {
-  const Language language = frame.game.language();
-  switch (place.typeOfLocation) {
-    case LocationKind::Town:
-      return std::string(
-          kTownNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 2))].In(language));
-    case LocationKind::IndustrialFactory:
-      return std::string(
-          kFactoryNames[static_cast<std::size_t>(std::clamp(place.encampmentLevel, 0, 1))].In(language));
-    case LocationKind::PlayerCamp:
-      if (!place.campName.empty()) return place.campName;
-      break;
-    default: break;
-  }
-  return std::string(kLocationKindNames[static_cast<std::size_t>(place.typeOfLocation)].In(language));
-}
+// A camp shows its own name, a gang camp its owner's once known, a town and a factory theirs.
+std::string LabelOf(const Frame& frame, const Location& place) { return LocationLabel(frame.game, place); }
 
 }  // namespace
 
@@ -97,6 +84,17 @@ void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
   }
 }
 
+namespace {
+
+// The warning sign over a shack that a radio call has sent the player to.
+void DrawQuestWarning(const Frame& frame, engine::Vec2 at) {
+  const engine::Vec2 c = frame.camera.WorldToCanvas({at.x, at.y + 55.0f});
+  const float side = 36 * frame.camera.Scale();
+  frame.painter.Image("notifications/warning_sign", {c.x - side / 2, c.y - side / 2, side, side}, {});
+}
+
+}  // namespace
+
 void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color tint) {
   const auto p = engine::HexToWorld(place.myHexPoint);
   const engine::Vec2 at{p.x, p.y};
@@ -109,7 +107,10 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
     case TempLocationKind::AbandonedCar4:
       draw("temp" + std::to_string(static_cast<int>(place.typeOfTempLocation)));
       break;
-    case TempLocationKind::Shack: draw("temp4"); break;
+    case TempLocationKind::Shack:
+      draw("temp4");
+      if (place.showsQuestIcon) DrawQuestWarning(frame, at);
+      break;
     case TempLocationKind::Farm: {
       const int ready = place.farmReadyInValue > 0 ? place.readyToBeLooted * 3 / place.farmReadyInValue : 3;
       draw("farm" + std::to_string(std::clamp(ready, 0, 3)));
@@ -173,8 +174,10 @@ void DrawPlaceLabels(const Frame& frame) {
     // A place out of sight hides its label.
     if (!cell.isLit && !frame.game.world.revealAllActive) continue;
     const engine::Vec2 at = frame.Centre(i);
-    DrawWorldBadge(frame, {at.x, at.y - 40}, LabelOf(frame, *place), 12, {0.11f, 0.122f, 0.114f, 0.92f},
-                   {0.914f, 0.886f, 0.812f, 1});
+    // A camp renamed to nothing shows no plate.
+    if (const std::string label = LabelOf(frame, *place); !label.empty())
+      DrawWorldBadge(frame, {at.x, at.y - 40}, label, 12, {0.11f, 0.122f, 0.114f, 0.92f},
+                     {0.914f, 0.886f, 0.812f, 1});
     DrawGroupInside(frame, *place, at);
   }
 }

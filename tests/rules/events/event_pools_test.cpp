@@ -51,9 +51,11 @@ TEST_F(Events, AShackEventRemovesTheQuestAndIsRecordedAsPending) {
                                                                       {5, StrayDog},
                                                                       {9, ShackSurvivor}}) {
     shack.questNumber = quest;
+    shack.showsQuestIcon = true;
     RaiseShackEvent(game, group, shack);
     EXPECT_EQ(game.event.currentEventNumber, id);
     EXPECT_EQ(shack.questNumber, 0);
+    EXPECT_FALSE(shack.showsQuestIcon);
     EXPECT_EQ(game.world.pendingEvent.eventNumber, id);
   }
 }
@@ -124,6 +126,7 @@ TEST_F(Events, TheRadioCallGivesAShackItsQuest) {
   const TempLocation& placed = *game.world.listOfTempLocations.begin();
   EXPECT_GE(placed.questNumber, 1);
   EXPECT_LE(placed.questNumber, 5);
+  EXPECT_TRUE(placed.showsQuestIcon);  // the map marks the shack
 }
 
 }  // namespace

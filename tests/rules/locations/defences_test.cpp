@@ -131,10 +131,10 @@ TEST(Raids, OnlyTheOwnerGangNamesAndTintsItsCamp) {
   Location camp;
   camp.typeOfLocation = LocationKind::GangCamp;
   camp.groupNameAndFlagAssociatedWithEncampment = 3;
-  UpdateReputationOfGroupOwner(camp, 2, 5);
+  camp.UpdateReputationOfGroupOwner(2, 5);
   EXPECT_FALSE(camp.showsOwnerCampName);
   EXPECT_EQ(camp.ownerColourBand, -1);
-  UpdateReputationOfGroupOwner(camp, 2, 3);
+  camp.UpdateReputationOfGroupOwner(2, 3);
   EXPECT_TRUE(camp.showsOwnerCampName);
   EXPECT_EQ(camp.ownerColourBand, 2);
 }

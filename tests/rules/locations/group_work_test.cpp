@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camp_fixture.h"
+#include "engine/hex/hex_layout.h"
 #include "rules/locations/group_work.h"
 #include "rules/locations/jobs.h"
 #include "rules/world/map_queries.h"
@@ -65,6 +66,10 @@ TEST(QuestsAtRest, FireOnceAGroupNamingTheLastIdleMember) {
   EXPECT_EQ(game->world.pendingEvent.eventNumber, EventId::RescuePlaneArranged);
   EXPECT_EQ(game->world.pendingEvent.memberIndex, 2);
   EXPECT_TRUE(flags.eventRaised);
+  // The camera goes to the camp, a little above it.
+  const engine::WorldPoint centre = engine::HexToWorld(Middle(*game));
+  EXPECT_FLOAT_EQ(game->ui.cameraTarget.x, centre.x);
+  EXPECT_FLOAT_EQ(game->ui.cameraTarget.y, centre.y + 60);
 }
 
 TEST(CampRadio, ThePlanesCallComesOnceAGame) {
