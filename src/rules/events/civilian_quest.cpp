@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/evacuations.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
@@ -148,7 +149,7 @@ void AnswerVault(EventContext& event, int answer) {
     return;
   }
   GiveZResearchInformation(game, event.group);
-  game.cues.Push(cue::Sound{"item_found"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   game.quests[QuestSlot::LabVault] = 2;
   ShowQuestUpdateInformation(game);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/cars.h"
@@ -118,7 +119,7 @@ TempLocation* SetPlaneCrash(GameManager& game) {
   if (!cell) return nullptr;
   TempLocation& site = PlaceCrashSite(game, *cell, TempLocationKind::PlaneCrash, game.random.Range(1, 3));
   SetNotificationOnPlaneCrash(game, site);
-  game.cues.Push(cue::Sound{"plane_crash"});
+  game.cues.Push(cue::Sound{std::string(sound::kPlaneCrash)});
   return &site;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/evacuations.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
@@ -109,7 +110,7 @@ void AnswerSafe(EventContext& event, int answer) {
   GameManager& game = event.game;
   if (answer == 0) {
     GiveMilitaryCodes(game, event.group);
-    game.cues.Push(cue::Sound{"item_found"});
+    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
     game.quests[QuestSlot::MilitarySafe] = 2;
   } else {
     game.quests[QuestSlot::MilitarySafe] = 1;

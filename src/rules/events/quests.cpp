@@ -7,6 +7,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
 #include "rules/turns/spawning.h"
@@ -176,7 +177,7 @@ void ShowLandedAircraft(GameManager& game) {
 }
 
 void SetAllZombiesGoTo(GameManager& game, engine::HexPoint thisPoint) {
-  game.cues.Push(cue::Sound{"horde_huge"});
+  game.cues.Push(cue::Sound{std::string(sound::kHordeHuge)});
   TurnAllZombiesToAttackPlayerEncampment(game, thisPoint);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/events/diplomacy_options.h"
 #include "rules/survivors/equipment.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/item_actions.h"
@@ -71,8 +72,10 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
                                       });
   tips_->Bind(*remove_, tip::kRemoveItems);
   offer_ =
-      &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [] {
-        // TODO: PressOfferSelectedItems
+      &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [this] {
+        const std::vector<int> picked = game_.ui.indexOfItemsSelectedToThrowAway;
+        PressOfferSelectedItems(game_, picked);
+        AfterChange();
       });
 
   auto& box = window_->Add<ui::Column>("removal", kit::kGap);

@@ -176,6 +176,18 @@ TEST(DiplomacyTalk, AClickOnADeadOrForeignCardIsNotAChoice) {
   EXPECT_EQ(other.listOfCharacters.size(), 2u);
 }
 
+TEST(DiplomacyTalk, AnAnswerAfterEitherSideWasWipedOutOnlyCloses) {
+  for (const bool gangGone : {true, false}) {
+    SurvivorDemand f;
+    (gangGone ? *f.gang : f.player).isCharacterGroupActive = false;
+    PressAcceptDiplomaticChat(*f.game);
+    EXPECT_FALSE(f.game->ui.panels.talk) << gangGone;
+    EXPECT_EQ(f.player.listOfCharacters.size(), 4u) << gangGone;
+    EXPECT_EQ(f.gang->listOfCharacters.size(), 2u) << gangGone;
+    EXPECT_NE(f.gang->currentGroupState, GangState::BackFromRaid) << gangGone;
+  }
+}
+
 TEST(DiplomacyTalk, HandingOverTheSuppliesEmptiesTheInventory) {
   TalkFixture f;
   f.Gang(GroupBehavior::Raider, GangMood::Calm, 30);
