@@ -107,7 +107,7 @@ TEST_F(TalkPanelsTest, AFriendlyTalkShowsItsRecordAndARefreshDrawsNothingNew) {
 }
 
 TEST_F(TalkPanelsTest, AGiftIsMadeWithTheInventorysOfferButton) {
-  LocalizationManager texts;
+  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
   texts.LoadLocalizedText("localizedText_en");
   inventory::InventoryPanel inventory(game, texts, side);
   game.ui.selectedGroup = player.Handle();
