@@ -23,8 +23,8 @@
 #include "screen/diplomacy/trade_panel.h"
 #include "screen/game_screen.h"
 #include "screen/inventory/inventory_panel.h"
-#include "texts/language/localization.h"
 #include "support/map_world.h"
+#include "texts/language/localization.h"
 
 namespace {
 

@@ -143,6 +143,10 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
   return group ? AnswerResult::Applied : AnswerResult::Closed;
 }
 
+bool IsEventSurvivorWoman(const GameManager& game) {
+  return game.event.survivorIdFound >= kFirstWomanPortrait;
+}
+
 bool StatTest(engine::Random& random, int stat) { return random.Range(0, 10) < stat; }
 
 int EventDamage(GameManager& game, const CharacterStats& member) {

@@ -71,8 +71,8 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
                                         Refresh();
                                       });
   tips_->Bind(*remove_, tip::kRemoveItems);
-  offer_ =
-      &buttons.Add<kit::Button>("offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [this] {
+  offer_ = &buttons.Add<kit::Button>(
+      "offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [this] {
         const std::vector<int> picked = game_.ui.indexOfItemsSelectedToThrowAway;
         PressOfferSelectedItems(game_, picked);
         AfterChange();
