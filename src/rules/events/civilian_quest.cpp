@@ -26,7 +26,7 @@ constexpr int kRepairIntelligence = 7;
 constexpr int kRepairMaterials = 5;
 constexpr int kRepairCircuits = 5;
 constexpr int kVaultIntelligence = 8;
-constexpr const char* kNoChatSound = "radio_military_no_chat";
+constexpr std::string_view kNoChatSound = sound::kRadioMilitaryNoChat;
 
 void FollowUp(EventContext& event, EventId id) { StartEventDelayed(event.game, id, event.group.Handle()); }
 

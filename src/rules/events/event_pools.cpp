@@ -98,7 +98,7 @@ void RaiseTinyTownEvent(GameManager& game, CharacterGroup& group, int memberInde
 
 void RaiseShackEvent(GameManager& game, CharacterGroup& group, TempLocation& shack) {
   const EventId id = ReturnEventAccordingToQuest(shack);
-  shack.questNumber = 0;
+  RemoveQuest(shack);
   RaiseEvent(game, id, group, 0);
   LookAt(game, group.currentPositionCell);
 }

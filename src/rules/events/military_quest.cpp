@@ -34,8 +34,8 @@ constexpr int kJoinedMorale = 5;
 constexpr int kAirportSpawnDistance = 7;
 constexpr int kAirportSpawnChance = 5;
 constexpr int kSurvivorHealth = 1;
-constexpr const char* kRadioSound = "radio_military";
-constexpr const char* kNoChatSound = "radio_military_no_chat";
+constexpr std::string_view kRadioSound = sound::kRadioMilitary;
+constexpr std::string_view kNoChatSound = sound::kRadioMilitaryNoChat;
 
 TempLocation* SiteUnder(EventContext& event) {
   return GetTempLocationWithThePoint(event.game.world, event.group.currentPositionCell);
@@ -44,7 +44,7 @@ TempLocation* SiteUnder(EventContext& event) {
 void FollowUp(EventContext& event, EventId id) { StartEventDelayed(event.game, id, event.group.Handle()); }
 
 void OpenMayday(EventContext& event) {
-  OpenQuestText(event, kRadio, kMayday, "radio_emergency");
+  OpenQuestText(event, kRadio, kMayday, sound::kRadioEmergency);
   SetQuestAnswer(event, 0, kContinue);
 }
 

@@ -226,18 +226,18 @@ bool IsQuestDone(const GameManager& game, int quest) {
   return false;
 }
 
-void OpenQuestText(EventContext& event, int scene, const Text& text, const char* soundName) {
+void OpenQuestText(EventContext& event, int scene, const Text& text, std::string_view soundName) {
   event.panel.layout = EventLayout::LongText;
   event.panel.pictureKind = EventPictureKind::Scene;
   event.panel.picture = scene;
   event.panel.longText = std::string(text.In(event.game.language()));
   event.panel.answers[1].shown = false;
   event.panel.answers[2].shown = false;
-  if (soundName) event.game.cues.Push(cue::Sound{soundName});
+  if (!soundName.empty()) event.game.cues.Push(cue::Sound{std::string(soundName)});
 }
 
 void OpenQuestRadio(EventContext& event, int scene, const Text& frame, const Text& message,
-                    const char* soundName) {
+                    std::string_view soundName) {
   OpenQuestText(event, scene, frame, soundName);
   const Language language = event.game.language();
   event.panel.longText =
@@ -249,8 +249,4 @@ void SetQuestAnswer(EventContext& event, int answer, const Text& label, bool gre
   record.label = std::string(label.In(event.game.language()));
   record.shown = true;
   record.greyed = greyed;
-}
-
-void HideQuestAnswer(EventContext& event, int answer) {
-  event.panel.answers[static_cast<std::size_t>(answer)].shown = false;
 }

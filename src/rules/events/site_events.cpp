@@ -10,6 +10,7 @@
 #include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
+#include "rules/locations/temp_locations.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
@@ -72,7 +73,7 @@ void AnswerRadioCall(EventContext& event, int) {
   GameManager& game = event.game;
   TempLocation* shack = GetTempLocationAvailableForQuest(game.world, game.random);
   if (!shack) return;
-  shack->questNumber = game.random.Range(1, kShackQuests + 1);
+  SetQuest(*shack, game.random.Range(1, kShackQuests + 1));
   SetNotificationNewTempLocationQuest(game, *shack);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/events/diplomacy_talk.h"
 #include "rules/turns/previews.h"
 
 void OnClick_CharacterCard(GameManager& game, int indexPosition) {
@@ -17,6 +18,8 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   }
   game.ui.currentSelectedCharacterIndex = indexPosition;
   panels.characterCard = true;
+  // In a talk the card names the survivor to hand over, when it may go.
+  SelectTalkMember(game, *group, indexPosition);
   // TODO: PressContinueTutorial (the card's step moves on)
 }
 
