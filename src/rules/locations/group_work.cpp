@@ -10,6 +10,7 @@
 #include "rules/locations/defences.h"
 #include "rules/locations/exploring.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/camp_lines.h"
@@ -63,18 +64,6 @@ int LootOdds(const GameManager& game, const CharacterStats& m) {
   }
   if (game.settings.itemQuantity == kPlentifulItems) odds += kPlentifulItemsOdds;
   return odds;
-}
-
-bool IsEventPlace(int kind) {
-  switch (static_cast<LocationKind>(kind)) {
-    case LocationKind::City:
-    case LocationKind::Town:
-    case LocationKind::ResearchCenter:
-    case LocationKind::PowerPlant:
-    case LocationKind::Prison:
-    case LocationKind::IndustrialFactory: return true;
-    default: return false;
-  }
 }
 
 // The next exploring event from its deck, or none while the deck cannot be refilled.
@@ -137,7 +126,7 @@ void Explore(GameManager& game, CharacterGroup& group, int member, Location& pla
   const bool eventRoll =
       game.world.testForEvents ||
       ((r == 73 || r == 111 || r == 123) && !flags.eventRaised && !group.InventoryIsFull() &&
-       !IsBrutePeriodTurn(game.world) && IsEventPlace(m.typeOfLocationExploring));
+       !IsBrutePeriodTurn(game.world) && IsCharacterInPossibleEventLocations(group, member));
   if (eventRoll) {
     const EventId id = DrawExploringEvent(game, flags);
     if (id != EventId::None) {
