@@ -287,6 +287,7 @@ static const std::vector<Page>& ScreenPages() {
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::RaidDemand); }},
       {"talk-trades",
        [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Trades); }},
+      {"talk-gift", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Gift); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
       TooltipPage("tooltip_stat", TooltipShown::Stat),
