@@ -48,6 +48,7 @@ constexpr float kMarkerSide = 56;  // the pointer marker, drawn with its centre 
 
 // Room left free over the notification icons for the buttons of the top right corner.
 constexpr float kTopRightButtons = 64;
+constexpr float kTalkTop = 96;  // the talk stands below the top of the screen
 constexpr float kNotificationsWidth = NotificationBar::kIconsPerRow * NotificationBar::kIconSide +
                                       (NotificationBar::kIconsPerRow - 1) * kit::kGap;
 
@@ -270,7 +271,8 @@ void GameScreen::RefreshGroupPanels() {
 // group panel and the inventory that a gift is picked from; the ending covers everything.
 void GameScreen::MountTalkAndEnding() {
   auto& diplomacy = Interface().Top().Add<ui::Row>("diplomacy", 16.0f, ui::Cross::Start);
-  diplomacy.SetAnchor(ui::Anchor::Top, {0, 96});
+  diplomacy.SetAnchor(ui::Anchor::Top, {0, kTalkTop});
+  diplomacy_ = &diplomacy;
   attackOrTalk_ = std::make_unique<AttackOrTalkPanel>(*game_, Interface().Top());
   talk_ = std::make_unique<TalkPanel>(*game_, diplomacy);
   trade_ = std::make_unique<TradeWindow>(*game_, diplomacy);
@@ -282,6 +284,12 @@ void GameScreen::MountTalkAndEnding() {
 void GameScreen::RefreshTalkAndEnding() {
   if (!talk_) return;
   attackOrTalk_->Refresh();
+  // While a gift is picked the talk steps to the left, leaving the inventory at the right clear.
+  if (game_->diplomacy.talk.isOfferPanelOpen) {
+    diplomacy_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTalkTop});
+  } else {
+    diplomacy_->SetAnchor(ui::Anchor::Top, {0, kTalkTop});
+  }
   talk_->Refresh();
   trade_->Refresh();
   ending_->Refresh();

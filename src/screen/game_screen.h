@@ -149,6 +149,7 @@ class GameScreen final : public kit::UiScreen {
   std::function<void()> overlayEntered_, overlayFrame_;
   engine::WorldPoint followed_{};  // the rules' camera target, as last followed
   std::vector<ui::Node*> hiddenForScene_;
+  ui::Node* diplomacy_ = nullptr;  // the row of the talk and its trades
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

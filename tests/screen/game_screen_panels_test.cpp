@@ -6,7 +6,9 @@
 #include "engine/hex/hex_layout.h"
 #include "engine/ui/node.h"
 #include "model/game_manager.h"
+#include "rules/events/diplomacy_talk.h"
 #include "rules/events/event_flow.h"
+#include "rules/turns/spawning.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
@@ -146,6 +148,25 @@ TEST(GameScreenPanels, TheRightColumnCoversNeitherTheNextTurnButtonNorTheCards) 
     EXPECT_FALSE(Overlap(inventory, console))
         << size << " inventory " << inventory.y << "+" << inventory.h << " console " << console.y;
     EXPECT_FALSE(Overlap(inventory, icons)) << size;
+  }
+}
+
+TEST(GameScreenPanels, AGiftsInventoryStandsClearOfTheTalk) {
+  for (const engine::PixelSize window : {engine::PixelSize{1920, 1080}, engine::PixelSize{1280, 720}}) {
+    NewGame at({.window = window});
+    CharacterGroup& player = at.FirstPlayerGroup();
+    CharacterGroup* gang = SpawnHostileGroup(at.World(), player.currentPositionCell + engine::HexPoint{1, 0});
+    ASSERT_NE(gang, nullptr);
+    gang->currentReputation = 86;
+    SetDiplomaticChat(at.World(), *gang, player, 5);
+    at.game.Frames(2);
+    at.game.Press("diplomacy/talk/body/words/options/option1");
+    at.game.Frames(2);
+    at.Screen().LayOut();
+    const std::string size = std::to_string(window.width);
+    ASSERT_TRUE(at.game.Get("side/inventory").IsShown()) << size;
+    EXPECT_FALSE(Overlap(at.game.Get("side/inventory").Bounds(), at.game.Get("diplomacy/talk").Bounds()))
+        << size;
   }
 }
 

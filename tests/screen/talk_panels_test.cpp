@@ -22,7 +22,9 @@
 #include "screen/diplomacy/talk_panel.h"
 #include "screen/diplomacy/trade_panel.h"
 #include "screen/game_screen.h"
+#include "screen/inventory/inventory_panel.h"
 #include "support/map_world.h"
+#include "texts/language/localization.h"
 
 namespace {
 
@@ -102,6 +104,25 @@ TEST_F(TalkPanelsTest, AFriendlyTalkShowsItsRecordAndARefreshDrawsNothingNew) {
   Press("diplomacy/talk/header/close");
   EXPECT_FALSE(game.ui.panels.talk);
   EXPECT_FALSE(Shown("diplomacy/talk"));
+}
+
+TEST_F(TalkPanelsTest, AGiftIsMadeWithTheInventorysOfferButton) {
+  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  texts.LoadLocalizedText("localizedText_en");
+  inventory::InventoryPanel inventory(game, texts, side);
+  game.ui.selectedGroup = player.Handle();
+  player.itemsInInventory = {Item(ItemId::CannedFood), Item(ItemId::Wood), Item(ItemId::Knife)};
+  SetDiplomaticChat(game, gang, player, 5);
+  Press("diplomacy/talk/body/words/options/option1");
+  ASSERT_TRUE(game.ui.panels.groupInventory);
+  game.ui.indexOfItemsSelectedToThrowAway = {0, 1};
+  inventory.Refresh();
+  Press("diplomacy/inventory/buttons/offer");
+  EXPECT_EQ(gang.currentReputation, 87);
+  ASSERT_EQ(player.itemsInInventory.size(), 1u);
+  EXPECT_EQ(player.itemsInInventory[0].itemID, ItemId::Knife);
+  EXPECT_TRUE(game.ui.indexOfItemsSelectedToThrowAway.empty());
+  EXPECT_FALSE(game.ui.panels.groupInventory);
 }
 
 TEST_F(TalkPanelsTest, ARaidDemandCannotBeClosedUntilItIsAnswered) {

@@ -326,6 +326,7 @@ static const std::vector<Page>& ScreenPages() {
       {"tutorial_tooltip_wood",
        [](driver::Driver&
               game) { ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood); }},
+      {"talk-gift", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Gift); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},
       TooltipPage("tooltip_stat", TooltipShown::Stat),

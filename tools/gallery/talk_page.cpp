@@ -42,6 +42,12 @@ void ArrangeTalk(driver::Driver& game, GameManager& manager, TalkShown shown) {
       camp.stored[Resource::MechanicPieces] = 2;
       ChooseDiplomacyOption(manager, DiplomacyOption::Trades);
     }
+    if (shown == TalkShown::Gift) {
+      // The inventory opens on the talking group with two items picked: the offer button shows.
+      player->itemsInInventory = {Item(ItemId::CannedFood), Item(ItemId::Wood), Item(ItemId::Knife)};
+      ChooseDiplomacyOption(manager, DiplomacyOption::Gift);
+      manager.ui.indexOfItemsSelectedToThrowAway = {0, 2};
+    }
   }
   game.Seconds(1.0);
 }

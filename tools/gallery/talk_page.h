@@ -9,7 +9,7 @@ class Driver;
 
 namespace gallery {
 
-enum class TalkShown { Friendly, RaidDemand, Trades };
+enum class TalkShown { Friendly, RaidDemand, Trades, Gift };
 void ArrangeTalk(driver::Driver& game, GameManager& manager, TalkShown shown);
 void ArrangeEnding(driver::Driver& game, GameManager& manager, bool lost);
 

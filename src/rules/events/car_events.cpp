@@ -21,12 +21,11 @@
 
 namespace {
 
-constexpr int kFirstWomanPortrait = 16;
 constexpr int kPoliceArmoryScene = 11;
 constexpr int kArmoryFocusNeeded = 25;  // greyed at 24 or less
 constexpr int kFocusStat = 2;
 
-bool WomanById(const EventContext& event) { return event.game.event.survivorIdFound >= kFirstWomanPortrait; }
+bool WomanById(const EventContext& event) { return IsEventSurvivorWoman(event.game); }
 
 void Open(EventContext& event, const Text& title, const Text& speech, const Text& a0, const Text& a1,
           const Text& a2) {

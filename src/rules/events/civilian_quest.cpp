@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/evacuations.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
@@ -25,7 +26,7 @@ constexpr int kRepairIntelligence = 7;
 constexpr int kRepairMaterials = 5;
 constexpr int kRepairCircuits = 5;
 constexpr int kVaultIntelligence = 8;
-constexpr const char* kNoChatSound = "radio_military_no_chat";
+constexpr std::string_view kNoChatSound = sound::kRadioMilitaryNoChat;
 
 void FollowUp(EventContext& event, EventId id) { StartEventDelayed(event.game, id, event.group.Handle()); }
 
@@ -148,7 +149,7 @@ void AnswerVault(EventContext& event, int answer) {
     return;
   }
   GiveZResearchInformation(game, event.group);
-  game.cues.Push(cue::Sound{"item_found"});
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   game.quests[QuestSlot::LabVault] = 2;
   ShowQuestUpdateInformation(game);
 }

@@ -5,6 +5,7 @@
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
 #include "rules/events/event_pools.h"
+#include "model/sound_names.h"
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/cars.h"
@@ -113,7 +114,7 @@ TempLocation* SetPlaneCrash(GameManager& game) {
   if (!cell) return nullptr;
   TempLocation& site = PlaceCrashSite(game, *cell, TempLocationKind::PlaneCrash, game.random.Range(1, 3));
   SetNotificationOnPlaneCrash(game, site);
-  game.cues.Push(cue::Sound{"plane_crash"});
+  game.cues.Push(cue::Sound{std::string(sound::kPlaneCrash)});
   return &site;
 }
 

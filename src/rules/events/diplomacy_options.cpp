@@ -9,6 +9,7 @@
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
+#include "rules/survivors/item_actions.h"
 #include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/finds_lines.h"
@@ -208,6 +209,7 @@ void PressOfferSelectedItems(GameManager& game, const std::vector<int>& position
     Better(game);
   }
   RemoveItemsAt(*player, given);
+  DeselectAnyInventoryItem(game);
   talk.isOfferPanelOpen = false;
   game.ui.panels.groupInventory = false;
   game.cues.Push(cue::Sound{std::string(sound::kItemFound)});

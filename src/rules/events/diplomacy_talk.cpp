@@ -7,6 +7,7 @@
 #include "rules/events/late_save.h"
 #include "rules/survivors/composition.h"
 #include "rules/survivors/group.h"
+#include "rules/survivors/item_actions.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_fights.h"
@@ -91,8 +92,19 @@ void SendHomeWithLoot(CharacterGroup& gang) {
 
 }  // namespace
 
-CharacterGroup* TalkGang(GameManager& game) { return game.world.Group(game.diplomacy.talk.gang); }
-CharacterGroup* TalkPlayer(GameManager& game) { return game.world.Group(game.diplomacy.talk.player); }
+namespace {
+
+// A group wiped out while the talk was open keeps its token for its fade, but takes no further
+// part: the answers then only close the panel.
+CharacterGroup* ActiveGroup(GameManager& game, GroupHandle handle) {
+  CharacterGroup* group = game.world.Group(handle);
+  return group && group->isCharacterGroupActive ? group : nullptr;
+}
+
+}  // namespace
+
+CharacterGroup* TalkGang(GameManager& game) { return ActiveGroup(game, game.diplomacy.talk.gang); }
+CharacterGroup* TalkPlayer(GameManager& game) { return ActiveGroup(game, game.diplomacy.talk.player); }
 
 void SetDiplomaticChat(GameManager& game, CharacterGroup& gang, CharacterGroup& player, int messageId) {
   DiplomacyState& d = game.diplomacy;
@@ -228,7 +240,7 @@ void PressAcceptDiplomaticChat(GameManager& game) {
     game.ui.panels.characterCard = false;
   } else if (gang && player && game.diplomacy.messageToPlayerEvent == 1) {
     player->itemsInInventory.clear();
-    // The open inventory redraws its slots from the emptied list in the next frame.
+    DeselectAnyInventoryItem(game);
     SetMorale(game, *player, kMoraleLostForSupplies);
     UpdateCharacterGroup(game, *player, AttackKind::Melee);
     SendHomeWithLoot(*gang);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
@@ -99,8 +100,6 @@ void SetEndingLoseByVIPDeath(GameManager& game) {
   SetEndingLoseBySurvivorsAllDeath(game);
 }
 
-bool HasVIPDied(const GameManager& game) { return game.ui.hasVIPDied; }
-
 engine::Routine SetLoseBySurvivorsDeath(GameManager& game) {
   game.ui.isGameLost = true;
   co_await engine::WaitRealSeconds{ending_timing::kLoseDelay};
@@ -125,7 +124,7 @@ enum CrashScene : int { kCrashRadio = 1, kPlaneWreck = 4, kChopperWreck = 10 };
 // when a game saved with this question open is continued, as the boarding is not saved.
 void OpenPlaneZombie(EventContext& event) {
   event.group.isHiddenAboard = true;
-  OpenQuestText(event, kCrashRadio, quest_text::kPlaneZombie, "radio_emergency_zombie");
+  OpenQuestText(event, kCrashRadio, quest_text::kPlaneZombie, sound::kRadioEmergencyZombie);
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }
 
@@ -136,13 +135,13 @@ void AnswerPlaneZombie(EventContext& event, int) {
 }
 
 void OpenPlaneSurvived(EventContext& event) {
-  OpenQuestText(event, kPlaneWreck, quest_text::kPlaneSurvived, "plane_crash");
+  OpenQuestText(event, kPlaneWreck, quest_text::kPlaneSurvived, sound::kPlaneCrash);
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }
 
 void OpenChopperZombie(EventContext& event) {
   event.group.isHiddenAboard = true;
-  OpenQuestText(event, kCrashRadio, quest_text::kChopperZombie, "radio_emergency_zombie");
+  OpenQuestText(event, kCrashRadio, quest_text::kChopperZombie, sound::kRadioEmergencyZombie);
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }
 
@@ -153,7 +152,7 @@ void AnswerChopperZombie(EventContext& event, int) {
 }
 
 void OpenChopperSurvived(EventContext& event) {
-  OpenQuestText(event, kChopperWreck, quest_text::kChopperSurvived, "chopper_crash");
+  OpenQuestText(event, kChopperWreck, quest_text::kChopperSurvived, sound::kChopperCrash);
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }
 

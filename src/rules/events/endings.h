@@ -29,5 +29,4 @@ engine::Routine ContinuePlayingAfterEnding(GameManager& game);
 void SetEndingLoseBySurvivorsAllDeath(GameManager& game);
 // In challenge mode the V.I.P. died; a second call plays the same screen again.
 void SetEndingLoseByVIPDeath(GameManager& game);
-bool HasVIPDied(const GameManager& game);
 engine::Routine SetLoseBySurvivorsDeath(GameManager& game);

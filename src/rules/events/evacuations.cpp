@@ -2,6 +2,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/endings.h"
 #include "rules/events/event_pools.h"
 #include "rules/events/quests.h"
@@ -11,7 +12,7 @@
 namespace {
 
 void ClosePanels(GameManager& game) {
-  game.cues.Push(cue::Sound{"ui_click"});
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.panels.camp = false;
   game.ui.panels.location = false;
   DeselectAnyCharacterGroup(game);
@@ -67,7 +68,7 @@ engine::Routine PlaneEvacuationArrive(GameManager& game, Location& airport) {
   ClosePanels(game);
   game.ui.isGameInterfaceHidden = true;
   co_await engine::WaitRealSeconds{kLook};
-  game.cues.Push(cue::Sound{"plane_arrive"});
+  game.cues.Push(cue::Sound{std::string(sound::kPlaneArrive)});
   StartFlight(game, game.quests.plane, Flight::Landing);
   co_await engine::WaitRealSeconds{kPlaneApproach};
   co_await engine::WaitRealSeconds{kPlaneTaxi};
@@ -93,7 +94,7 @@ engine::Routine PlaneEvacuationDeparture(GameManager& game, Location& airport) {
   game.ui.isGameInterfaceHidden = true;
   game.quests.plane.flight = Flight::Landed;
   co_await engine::WaitRealSeconds{kStart};
-  game.cues.Push(cue::Sound{"plane_depart"});
+  game.cues.Push(cue::Sound{std::string(sound::kPlaneDepart)});
   LookAtPlace(game, airport.myHexPoint);
   co_await engine::WaitRealSeconds{kLook};
   StartFlight(game, game.quests.plane, Flight::Departing);
@@ -113,7 +114,7 @@ engine::Routine ChopperArriveAnimation(GameManager& game, Location& city) {
   ClosePanels(game);
   game.ui.isGameInterfaceHidden = true;
   co_await engine::WaitRealSeconds{kLook};
-  game.cues.Push(cue::Sound{"chopper"});
+  game.cues.Push(cue::Sound{std::string(sound::kChopper)});
   StartFlight(game, game.quests.chopper, Flight::Landing);
   co_await engine::WaitRealSeconds{kChopperDescent};
   game.quests.chopper.flight = Flight::Landed;
@@ -136,7 +137,7 @@ engine::Routine ChopperEvacuationDeparture(GameManager& game, Location& city) {
   game.ui.isGameInterfaceHidden = true;
   game.quests.chopper.flight = Flight::Landed;
   co_await engine::WaitRealSeconds{kStart};
-  game.cues.Push(cue::Sound{"chopper"});
+  game.cues.Push(cue::Sound{std::string(sound::kChopper)});
   LookAtPlace(game, city.myHexPoint);
   co_await engine::WaitRealSeconds{kLook};
   StartFlight(game, game.quests.chopper, Flight::Departing);

@@ -11,6 +11,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/spawning.h"
 #include "save/save_file.h"
 #include "texts/console/line_format.h"
@@ -73,11 +74,13 @@ void RunOpening(GameManager& game, CharacterGroup& group, int member) {
 }
 
 // What follows every answer: the group of the event updated once, the panel closed, the
-// pending event done with and the whole game saved a moment later.
+// pending event done with, the selected group's panel redrawn and the whole game saved a moment
+// later.
 void CloseEvent(GameManager& game, CharacterGroup* group) {
   if (group) UpdateCharacterGroup(game, *group, AttackKind::Melee);
   game.ui.panels.event = false;
   game.world.pendingEvent = PendingEvent{};
+  RefreshUICharacterSelected(game);
   game.routines.Stop(&game.event, kFullSaveRoutine);
   game.routines.Start(&game.event, kFullSaveRoutine, SaveLateGame(game));
 }
@@ -138,6 +141,10 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
   }
   CloseEvent(game, group);
   return group ? AnswerResult::Applied : AnswerResult::Closed;
+}
+
+bool IsEventSurvivorWoman(const GameManager& game) {
+  return game.event.survivorIdFound >= kFirstWomanPortrait;
 }
 
 bool StatTest(engine::Random& random, int stat) { return random.Range(0, 10) < stat; }

@@ -46,6 +46,11 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
 // The group the open (or last) event concerns: the bitten window's own, or the event's.
 GroupHandle GroupOfEvent(const GameManager& game);
 
+// The texts about a stranger take the feminine form from this portrait id on.
+inline constexpr int kFirstWomanPortrait = 16;
+// The survivor behind the event's portrait id is spoken of as a woman.
+bool IsEventSurvivorWoman(const GameManager& game);
+
 // A stat test passes when a draw from 0..9 is below the stat.
 bool StatTest(engine::Random& random, int stat);
 // The wound of an event, from the member's health: up to h-2 on easy, h-1 otherwise.

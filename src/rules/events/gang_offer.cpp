@@ -30,19 +30,19 @@ void OpenGangBegsForPeace(EventContext& e) {
 }
 
 void AnswerGangBegsForPeace(EventContext& e, int answer) {
+  // A gang wiped out while the offer was open has nothing left to give or to refuse.
   CharacterGroup* gang = e.game.world.Group(e.game.event.auxNpcGroupInEvent);
+  if (!gang || !gang->isCharacterGroupActive) return;
   if (answer == 0) {
     for (int i = 0; i < 2; ++i) {
       if (!e.group.InventoryIsFull()) GiveRandomMedical(e.group, e.game.random);
     }
-    if (!gang) return;
     if (gang->characterGroupBehavior == GroupBehavior::Raider)
       gang->currentBehaviourNPC = GangMood::Retreating;
     if (gang->characterGroupBehavior == GroupBehavior::Scavenge)
       gang->currentBehaviourNPC = GangMood::GoingHome;
     return;
   }
-  if (!gang) return;
   gang->currentBehaviourNPC = GangMood::Aggressive;
   gang->characterGroupBehavior = GroupBehavior::Raider;
 }

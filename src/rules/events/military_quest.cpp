@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/evacuations.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
@@ -33,8 +34,8 @@ constexpr int kJoinedMorale = 5;
 constexpr int kAirportSpawnDistance = 7;
 constexpr int kAirportSpawnChance = 5;
 constexpr int kSurvivorHealth = 1;
-constexpr const char* kRadioSound = "radio_military";
-constexpr const char* kNoChatSound = "radio_military_no_chat";
+constexpr std::string_view kRadioSound = sound::kRadioMilitary;
+constexpr std::string_view kNoChatSound = sound::kRadioMilitaryNoChat;
 
 TempLocation* SiteUnder(EventContext& event) {
   return GetTempLocationWithThePoint(event.game.world, event.group.currentPositionCell);
@@ -43,7 +44,7 @@ TempLocation* SiteUnder(EventContext& event) {
 void FollowUp(EventContext& event, EventId id) { StartEventDelayed(event.game, id, event.group.Handle()); }
 
 void OpenMayday(EventContext& event) {
-  OpenQuestText(event, kRadio, kMayday, "radio_emergency");
+  OpenQuestText(event, kRadio, kMayday, sound::kRadioEmergency);
   SetQuestAnswer(event, 0, kContinue);
 }
 
@@ -109,7 +110,7 @@ void AnswerSafe(EventContext& event, int answer) {
   GameManager& game = event.game;
   if (answer == 0) {
     GiveMilitaryCodes(game, event.group);
-    game.cues.Push(cue::Sound{"item_found"});
+    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
     game.quests[QuestSlot::MilitarySafe] = 2;
   } else {
     game.quests[QuestSlot::MilitarySafe] = 1;

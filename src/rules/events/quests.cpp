@@ -7,6 +7,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_flow.h"
 #include "rules/events/event_pools.h"
 #include "rules/locations/locations.h"
@@ -171,7 +172,7 @@ void ShowLandedAircraft(GameManager& game) {
 }
 
 void SetAllZombiesGoTo(GameManager& game, engine::HexPoint thisPoint) {
-  game.cues.Push(cue::Sound{"horde_huge"});
+  game.cues.Push(cue::Sound{std::string(sound::kHordeHuge)});
   TurnAllZombiesToAttackPlayerEncampment(game, thisPoint);
 }
 
@@ -220,18 +221,18 @@ bool IsQuestDone(const GameManager& game, int quest) {
   return false;
 }
 
-void OpenQuestText(EventContext& event, int scene, const Text& text, const char* soundName) {
+void OpenQuestText(EventContext& event, int scene, const Text& text, std::string_view soundName) {
   event.panel.layout = EventLayout::LongText;
   event.panel.pictureKind = EventPictureKind::Scene;
   event.panel.picture = scene;
   event.panel.longText = std::string(text.In(event.game.language()));
   event.panel.answers[1].shown = false;
   event.panel.answers[2].shown = false;
-  if (soundName) event.game.cues.Push(cue::Sound{soundName});
+  if (!soundName.empty()) event.game.cues.Push(cue::Sound{std::string(soundName)});
 }
 
 void OpenQuestRadio(EventContext& event, int scene, const Text& frame, const Text& message,
-                    const char* soundName) {
+                    std::string_view soundName) {
   OpenQuestText(event, scene, frame, soundName);
   const Language language = event.game.language();
   event.panel.longText =
@@ -243,8 +244,4 @@ void SetQuestAnswer(EventContext& event, int answer, const Text& label, bool gre
   record.label = std::string(label.In(event.game.language()));
   record.shown = true;
   record.greyed = greyed;
-}
-
-void HideQuestAnswer(EventContext& event, int answer) {
-  event.panel.answers[static_cast<std::size_t>(answer)].shown = false;
 }

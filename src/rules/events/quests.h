@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/hex/hex_point.h"
 #include "model/event_id.h"
@@ -57,10 +58,9 @@ bool IsQuestDone(const GameManager& game, int quest);
 // The long-text form of the quest events: a scene, a few sentences and the sound they open with.
 struct EventContext;
 struct Text;
-void OpenQuestText(EventContext& event, int scene, const Text& text, const char* soundName = nullptr);
+void OpenQuestText(EventContext& event, int scene, const Text& text, std::string_view soundName = {});
 // A radio message between its interference lines.
 void OpenQuestRadio(EventContext& event, int scene, const Text& frame, const Text& message,
-                    const char* soundName);
+                    std::string_view soundName);
 // An answer's label, greyed while `greyed` holds.
 void SetQuestAnswer(EventContext& event, int answer, const Text& label, bool greyed = false);
-void HideQuestAnswer(EventContext& event, int answer);

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kFirstWomanPortrait = 16;
 constexpr int kFirstDogPortrait = 40;
 constexpr int kDogRaces = 3;
 constexpr int kShackQuests = 5;
@@ -80,7 +79,7 @@ void AnswerRadioCall(EventContext& event, int) {
 
 void OpenBarricaded(EventContext& event) {
   using namespace event_text;
-  const bool woman = event.game.event.survivorIdFound >= kFirstWomanPortrait;
+  const bool woman = IsEventSurvivorWoman(event.game);
   event.panel.hasTitle = true;
   event.panel.title = EventText(event.game, kBarricadedTitle);
   event.panel.speech = EventText(event.game, woman ? kBarricadedSpeechFemale : kBarricadedSpeech);

@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr int kFirstWomanPortrait = 16;
-
-bool StrangerIsWoman(const EventContext& event) {
-  return event.game.event.survivorIdFound >= kFirstWomanPortrait;
-}
+bool StrangerIsWoman(const EventContext& event) { return IsEventSurvivorWoman(event.game); }
 
 const Text& BySex(const EventContext& event, const Text& female, const Text& male) {
   return StrangerIsWoman(event) ? female : male;

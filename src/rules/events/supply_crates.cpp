@@ -4,9 +4,12 @@
 
 #include "engine/log/log.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
+#include "rules/survivors/loot.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/sites.h"
 #include "save/save_file.h"
+#include "texts/console/finds_lines.h"
 #include "texts/notifications/notification_setters.h"
 
 namespace {
@@ -54,7 +57,7 @@ void SetSupplyCrateFalling(GameManager& game, WalkableNodeCell& cell) {
   cell.isSupplyCrateFalling = true;
   cell.supplyCrateFallStartedAt = game.clock.RealNow().count();
   SetNotificationSupplies(game, cell.myHexPoint);
-  IncreaseSuppliesDropped(game.world);
+  IncreaseSuppliesDropped(game);
   SaveTileObject(game.world, cell.numberInGrid);
   game.routines.Start(&cell, "CrateFallingAnimation", CrateFallingAnimation(game, cell.numberInGrid));
 }
@@ -66,10 +69,22 @@ engine::Routine CrateFallingAnimation(GameManager& game, int cellNumber) {
     game.world.cells[static_cast<std::size_t>(cellNumber)].isSupplyCrateFalling = false;
 }
 
-void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell) {
+void TakeSupplyCrate(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell) {
+  if (!cell.hasSupplyCrate) return;
+  if (group.InventoryIsFull()) {
+    SetMessageInventoryIsFull(game);
+    return;
+  }
+  GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
+  GrabSupplyCrate(game, cell);
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
+  SetMessageGrabbedSupplies(game);
+}
+
+void GrabSupplyCrate(GameManager& game, WalkableNodeCell& cell) {
   cell.hasSupplyCrate = false;
-  DecreaseSuppliesDropped(world);
-  SaveTileObject(world, cell.numberInGrid);
+  DecreaseSuppliesDropped(game);
+  SaveTileObject(game.world, cell.numberInGrid);
 }
 
 bool IsSupplyCrateLanded(const WalkableNodeCell& cell, double now) {

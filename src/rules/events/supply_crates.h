@@ -8,8 +8,8 @@
 #include "engine/time/clock.h"
 #include "engine/time/routine.h"
 
+struct CharacterGroup;
 struct GameManager;
-struct MapGenerator;
 struct WalkableNodeCell;
 
 namespace crate_timing {
@@ -30,8 +30,13 @@ void GenerateSupplyCrate(GameManager& game);
 // The crate is on the cell at once (flag, count and cell written); the picture falls and lands.
 void SetSupplyCrateFalling(GameManager& game, WalkableNodeCell& cell);
 engine::Routine CrateFallingAnimation(GameManager& game, int cellNumber);
-// A player group took the crate.
-void GrabSupplyCrate(MapGenerator& world, WalkableNodeCell& cell);
+// The items a crate holds, as far as the inventory has room.
+inline constexpr int kSuppliesInACrate = 9;
+// A player group, on foot or in a car, came onto a cell with a crate: with a full inventory the
+// crate stays; otherwise the group takes what fits and the crate is gone.
+void TakeSupplyCrate(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell);
+// The crate leaves the cell; the count is saved at once and the cell with the next write.
+void GrabSupplyCrate(GameManager& game, WalkableNodeCell& cell);
 // The landed crate is drawn only while the cell still holds one and its fall is over; it shows
 // as the falling one fades out.
 bool IsSupplyCrateLanded(const WalkableNodeCell& cell, double now);

@@ -1,6 +1,7 @@
 #include "rules/locations/exploring_assignment.h"
 
 #include "model/game_manager.h"
+#include "rules/events/quests.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/tutorial.h"
@@ -29,30 +30,14 @@ int AreaCountOf(const Location& place) {
   }
 }
 
+// The quests own both rules; the place panel only asks them.
 bool IsRunwayShown(const GameManager& game, const Location& place) {
-  return place.typeOfLocation == LocationKind::Airport && game.quests[QuestSlot::TurnsWaitedForCall] == 100 &&
-         game.quests[QuestSlot::RescuePlane] == 0;
+  return place.typeOfLocation == LocationKind::Airport && IsRunwayActionShown(game);
 }
 
 int PendingQuestEventAt(const GameManager& game, const Location& place) {
-  const QuestState& q = game.quests;
-  switch (place.typeOfLocation) {
-    case LocationKind::City:
-      switch (q[QuestSlot::CivilianRescue]) {
-        case 1: return 53;
-        case 2: return 54;
-        case 3: return 55;
-        case 5: return 56;
-        default: return -1;
-      }
-    case LocationKind::ResearchCenter: return q[QuestSlot::LabVault] == 1 ? 57 : -1;
-    case LocationKind::MilitaryBase: return q[QuestSlot::MilitarySafe] == 1 ? 50 : -1;
-    case LocationKind::Airport:
-      if (q[QuestSlot::PlaneHasLeft] != 0) return -1;
-      if (q[QuestSlot::RescuePlane] == 2) return 51;
-      return q[QuestSlot::RescuePlane] == 4 ? 52 : -1;
-    default: return -1;
-  }
+  const auto button = GetPendingQuestButton(game, place);
+  return button ? button->tooltipNumber : -1;
 }
 
 void OpenLocationPanel(GameManager& game) {

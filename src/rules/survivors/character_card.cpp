@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/events/diplomacy_talk.h"
 #include "rules/turns/previews.h"
 #include "rules/world/tutorial.h"
 
@@ -18,6 +19,8 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   }
   game.ui.currentSelectedCharacterIndex = indexPosition;
   panels.characterCard = true;
+  // In a talk the card names the survivor to hand over, when it may go.
+  SelectTalkMember(game, *group, indexPosition);
   if (game.ui.tutorial.boxShown == 8) PressContinueTutorial(game, 7);
 }
 

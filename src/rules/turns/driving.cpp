@@ -3,6 +3,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/events/supply_crates.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
 #include "rules/survivors/upkeep.h"
@@ -80,19 +81,6 @@ void Ram(GameManager& game, CharacterGroup& group, HexPoint from, HexPoint cell)
   if (CharacterGroup* gang = GangOn(game.world, cell)) NPCAttackedByCar(game, *gang, direction, group);
 }
 
-void GrabCrate(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell) {
-  if (group.InventoryIsFull()) {
-    SetMessageInventoryIsFull(game);
-    return;
-  }
-  GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
-  cell.hasSupplyCrate = false;
-  if (game.world.currentSuppliesActive > 0) --game.world.currentSuppliesActive;
-  SaveTileObject(game.world, cell.numberInGrid);
-  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
-  SetMessageGrabbedSupplies(game);
-}
-
 }  // namespace
 
 void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
@@ -123,7 +111,7 @@ engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::v
     Ram(game, *group, from, cell);
     ContinueTutorialAfterWalkStep(game);
     if (WalkableNodeCell* node = game.world.Cell(cell); node && node->hasSupplyCrate) {
-      GrabCrate(game, *group, *node);
+      TakeSupplyCrate(game, *group, *node);
       break;
     }
   }

@@ -12,7 +12,6 @@ struct CharacterGroup;
 struct GameManager;
 
 inline constexpr char kDriveRoutine[] = "MoveCharacterOnCar";
-inline constexpr int kSuppliesInACrate = 9;
 
 // Takes every member off its job and starts the drive, a routine of the group's token. The path
 // begins with the group's own cell.

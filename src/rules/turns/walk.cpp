@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kAmbushTimerThreshold = 50;
 constexpr int kLootReady = 200;
-constexpr int kSuppliesInACrate = 9;
 
 // The found-item kinds of a search.
 constexpr int kFoundMelee = 0;
@@ -242,14 +241,7 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   }
   WalkableNodeCell& node = *world.Cell(cell);
   if (!node.hasSupplyCrate) return Arrival::GoesOn;
-  if (group.InventoryIsFull()) {
-    SetMessageInventoryIsFull(game);
-  } else {
-    GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
-    GrabSupplyCrate(world, node);
-    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
-    SetMessageGrabbedSupplies(game);
-  }
+  TakeSupplyCrate(game, group, node);
   return Arrival::EndsWalk;
 }
 

@@ -1,6 +1,6 @@
 #include "screen/events/event_panel.h"
 
-#include <cctype>
+#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -9,8 +9,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
-#include "model/names.h"
 #include "rules/events/event_flow.h"
+#include "screen/group/portrait_picture.h"
 #include "screen/hud/line_runs.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
@@ -22,18 +22,6 @@ constexpr std::array<std::string_view, 13> kScenePictures{
     "brute_roar",      "radio_distress", "alarm_trap",     "broadcast_room",     "plane_crash",
     "satellite_tower", "military_safe",  "military_radio", "evacuation_contact", "military_vehicle",
     "chopper_crash",   "police_armory",  "lab_vault"};
-constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
-constexpr int kFirstDog = 40;
-
-std::string PortraitPicture(int portraitId) {
-  if (portraitId >= kFirstDog && portraitId < kFirstDog + 3) {
-    return fmt::format("portraits/{}", kDogPictures[static_cast<std::size_t>(portraitId - kFirstDog)]);
-  }
-  std::string name(PortraitFirstName(portraitId));
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return fmt::format("portraits/{}_{}", portraitId, name);
-}
-
 std::string ScenePicture(int scene) {
   if (scene < 0 || scene >= static_cast<int>(kScenePictures.size())) scene = 0;
   return fmt::format("scenes/{}", kScenePictures[static_cast<std::size_t>(scene)]);

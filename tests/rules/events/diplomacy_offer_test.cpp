@@ -60,4 +60,12 @@ TEST(GangOffer, ARefusedScavengerTurnsRaiderAndAggressive) {
   EXPECT_EQ(o.gang.currentReputation, 20);
 }
 
+TEST(GangOffer, AGangWipedOutMeanwhileGivesNothing) {
+  Offer o(GroupBehavior::Raider);
+  o.gang.isCharacterGroupActive = false;
+  EXPECT_EQ(OnClick_ChooseCharacterEventAnswer(*o.game, 0), AnswerResult::Applied);
+  EXPECT_EQ(o.Medical(), 0);
+  EXPECT_FALSE(o.game->ui.panels.event);
+}
+
 }  // namespace

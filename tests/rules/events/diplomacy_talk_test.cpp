@@ -5,6 +5,7 @@
 #include "../turns/gang_fixture.h"
 #include "rules/events/diplomacy_options.h"
 #include "rules/events/trade_deals.h"
+#include "rules/survivors/character_card.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/previews.h"
 
@@ -156,6 +157,17 @@ TEST(DiplomacyTalk, AChosenSurvivorLeavesAndTheGangGainsOneRecruit) {
   EXPECT_FALSE(f.game->ui.panels.talk);
 }
 
+TEST(DiplomacyTalk, TheClickedCardNamesTheSurvivorHandedOver) {
+  SurvivorDemand f;
+  const int chosenId = f.player.listOfCharacters[1].characterID;
+  OnClick_CharacterCard(*f.game, 1);
+  EXPECT_TRUE(f.game->diplomacy.talk.hasSelectedACharacter);
+  EXPECT_EQ(f.game->diplomacy.talk.selectedCharacterIndex, 1);
+  PressAcceptDiplomaticChat(*f.game);
+  ASSERT_EQ(f.player.listOfCharacters.size(), 3u);
+  for (const CharacterStats& m : f.player.listOfCharacters) EXPECT_NE(m.characterID, chosenId);
+}
+
 TEST(DiplomacyTalk, ARandomSurvivorAlsoMakesExactlyOneRecruit) {
   SurvivorDemand f;
   PressAcceptDiplomaticChat(*f.game);
@@ -174,6 +186,18 @@ TEST(DiplomacyTalk, AClickOnADeadOrForeignCardIsNotAChoice) {
   PressAcceptDiplomaticChat(*f.game);
   EXPECT_EQ(f.player.listOfCharacters.size(), 3u);
   EXPECT_EQ(other.listOfCharacters.size(), 2u);
+}
+
+TEST(DiplomacyTalk, AnAnswerAfterEitherSideWasWipedOutOnlyCloses) {
+  for (const bool gangGone : {true, false}) {
+    SurvivorDemand f;
+    (gangGone ? *f.gang : f.player).isCharacterGroupActive = false;
+    PressAcceptDiplomaticChat(*f.game);
+    EXPECT_FALSE(f.game->ui.panels.talk) << gangGone;
+    EXPECT_EQ(f.player.listOfCharacters.size(), 4u) << gangGone;
+    EXPECT_EQ(f.gang->listOfCharacters.size(), 2u) << gangGone;
+    EXPECT_NE(f.gang->currentGroupState, GangState::BackFromRaid) << gangGone;
+  }
 }
 
 TEST(DiplomacyTalk, HandingOverTheSuppliesEmptiesTheInventory) {

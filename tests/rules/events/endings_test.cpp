@@ -66,7 +66,7 @@ TEST_F(Endings, BothWaysOfLosingDeleteTheSaveBeforeTheLoseScreen) {
     Run(1.1);
     EXPECT_TRUE(game.ui.ending.areLoseButtonsShown);
     EXPECT_EQ(game.ui.ending.isVipLoss, vip);
-    EXPECT_EQ(HasVIPDied(game), vip);
+    EXPECT_EQ(game.ui.hasVIPDied, vip);
   }
 }
 

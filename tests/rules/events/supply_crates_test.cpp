@@ -54,7 +54,7 @@ TEST_F(QuestWorld, TheFallHoldsTheCrateAtOnceAndShowsItLandedAfterward) {
   EXPECT_TRUE(IsSupplyCrateLanded(cell, now()));
   Run(0.5);
   EXPECT_TRUE(IsSupplyCrateLanded(cell, now()));
-  GrabSupplyCrate(game.world, cell);
+  GrabSupplyCrate(game, cell);
   EXPECT_FALSE(IsSupplyCrateLanded(cell, now()));
   EXPECT_EQ(game.world.currentSuppliesActive, 0);
 }
@@ -63,10 +63,27 @@ TEST_F(QuestWorld, ACrateTakenInItsFallIsNotShownLanded) {
   WalkableNodeCell& cell = *game.world.Cell(*ChooseSupplyCrateCell(game));
   SetSupplyCrateFalling(game, cell);
   Run(2);
-  GrabSupplyCrate(game.world, cell);
+  GrabSupplyCrate(game, cell);
   Run(3);
   EXPECT_FALSE(cell.isSupplyCrateFalling);
   EXPECT_FALSE(IsSupplyCrateLanded(cell, game.clock.RealNow().count()));
+  EXPECT_EQ(game.world.currentSuppliesActive, 0);
+}
+
+TEST_F(QuestWorld, AGroupTakesWhatFitsOrLeavesTheCrateWhenFull) {
+  WalkableNodeCell& cell = *game.world.Cell(*ChooseSupplyCrateCell(game));
+  SetSupplyCrateFalling(game, cell);
+  CharacterGroup& group = Player();
+  const auto max = static_cast<std::size_t>(group.GetMaxCarryValue());
+  group.itemsInInventory.assign(max, Item(ItemId::Wood));
+  TakeSupplyCrate(game, group, cell);
+  EXPECT_TRUE(cell.hasSupplyCrate);
+  EXPECT_EQ(game.world.currentSuppliesActive, 1);
+
+  group.itemsInInventory.resize(max - 3);
+  TakeSupplyCrate(game, group, cell);
+  EXPECT_EQ(group.itemsInInventory.size(), max);
+  EXPECT_FALSE(cell.hasSupplyCrate);
   EXPECT_EQ(game.world.currentSuppliesActive, 0);
 }
 
