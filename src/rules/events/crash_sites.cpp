@@ -4,8 +4,8 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
-#include "rules/events/event_pools.h"
 #include "model/sound_names.h"
+#include "rules/events/event_pools.h"
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/cars.h"
