@@ -9,6 +9,7 @@
 
 #include "engine/hex/hex_point.h"
 #include "model/group_handle.h"
+#include "model/item_id.h"
 #include "model/map_effect.h"
 
 namespace cue {
@@ -113,6 +114,12 @@ struct Throw {
   double seconds = 0;
 };
 
+// A harvested crop pops up over a token and fades.
+struct CropPop {
+  GroupHandle group;
+  ItemId crop = ItemId::None;
+};
+
 // The map camera moves onto a cell.
 struct FocusCamera {
   engine::HexPoint cell;
@@ -120,9 +127,10 @@ struct FocusCamera {
 
 }  // namespace cue
 
-using Cue = std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect,
-                         cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow,
-                         cue::CardMood, cue::Throw, cue::FocusCamera, cue::MoraleMark, cue::CardHit>;
+using Cue =
+    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText,
+                 cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood, cue::Throw,
+                 cue::FocusCamera, cue::MoraleMark, cue::CardHit, cue::CropPop>;
 
 struct Cues {
   std::deque<Cue> queue;

@@ -266,8 +266,8 @@ void GameScreen::RefreshTalkAndEnding() {
 }
 
 void GameScreen::PlayCues() {
-  // The map plays what it shows, the cards theirs, and the sounds are heard; the hops, blows and floating
-  // numbers over tokens belong to the tokens that are still to come, so for now they pass unplayed.
+  // The map plays what it shows (hops, crops, noises, effects), the cards theirs, and the sounds are
+  // heard; the blows and floating numbers over tokens pass unplayed.
   while (!game_->cues.Empty()) {
     const Cue cue = game_->cues.Pop();
     if (PlayCardCue(*game_, hud_->Group(), cue)) continue;
@@ -275,6 +275,10 @@ void GameScreen::PlayCues() {
       audio_->Play(sound->name);
     } else if (const auto* noise = std::get_if<cue::NoiseFlash>(&cue)) {
       view_->FlashNoise(noise->cell, game_->clock.RealNow().count());
+    } else if (const auto* hop = std::get_if<cue::Hop>(&cue)) {
+      view_->PlayHop(hop->group, hop->from, hop->to, game_->clock.RealNow().count());
+    } else if (const auto* crop = std::get_if<cue::CropPop>(&cue)) {
+      view_->PopCrop(crop->group, crop->crop, game_->clock.RealNow().count());
     } else if (const auto* effect = std::get_if<cue::Effect>(&cue)) {
       view_->PlayEffect(effect->kind, effect->cell, game_->clock.RealNow().count());
     } else if (const auto* focus = std::get_if<cue::FocusCamera>(&cue)) {
@@ -298,7 +302,7 @@ void GameScreen::UpdateCellPointer(double seconds) {
   }
   pressed_ = released_ = false;
   cellPointer_->Update(seconds, frame);
-  view_->SetHoveredCell(cellPointer_->Outlined());
+  view_->SetHoveredCell(cellPointer_->Outlined(), cellPointer_->AttackTint());
   // The marker stands in for the system pointer while it shows.
   const bool marker = cellPointer_->Marker().has_value();
   if (marker != markerShown_) app_.Inputs().SetPointerVisible(!marker);

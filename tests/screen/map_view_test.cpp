@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
 
 #include "engine/fake_painter.h"
 #include "engine/hex/hex_layout.h"
 #include "screen/map/cell_looks.h"
+#include "screen/map/map_frame.h"
 #include "support/map_world.h"
 
 namespace {
@@ -270,6 +272,52 @@ TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
   painter.images.clear();
   view.Draw(painter, camera, 2.0);
   EXPECT_LE(clouds(), before);
+}
+
+}  // namespace
+
+namespace {
+
+const CharacterGroup& PlayerGroupAt(const GameManager& game, engine::HexPoint cell) {
+  for (const CharacterGroup& g : game.world.listOfCharacterGroups) {
+    if (g.IsPlayerGroup() && g.currentPositionCell == cell) return g;
+  }
+  throw std::logic_error("no player group there");
+}
+
+engine::Rect PortraitWhere(const test::FakePainter& painter) {
+  const auto portrait = std::find_if(painter.images.begin(), painter.images.end(),
+                                     [](const auto& d) { return d.text == "portraits/3_kurt"; });
+  return portrait == painter.images.end() ? engine::Rect{} : portrait->where;
+}
+
+TEST_F(MapViewTest, AHoppingTokenRisesOnItsWayAndLandsOnItsCell) {
+  const auto at = engine::HexToWorld({-2, 2});
+  const engine::Camera camera = CameraAt({at.x, at.y}, 340);
+  view.Draw(painter, camera, 1.0);
+  const engine::Rect still = PortraitWhere(painter);
+  view.PlayHop(PlayerGroupAt(*game, {-2, 2}).handle, {-3, 2}, {-2, 2}, 1.0);
+  painter.images.clear();
+  view.Draw(painter, camera, 1.09);
+  const engine::Rect midway = PortraitWhere(painter);
+  EXPECT_LT(midway.x, still.x) << "still on its way from the cell to the left";
+  EXPECT_LT(midway.y, still.y) << "raised above the line between the cells";
+  painter.images.clear();
+  view.Draw(painter, camera, 1.2);
+  EXPECT_EQ(PortraitWhere(painter), still);
+}
+
+TEST_F(MapViewTest, AHarvestedCropPopsOverItsTokenWhileAPopUpIsFree) {
+  const auto at = engine::HexToWorld({-2, 2});
+  const engine::Camera camera = CameraAt({at.x, at.y}, 340);
+  const GroupHandle group = PlayerGroupAt(*game, {-2, 2}).handle;
+  for (int i = 0; i < 4; ++i) view.PopCrop(group, ItemId::Broccoli, 1.0);
+  view.Draw(painter, camera, 1.3);
+  EXPECT_EQ(CountImages(painter, [](const std::string& n) { return n == "items/broccoli"; }),
+            mapview::kCropPopsPerToken);
+  painter.images.clear();
+  view.Draw(painter, camera, 2.3);
+  EXPECT_FALSE(Drew(painter, "items/broccoli"));
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ namespace {
 constexpr std::array kFarmedFoods{ItemId::Broccoli, ItemId::Carrot, ItemId::Potato, ItemId::Tomato};
 constexpr int kRipeStage = 3;
 
+// The crop just picked pops up over the group's token.
+void GrabFarmedFoodAnimation(GameManager& game, const CharacterGroup& group, ItemId crop) {
+  game.cues.Push(cue::CropPop{.group = group.Handle(), .crop = crop});
+}
+
 bool IsWatered(const Location& camp) {
   const std::size_t tower = Index(Building::WaterTower);
   return camp.buildingCurrentCondition[tower] >= camp.buildingCondition[tower] / 4;
@@ -36,10 +41,10 @@ bool HarvestFarm(GameManager& game, CharacterGroup& group, TempLocation& farm) {
     SetMessageInventoryIsFullCantHarvest(game);
     return false;
   }
-  GiveRandomFarmedFood(group, game.random);
+  const ItemId crop = GiveRandomFarmedFood(group, game.random);
   farm.readyToBeLooted = 0;
   SetMessageFarmProducedFood(game);
-  // TODO: GrabFarmedFoodAnimation (the harvest pop over the group's token)
+  GrabFarmedFoodAnimation(game, group, crop);
   game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
   return true;
 }

@@ -113,13 +113,12 @@ bool IsWalkableSplitTarget(const Situation& x) {
 }
 
 // A throw: a cell that is not highlighted only ends the mode; the questions come after.
-CellOrder ThrowAt(const Situation& x, bool onEnemy, bool atGang) {
+CellOrder ThrowAt(const Situation& x, bool onEnemy) {
   if (!IsTarget(x)) return Make(x, CellOrderKind::EndThrowMode);
   if (x.exploring) return Ask(x, 8);
   if (x.s->isChoppingWood) return Ask(x, 7);
   CellOrder order = Make(x, CellOrderKind::Throw);
   order.onEnemy = onEnemy;
-  order.atGang = atGang;
   return order;
 }
 
@@ -171,9 +170,13 @@ CellOrder Decide(const Situation& x) {
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
     if (x.exploring && x.armed) return Ask(x, 0);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
+    // A refused shot at a gang leaves the map modes all the same.
+    CellOrder refused = Make(x, CellOrderKind::NoFirearmsLine);
+    refused.endModes = true;
     if (x.hostile && (!HasAtLeast1FireArmCharacterEnable(*x.s) || !HasCharactersWithFirearms(*x.s)))
-      return Make(x, CellOrderKind::NoFirearmsLine);
-    if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
+      return refused;
+    refused.kind = CellOrderKind::NoAmmoLine;
+    if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return refused;
     CellOrder order = Make(x, CellOrderKind::AttackOrTalk);
     order.isRangedAttack = true;
     return order;
@@ -221,23 +224,23 @@ CellOrder Tail(const Situation& x) {
   if (GetLocationWithThePoint(world, x.p) == nullptr && !hasGroup && x.mode != MapMode::PushCar) {
     if (x.mode == MapMode::SplitJoin && IsTarget(x) && IsWalkableSplitTarget(x))
       return Make(x, CellOrderKind::SplitJoinPanel);
-    if (ThrowReady(x)) return ThrowAt(x, false, false);
+    if (ThrowReady(x)) return ThrowAt(x, false);
   }
   if (x.mode == MapMode::PushCar && IsTarget(x)) return Make(x, CellOrderKind::PushCar);
   if (HasPlayerSurvivorGroup(world, x.p)) {
     if (x.mode == MapMode::SplitJoin && IsTarget(x) && x.player)
       return Make(x, CellOrderKind::SplitJoinPanel);
     if (x.mode != MapMode::SplitJoin) {
-      if (ThrowReady(x)) return ThrowAt(x, false, false);
+      if (ThrowReady(x)) return ThrowAt(x, false);
       return Make(x, CellOrderKind::SelectGroup);
     }
   }
   if (HasZombieCharacter(world, x.p) && x.lit && x.player) {
-    if (ThrowReady(x)) return ThrowAt(x, true, false);
+    if (ThrowReady(x)) return ThrowAt(x, true);
     return Make(x, CellOrderKind::ShowHordeInfo);
   }
   if (HasNPCSurvivorGroup(world, x.p) && x.lit && x.player) {
-    if (ThrowReady(x)) return ThrowAt(x, true, true);
+    if (ThrowReady(x)) return ThrowAt(x, true);
     return Make(x, CellOrderKind::ShowGangInfo);
   }
   return Make(x, CellOrderKind::Nothing);

@@ -13,6 +13,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/non_player_phase.h"
 #include "rules/turns/spawning.h"
@@ -206,7 +207,7 @@ void AfterTurnForSelected(GameManager& game) {
       !HasAnyZombieCharacterNextTo(game.world, *selected) && game.random.Range(0, 50) == 0) {
     SetCharacterRandomTalk(game);
   }
-  StartAutoNextTurnIfDue(game);
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void TutorialHorde(GameManager& game) {

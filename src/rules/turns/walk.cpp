@@ -242,18 +242,22 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   }
   WalkableNodeCell& node = *world.Cell(cell);
   if (!node.hasSupplyCrate) return Arrival::GoesOn;
-  if (group.InventoryIsFull()) {
-    SetMessageInventoryIsFull(game);
-  } else {
-    GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
-    GrabSupplyCrate(world, node);
-    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
-    SetMessageGrabbedSupplies(game);
-  }
+  GrabCrateOnCell(game, group, node);
   return Arrival::EndsWalk;
 }
 
 }  // namespace
+
+void GrabCrateOnCell(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell) {
+  if (group.InventoryIsFull()) {
+    SetMessageInventoryIsFull(game);
+    return;
+  }
+  GiveRandomSuppliesFromPlane(group, game.random, kSuppliesInACrate);
+  GrabSupplyCrate(game.world, cell);
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
+  SetMessageGrabbedSupplies(game);
+}
 
 void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
   RemoveAnyCharacterJob(group);

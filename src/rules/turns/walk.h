@@ -11,6 +11,7 @@
 
 struct CharacterGroup;
 struct GameManager;
+struct WalkableNodeCell;
 
 inline constexpr char kWalkRoutine[] = "MoveCharacter";
 
@@ -18,3 +19,6 @@ inline constexpr char kWalkRoutine[] = "MoveCharacter";
 // begins with the group's own cell.
 void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<engine::HexPoint> path);
 engine::Routine MoveCharacter(GameManager& game, GroupHandle group, std::vector<engine::HexPoint> path);
+
+// A supply crate on the cell a walk or drive has reached: its supplies, or the full-inventory line.
+void GrabCrateOnCell(GameManager& game, CharacterGroup& group, WalkableNodeCell& cell);

@@ -16,6 +16,7 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
+#include "rules/turns/mines.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 #include "screen/group/car_panel.h"
@@ -67,10 +68,7 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
   at(GroupAction::EnterCar) = car && !inCar && car->carID <= 6 && !car->IsCarWreck();
   at(GroupAction::ExitCar) = !cell->isForest && !cell->isMountain && !cell->isHighGround && car && inCar &&
                              !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
-  const bool carriesMine = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
-                                       [](const Item& item) { return item.itemID == ItemId::ProximityMine; });
-  at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation &&
-                              !cell->isMountain && !cell->isHighGround && !cell->hasProxMine;
+  at(GroupAction::ProxMine) = CanPlantProxMine(game, group);
   at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
   if (at(GroupAction::PillageEncampment)) {
     if (const Location* camp = GetLocationWithThePoint(world, p)) {
@@ -258,11 +256,12 @@ void GroupPanel::PressAction(GroupAction action) {
     case GroupAction::EnterCar: EnterCarButton(game_); break;
     case GroupAction::ExitCar: ExitCarButton(game_); break;
     case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
+    case GroupAction::ProxMine: PressProximityMine(game_); break;
     case GroupAction::ManageEncampment: OnClick_ManageEncampment(game_); break;
     case GroupAction::EnterLocation: OnClick_EnterLocation(game_); break;
     case GroupAction::BuildStuff: OnClick_BuildStuff(game_); break;
     case GroupAction::ManageEncampmentExtension: OnClick_ManageEncampmentExtension(game_); break;
-    default: break;  // TODO: PressGroupAction (the car, mine, camp and place panels)
+    default: break;  // TODO: PressGroupAction (the car, camp and place panels)
   }
 }
 

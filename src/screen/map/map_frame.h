@@ -33,6 +33,7 @@ struct MapPictures {
   std::array<MapPicture, 51> roads;
   MapPicture background, selection, grid, pathStep, destination, targetTile, targetArrow, noiseFlash;
   MapPicture playerBase, gangBase, mine, crate, crateFalling, axe;
+  std::array<MapPicture, 4> crops;  // broccoli, carrot, potato, tomato
   std::array<MapPicture, 6> zombies;
   std::array<MapPicture, 43> portraits;
   std::array<MapPicture, 11> effects;
@@ -40,6 +41,9 @@ struct MapPictures {
 };
 
 inline constexpr double kNoiseSeconds = 1;
+inline constexpr double kHopSeconds = 0.18;
+inline constexpr double kCropPopSeconds = 1.2;
+inline constexpr int kCropPopsPerToken = 3;
 // How long an effect on a cell lasts.
 double EffectSeconds(MapEffect kind);
 inline constexpr double kBurnSeconds = 2;
@@ -66,6 +70,8 @@ struct Frame {
   const std::vector<std::pair<engine::HexPoint, double>>& noises;  // flashing cells, since when
   const std::vector<PlayingEffect>& playing;                       // effects played from cues
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
+  const std::vector<TokenHop>& hops;
+  const std::vector<CropPopUp>& crops;
 
   engine::Vec2 Centre(int cell) const;
   const WalkableNodeCell& Cell(int cell) const;
@@ -89,6 +95,9 @@ void DrawGroup(const Frame& frame, const CharacterGroup& group);
 void DrawFog(const Frame& frame);
 void DrawPlaceLabels(const Frame& frame);
 void DrawGroupBadges(const Frame& frame);
+void DrawCropPops(const Frame& frame);
+// Where a token stands this frame: on its cell, or on its arc while it hops there.
+engine::Vec2 TokenPosition(const Frame& frame, const CharacterGroup& group);
 void DrawEffects(const Frame& frame);
 // The rescue plane and chopper in flight, over everything, and the crates on their way down.
 void DrawAircraft(const Frame& frame);

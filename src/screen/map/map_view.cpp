@@ -53,6 +53,8 @@ MapPictures::MapPictures(const MapArt& a) : art(a) {
   crate = art.Get("objects", "supply_crate");
   crateFalling = art.Get("objects", "supply_crate_falling");
   axe = art.Get("items", "axe");
+  crops = {art.Get("items", "broccoli"), art.Get("items", "carrot"), art.Get("items", "potato"),
+           art.Get("items", "tomato")};
   leaves = art.Get("effects", "falling_leaves");
   rainLight = art.Get("weather", "rain_light");
   rainMedium = art.Get("weather", "rain_medium");
@@ -112,6 +114,19 @@ MapView::MapView(const GameManager& game, const std::filesystem::path& artFolder
       pictures_(std::make_unique<MapPictures>(*art_)) {}
 
 MapView::~MapView() = default;
+
+void MapView::PlayHop(GroupHandle group, engine::HexPoint from, engine::HexPoint to, double now) {
+  std::erase_if(hops_,
+                [&](const TokenHop& h) { return h.group == group || now - h.startedAt >= kHopSeconds; });
+  hops_.push_back({group, from, to, now});
+}
+
+void MapView::PopCrop(GroupHandle group, ItemId crop, double now) {
+  std::erase_if(crops_, [now](const CropPopUp& c) { return now - c.startedAt >= kCropPopSeconds; });
+  const auto busy =
+      std::count_if(crops_.begin(), crops_.end(), [&](const CropPopUp& c) { return c.group == group; });
+  if (busy < kCropPopsPerToken) crops_.push_back({group, crop, now});
+}
 
 void MapView::SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget) {
   hovered_ = cell;
@@ -210,7 +225,9 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
               burntAt_,
               noises_,
               effects_,
-              rain_};
+              rain_,
+              hops_,
+              crops_};
   const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
   for (const Location& place : world.listOfLocations) {
     if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
@@ -247,6 +264,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& camera, doubl
   DrawFog(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);
+  DrawCropPops(frame);
   // In the sky, over the clouds of what is not yet found and over the labels on the ground.
   DrawFallingCrates(frame);
   DrawAircraft(frame);

@@ -14,6 +14,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/hex/hex_point.h"
+#include "model/group_handle.h"
+#include "model/item_id.h"
 #include "model/map_effect.h"
 
 struct GameManager;
@@ -26,6 +28,20 @@ struct MapPictures;
 struct PlayingEffect {
   MapEffect kind;
   engine::HexPoint cell;
+  double startedAt;  // real seconds
+};
+
+// A token on its way from one cell to the next.
+struct TokenHop {
+  GroupHandle group;
+  engine::HexPoint from, to;
+  double startedAt;  // real seconds
+};
+
+// A harvested crop rising over a token.
+struct CropPopUp {
+  GroupHandle group;
+  ItemId crop;
   double startedAt;  // real seconds
 };
 
@@ -49,6 +65,12 @@ class MapView {
 
   // An effect on a cell (fire, blood, an explosion), played once from now.
   void PlayEffect(MapEffect kind, engine::HexPoint cell, double now);
+
+  // A token hops from a cell to the next along a low arc; a new hop of the token replaces its last.
+  void PlayHop(GroupHandle group, engine::HexPoint from, engine::HexPoint to, double now);
+
+  // A harvested crop pops up over a token, while the token has a pop-up free.
+  void PopCrop(GroupHandle group, ItemId crop, double now);
 
   // The cell under the pointer, outlined; none hides the outline.
   void SetHoveredCell(std::optional<engine::HexPoint> cell, bool overTarget = false);
@@ -74,6 +96,8 @@ class MapView {
   std::vector<double> burntAt_;  // when its forest burnt down
   std::vector<std::pair<engine::HexPoint, double>> noises_;
   std::vector<PlayingEffect> effects_;
+  std::vector<TokenHop> hops_;
+  std::vector<CropPopUp> crops_;
   std::vector<char> wasCovered_, wasLit_, wasForest_;
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};

@@ -121,10 +121,28 @@ void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint) {
   }
 }
 
+engine::Vec2 TokenPosition(const Frame& frame, const CharacterGroup& group) {
+  const auto cell = engine::HexToWorld(group.currentPositionCell);
+  const engine::Vec2 to{cell.x, cell.y};
+  for (const TokenHop& hop : frame.hops) {
+    if (hop.group != group.handle || hop.to != group.currentPositionCell) continue;
+    const float t = static_cast<float>((frame.now - hop.startedAt) / kHopSeconds);
+    if (t < 0 || t >= 1) break;
+    const auto start = engine::HexToWorld(hop.from);
+    const engine::Vec2 from{start.x, start.y};
+    // A cubic curve whose inner points stand over both ends by a sixth of the hop.
+    const float lift = std::hypot(to.x - from.x, to.y - from.y) / 6;
+    const engine::Vec2 c1{from.x, from.y + lift}, c2{to.x, to.y + lift};
+    const float u = 1 - t;
+    const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {a * from.x + b * c1.x + c * c2.x + d * to.x, a * from.y + b * c1.y + c * c2.y + d * to.y};
+  }
+  return to;
+}
+
 void DrawGroup(const Frame& frame, const CharacterGroup& group) {
   if (!IsShown(group)) return;
-  const auto p = engine::HexToWorld(group.currentPositionCell);
-  const engine::Vec2 at{p.x, p.y};
+  const engine::Vec2 at = TokenPosition(frame, group);
   const MapPictures& pictures = frame.pictures;
   DrawShadow(frame, {at.x + 4, at.y - 8}, 36, 12);
   if (frame.game.ui.IsSelected(group.handle)) DrawRing(frame, {at.x, at.y - 2}, 40, 17);
@@ -151,8 +169,8 @@ void DrawGroupBadges(const Frame& frame) {
   for (const int i : frame.cells) {
     const auto& groups = frame.groupsAt[static_cast<std::size_t>(i)];
     if (groups.empty()) continue;
-    const engine::Vec2 centre = frame.Centre(i);
     for (const CharacterGroup* group : groups) {
+      const engine::Vec2 centre = TokenPosition(frame, *group);
       const bool inCar = group->isInsideCar && group->IsPlayerGroup();
       if (!IsShown(*group) && !inCar) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
@@ -162,6 +180,25 @@ void DrawGroupBadges(const Frame& frame) {
       const engine::Vec2 at{centre.x, centre.y + (inCar ? 34.0f : 58.0f)};
       DrawWorldBadge(frame, at, std::to_string(count), 12, group->IsZombieGroup() ? kDanger : kPlate, kText);
     }
+  }
+}
+
+// A crop rises from over the token and fades in the second half of its way.
+void DrawCropPops(const Frame& frame) {
+  constexpr float kRiseFrom = 20, kRiseTo = 70, kCropScale = 0.5f;
+  for (const CropPopUp& pop : frame.crops) {
+    const double age = frame.now - pop.startedAt;
+    if (age < 0 || age >= kCropPopSeconds) continue;
+    const CharacterGroup* group = frame.game.world.Group(pop.group);
+    const int k = static_cast<int>(pop.crop) - static_cast<int>(ItemId::Broccoli);
+    if (group == nullptr || k < 0 || k >= static_cast<int>(frame.pictures.crops.size())) continue;
+    const float t = static_cast<float>(age / kCropPopSeconds);
+    const float alpha = t < 0.5f ? 1 : 2 * (1 - t);
+    const engine::Vec2 at = TokenPosition(frame, *group);
+    frame.Draw(frame.pictures.crops[static_cast<std::size_t>(k)],
+               {.anchor = {at.x, at.y + kRiseFrom + (kRiseTo - kRiseFrom) * t},
+                .scale = kCropScale,
+                .tint = {1, 1, 1, alpha}});
   }
 }
 

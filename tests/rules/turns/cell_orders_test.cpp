@@ -5,6 +5,7 @@
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/turns_world.h"
+#include "rules/world/map_queries.h"
 
 using engine::HexPoint;
 namespace tw = turns_world;
@@ -135,6 +136,26 @@ TEST(AttackReach, AGangCountsAsAHordeWouldAtTwoAndFromTheWatchTower) {
   camp.hasThisBuilding[Index(Building::WatchTower)] = true;
   EXPECT_TRUE(HasNPCSurvivorAt2Range(game.world, g, {3, 0}));
   EXPECT_FALSE(HasNPCSurvivorAt2Range(game.world, g, kNext)) << "a neighbour never is";
+}
+
+// A shot refused at a hostile gang at range still leaves the map mode that was on.
+TEST(CellOrderModes, ARefusedShotAtAGangEndsTheModes) {
+  GameManager game;
+  small_world::Build(game, 4);
+  tw::LightAll(game);
+  CharacterGroup& g = tw::Player(game, kHome);
+  CharacterGroup& gang = small_world::Gang(game, kTwoAway);
+  gang.characterGroupBehavior = GroupBehavior::Raider;
+  gang.currentBehaviourNPC = GangMood::Aggressive;
+  gang.currentReputation = 0;
+  ASSERT_TRUE(HasNPCSurvivorGroupIsHostile(gang));
+  game.ui.mapMode = MapMode::PushCar;
+  game.world.possiblePointsToUse = {kNext};
+  const CellOrder order = OrderForCellRelease(game, &g, kTwoAway);
+  EXPECT_EQ(order.kind, CellOrderKind::NoFirearmsLine);
+  GiveCellOrder(game, &g, order);
+  EXPECT_EQ(game.ui.mapMode, MapMode::None);
+  EXPECT_TRUE(game.world.possiblePointsToUse.empty());
 }
 
 TEST(CellOrderSelect, ASecondReleaseSoonAfterOpensTheInventory) {
