@@ -278,8 +278,8 @@ TEST_F(MapViewTest, ACloudFadesOnlyWhenItsCellIsUncoveredWhileShown) {
 
 namespace {
 
-const CharacterGroup& PlayerGroupAt(const GameManager& game, engine::HexPoint cell) {
-  for (const CharacterGroup& g : game.world.listOfCharacterGroups) {
+CharacterGroup& PlayerGroupAt(GameManager& game, engine::HexPoint cell) {
+  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
     if (g.IsPlayerGroup() && g.currentPositionCell == cell) return g;
   }
   throw std::logic_error("no player group there");
@@ -318,6 +318,13 @@ TEST_F(MapViewTest, AHarvestedCropPopsOverItsTokenWhileAPopUpIsFree) {
   painter.images.clear();
   view.Draw(painter, camera, 2.3);
   EXPECT_FALSE(Drew(painter, "items/broccoli"));
+}
+
+TEST_F(MapViewTest, AGroupCuttingWoodSwingsItsAxe) {
+  const auto at = engine::HexToWorld({-2, 2});
+  PlayerGroupAt(*game, {-2, 2}).isChoppingWood = true;
+  view.Draw(painter, CameraAt({at.x, at.y}, 340), 1.0);
+  EXPECT_TRUE(Drew(painter, "items/axe"));
 }
 
 }  // namespace

@@ -119,10 +119,13 @@ void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& group
   for (CarScript& car : game.world.listOfUsableCars) car.ResetActionPoints();
 }
 
+// A survivor who turns rises as a lone zombie beside the group.
+void RiseBeside(GameManager& game, engine::HexPoint cell) { SpawnZombieExplorerHorde(game, 1, cell); }
+
 void RefreshCharacterStats(GameManager& game) {
   for (CharacterGroup& g : game.world.listOfCharacterGroups) {
     if (!g.isControllable) continue;
-    RefreshCharacterStatsAfterNextTurn(game, g);
+    RefreshCharacterStatsAfterNextTurn(game, g, RiseBeside);
     UpdateCharacterGroup(game, g, AttackKind::Melee);
   }
 }

@@ -52,9 +52,12 @@ MapPictures::MapPictures(const MapArt& a) : art(a) {
   mine = art.Get("objects", "proximity_mine");
   crate = art.Get("objects", "supply_crate");
   crateFalling = art.Get("objects", "supply_crate_falling");
-  axe = art.Get("items", "axe");
-  crops = {art.Get("items", "broccoli"), art.Get("items", "carrot"), art.Get("items", "potato"),
-           art.Get("items", "tomato")};
+  // The item pictures go by item number.
+  const auto item = [&a](ItemId id) -> const MapPicture& {
+    return a.Get("items", std::to_string(static_cast<int>(id)));
+  };
+  axe = item(ItemId::Axe);
+  crops = {item(ItemId::Broccoli), item(ItemId::Carrot), item(ItemId::Potato), item(ItemId::Tomato)};
   leaves = art.Get("effects", "falling_leaves");
   rainLight = art.Get("weather", "rain_light");
   rainMedium = art.Get("weather", "rain_medium");
