@@ -280,13 +280,6 @@ void CheckForLose(GameManager& game) {
   SetEndingLoseBySurvivorsAllDeath(game);
 }
 
-bool HasPlayableCharacters(const MapGenerator& world) {
-  for (const CharacterGroup& g : world.listOfCharacterGroups) {
-    if (g.isControllable) return true;
-  }
-  return false;
-}
-
 bool AllPLayerCharsWithActionPoints(MapGenerator& world) {
   for (const CharacterGroup* g : GetListOfPlayerGroups(world)) {
     if (g->actionPoints > 0) return true;
