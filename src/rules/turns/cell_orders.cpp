@@ -14,6 +14,7 @@
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/question.h"
+#include "rules/turns/throwing.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
@@ -97,8 +98,7 @@ CellOrder Ask(const Situation& x, int type) {
 
 bool ThrowReady(const Situation& x) {
   if (x.mode != MapMode::Throw || !x.player) return false;
-  const bool molotov = x.game.ui.currentThrowableSelected == Throwable::Molotov;
-  return Count(*x.s, molotov ? ItemId::CocktailMolotov : ItemId::Grenade) >= 1;
+  return Count(*x.s, GetThrowableItemBeingUsed(x.game)) >= 1;
 }
 
 bool IsTarget(const Situation& x) {
@@ -115,8 +115,8 @@ bool IsWalkableSplitTarget(const Situation& x) {
 // A throw: a cell that is not highlighted only ends the mode; the questions come after.
 CellOrder ThrowAt(const Situation& x, bool onEnemy) {
   if (!IsTarget(x)) return Make(x, CellOrderKind::EndThrowMode);
-  if (x.exploring) return Ask(x, 8);
-  if (x.s->isChoppingWood) return Ask(x, 7);
+  if (x.exploring) return Ask(x, kQuestionThrowWhileExploring);
+  if (x.s->isChoppingWood) return Ask(x, kQuestionThrowWhileCuttingWood);
   CellOrder order = Make(x, CellOrderKind::Throw);
   order.onEnemy = onEnemy;
   return order;
@@ -147,7 +147,7 @@ CellOrder Decide(const Situation& x) {
   const bool tutorial = x.game.ui.tutorial.boxShown == kAttackTutorialBox;
   const bool ready = x.player && x.canAct && !x.inCar;
   if (ready && throwOff && (x.zombieAtTwo || x.zombieSniper)) {
-    if (x.exploring && x.armed) return Ask(x, 0);
+    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit) {
       CellOrder order = Make(x, CellOrderKind::RangedAttackZombie);
       order.continueTutorial = tutorial;
@@ -159,7 +159,7 @@ CellOrder Decide(const Situation& x) {
     return Make(x, CellOrderKind::Nothing);
   }
   if (ready && throwOff && x.zombieNear) {
-    if (x.exploring) return Ask(x, 0);
+    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
     CellOrder order = Make(x, CellOrderKind::MeleeAttackZombie);
     order.continueTutorial = tutorial;
     return order;
@@ -168,7 +168,7 @@ CellOrder Decide(const Situation& x) {
                           HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
                           SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
-    if (x.exploring && x.armed) return Ask(x, 0);
+    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
     // A refused shot at a gang leaves the map modes all the same.
     CellOrder refused = Make(x, CellOrderKind::NoFirearmsLine);
@@ -182,13 +182,13 @@ CellOrder Decide(const Situation& x) {
     return order;
   }
   if (ready && throwOff && x.gangNear) {
-    if (x.exploring) return Ask(x, 0);
+    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
     if (x.hostile) return Make(x, CellOrderKind::MeleeAttackGang);
     return Make(x, CellOrderKind::AttackOrTalk);
   }
   if (ready && FreeForMoves(x)) {
     if (!x.exploring && !x.s->isChoppingWood) return Make(x, CellOrderKind::Walk);
-    return Ask(x, x.exploring ? 1 : 4);
+    return Ask(x, x.exploring ? kQuestionWalkWhileExploring : kQuestionWalkWhileCuttingWood);
   }
   bool noPointsLine = false;
   CharacterGroup* on = ReturnCharacterGroupIn(x.game.world, x.p);
@@ -358,7 +358,17 @@ void AnswerCellQuestionYes(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.auxCharacterGroup);
   if (group == nullptr || !group->isCharacterGroupActive) return;
   RemoveAnyCharacterJob(*group);
-  GiveCellOrder(game, group, OrderForCellRelease(game, group, game.ui.auxPointToAttackOrMove));
+  const HexPoint p = game.ui.auxPointToAttackOrMove;
+  const int type = game.ui.questionType;
+  if (type != kQuestionThrowWhileExploring && type != kQuestionThrowWhileCuttingWood) {
+    GiveCellOrder(game, group, OrderForCellRelease(game, group, p));
+    return;
+  }
+  // The throw mode ended when the question opened; the throw asked about still needs its item and
+  // a cell within its reach.
+  if (Count(*group, GetThrowableItemBeingUsed(game)) < 1 || !IsThrowTarget(game.world, *group, p)) return;
+  const bool onEnemy = HasZombieCharacter(game.world, p) || HasNPCSurvivorGroup(game.world, p);
+  AttackEnemyCharacterWithThrowable(game, *group, p, onEnemy);
 }
 
 PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoint p) {

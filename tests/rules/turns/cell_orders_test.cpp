@@ -121,6 +121,28 @@ TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
   EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
 }
 
+// The throw mode ends when the question opens; Yes still throws at the cell asked about, and
+// nowhere once the cell is out of the group's reach.
+TEST(CellOrderQuestion, YesToTheThrowQuestionThrowsAtTheCellAskedAbout) {
+  for (const bool outOfReach : {false, true}) {
+    GameManager game;
+    small_world::Build(game, 4);
+    tw::LightAll(game);
+    CharacterGroup& g = tw::Player(game, kHome);
+    ThrowModeOffTarget(game, g);
+    GiveCellOrder(game, &g, OrderForCellRelease(game, &g, kNext));
+    ASSERT_TRUE(game.ui.panels.question);
+    ASSERT_EQ(game.ui.mapMode, MapMode::None);
+    if (outOfReach) game.ui.auxPointToAttackOrMove = {3, 0};
+    AnswerCellQuestionYes(game);
+    small_world::Run(game, engine::Seconds{2});
+    EXPECT_EQ(g.currentPositionCell, kHome) << "no walk instead of the throw";
+    EXPECT_EQ(g.itemsInInventory.empty(), !outOfReach);
+    EXPECT_EQ(g.actionPoints, outOfReach ? 2 : 1);
+    EXPECT_EQ(g.listOfCharacters.front().currentJob, Job::None);
+  }
+}
+
 // A gang is in reach exactly where a horde would be: two steps, and three from a watch tower.
 TEST(AttackReach, AGangCountsAsAHordeWouldAtTwoAndFromTheWatchTower) {
   GameManager game;
