@@ -8,6 +8,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
+#include "rules/turns/animation_timing.h"
 #include "screen/map/cell_looks.h"
 #include "screen/map/map_art.h"
 #include "screen/map/map_view.h"
@@ -41,7 +42,7 @@ struct MapPictures {
 };
 
 inline constexpr double kNoiseSeconds = 1;
-inline constexpr double kHopSeconds = 0.18;
+inline constexpr double kHopSeconds = animation_timing::kHop.count();
 inline constexpr double kCropPopSeconds = 1.2;
 inline constexpr int kCropPopsPerToken = 3;
 // How long an effect on a cell lasts.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/turns/animation_timing.h"
 #include "screen/map/map_frame.h"
 
 namespace mapview {
@@ -128,14 +129,9 @@ engine::Vec2 TokenPosition(const Frame& frame, const CharacterGroup& group) {
     if (hop.group != group.handle || hop.to != group.currentPositionCell) continue;
     const float t = static_cast<float>((frame.now - hop.startedAt) / kHopSeconds);
     if (t < 0 || t >= 1) break;
-    const auto start = engine::HexToWorld(hop.from);
-    const engine::Vec2 from{start.x, start.y};
-    // A cubic curve whose inner points stand over both ends by a sixth of the hop.
-    const float lift = std::hypot(to.x - from.x, to.y - from.y) / 6;
-    const engine::Vec2 c1{from.x, from.y + lift}, c2{to.x, to.y + lift};
-    const float u = 1 - t;
-    const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return {a * from.x + b * c1.x + c * c2.x + d * to.x, a * from.y + b * c1.y + c * c2.y + d * to.y};
+    const auto from = engine::HexToWorld(hop.from);
+    const auto at = animation_timing::HopPoint({from.x, from.y}, {to.x, to.y}, t);
+    return {at.x, at.y};
   }
   return to;
 }
