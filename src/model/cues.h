@@ -9,6 +9,7 @@
 
 #include "engine/hex/hex_point.h"
 #include "model/group_handle.h"
+#include "model/item_id.h"
 #include "model/map_effect.h"
 
 namespace cue {

@@ -324,7 +324,7 @@ void GameScreen::UpdateCellPointer(double seconds) {
   }
   pressed_ = released_ = false;
   cellPointer_->Update(seconds, frame);
-  view_->SetHoveredCell(cellPointer_->Outlined());
+  view_->SetHoveredCell(cellPointer_->Outlined(), cellPointer_->AttackTint());
   // The marker stands in for the system pointer while it shows.
   const bool marker = cellPointer_->Marker().has_value();
   if (marker != markerShown_) app_.Inputs().SetPointerVisible(!marker);

@@ -365,3 +365,16 @@ TEST_F(GroupPanelTest, ThePillageAndRazeButtonsActOnTheGangCampUnderTheGroup) {
 }
 
 }  // namespace
+TEST_F(GroupPanelTest, TheMineButtonPlantsTheCarriedMineAndThenHides) {
+  small_world::Build(game, 6);
+  CharacterGroup& group = PlayerGroup(1);
+  group.currentPositionCell = game.world.grid.PointAt(game.world.MiddleCellIndex());
+  group.itemsInInventory.emplace_back(ItemId::ProximityMine);
+  game.ui.selectedGroup = group.Handle();
+  Press("hud/group/actions/proxMine");
+  EXPECT_TRUE(game.world.Cell(group.currentPositionCell)->hasProxMine);
+  EXPECT_TRUE(group.itemsInInventory.empty());
+  EXPECT_EQ(group.actionPoints, 3) << "planting costs no action point";
+  Refresh();
+  EXPECT_FALSE(root.Find("hud/group/actions/proxMine")->IsShown());
+}

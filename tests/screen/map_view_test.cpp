@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
 
 #include "engine/fake_painter.h"
 #include "engine/hex/hex_layout.h"
 #include "model/sound_names.h"
 #include "screen/map/cell_looks.h"
+#include "screen/map/map_frame.h"
 #include "support/map_world.h"
 
 namespace {

@@ -39,11 +39,6 @@ bool IsCellAccessibleForCarRam(const MapGenerator& world, engine::HexPoint p) {
   return cell && IsCarGround(world, *cell) && !HasCar(world, p);
 }
 
-bool IsCellAccessibleButCanBeOccupied(const MapGenerator& world, engine::HexPoint p) {
-  const WalkableNodeCell* cell = world.Cell(p);
-  return cell && cell->isWalkable;
-}
-
 bool IsCellRoad(const MapGenerator& world, engine::HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
   return cell && cell->isRoad;

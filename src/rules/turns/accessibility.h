@@ -20,6 +20,5 @@ inline bool IsPointAccessibleForCar(const MapGenerator& world, engine::HexPoint 
 }
 // The same for a car that may ram: occupied cells pass.
 bool IsCellAccessibleForCarRam(const MapGenerator& world, engine::HexPoint p);
-bool IsCellAccessibleButCanBeOccupied(const MapGenerator& world, engine::HexPoint p);
 bool IsCellRoad(const MapGenerator& world, engine::HexPoint p);
 inline bool GiveAlwaysTrue(engine::HexPoint) { return true; }

@@ -102,7 +102,7 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
     MaybeTalkBoom(game);
   }
   if (type == GroupType::Puker) {
-    game.cues.Push(cue::Effect{.kind = MapEffect::BoomerDeathExplosion, .cell = horde.currentPositionCell});
+    PlayEffect(game, horde.currentPositionCell, MapEffect::BoomerDeathExplosion);
     AddCountToTotalZombiesPukersKilled(game);
   } else if (type == GroupType::Screamer) {
     AddCountToTotalZombiesScreamersKilled(game);
@@ -118,7 +118,7 @@ void HordeDies(GameManager& game, CharacterGroup& horde, AttackKind kind) {
 engine::Routine FadeOutThisCharacter(GameManager& game, GroupHandle handle, bool isToKill) {
   co_await engine::WaitSeconds{timing::kFadeOutDelay};
   if (CharacterGroup* group = game.world.Group(handle); group && isToKill) {
-    game.cues.Push(cue::Effect{.kind = MapEffect::BloodPuddle, .cell = group->currentPositionCell});
+    PlayEffect(game, group->currentPositionCell, MapEffect::BloodPuddle);
   }
   co_await engine::WaitSeconds{timing::kFadeOut};
   CharacterGroup* group = game.world.Group(handle);
@@ -143,7 +143,7 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
   }
   if (!AnyAlive(group)) {
     if (kind == AttackKind::Explosion) {
-      ExplosionCharacter(game, group.currentPositionCell, 3);
+      ExplosionCharacter(game, group.currentPositionCell, kExplodingGang);
       MaybeTalkBoom(game);
     }
     TakeOffMap(game, group);

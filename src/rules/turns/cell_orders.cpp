@@ -15,6 +15,7 @@
 #include "rules/turns/previews.h"
 #include "rules/turns/question.h"
 #include "rules/turns/store_at_camp.h"
+#include "rules/turns/throwing.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/tutorial.h"
 #include "texts/console/combat_lines.h"
@@ -100,8 +101,7 @@ CellOrder Ask(const Situation& x, int type) {
 
 bool ThrowReady(const Situation& x) {
   if (x.mode != MapMode::Throw || !x.player) return false;
-  const bool molotov = x.game.ui.currentThrowableSelected == Throwable::Molotov;
-  return Count(*x.s, molotov ? ItemId::CocktailMolotov : ItemId::Grenade) >= 1;
+  return Count(*x.s, GetThrowableItemBeingUsed(x.game)) >= 1;
 }
 
 bool IsTarget(const Situation& x) {
@@ -116,13 +116,12 @@ bool IsWalkableSplitTarget(const Situation& x) {
 }
 
 // A throw: a cell that is not highlighted only ends the mode; the questions come after.
-CellOrder ThrowAt(const Situation& x, bool onEnemy, bool atGang) {
+CellOrder ThrowAt(const Situation& x, bool onEnemy) {
   if (!IsTarget(x)) return Make(x, CellOrderKind::EndThrowMode);
-  if (x.exploring) return Ask(x, 8);
-  if (x.s->isChoppingWood) return Ask(x, 7);
+  if (x.exploring) return Ask(x, kQuestionThrowWhileExploring);
+  if (x.s->isChoppingWood) return Ask(x, kQuestionThrowWhileCuttingWood);
   CellOrder order = Make(x, CellOrderKind::Throw);
   order.onEnemy = onEnemy;
-  order.atGang = atGang;
   return order;
 }
 
@@ -150,7 +149,7 @@ CellOrder Decide(const Situation& x) {
   const bool tutorial = x.game.ui.tutorial.boxShown == kAttackTutorialBox;
   const bool ready = x.player && x.canAct && !x.inCar;
   if (ready && throwOff && (x.zombieAtTwo || x.zombieSniper)) {
-    if (x.exploring && x.armed) return Ask(x, 0);
+    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit) {
       CellOrder order = Make(x, CellOrderKind::RangedAttackZombie);
       order.continueTutorial = tutorial;
@@ -162,7 +161,7 @@ CellOrder Decide(const Situation& x) {
     return Make(x, CellOrderKind::Nothing);
   }
   if (ready && throwOff && x.zombieNear) {
-    if (x.exploring) return Ask(x, 0);
+    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
     CellOrder order = Make(x, CellOrderKind::MeleeAttackZombie);
     order.continueTutorial = tutorial;
     return order;
@@ -171,23 +170,27 @@ CellOrder Decide(const Situation& x) {
                           HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
                           SelectedGroupHasASniperOnTower(x.game);
   if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
-    if (x.exploring && x.armed) return Ask(x, 0);
+    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
+    // A refused shot at a gang leaves the map modes all the same.
+    CellOrder refused = Make(x, CellOrderKind::NoFirearmsLine);
+    refused.endModes = true;
     if (x.hostile && (!HasAtLeast1FireArmCharacterEnable(*x.s) || !HasCharactersWithFirearms(*x.s)))
-      return Make(x, CellOrderKind::NoFirearmsLine);
-    if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
+      return refused;
+    refused.kind = CellOrderKind::NoAmmoLine;
+    if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return refused;
     CellOrder order = Make(x, CellOrderKind::AttackOrTalk);
     order.isRangedAttack = true;
     return order;
   }
   if (ready && throwOff && x.gangNear) {
-    if (x.exploring) return Ask(x, 0);
+    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
     if (x.hostile) return Make(x, CellOrderKind::MeleeAttackGang);
     return Make(x, CellOrderKind::AttackOrTalk);
   }
   if (ready && FreeForMoves(x)) {
     if (!x.exploring && !x.s->isChoppingWood) return Make(x, CellOrderKind::Walk);
-    return Ask(x, x.exploring ? 1 : 4);
+    return Ask(x, x.exploring ? kQuestionWalkWhileExploring : kQuestionWalkWhileCuttingWood);
   }
   bool noPointsLine = false;
   CharacterGroup* on = ReturnCharacterGroupIn(x.game.world, x.p);
@@ -223,23 +226,23 @@ CellOrder Tail(const Situation& x) {
   if (GetLocationWithThePoint(world, x.p) == nullptr && !hasGroup && x.mode != MapMode::PushCar) {
     if (x.mode == MapMode::SplitJoin && IsTarget(x) && IsWalkableSplitTarget(x))
       return Make(x, CellOrderKind::SplitJoinPanel);
-    if (ThrowReady(x)) return ThrowAt(x, false, false);
+    if (ThrowReady(x)) return ThrowAt(x, false);
   }
   if (x.mode == MapMode::PushCar && IsTarget(x)) return Make(x, CellOrderKind::PushCar);
   if (HasPlayerSurvivorGroup(world, x.p)) {
     if (x.mode == MapMode::SplitJoin && IsTarget(x) && x.player)
       return Make(x, CellOrderKind::SplitJoinPanel);
     if (x.mode != MapMode::SplitJoin) {
-      if (ThrowReady(x)) return ThrowAt(x, false, false);
+      if (ThrowReady(x)) return ThrowAt(x, false);
       return Make(x, CellOrderKind::SelectGroup);
     }
   }
   if (HasZombieCharacter(world, x.p) && x.lit && x.player) {
-    if (ThrowReady(x)) return ThrowAt(x, true, false);
+    if (ThrowReady(x)) return ThrowAt(x, true);
     return Make(x, CellOrderKind::ShowHordeInfo);
   }
   if (HasNPCSurvivorGroup(world, x.p) && x.lit && x.player) {
-    if (ThrowReady(x)) return ThrowAt(x, true, true);
+    if (ThrowReady(x)) return ThrowAt(x, true);
     return Make(x, CellOrderKind::ShowGangInfo);
   }
   return Make(x, CellOrderKind::Nothing);
@@ -360,7 +363,17 @@ void AnswerCellQuestionYes(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.auxCharacterGroup);
   if (group == nullptr || !group->isCharacterGroupActive) return;
   RemoveAnyCharacterJob(*group);
-  GiveCellOrder(game, group, OrderForCellRelease(game, group, game.ui.auxPointToAttackOrMove));
+  const HexPoint p = game.ui.auxPointToAttackOrMove;
+  const int type = game.ui.questionType;
+  if (type != kQuestionThrowWhileExploring && type != kQuestionThrowWhileCuttingWood) {
+    GiveCellOrder(game, group, OrderForCellRelease(game, group, p));
+    return;
+  }
+  // The throw mode ended when the question opened; the throw asked about still needs its item and
+  // a cell within its reach.
+  if (Count(*group, GetThrowableItemBeingUsed(game)) < 1 || !IsThrowTarget(game.world, *group, p)) return;
+  const bool onEnemy = HasZombieCharacter(game.world, p) || HasNPCSurvivorGroup(game.world, p);
+  AttackEnemyCharacterWithThrowable(game, *group, p, onEnemy);
 }
 
 PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoint p) {

@@ -37,10 +37,9 @@ struct CellOrder {
   int questionType = 0;                    // Ask
   bool isRangedAttack = false;             // AttackOrTalk
   bool onEnemy = false;                    // Throw
-  bool atGang = false;                     // Throw
   bool canJoin = false;                    // DoubleAction: the group on the cell is not in a car
   bool notEnoughActionPointsLine = false;  // written before the order, whatever it is
-  bool endModes = false;                   // the map modes outlived the selection and end first
+  bool endModes = false;                   // the map modes end first (left on from before, or a refusal)
   bool continueTutorial = false;           // the attack tutorial box goes on
   friend bool operator==(const CellOrder&, const CellOrder&) = default;
 };

@@ -1,15 +1,14 @@
 #include "rules/turns/driving.h"
-#include "rules/turns/group_redraw.h"
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/events/supply_crates.h"
 #include "rules/survivors/cars.h"
-#include "rules/survivors/loot.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/car_hits.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/walk.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
@@ -81,14 +80,25 @@ void Ram(GameManager& game, CharacterGroup& group, HexPoint from, HexPoint cell)
   if (CharacterGroup* gang = GangOn(game.world, cell)) NPCAttackedByCar(game, *gang, direction, group);
 }
 
-}  // namespace
-
-void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
-  RemoveAnyCharacterJob(group);
-  game.routines.Start(&group, kDriveRoutine, MoveCharacterOnCar(game, group.Handle(), std::move(path)));
+// A cell taken since the path was found stops the drive before it; a ram goes on only into the
+// horde or gang it was given.
+bool TakenMeanwhile(const MapGenerator& world, HexPoint cell, bool isRunOver) {
+  const WalkableNodeCell* node = world.Cell(cell);
+  if (node == nullptr || !node->isOccupied) return false;
+  return !isRunOver || !(HasZombieCharacter(world, cell) || HasNPCSurvivorGroup(world, cell));
 }
 
-engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::vector<HexPoint> path) {
+}  // namespace
+
+void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path,
+                             bool isRunOver) {
+  RemoveAnyCharacterJob(group);
+  game.routines.Start(&group, kDriveRoutine,
+                      MoveCharacterOnCar(game, group.Handle(), std::move(path), isRunOver));
+}
+
+engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::vector<HexPoint> path,
+                                   bool isRunOver) {
   const DriveBlock block{game.ui};
   CharacterGroup* group = game.world.Group(handle);
   if (group == nullptr) co_return;
@@ -103,6 +113,7 @@ engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::v
     const HexPoint cell = path[k];
     if (car == nullptr || !CarCanTake(game.world, *car, cell)) break;
     if (k == 0) continue;
+    if (TakenMeanwhile(game.world, cell, isRunOver)) break;
     const HexPoint from = group->currentPositionCell;
     StepOnto(game, *group, *car, cell);
     co_await engine::WaitSeconds{timing::kHop};

@@ -14,6 +14,9 @@ struct GameManager;
 inline constexpr char kDriveRoutine[] = "MoveCharacterOnCar";
 
 // Takes every member off its job and starts the drive, a routine of the group's token. The path
-// begins with the group's own cell.
-void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vector<engine::HexPoint> path);
-engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle group, std::vector<engine::HexPoint> path);
+// begins with the group's own cell. Others move meanwhile: a drive stops before a cell that a group
+// has taken since, unless it rams (`isRunOver`) the horde or gang there.
+void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vector<engine::HexPoint> path,
+                             bool isRunOver = false);
+engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle group, std::vector<engine::HexPoint> path,
+                                   bool isRunOver);

@@ -185,20 +185,6 @@ HexPoint NPCSurvivorGetNearestPointFromTo(GameManager& game, HexPoint from, HexP
   return BestCellNextTo(game, from, to, IsCellAcessibleForNPCGroup);
 }
 
-HexPoint GetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint to) {
-  return BestCellNextTo(game, from, to, IsCellAccessible);
-}
-
-std::optional<HexPoint> GetRandomPointNearClear(GameManager& game, HexPoint p) {
-  std::vector<HexPoint> open;
-  for (const HexPoint n : game.world.grid.Neighbours(p)) {
-    const WalkableNodeCell* cell = game.world.Cell(n);
-    if (IsCellAccessible(game.world, n) && cell && !cell->isLocation) open.push_back(n);
-  }
-  if (open.empty()) return std::nullopt;
-  return game.random.Pick(open);
-}
-
 HexPoint GetNearestPoIPoint(GameManager& game, HexPoint p) {
   std::vector<HexPoint> places;
   for (const Location& place : game.world.listOfLocations) {

@@ -3,7 +3,6 @@
 // gang notices player groups; and the walking-distance queries that hordes use too.
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "engine/hex/hex_point.h"
@@ -28,9 +27,6 @@ engine::HexPoint ReturnPointWithLessDistance(const MapGenerator& world, engine::
 // The best free cell next to `to` that a gang at `from` can reach; `from` when there is none.
 engine::HexPoint NPCSurvivorGetNearestPointFromTo(GameManager& game, engine::HexPoint from,
                                                   engine::HexPoint to);
-engine::HexPoint GetNearestPointFromTo(GameManager& game, engine::HexPoint from, engine::HexPoint to);
-// A random free neighbour that holds no place; none when there is none.
-std::optional<engine::HexPoint> GetRandomPointNearClear(GameManager& game, engine::HexPoint p);
 // A place of the map drawn at random, neither the one on `p` nor a camp.
 engine::HexPoint GetNearestPoIPoint(GameManager& game, engine::HexPoint p);
 

@@ -130,18 +130,6 @@ cue::BlowKind ChooseBlow(const CharacterGroup& group) {
                                                                          : cue::BlowKind::Unarmed;
 }
 
-void Report(GameManager& game, CharacterGroup& group, CharacterGroup& horde, GroupType kind, int result) {
-  if (IsBossKind(kind)) {
-    if (kind == GroupType::Puker) SetDamageDoneToZombiePuker(game, result);
-    if (kind == GroupType::Brute) SetDamageDoneToBruteZombie(game, result);
-    if (kind == GroupType::Screamer) SetDamageDoneToScreamerZombie(game, result);
-    SetDamageOnThisChar(game, horde, result);
-    return;
-  }
-  SetKillOnThisChar(game, horde, result);
-  if (group.isControllable) SetKilledZombiesConsoleMessage(game, result);
-}
-
 }  // namespace
 
 void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
@@ -172,7 +160,7 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
   // The counter-attack may have killed the group or its V.I.P.: its death is handled again.
   HandlePlayerGroupDeath(game, group);
   ShowAndRefreshCharacterGroupInfo(game);
-  Report(game, group, horde, kind, result);
+  ReportHitOnHorde(game, horde, kind, result, group.isControllable);
   group.frontCharacterDidNotHadAmmo = false;
 }
 
@@ -264,24 +252,12 @@ int GetIndexAccordingToWeaponID(int itemId) {
   return 0;
 }
 
-CharacterStats* GetRandomAliveCharacterThatCanBeAttacked(GameManager& game, CharacterGroup& group) {
-  std::vector<CharacterStats*> open;
-  for (CharacterStats& m : group.listOfCharacters) {
-    if (m.IsAlive() && m.isEnableToAttack) open.push_back(&m);
-  }
-  return open.empty() ? nullptr : game.random.Pick(open);
-}
-
 int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group) {
   std::vector<int> alive;
   for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
     if (group.listOfCharacters[static_cast<std::size_t>(i)].IsAlive()) alive.push_back(i);
   }
   return alive.empty() ? -1 : game.random.Pick(alive);
-}
-
-int GetRandomAliveCharacterIndex(GameManager& game, const CharacterGroup& group) {
-  return game.random.Range(0, group.GetNumberOfAliveCharacters());
 }
 
 void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, int damage) {

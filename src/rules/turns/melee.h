@@ -35,11 +35,8 @@ bool CharacterIsFullPolice(const CharacterStats& member);
 bool CharacterIsFullMilitary(const CharacterStats& member);
 int GetIndexAccordingToWeaponID(int itemId);
 
-// Living members: a uniform pick among those that can be struck, a uniform member index, and a
-// position among the living (not a member index).
-CharacterStats* GetRandomAliveCharacterThatCanBeAttacked(GameManager& game, CharacterGroup& group);
+// The index of a uniformly chosen living member, -1 when none lives.
 int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group);
-int GetRandomAliveCharacterIndex(GameManager& game, const CharacterGroup& group);
 
 // One member struck: low-health and death lines, the death's sound and morale.
 void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, int damage);

@@ -7,6 +7,7 @@
 #include "model/sound_names.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/world/effects_pool.h"
 #include "rules/world/map_queries.h"
@@ -50,6 +51,7 @@ void SetMine(GameManager& game, CharacterGroup& group) {
   if (cell == nullptr) return;
   cell->hasProxMine = true;
   Remove1ProxMine(group);
+  ShowAndRefreshCharacterGroupInfo(game);
   SaveTileObject(game.world, cell->numberInGrid);
   SetMineSetMessageOnChar(game, group);
 }

@@ -56,7 +56,7 @@ void MovePlayerCharacterInsideCarTo(GameManager& game, CharacterGroup& group, He
                                     bool isRunOver) {
   std::vector<HexPoint> path = FindCarPath(game.world, group.currentPositionCell, target, isRunOver);
   if (path.empty()) return;
-  MoveCharacterGroupOnCar(game, group, std::move(path));
+  MoveCharacterGroupOnCar(game, group, std::move(path), isRunOver);
 }
 
 engine::Routine MovePlayerGroupsWithPointToGo(GameManager& game, std::vector<CharacterGroup*> groups) {

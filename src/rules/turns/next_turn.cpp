@@ -13,6 +13,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/non_player_phase.h"
 #include "rules/turns/spawning.h"
@@ -119,10 +120,13 @@ void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& group
   for (CarScript& car : game.world.listOfUsableCars) car.ResetActionPoints();
 }
 
+// A survivor who turns rises as a lone zombie beside the group.
+void RiseBeside(GameManager& game, engine::HexPoint cell) { SpawnZombieExplorerHorde(game, 1, cell); }
+
 void RefreshCharacterStats(GameManager& game) {
   for (CharacterGroup& g : game.world.listOfCharacterGroups) {
     if (!g.isControllable) continue;
-    RefreshCharacterStatsAfterNextTurn(game, g);
+    RefreshCharacterStatsAfterNextTurn(game, g, RiseBeside);
     UpdateCharacterGroup(game, g, AttackKind::Melee);
   }
 }
@@ -207,7 +211,7 @@ void AfterTurnForSelected(GameManager& game) {
       !HasAnyZombieCharacterNextTo(game.world, *selected) && game.random.Range(0, 50) == 0) {
     SetCharacterRandomTalk(game);
   }
-  StartAutoNextTurnIfDue(game);
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void TutorialHorde(GameManager& game) {
@@ -275,13 +279,6 @@ bool IsGameLost(const GameManager& game) {
 void CheckForLose(GameManager& game) {
   if (!HasLose(game.world)) return;
   SetEndingLoseBySurvivorsAllDeath(game);
-}
-
-bool HasPlayableCharacters(const MapGenerator& world) {
-  for (const CharacterGroup& g : world.listOfCharacterGroups) {
-    if (g.isControllable) return true;
-  }
-  return false;
 }
 
 bool AllPLayerCharsWithActionPoints(MapGenerator& world) {

@@ -36,7 +36,6 @@ bool HasLose(const MapGenerator& world);
 // Lost by the death of every group or of the V.I.P.
 bool IsGameLost(const GameManager& game);
 void CheckForLose(GameManager& game);
-bool HasPlayableCharacters(const MapGenerator& world);
 bool AllPLayerCharsWithActionPoints(MapGenerator& world);
 
 // The dead leave their groups; first the inventory drops what only they could carry.

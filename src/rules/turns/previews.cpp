@@ -58,12 +58,16 @@ void SetPossibleThrowItemPoints(GameManager& game) {
   CharacterGroup* group = SelectedPlayerGroup(game);
   if (group == nullptr) return;
   MapGenerator& world = game.world;
-  const HexPoint from = group->currentPositionCell;
-  for (const HexPoint p : GetListOfPointFromDistanceFromPoint(world, from, kThrowReach)) {
-    if (CheckIfCellCanBeTargetUsingRaycast(world, from, p) || engine::HexDistance(from, p) <= 1) {
-      AddTarget(world, p);
-    }
+  for (const HexPoint p :
+       GetListOfPointFromDistanceFromPoint(world, group->currentPositionCell, kThrowReach)) {
+    if (IsThrowTarget(world, *group, p)) AddTarget(world, p);
   }
+}
+
+bool IsThrowTarget(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
+  const HexPoint from = group.currentPositionCell;
+  const int steps = engine::HexDistance(from, p);
+  return steps <= 1 || (steps <= kThrowReach && CheckIfCellCanBeTargetUsingRaycast(world, from, p));
 }
 
 void SetPossibleCarPushPoints(GameManager& game) {

@@ -16,6 +16,9 @@ void HideAllAvailableMovePoints(MapGenerator& world);
 
 void SetPossibleSplitJoinHexLocations(GameManager& game);
 void SetPossibleThrowItemPoints(GameManager& game);
+// A cell that a throw of the group can reach: its own cell and neighbours, and cells two steps
+// away in sight.
+bool IsThrowTarget(const MapGenerator& world, const CharacterGroup& group, engine::HexPoint p);
 void SetPossibleCarPushPoints(GameManager& game);
 void DisablePossibleSplitJoinHexLocations(MapGenerator& world);
 

@@ -67,17 +67,17 @@ void OnClick_QuestionPanelYes(GameManager& game) {
     return;
   }
   switch (game.ui.questionType) {
-    case 0:
-    case 1:
-    case 4:
-    case 7:
-    case 8: AnswerCellQuestionYes(game); break;
-    case 2: FoundCampForAskedGroup(game, *AskedGroup(game)); break;
-    case 3:
+    case kQuestionAttackWhileExploring:
+    case kQuestionWalkWhileExploring:
+    case kQuestionWalkWhileCuttingWood:
+    case kQuestionThrowWhileCuttingWood:
+    case kQuestionThrowWhileExploring: AnswerCellQuestionYes(game); break;
+    case kQuestionFoundCamp: FoundCampForAskedGroup(game, *AskedGroup(game)); break;
+    case kQuestionCutWood:
       SetCollectingWood(game, *AskedGroup(game));
       ShowAndRefreshCharacterGroupInfo(game);
       break;
-    case 5: ConfirmPackUpEncampment(game); break;
+    case kQuestionPackUp: ConfirmPackUpEncampment(game); break;
     case kQuestionDismiss: ConfirmDismissCharacter(game); break;
     default: break;
   }

@@ -6,9 +6,15 @@
 struct GameManager;
 
 inline constexpr int kQuestionTypes = 9;
+inline constexpr int kQuestionAttackWhileExploring = 0;
+inline constexpr int kQuestionWalkWhileExploring = 1;
 inline constexpr int kQuestionFoundCamp = 2;
 inline constexpr int kQuestionCutWood = 3;
+inline constexpr int kQuestionWalkWhileCuttingWood = 4;
+inline constexpr int kQuestionPackUp = 5;
 inline constexpr int kQuestionDismiss = 6;
+inline constexpr int kQuestionThrowWhileCuttingWood = 7;
+inline constexpr int kQuestionThrowWhileExploring = 8;
 
 // Opens the question of the type about the selected group and the member on its character card.
 void SetQuestionPanel(GameManager& game, int typeOfQuestion);

@@ -52,30 +52,11 @@ int GetThrowableDamageBeingUse(GameManager& game) {
 }
 
 int SetThrowableItemSurvivorAttackZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
-  int a = GetThrowableDamageBeingUse(game);
-  int damage = 0;
-  int kills = 0;
-  auto& members = horde.listOfCharacters;
-  while (a > 0 && !members.empty()) {
-    const int h = members.front().currentHealth;
-    damage += a;
-    if (a < h) {
-      members.front().GetHit(a);
-      if (members.front().currentHealth <= 0) {
-        members.erase(members.begin());
-        ++kills;
-      }
-      break;
-    }
-    members.erase(members.begin());
-    a -= h;
-    ++kills;
-  }
-  AddCountToTotalZombiesKilled(game, kills);
+  const PoolResult result = RunDamagePoolOverHorde(game, horde, GetThrowableDamageBeingUse(game));
   group.hasMadeNoise = true;
   SetZombiesHeardNoiseTo(game, horde.currentPositionCell);
   group.hasMadeNoise = false;
-  return IsBossKind(horde.Type()) ? damage : kills;
+  return ResultFor(horde.Type(), result);
 }
 
 void AttackWithThrowableItemCharacterGroupZombie(GameManager& game, CharacterGroup& group,

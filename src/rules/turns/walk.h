@@ -11,6 +11,7 @@
 
 struct CharacterGroup;
 struct GameManager;
+struct WalkableNodeCell;
 
 inline constexpr char kWalkRoutine[] = "MoveCharacter";
 

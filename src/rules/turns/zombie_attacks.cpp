@@ -12,6 +12,7 @@
 #include "rules/turns/next_turn.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/spawning.h"
+#include "rules/world/effects_pool.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
@@ -224,12 +225,12 @@ void Functions_AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& h
 void Function_AttackSurvivorGroupWithPuke(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
   FaceTarget(horde, target.currentPositionCell);
   SetZombiePukeSurvivor(game, target);
-  if (target.isControllable) {
-    game.cues.Push(cue::Effect{MapEffect::BoomerExplosion, target.currentPositionCell});
-  } else {
-    SetZombieAttackNPCSurvivor(game, horde, target);
+  if (!target.isControllable) SetZombieAttackNPCSurvivor(game, horde, target);
+  // The splash is seen, and pooled, only where the puker is in sight.
+  if (horde.isSeen) {
+    game.cues.Push(cue::HitShake{target.Handle(), horde.Handle()});
+    PlayEffect(game, target.currentPositionCell, MapEffect::BoomerExplosion);
   }
-  if (horde.isSeen) game.cues.Push(cue::HitShake{target.Handle(), horde.Handle()});
   UpdateCharacterGroup(game, target, AttackKind::HordeOwnAttack);
   UpdateCharacterGroup(game, horde, AttackKind::HordeOwnAttack);
 }

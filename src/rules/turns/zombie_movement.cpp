@@ -5,6 +5,7 @@
 #include "rules/turns/accessibility.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_movement.h"
+#include "rules/turns/group_moves.h"
 #include "rules/turns/mines.h"
 #include "rules/turns/spawning.h"
 #include "rules/turns/turn_timing.h"
@@ -202,12 +203,11 @@ engine::Routine SetMoveZombieGroup(GameManager& game, CharacterGroup& horde, Hex
   const HexPoint from = horde.currentPositionCell;
   if (from == cell) co_return;
   horde.facingLeft = IsMoveLeftOrRight(from, cell);
-  if (WalkableNodeCell* left = game.world.Cell(from)) left->isOccupied = false;
-  horde.currentPositionCell = cell;
+  MoveGroup(game.world, horde, cell);
   WalkableNodeCell* entered = game.world.Cell(cell);
-  if (entered) entered->isOccupied = true;
   if (cell == horde.currentPositionToGo || cell == horde.pointWithSound) horde.hasHeardSound = false;
   game.cues.Push(cue::Hop{.group = horde.Handle(), .from = from, .to = cell});
   co_await engine::WaitSeconds{turn_timing::kZombieHop};
-  if (entered && entered->hasProxMine) TripMine(game, horde, *entered);
+  // A horde destroyed during its hop sets off nothing.
+  if (entered && entered->hasProxMine && horde.isCharacterGroupActive) TripMine(game, horde, *entered);
 }

@@ -86,8 +86,9 @@ MapEffectInstance* InstantiateNewEffect(GameManager& game, HexPoint thisPoint, i
 
 void PlayEffect(GameManager& game, HexPoint thisPoint, int effectNumber) {
   if (!IsKind(effectNumber)) return;
-  MapEffectInstance* effect = ReturnEffectInactive(game, thisPoint, effectNumber);
-  if (effect == nullptr) effect = InstantiateNewEffect(game, thisPoint, effectNumber);
+  MapEffectInstance* effect = HasAnEffectInactive(game, effectNumber)
+                                  ? ReturnEffectInactive(game, thisPoint, effectNumber)
+                                  : InstantiateNewEffect(game, thisPoint, effectNumber);
   effect->active = true;
   effect->startedAt = game.clock.GameNow().count();
   game.cues.Push(cue::Effect{.kind = effect->kind, .cell = thisPoint});

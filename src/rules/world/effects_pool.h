@@ -30,3 +30,4 @@ MapEffectInstance* InstantiateNewEffect(GameManager& game, engine::HexPoint this
 void ExplosionCharacter(GameManager& game, engine::HexPoint cell, int typeOfZombie);
 // The burst of a horde: 1 a screamer, 2 a brute, 0 any other.
 int ExplodingKindOf(GroupType type);
+inline constexpr int kExplodingGang = 3;

@@ -79,10 +79,7 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
   at(GroupAction::EnterCar) = car && !inCar && car->carID <= 6 && !car->IsCarWreck();
   at(GroupAction::ExitCar) = !cell->isForest && !cell->isMountain && !cell->isHighGround && car && inCar &&
                              !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
-  const bool carriesMine = std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
-                                       [](const Item& item) { return item.itemID == ItemId::ProximityMine; });
-  at(GroupAction::ProxMine) = carriesMine && !cell->isLocation && !cell->isTempLocation &&
-                              !cell->isMountain && !cell->isHighGround && !cell->hasProxMine;
+  at(GroupAction::ProxMine) = CanPlantProxMine(game, group);
   at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
   if (at(GroupAction::PillageEncampment)) {
     if (const Location* camp = GetLocationWithThePoint(world, p)) {

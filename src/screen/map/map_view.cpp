@@ -73,7 +73,7 @@ MapPictures::MapPictures(const MapArt& a) : art(a) {
   mine = art.Get("objects", "proximity_mine");
   crate = art.Get("objects", "supply_crate");
   crateFalling = art.Get("objects", "supply_crate_falling");
-  axe = art.Get("items", "axe");
+  axe = art.Get("items", std::to_string(static_cast<int>(ItemId::Axe)));  // item pictures go by number
   leaves = art.Get("effects", "falling_leaves");
   rainLight = art.Get("weather", "rain_light");
   rainMedium = art.Get("weather", "rain_medium");

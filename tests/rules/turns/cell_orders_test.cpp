@@ -5,6 +5,7 @@
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/turns_world.h"
+#include "rules/world/map_queries.h"
 
 using engine::HexPoint;
 namespace tw = turns_world;
@@ -120,6 +121,28 @@ TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
   EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
 }
 
+// The throw mode ends when the question opens; Yes still throws at the cell asked about, and
+// nowhere once the cell is out of the group's reach.
+TEST(CellOrderQuestion, YesToTheThrowQuestionThrowsAtTheCellAskedAbout) {
+  for (const bool outOfReach : {false, true}) {
+    GameManager game;
+    small_world::Build(game, 4);
+    tw::LightAll(game);
+    CharacterGroup& g = tw::Player(game, kHome);
+    ThrowModeOffTarget(game, g);
+    GiveCellOrder(game, &g, OrderForCellRelease(game, &g, kNext));
+    ASSERT_TRUE(game.ui.panels.question);
+    ASSERT_EQ(game.ui.mapMode, MapMode::None);
+    if (outOfReach) game.ui.auxPointToAttackOrMove = {3, 0};
+    AnswerCellQuestionYes(game);
+    small_world::Run(game, engine::Seconds{2});
+    EXPECT_EQ(g.currentPositionCell, kHome) << "no walk instead of the throw";
+    EXPECT_EQ(g.itemsInInventory.empty(), !outOfReach);
+    EXPECT_EQ(g.actionPoints, outOfReach ? 2 : 1);
+    EXPECT_EQ(g.listOfCharacters.front().currentJob, Job::None);
+  }
+}
+
 // A gang is in reach exactly where a horde would be: two steps, and three from a watch tower.
 TEST(AttackReach, AGangCountsAsAHordeWouldAtTwoAndFromTheWatchTower) {
   GameManager game;
@@ -135,6 +158,26 @@ TEST(AttackReach, AGangCountsAsAHordeWouldAtTwoAndFromTheWatchTower) {
   camp.hasThisBuilding[Index(Building::WatchTower)] = true;
   EXPECT_TRUE(HasNPCSurvivorAt2Range(game.world, g, {3, 0}));
   EXPECT_FALSE(HasNPCSurvivorAt2Range(game.world, g, kNext)) << "a neighbour never is";
+}
+
+// A shot refused at a hostile gang at range still leaves the map mode that was on.
+TEST(CellOrderModes, ARefusedShotAtAGangEndsTheModes) {
+  GameManager game;
+  small_world::Build(game, 4);
+  tw::LightAll(game);
+  CharacterGroup& g = tw::Player(game, kHome);
+  CharacterGroup& gang = small_world::Gang(game, kTwoAway);
+  gang.characterGroupBehavior = GroupBehavior::Raider;
+  gang.currentBehaviourNPC = GangMood::Aggressive;
+  gang.currentReputation = 0;
+  ASSERT_TRUE(HasNPCSurvivorGroupIsHostile(gang));
+  game.ui.mapMode = MapMode::PushCar;
+  game.world.possiblePointsToUse = {kNext};
+  const CellOrder order = OrderForCellRelease(game, &g, kTwoAway);
+  EXPECT_EQ(order.kind, CellOrderKind::NoFirearmsLine);
+  GiveCellOrder(game, &g, order);
+  EXPECT_EQ(game.ui.mapMode, MapMode::None);
+  EXPECT_TRUE(game.world.possiblePointsToUse.empty());
 }
 
 TEST(CellOrderSelect, ASecondReleaseSoonAfterOpensTheInventory) {

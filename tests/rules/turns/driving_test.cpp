@@ -121,4 +121,19 @@ TEST_F(Driving, ACrateIsTakenAndEndsTheDrive) {
   EXPECT_NE(ConsoleText().find("You grabbed the supplies."), std::string::npos);
 }
 
+// Others move while a car drives: a cell taken since the path was found ends the drive before it,
+// and nobody is run over on a plain drive.
+TEST_F(Driving, ACellTakenMeanwhileEndsThePlainDriveBeforeIt) {
+  Road(6);
+  MoveCharacterGroupOnCar(game, *group, {line[0], line[1], line[2], line[3]});
+  small_world::Run(game, engine::Seconds{0.05});
+  ASSERT_EQ(group->currentPositionCell, line[1]);
+  CharacterGroup& horde = tw::Horde(game, line[2], 3);
+  small_world::Run(game, engine::Seconds{3});
+  EXPECT_EQ(group->currentPositionCell, line[1]);
+  EXPECT_EQ(horde.listOfCharacters.size(), 3u);
+  EXPECT_EQ(tw::OccupiedCount(game), 2);
+  EXPECT_EQ(game.ui.walkingGroups, 0);
+}
+
 }  // namespace

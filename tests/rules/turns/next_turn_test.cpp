@@ -145,6 +145,23 @@ TEST_F(NextTurnTest, ADeadGangsCampBringsItBackAfterFiftyTurnsOnlyWithRespawnOn)
   EXPECT_EQ(camp.spawnNewGroupCounter, 0);
 }
 
+// A survivor whose infection has run its course dies in the turn and rises beside the group.
+TEST_F(NextTurnTest, AnInfectedSurvivorWhoTurnsRisesAsAZombieBesideTheGroup) {
+  player.actionPoints = 0;
+  player.listOfCharacters[0].infectedInTheHead = true;
+  player.listOfCharacters[0].turnsInfected = 4;
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  EXPECT_FALSE(player.listOfCharacters[0].IsAlive());
+  int risen = 0;
+  for (const CharacterGroup& g : game->world.listOfCharacterGroups) {
+    if (g.isCharacterGroupActive && g.IsZombieGroup() &&
+        engine::HexDistance(g.currentPositionCell, player.currentPositionCell) == 1)
+      risen += static_cast<int>(g.listOfCharacters.size());
+  }
+  EXPECT_EQ(risen, 1);
+}
+
 TEST_F(NextTurnTest, EveryGroupGetsItsOwnActionPointsBack) {
   CharacterGroup& dogs = StandGroup(*game, Faction::Survivor, {2, 0}, 2);
   for (CharacterStats& d : dogs.listOfCharacters) d.isDog = true;

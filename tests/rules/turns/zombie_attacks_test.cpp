@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "turn_fixture.h"
 
 namespace {
@@ -156,6 +158,26 @@ TEST(ZombieAttacks, ASpecialZombieKilledByTheDefencesLeavesItsHorde) {
     ZombieGroupTakeDamageFromDefences(*game, screamer, camp, nullptr);
   EXPECT_TRUE(screamer.listOfCharacters.empty());
   EXPECT_EQ(screamer.numberOfZombies, 0);
+}
+
+// The splash of a vomit plays on the target's cell only where the puker is seen, on a player
+// group and a gang alike.
+TEST(ZombieAttacks, AVomitSplashesTheTargetsCellOnlyWhereThePukerIsSeen) {
+  for (const Faction faction : {Faction::Survivor, Faction::NpcSurvivor}) {
+    for (const bool seen : {false, true}) {
+      auto game = BareMap(4);
+      CharacterGroup& target = StandGroup(*game, faction, {0, 0}, 2, 100);
+      target.isControllable = faction == Faction::Survivor;
+      CharacterGroup& puker = StandHorde(*game, {1, 0}, 1, GroupBehavior::Migration, GroupType::Puker);
+      puker.isSeen = seen;
+      Function_AttackSurvivorGroupWithPuke(*game, puker, target);
+      const auto& effects = game->world.mapEffects;
+      const bool splashed = std::any_of(effects.begin(), effects.end(), [](const MapEffectInstance& e) {
+        return e.kind == MapEffect::BoomerExplosion && e.cell == HexPoint{0, 0};
+      });
+      EXPECT_EQ(splashed, seen) << "seen " << seen << ", faction " << static_cast<int>(faction);
+    }
+  }
 }
 
 }  // namespace
