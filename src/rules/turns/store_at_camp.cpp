@@ -85,7 +85,9 @@ void ConfirmAction_Movejoin(GameManager& game) {
   CharacterGroup* s = SelectedPlayerGroup(game);
   CharacterGroup* d = s ? OtherPlayerGroupAt(game, game.ui.auxPointClicked, s) : nullptr;
   if (!s || !d || d->isInsideCar) return;
-  // TODO: HideGroupInsideIn (when the selected group stands on a place, its label stops showing it)
+  // The joining group leaves the place it stood on: its label stops showing it.
+  if (Location* place = GetLocationWithThePoint(game.world, s->currentPositionCell))
+    place->HideGroupInsideIn();
   for (CharacterStats& m : s->listOfCharacters) {
     LeaveJobFor(m, *d);
     d->listOfCharacters.push_back(std::move(m));
