@@ -165,8 +165,10 @@ TEST(GameScreenPanels, AGiftsInventoryStandsClearOfTheTalk) {
     at.Screen().LayOut();
     const std::string size = std::to_string(window.width);
     ASSERT_TRUE(at.game.Get("side/inventory").IsShown()) << size;
-    EXPECT_FALSE(Overlap(at.game.Get("side/inventory").Bounds(), at.game.Get("diplomacy/talk").Bounds()))
-        << size;
+    const engine::Rect inventory = at.game.Get("side/inventory").Bounds();
+    const engine::Rect talk = at.game.Get("diplomacy/talk").Bounds();
+    EXPECT_FALSE(Overlap(inventory, talk))
+        << size << ": talk " << talk.x << "+" << talk.w << ", inventory from " << inventory.x;
   }
 }
 

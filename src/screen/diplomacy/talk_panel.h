@@ -22,8 +22,8 @@ class TalkPanel {
  public:
   static constexpr float kFlagSide = 96;
   static constexpr float kPortraitSide = 128;
-  static constexpr float kSpeechWidth = 520;
-  static constexpr float kGangBoxWidth = 280;
+  static constexpr float kSpeechWidth = 430;  // narrow enough to leave a gift's inventory clear at 1280 wide
+  static constexpr float kGangBoxWidth = 240;
 
   TalkPanel(GameManager& game, ui::Node& parent);
 
