@@ -1,5 +1,7 @@
 #include "rules/events/evacuations.h"
 
+#include <string_view>
+
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
@@ -34,6 +36,22 @@ Location* FirstOfKind(GameManager& game, LocationKind kind) {
     if (place.typeOfLocation == kind) return &place;
   }
   return nullptr;
+}
+
+// The survivors board, the map alone is shown, the camera turns to the aircraft as its engines
+// start, and it sets off.
+engine::Routine BoardAndTakeOff(GameManager& game, Location& place, AircraftState& aircraft,
+                                std::string_view engines) {
+  using namespace flight_timing;
+  ClosePanels(game);
+  BoardAircraft(game, place);
+  game.ui.isGameInterfaceHidden = true;
+  aircraft.flight = Flight::Landed;
+  co_await engine::WaitRealSeconds{kStart};
+  game.cues.Push(cue::Sound{std::string(engines)});
+  LookAtPlace(game, place.myHexPoint);
+  co_await engine::WaitRealSeconds{kLook};
+  StartFlight(game, aircraft, Flight::Departing);
 }
 
 }  // namespace
@@ -89,15 +107,7 @@ engine::Routine PlaneEvacuationArrive(GameManager& game, Location& airport) {
 
 engine::Routine PlaneEvacuationDeparture(GameManager& game, Location& airport) {
   using namespace flight_timing;
-  ClosePanels(game);
-  BoardAircraft(game, airport);
-  game.ui.isGameInterfaceHidden = true;
-  game.quests.plane.flight = Flight::Landed;
-  co_await engine::WaitRealSeconds{kStart};
-  game.cues.Push(cue::Sound{std::string(sound::kPlaneDepart)});
-  LookAtPlace(game, airport.myHexPoint);
-  co_await engine::WaitRealSeconds{kLook};
-  StartFlight(game, game.quests.plane, Flight::Departing);
+  co_await BoardAndTakeOff(game, airport, game.quests.plane, sound::kPlaneDepart);
   co_await engine::WaitRealSeconds{kPlaneClimb};
   co_await engine::WaitRealSeconds{kBeforeEnding};
   game.ui.isGameInterfaceHidden = false;
@@ -132,15 +142,7 @@ engine::Routine ChopperArriveAnimation(GameManager& game, Location& city) {
 
 engine::Routine ChopperEvacuationDeparture(GameManager& game, Location& city) {
   using namespace flight_timing;
-  ClosePanels(game);
-  BoardAircraft(game, city);
-  game.ui.isGameInterfaceHidden = true;
-  game.quests.chopper.flight = Flight::Landed;
-  co_await engine::WaitRealSeconds{kStart};
-  game.cues.Push(cue::Sound{std::string(sound::kChopper)});
-  LookAtPlace(game, city.myHexPoint);
-  co_await engine::WaitRealSeconds{kLook};
-  StartFlight(game, game.quests.chopper, Flight::Departing);
+  co_await BoardAndTakeOff(game, city, game.quests.chopper, sound::kChopper);
   co_await engine::WaitRealSeconds{kChopperClimb};
   game.ui.isGameInterfaceHidden = false;
   SetFinal2Ending(game);

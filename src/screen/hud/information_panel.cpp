@@ -236,7 +236,7 @@ void InformationPanel::RefreshObjectivesHolder() {
 }
 
 void InformationPanel::SelectedQuest(int quest) {
-  game_.quests.mainQuestSelected = quest;
+  ::SelectedQuest(game_, quest);
   details_->SetVisible(true);
   for (ObjectiveLine& line : objectives_) line.row->SetVisible(false);
   if (quest != 0 && quest != 1) return;
