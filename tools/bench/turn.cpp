@@ -12,11 +12,9 @@
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "model/game_manager.h"
-#include "rules/events/diplomacy_talk.h"
-#include "rules/events/event_flow.h"
 #include "rules/turns/game_start.h"
 #include "rules/turns/next_turn.h"
-#include "rules/turns/question.h"
+#include "turn_play.h"
 
 namespace fs = std::filesystem;
 
@@ -33,32 +31,6 @@ fs::path BenchFolder() {
   return base / ("stragglers_bench_turn_" + std::to_string(::getpid()));
 }
 
-// The player's survivors stand their ground: a lost game plays no more turns.
-void KeepPlayerAlive(GameManager& game) {
-  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
-    if (!g.isControllable) continue;
-    for (CharacterStats& m : g.listOfCharacters) {
-      m.currentHealth = m.maxHealth;
-      m.infectedInTheHead = m.infectedInTheTorso = false;
-      m.infectedInTheLeftArm = m.infectedInTheRightArm = false;
-      m.infectedInTheLeftLeg = m.infectedInTheRightLeg = false;
-    }
-  }
-}
-
-// A question is answered no and an event takes its first answer that is offered, as a hurried
-// player would.
-void AnswerOpenPanels(GameManager& game) {
-  if (game.ui.panels.question) OnClick_QuestionPanelNo(game);
-  for (int answer = 0; game.ui.panels.event && answer < 3; ++answer) {
-    OnClick_ChooseCharacterEventAnswer(game, answer);
-  }
-  if (game.ui.panels.attackOrTalk) PressAttackFromChoice(game);
-  if (game.ui.panels.talk) PressRefuseDiplomaticChat(game);
-  if (game.ui.panels.talk) PressContinueDiplomaticChat(game);
-  if (game.ui.panels.talk) PressCloseDiplomaticChatPanel(game);
-}
-
 // One whole turn, from the press to the control coming back. False when it never ended.
 bool PlayTurn(GameManager& game) {
   const int before = game.world.turnCounter;
@@ -67,7 +39,7 @@ bool PlayTurn(GameManager& game) {
     game.clock.Advance(engine::Seconds{kFrameSeconds});
     game.routines.Update();
     if (game.world.turnCounter != before && !game.ui.isTurnRunning) return true;
-    AnswerOpenPanels(game);
+    bench::AnswerOpenPanels(game);
   }
   std::fprintf(stderr, "turn %d->%d running %d shown %d event %d talk %d walking %d lost %d\n", before,
                game.world.turnCounter, game.ui.isTurnRunning, game.ui.isNextTurnButtonShown,
@@ -89,12 +61,12 @@ void Turn(benchmark::State& state) {
     DisableTutorial(game);
     game.world.turnCounter = kLateTurn;
     for (int i = 0; i < kWarmUpTurns; ++i) {
-      KeepPlayerAlive(game);
+      bench::KeepPlayerAlive(game);
       if (!PlayTurn(game)) state.SkipWithError("a warm-up turn never ended");
     }
     for (auto _ : state) {
       state.PauseTiming();
-      KeepPlayerAlive(game);
+      bench::KeepPlayerAlive(game);
       state.ResumeTiming();
       if (!PlayTurn(game)) {
         state.SkipWithError("the turn never ended");

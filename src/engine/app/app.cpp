@@ -74,7 +74,9 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
       SDL_Rect usable = bounds;
       SDL_GetDisplayBounds(0, &bounds);
       if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
-      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+      // The accelerated renderer draws with OpenGL; a window made without it would be made again
+      // when the renderer starts, which a desktop with no window manager answers slowly.
+      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
       int w = std::min(p.windowSize.width, usable.w), h = std::min(p.windowSize.height, usable.h);
       int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
       if (p.fullScreen) {

@@ -40,9 +40,13 @@ void App::Platform::FillDisplay() {
   if (!window) return;
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
-  // Full screen on the desktop asks the window manager; with none, the window places itself.
-  SDL_SetWindowPosition(window, bounds.x, bounds.y);
-  SDL_SetWindowSize(window, bounds.w, bounds.h);
+  // Full screen on the desktop asks the window manager; with none, the window places itself. SDL
+  // waits for the window manager to confirm each change, so only what differs is asked.
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  if (x != bounds.x || y != bounds.y) SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  if (w != bounds.w || h != bounds.h) SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
 
 PixelSize App::Platform::WindowOutput() const {
