@@ -42,7 +42,8 @@ bool IsRefused(GameManager& game) {
     SetMessageDealWithEventFirst(game);
     return true;
   }
-  if (game.ui.isTurnRunning || IsGameLost(game) || game.ui.walkingGroups > 0) return true;
+  // An ending covers the map: no turn runs under it, neither pressed nor automatic.
+  if (game.ui.isTurnRunning || IsGameLost(game) || game.ui.walkingGroups > 0 || panels.ending) return true;
   if (panels.question || panels.talk) {
     SetMessageCantNextTurn(game);
     return true;

@@ -49,6 +49,7 @@ TEST_F(NextTurnTest, IsRefusedWhileAPanelNeedsAnAnswerOrTheGameIsLost) {
       {"talk panel", [](GameManager& g) { g.ui.panels.talk = true; }},
       {"a group walking", [](GameManager& g) { g.ui.walkingGroups = 1; }},
       {"the V.I.P. has died", [](GameManager& g) { g.ui.hasVIPDied = true; }},
+      {"an ending covers the map", [](GameManager& g) { g.ui.panels.ending = true; }},
       {"no group left",
        [](GameManager& g) { g.world.listOfCharacterGroups[0].isCharacterGroupActive = false; }},
   };
