@@ -8,6 +8,7 @@
 #include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/accessibility.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/finds_lines.h"
 #include "texts/console/health_lines.h"
@@ -30,8 +31,7 @@ constexpr int kHousesRecovery = 25;
 std::vector<engine::HexPoint> ClearPointsNearby(const MapGenerator& world, engine::HexPoint cell) {
   std::vector<engine::HexPoint> clear;
   for (const engine::HexPoint p : world.grid.Neighbours(cell)) {
-    const WalkableNodeCell* n = world.Cell(p);
-    if (n && n->isWalkable && !n->isOccupied && !n->isLocation) clear.push_back(p);
+    if (IsCellAccessible(world, p) && !world.Cell(p)->isLocation) clear.push_back(p);
   }
   return clear;
 }
@@ -87,7 +87,8 @@ void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group
                                         const RiseAsZombie& riseAsZombie) {
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     CharacterStats& c = group.listOfCharacters[i];
-    if (c.IsCharacterInfected()) {
+    // A member already killed in this turn has had its death; it does not turn as well.
+    if (c.IsAlive() && c.IsCharacterInfected()) {
       if (c.turnsInfected > kTurnsBeforeTurning) {
         TurnIntoZombie(game, group, c, riseAsZombie);
       } else {
@@ -190,12 +191,12 @@ void SpeakAfterTurn(GameManager& game) {
     return;
   const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
   if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
-    SetPriestSpeech(game, group->GetPositionOfProfession(Profession::Priest));
+    SetPriestSpeech(game, GetPriestPos(*group));
     RestoreHP(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Philosopher) && oneInAHundred()) {
-    SetPhilosoferSpeech(game, group->GetPositionOfProfession(Profession::Philosopher));
+    SetPhilosoferSpeech(game, GetPhilosopherPos(*group));
     SetMorale(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Politician) && oneInAHundred()) {
-    SetPoliticianSpeech(game, group->GetPositionOfProfession(Profession::Politician));
+    SetPoliticianSpeech(game, GetPoliticianPos(*group));
   }
 }

@@ -22,8 +22,6 @@ void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
   --group.actionPoints;
 }
 
-void SetCollectWoodFromLoad(CharacterGroup& group) { GiveLumbererJobs(group); }
-
 void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup& group) {
   int count = 0;
   for (const CharacterStats& c : group.listOfCharacters) {
