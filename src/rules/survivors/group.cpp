@@ -11,6 +11,8 @@ namespace {
 constexpr int kHuskyRace = ToInt(DogRace::Husky);
 constexpr int kHungryLevel = 40;    // a member this hungry makes the group think of food
 constexpr int kStarvingLevel = 20;  // and one this hungry says so
+constexpr int kNeutralFrom = 40;    // a gang's reputation from which it is neither hostile
+constexpr int kFriendlyFrom = 80;   // nor merely neutral
 
 bool HoldsFirearm(const CharacterStats& c) {
   return c.equipmentWeaponItem && c.equipmentWeaponItem->IsFirearm();
@@ -267,7 +269,10 @@ void ResetActionPoints(CharacterGroup& group) {
 
 void AllowCanAction(CharacterGroup& group) { group.canAction = true; }
 
-int ReputationBand(int reputation) { return reputation < 40 ? 0 : reputation < 80 ? 1 : 2; }
+int ReputationBand(int reputation) {
+  if (reputation < kNeutralFrom) return 0;
+  return reputation < kFriendlyFrom ? 1 : 2;
+}
 
 void SetReputation(MapGenerator& world, CharacterGroup& group, int valueToAddTake) {
   group.currentReputation = std::clamp(group.currentReputation + valueToAddTake, 0, 100);
