@@ -26,6 +26,13 @@ constexpr int kHouseMorale = 5;
 constexpr int kHouseMaxMorale = 20;
 constexpr int kConcreteHousesRecovery = 20;
 constexpr int kHousesRecovery = 25;
+// An exploring incident comes on one draw in 23; the politician's next free meal after 300 to
+// 349 turns; a speaker after the turn one time in a hundred.
+constexpr int kIncidentOdds = 23;
+constexpr int kIncidentDraw = 7;
+constexpr int kPoliticianMealMin = 300;
+constexpr int kPoliticianMealEnd = 350;
+constexpr int kSpeakOdds = 100;
 
 // The neighbours a group could step onto that hold no place.
 std::vector<engine::HexPoint> ClearPointsNearby(const MapGenerator& world, engine::HexPoint cell) {
@@ -174,13 +181,14 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, const MemberWor
         c.HasProfession(Profession::Politician)) {
       if (c.politicianAbility < 1) {
         MakePoliticianEat(game, group, i);
-        group.listOfCharacters[static_cast<std::size_t>(i)].politicianAbility = game.random.Range(300, 350);
+        group.listOfCharacters[static_cast<std::size_t>(i)].politicianAbility =
+            game.random.Range(kPoliticianMealMin, kPoliticianMealEnd);
       } else {
         --c.politicianAbility;
       }
     }
   }
-  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, 23) == 7)
+  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, kIncidentOdds) == kIncidentDraw)
     SetRandomExploringMessageEvent(game, group);
   RestInHouses(game, group);
 }
@@ -189,7 +197,7 @@ void SpeakAfterTurn(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
   if (!group || !group->IsPlayerGroup() || HasAnyZombieOrNPCSurvivorGroupOnSight(game.world, 2, *group))
     return;
-  const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
+  const auto oneInAHundred = [&game] { return game.random.Range(0, kSpeakOdds) == 0; };
   if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
     SetPriestSpeech(game, GetPriestPos(*group));
     RestoreHP(game, *group, 1);

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kWoodOdds = 3;  // each member cuts a Wood one turn in three
+
 void GiveLumbererJobs(CharacterGroup& group) {
   group.isChoppingWood = true;
   for (CharacterStats& c : group.listOfCharacters) {
@@ -25,7 +27,7 @@ void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
 void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup& group) {
   int count = 0;
   for (const CharacterStats& c : group.listOfCharacters) {
-    if (game.random.Range(0, 3) == 0 && !group.InventoryIsFull() && !c.isDog) {
+    if (game.random.Range(0, kWoodOdds) == 0 && !group.InventoryIsFull() && !c.isDog) {
       GiveItemToGroupAccordingToID(group, ItemId::Wood);
       ++count;
     }
