@@ -1,7 +1,5 @@
 #include "rules/survivors/dismissal.h"
 
-#include <algorithm>
-
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/survivors/upkeep.h"
@@ -22,7 +20,7 @@ void ConfirmDismissCharacter(GameManager& game, CharacterGroup& group, int membe
     SendEquipedItemsToInventory(group, group.listOfCharacters[static_cast<std::size_t>(memberIndex)]);
   SetMorale(game, group, kDismissMorale);
   CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(memberIndex)];
-  member.currentHealth = std::max(0, member.currentHealth - kDismissDamage);
+  member.GetHit(kDismissDamage);
   member.isCharacterLeaving = true;
   UpdateCharacterGroup(game, group, AttackKind::Melee);  // the group goes when none is left
   game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});

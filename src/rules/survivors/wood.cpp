@@ -40,13 +40,15 @@ void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup&
   if (cell->usefullValue >= game.world.maxWoodInForests) RemoveAnyCharacterJob(group);
 }
 
+void LeaveJob(CharacterStats& member) {
+  member.typeOfLocationExploring = -1;
+  member.indexOfCurrentLocation = -1;
+  member.currentLocationZoneExploring = -1;
+  member.currentJob = Job::None;
+  member.currentBuildingWorking = -1;
+}
+
 void RemoveAnyCharacterJob(CharacterGroup& group) {
   group.isChoppingWood = false;
-  for (CharacterStats& c : group.listOfCharacters) {
-    c.typeOfLocationExploring = -1;
-    c.indexOfCurrentLocation = -1;
-    c.currentLocationZoneExploring = -1;
-    c.currentJob = Job::None;
-    c.currentBuildingWorking = -1;
-  }
+  for (CharacterStats& c : group.listOfCharacters) LeaveJob(c);
 }
