@@ -239,7 +239,7 @@ void GroupPanel::RefreshCorner(CharacterGroup& group) {
   const bool anyThrowable = HasAnyThrowableItem(group);
   throwables_->SetVisible(anyThrowable);
   throwableIcon_->SetPicture(molotov ? "items/molotov" : "items/grenade");
-  throwableCount_->SetLiteral(std::to_string(molotov ? molotovs : grenades));
+  throwableCount_->SetLiteral(std::to_string(GetNumberOfThrowablesSelected(game_, group)));
   swapThrowable_->SetIcon(molotov ? "items/molotov" : "items/grenade");
   swapThrowable_->SetVisible(grenades > 0 && molotovs > 0);
   throw_->SetEnabled(anyThrowable);
