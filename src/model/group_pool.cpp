@@ -18,6 +18,7 @@ void GroupPool::Release(CharacterGroup& group) {
   group.isControllable = false;
   group.hasSpawned = false;
   group.listOfCharacters.clear();
+  group.itemsInInventory.clear();
 }
 
 CharacterGroup* GroupPool::Find(GroupHandle handle) {

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/kit/bar.h"
 #include "texts/language/localization.h"
@@ -128,6 +129,22 @@ TEST_F(Card, TheWeaponSwapAndTheAutoFeedToggleActOnTheShownMember) {
   Click("card/info/feed/autoFeed");
   EXPECT_TRUE(group->listOfCharacters[1].hasAutoFeed);
   EXPECT_FALSE(Ann().hasAutoFeed);
+}
+
+// The card's dismissal asks about the member it shows, and Yes sends that member away, not one a
+// question asked before had remembered.
+TEST_F(Card, DismissAsksAboutTheShownMemberAndYesSendsThatMemberAway) {
+  game.ui.currentSelectedCharacterIndex = 0;
+  SetQuestionPanel(game, kQuestionCutWood);
+  OnClick_QuestionPanelNo(game);
+  game.ui.currentSelectedCharacterIndex = 1;
+  card->Refresh();
+  Click("card/info/buttons/dismiss");
+  ASSERT_TRUE(game.ui.panels.question);
+  EXPECT_EQ(game.ui.questionType, kQuestionDismiss);
+  OnClick_QuestionPanelYes(game);
+  EXPECT_TRUE(group->listOfCharacters[1].isCharacterLeaving);
+  EXPECT_FALSE(Ann().isCharacterLeaving);
 }
 
 TEST_F(Card, TheCardHidesWhenItsMemberIsGoneOrNoPlayerGroupIsSelected) {

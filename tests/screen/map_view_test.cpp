@@ -113,6 +113,19 @@ TEST_F(MapViewTest, TheFirstGroupShowsItsFrontMemberAndCount) {
   EXPECT_NE(painter.FindText("14"), nullptr);  // the horde's size
 }
 
+TEST_F(MapViewTest, AGangsLabelShowsItsMembersAndTheHealthOfTheLiving) {
+  CharacterGroup* gang = nullptr;
+  for (CharacterGroup& g : game->world.listOfCharacterGroups) {
+    if (g.IsGang()) gang = &g;
+  }
+  ASSERT_NE(gang, nullptr);
+  gang->listOfCharacters[0].currentHealth = 9;
+  gang->listOfCharacters[1].currentHealth = 0;
+  const auto at = engine::HexToWorld(gang->currentPositionCell);
+  view.Draw(painter, CameraAt({at.x, at.y}, 340), 1.0);
+  EXPECT_NE(painter.FindText("1   HP: 9"), nullptr);
+}
+
 TEST(CellLooks, ComeFromTheCellIndexAloneAndVary) {
   std::set<int> grounds, covers, clouds, layouts;
   for (int i = 0; i < 400; ++i) {

@@ -211,6 +211,24 @@ static const std::vector<Page>& ScreenPages() {
          g.cues.Push(cue::FloatingText{.group = horde.handle, .text = "-12"});
          game.Seconds(0.12);
        }},
+      {"map_gang_labels",
+       [](driver::Driver& game) {
+         // Three gangs around the first group, one in each band of their standing.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         const std::pair<engine::HexPoint, int> gangs[] = {{{1, 0}, 20}, {{-1, 1}, 50}, {{0, -1}, 90}};
+         for (const auto& [step, reputation] : gangs) {
+           CharacterGroup& gang = test::AddGroup(g, Faction::NpcSurvivor, player->currentPositionCell + step);
+           gang.typeOfZombieGroupValue = static_cast<int>(GroupType::GangDefender);
+           for (int id : {12, 25, 31}) gang.listOfCharacters.push_back(test::Member(id));
+           gang.currentIndexOfFrontCharacter = 12;
+           gang.currentReputation = reputation;
+           gang.isSeen = true;
+         }
+         game.Seconds(1.0);
+       }},
       {"map_rain",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
@@ -324,8 +342,9 @@ static const std::vector<Page>& ScreenPages() {
       {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
       {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
       {"tutorial_tooltip_wood",
-       [](driver::Driver&
-              game) { ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood); }},
+       [](driver::Driver& game) {
+         ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood);
+       }},
       {"talk-gift", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Gift); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},

@@ -11,17 +11,12 @@
 
 namespace {
 
-constexpr int kNeutralFrom = 40;
-constexpr int kFriendlyFrom = 80;
 constexpr int kHostileCountdown = 5;
 
 }  // namespace
 
-Stance StanceOfReputation(int reputation) {
-  if (reputation < kNeutralFrom) return Stance::Hostile;
-  if (reputation < kFriendlyFrom) return Stance::Neutral;
-  return Stance::Friendly;
-}
+// The stance is the reputation's colour band: hostile, neutral, friendly.
+Stance StanceOfReputation(int reputation) { return static_cast<Stance>(ReputationBand(reputation)); }
 
 std::string_view GetNPCSurvivorStance(const GameManager& game, Stance stance) {
   return StanceLabel(stance).In(game.language());

@@ -6,19 +6,13 @@
 #include "rules/locations/group_arrival.h"
 #include "rules/locations/locations.h"
 #include "rules/survivors/inventory.h"
+#include "rules/survivors/upkeep.h"
 #include "save/save_file.h"
 
 void CompleteRemoveAnyCharacterJob(CharacterGroup& group) {
   // The same reset as a group's walk gives, and the remembered place as well.
-  group.isChoppingWood = false;
-  for (CharacterStats& c : group.listOfCharacters) {
-    c.typeOfLocationExploring = -1;
-    c.indexOfCurrentLocation = -1;
-    c.currentLocationZoneExploring = -1;
-    c.currentJob = Job::None;
-    c.currentBuildingWorking = -1;
-    c.lastIndexOfCurrentLocation = -1;
-  }
+  RemoveAnyCharacterJob(group);
+  for (CharacterStats& c : group.listOfCharacters) c.lastIndexOfCurrentLocation = -1;
 }
 
 void RemoveAnyCharacterFromThisJob(CharacterGroup& group, Building b) {

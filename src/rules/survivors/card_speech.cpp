@@ -5,11 +5,9 @@
 
 #include "engine/time/routine.h"
 #include "model/game_manager.h"
+#include "rules/survivors/group.h"
 
 namespace {
-
-constexpr int kHungryLevel = 40;    // a member this hungry makes the group think of food
-constexpr int kStarvingLevel = 20;  // and one this hungry says so
 
 CharacterGroup* SelectedSurvivors(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
@@ -133,16 +131,8 @@ void SayRestInPeace(GameManager& game, int line) {
 
 void SayHungerLine(GameManager& game) {
   const CharacterGroup* group = SelectedSurvivors(game);
-  if (!group || IsThereCardSpeechDisplaying(game)) return;
-  bool hungry = false;
-  std::vector<int> starving;
-  for (int i = 0; i < static_cast<int>(group->listOfCharacters.size()); ++i) {
-    const CharacterStats& m = group->listOfCharacters[static_cast<std::size_t>(i)];
-    if (!m.IsAlive()) continue;
-    hungry = hungry || m.hungryLevel <= kHungryLevel;
-    if (m.hungryLevel <= kStarvingLevel) starving.push_back(i);
-  }
-  if (!hungry || starving.empty()) return;
-  const int speaker = game.random.Pick(starving);
+  if (!group || IsThereCardSpeechDisplaying(game) || !HasCharacterWithHunger(*group)) return;
+  const int speaker = GetRandomCharacterWithHunger(*group, game.random);
+  if (speaker < 0) return;
   SetCharacterCardSpeech(game, speaker, AnyLine(game, game.speeches.hungerLowSpeech));
 }

@@ -1,7 +1,7 @@
 #include "rules/survivors/dismissal.h"
 
 #include "model/game_manager.h"
-#include "rules/survivors/equipment.h"
+#include "model/sound_names.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 
@@ -14,16 +14,15 @@ constexpr int kDismissDamage = 100;
 
 void ConfirmDismissCharacter(GameManager& game, CharacterGroup& group, int memberIndex) {
   if (memberIndex < 0 || memberIndex >= static_cast<int>(group.listOfCharacters.size())) return;
-  if (game.settings.hasAutoUnequip) {
-    for (int slot = 0; slot < kEquipSlotCount; ++slot) {
-      UnequipItem(game, group, memberIndex, static_cast<EquipSlot>(slot));
-    }
-  }
+  // A member already gone, dead or leaving, cannot be sent away twice.
+  if (!group.listOfCharacters[static_cast<std::size_t>(memberIndex)].IsAlive()) return;
+  if (game.settings.hasAutoUnequip)
+    SendEquipedItemsToInventory(group, group.listOfCharacters[static_cast<std::size_t>(memberIndex)]);
   SetMorale(game, group, kDismissMorale);
   CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(memberIndex)];
-  member.currentHealth = std::max(0, member.currentHealth - kDismissDamage);
+  member.GetHit(kDismissDamage);
   member.isCharacterLeaving = true;
-  UpdateCharacterGroup(game, group, AttackKind::Melee);
-  game.cues.Push(cue::Sound{"sting_survivor_leaving"});
+  UpdateCharacterGroup(game, group, AttackKind::Melee);  // the group goes when none is left
+  game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
   game.ui.panels.event = false;
 }

@@ -24,14 +24,9 @@ int SmallFight(GameManager& game, CharacterStats& member) {
 }  // namespace
 
 void SetRandomExploringMessageEvent(GameManager& game, CharacterGroup& group) {
-  std::vector<int> exploring;
-  for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
-    const CharacterStats& c = group.listOfCharacters[static_cast<std::size_t>(i)];
-    if (c.IsAlive() && c.currentJob == Job::Exploring) exploring.push_back(i);
-  }
-  if (exploring.empty()) return;
-  const int who = game.random.Pick(exploring);
-  CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(who)];
+  if (!HasAnyCharacterExploring(group)) return;
+  CharacterStats& member = *game.random.Pick(GetListOfCharactersExploring(group));
+  const int who = GetCharacterPos(group, member);
   switch (static_cast<Incident>(game.random.Range(0, kIncidentCount))) {
     case Incident::SneakPast: SetMessageExploringEventSneakZombie(game, member); break;
     case Incident::KillZombie: {

@@ -108,6 +108,7 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
   if (!member) return;
   CountConsumed(game, id);
   if (id == ItemId::ZVirusImmunity) {
+    game.achievements->SetUnlockAchievement("use_cure");
     // A second dose must not list the immunity twice.
     member->AddPerkOnce(ToInt(Perk::ZVirusImmunity));
     member->RemoveInfectionZ();

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kHuskyRace = ToInt(DogRace::Husky);
+constexpr int kHungryLevel = 40;    // a member this hungry makes the group think of food
+constexpr int kStarvingLevel = 20;  // and one this hungry says so
+constexpr int kNeutralFrom = 40;    // a gang's reputation from which it is neither hostile
+constexpr int kFriendlyFrom = 80;   // nor merely neutral
 
 bool HoldsFirearm(const CharacterStats& c) {
   return c.equipmentWeaponItem && c.equipmentWeaponItem->IsFirearm();
@@ -112,14 +116,6 @@ bool HasAtLeast1FireArmCharacterEnable(const CharacterGroup& group) {
   return AnyAlive(group, [](const CharacterStats& c) { return HoldsFirearm(c) && c.isEnableToAttack; });
 }
 
-int GetFirstCharWithMelee(const CharacterGroup& group) {
-  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
-    const auto& weapon = group.listOfCharacters[i].equipmentWeaponItem;
-    if (weapon && !weapon->IsFirearm()) return static_cast<int>(i);
-  }
-  return 0;
-}
-
 bool HasAtLeastOneCharWithZImmunitySkill(const CharacterGroup& group) {
   return AnyAlive(group, [](const CharacterStats& c) { return c.HasPerk(Perk::VirologistExpert); });
 }
@@ -159,13 +155,6 @@ std::vector<CharacterStats*> GetListOfCharactersExploring(CharacterGroup& group)
   return exploring;
 }
 
-int GetCharacterWithId(const CharacterGroup& group, int withID) {
-  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
-    if (group.listOfCharacters[i].characterID == withID) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 int GetCharacterPos(const CharacterGroup& group, const CharacterStats& member) {
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     if (&group.listOfCharacters[i] == &member) return static_cast<int>(i);
@@ -173,22 +162,13 @@ int GetCharacterPos(const CharacterGroup& group, const CharacterStats& member) {
   return -1;
 }
 
-bool HasCharacterWith1hp(const CharacterGroup& group) {
-  return std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
-                     [](const CharacterStats& c) { return c.currentHealth == 1; });
-}
-
-int GetRandomCharacterWith1hp(const CharacterGroup& group, engine::Random& random) {
-  return RandomPositionWhere(group, random, [](const CharacterStats& c) { return c.currentHealth == 1; });
-}
-
 bool HasCharacterWithHunger(const CharacterGroup& group) {
-  return AnyAlive(group, [](const CharacterStats& c) { return c.hungryLevel <= 40; });
+  return AnyAlive(group, [](const CharacterStats& c) { return c.hungryLevel <= kHungryLevel; });
 }
 
 int GetRandomCharacterWithHunger(const CharacterGroup& group, engine::Random& random) {
-  return RandomPositionWhere(group, random,
-                             [](const CharacterStats& c) { return c.IsAlive() && c.hungryLevel <= 20; });
+  return RandomPositionWhere(
+      group, random, [](const CharacterStats& c) { return c.IsAlive() && c.hungryLevel <= kStarvingLevel; });
 }
 
 int GetGroupIntelligence(const CharacterGroup& group) {
@@ -289,7 +269,10 @@ void ResetActionPoints(CharacterGroup& group) {
 
 void AllowCanAction(CharacterGroup& group) { group.canAction = true; }
 
-int ReputationBand(int reputation) { return reputation < 40 ? 0 : reputation < 80 ? 1 : 2; }
+int ReputationBand(int reputation) {
+  if (reputation < kNeutralFrom) return 0;
+  return reputation < kFriendlyFrom ? 1 : 2;
+}
 
 void SetReputation(MapGenerator& world, CharacterGroup& group, int valueToAddTake) {
   group.currentReputation = std::clamp(group.currentReputation + valueToAddTake, 0, 100);

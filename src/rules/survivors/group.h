@@ -31,8 +31,6 @@ int GetPowerAttack(CharacterGroup& group);
 
 bool HasCharactersWithFirearms(const CharacterGroup& group);
 bool HasAtLeast1FireArmCharacterEnable(const CharacterGroup& group);
-// The first member with a melee weapon, or 0.
-int GetFirstCharWithMelee(const CharacterGroup& group);
 bool HasAtLeastOneCharWithZImmunitySkill(const CharacterGroup& group);
 bool HasVipDeath(const CharacterGroup& group);
 bool HasAnInfectedCharacter(const CharacterGroup& group);
@@ -45,11 +43,8 @@ int GetPoliticianPos(const CharacterGroup& group);
 
 bool HasAnyCharacterExploring(const CharacterGroup& group);
 std::vector<CharacterStats*> GetListOfCharactersExploring(CharacterGroup& group);
-int GetCharacterWithId(const CharacterGroup& group, int withID);
 // The position of that member object, or -1.
 int GetCharacterPos(const CharacterGroup& group, const CharacterStats& member);
-bool HasCharacterWith1hp(const CharacterGroup& group);
-int GetRandomCharacterWith1hp(const CharacterGroup& group, engine::Random& random);
 bool HasCharacterWithHunger(const CharacterGroup& group);
 int GetRandomCharacterWithHunger(const CharacterGroup& group, engine::Random& random);
 // The whole-number mean intelligence of every member; 0 for an empty group.

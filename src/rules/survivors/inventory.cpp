@@ -23,6 +23,14 @@ constexpr std::array<std::array<TypeOfItem, 10>, kSortOrderCount> kSortOrders{{
 
 }  // namespace
 
+int GetCarryValueOfTheDead(const CharacterGroup& group) {
+  int dead = 0;
+  for (const CharacterStats& member : group.listOfCharacters) {
+    if (!member.IsAlive()) dead += member.GetCarryValueOfCharacter();
+  }
+  return dead;
+}
+
 std::string GetCarryValuesFormattedString(const CharacterGroup& group) {
   return fmt::format("{}/{}", group.GetCurrentMaxCarryValue(), group.GetMaxCarryValue());
 }

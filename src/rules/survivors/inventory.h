@@ -10,6 +10,9 @@
 
 inline constexpr int kSortOrderCount = 7;
 
+// The slots that dead members still carry until they are taken off the group; the last slots
+// of the capacity.
+int GetCarryValueOfTheDead(const CharacterGroup& group);
 // "7/15": slots used and capacity.
 std::string GetCarryValuesFormattedString(const CharacterGroup& group);
 // A found item counts as this kind in the found-item notices; throwables count as melee.

@@ -60,18 +60,10 @@ int GiveRandomItem(GameManager& game, CharacterGroup& group) {
   return GivePick(group, game.random, loot::kAnyItem);
 }
 
-void GiveRandomThrowable(CharacterGroup& group, engine::Random& random) {
-  GivePick(group, random, loot::kThrowables);
-}
 void GiveRandomSpecialAccessories(CharacterGroup& group, engine::Random& random) {
   GivePick(group, random, loot::kSpecialAccessories);
 }
 void GiveSpecialCloth(CharacterGroup& group) { GiveItemToGroupAccordingToID(group, ItemId::MedievalArmor); }
-
-int GiveSniperRifle(CharacterGroup& group) {
-  GiveItemToGroupAccordingToID(group, ItemId::SniperRifle);
-  return Kind(FoundItemKind::Firearm);
-}
 
 ItemId GiveRandomFarmedFood(CharacterGroup& group, engine::Random& random) {
   GivePick(group, random, loot::kFarmedFood);
@@ -80,9 +72,6 @@ ItemId GiveRandomFarmedFood(CharacterGroup& group, engine::Random& random) {
 
 void GiveRandomFruitFromForest(CharacterGroup& group, engine::Random& random) {
   GivePick(group, random, loot::kForestFruit);
-}
-void GiveRandomResources(CharacterGroup& group, engine::Random& random) {
-  GivePick(group, random, loot::kResources);
 }
 
 void GivePossibleMilitaryAccessories(CharacterGroup& group, engine::Random& random) {

@@ -26,13 +26,10 @@ void GiveRandomLimitedResources(CharacterGroup& group, engine::Random& random);
 void GiveRandomFood(CharacterGroup& group, engine::Random& random);
 // Plays the item-found sound, then one pick of almost anything.
 int GiveRandomItem(GameManager& game, CharacterGroup& group);
-void GiveRandomThrowable(CharacterGroup& group, engine::Random& random);
 void GiveRandomSpecialAccessories(CharacterGroup& group, engine::Random& random);
 void GiveSpecialCloth(CharacterGroup& group);
-int GiveSniperRifle(CharacterGroup& group);
 ItemId GiveRandomFarmedFood(CharacterGroup& group, engine::Random& random);
 void GiveRandomFruitFromForest(CharacterGroup& group, engine::Random& random);
-void GiveRandomResources(CharacterGroup& group, engine::Random& random);
 void GivePossibleMilitaryAccessories(CharacterGroup& group, engine::Random& random);
 
 // A weapon, then a little ammunition when there is still room after it.

@@ -14,6 +14,8 @@ using K = FoundItemKind;
 using Z = LootZone;
 
 constexpr int kLooterXp = 3;
+constexpr int kJunkiePillOdds = 4;        // a Junkie finds a painkiller as well one time in four
+constexpr int kFoundWeaponLineOdds = 20;  // a finder of a weapon says so one time in twenty
 
 // One outcome of a zone's roll: rolls up to `below` (excluded) pick from the table; a fixed kind
 // is reported, or the pick's own kind when `returned`.
@@ -119,7 +121,7 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
   const LootZone zone = group.listOfCharacters[looter].GetLocationZoneType();
 
   int kind = static_cast<int>(K::MeleeWeapon);
-  if (group.listOfCharacters[looter].HasPerk(Perk::Junkie) && game.random.Range(0, 4) == 0) {
+  if (group.listOfCharacters[looter].HasPerk(Perk::Junkie) && game.random.Range(0, kJunkiePillOdds) == 0) {
     GiveItemToGroupAccordingToID(group, ItemId::Painkiller);
     kind = static_cast<int>(K::Consumable);
     SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);
@@ -129,7 +131,7 @@ void GiveItemToGroupAccordingToLocation(GameManager& game, CharacterGroup& group
   if (found < 0) return;
   kind = found;
   if ((kind == static_cast<int>(K::MeleeWeapon) || kind == static_cast<int>(K::Firearm)) &&
-      game.random.Range(0, 20) == 0) {
+      game.random.Range(0, kFoundWeaponLineOdds) == 0) {
     SetCharacterTalkFoundWeapon(game, group, looter);
   }
   SetNotificationFoundNewItem(game, group, group.listOfCharacters[looter].characterName, kind);

@@ -23,13 +23,10 @@ inline constexpr std::array kAnyItem{Knife, BaseballBat, Crowbar, Axe, SpikedBat
     CannedFood, FirstAidKit, Adrenaline, Painkiller, CannedFood2, CannedFood3,
     Binoculars, Boots, NightVisionGoggles, MilitaryHelmet, MotorbikeHelmet, NerdGlasses, SafetyHat, Ushanka, SportsHelmet, SunGlasses, SwissArmyKnife, Trainers, WelderHelmet,
     LeatherJacket, MechanicJumpsuit, SportsOutfit, PoliceVest, FiremanCoat, FullLeatherCoat, MartialArtsUniform, LabCoat, BulletProofVest, CosplayerJumpsuit};
-inline constexpr std::array kThrowables{Grenade, CocktailMolotov};
 inline constexpr std::array kSpecialAccessories{ArmoredGauntlet, AstronautHelmet, SamuraiHelmet, ArmoredBoots};
 inline constexpr std::array kFarmedFood{Broccoli, Carrot, Potato, Tomato};
 inline constexpr std::array kForestFruit{Apple, Berries};
 inline constexpr std::array kJunk{AlarmClock, Laptop, CookingPot, Saw, Smartphone, TeddyBear, Toaster, Oven, VacuumCleaner};
-inline constexpr std::array kResources{Wood, Wood, ConstructionMaterials, ConstructionMaterials, Circuits, Circuits, MechanicPieces, MechanicPieces, Tools, Tools, AdvancedTools, AdvancedTools,
-    AlarmClock, Laptop, CookingPot, Saw, Smartphone, TeddyBear, Toaster, Oven, VacuumCleaner};
 inline constexpr std::array kApartmentClothes{LeatherJacket, MechanicJumpsuit, SportsOutfit, FullLeatherCoat, MartialArtsUniform, LabCoat, CosplayerJumpsuit};
 inline constexpr std::array kApartmentAccessories{Binoculars, Boots, NightVisionGoggles, MilitaryHelmet, MotorbikeHelmet, NerdGlasses, SafetyHat, Ushanka, SportsHelmet, SunGlasses, SwissArmyKnife, Trainers, WelderHelmet,
     BoxerGlove, RubberGlove, Hat, DetectiveHat, ChefHat, CowboyHat, MagicianHat, GraduationHat};

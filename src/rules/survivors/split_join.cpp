@@ -60,14 +60,6 @@ std::vector<Item> ItemsBelowLimit(const std::vector<Item>& items,
   return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(keep)};
 }
 
-void LeaveJob(CharacterStats& m) {
-  m.typeOfLocationExploring = -1;
-  m.indexOfCurrentLocation = -1;
-  m.currentLocationZoneExploring = -1;
-  m.currentJob = Job::None;
-  m.currentBuildingWorking = -1;
-}
-
 // A group the panel emptied goes back to the pool at once, leaving its cell free.
 void ReturnToPool(GameManager& game, CharacterGroup& group) {
   FreeGroupCell(game.world, group);

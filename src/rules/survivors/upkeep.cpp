@@ -8,6 +8,7 @@
 #include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/accessibility.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/finds_lines.h"
 #include "texts/console/health_lines.h"
@@ -25,13 +26,19 @@ constexpr int kHouseMorale = 5;
 constexpr int kHouseMaxMorale = 20;
 constexpr int kConcreteHousesRecovery = 20;
 constexpr int kHousesRecovery = 25;
+// An exploring incident comes on one draw in 23; the politician's next free meal after 300 to
+// 349 turns; a speaker after the turn one time in a hundred.
+constexpr int kIncidentOdds = 23;
+constexpr int kIncidentDraw = 7;
+constexpr int kPoliticianMealMin = 300;
+constexpr int kPoliticianMealEnd = 350;
+constexpr int kSpeakOdds = 100;
 
 // The neighbours a group could step onto that hold no place.
 std::vector<engine::HexPoint> ClearPointsNearby(const MapGenerator& world, engine::HexPoint cell) {
   std::vector<engine::HexPoint> clear;
   for (const engine::HexPoint p : world.grid.Neighbours(cell)) {
-    const WalkableNodeCell* n = world.Cell(p);
-    if (n && n->isWalkable && !n->isOccupied && !n->isLocation) clear.push_back(p);
+    if (IsCellAccessible(world, p) && !world.Cell(p)->isLocation) clear.push_back(p);
   }
   return clear;
 }
@@ -87,7 +94,8 @@ void RefreshCharacterStatsAfterNextTurn(GameManager& game, CharacterGroup& group
                                         const RiseAsZombie& riseAsZombie) {
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     CharacterStats& c = group.listOfCharacters[i];
-    if (c.IsCharacterInfected()) {
+    // A member already killed in this turn has had its death; it does not turn as well.
+    if (c.IsAlive() && c.IsCharacterInfected()) {
       if (c.turnsInfected > kTurnsBeforeTurning) {
         TurnIntoZombie(game, group, c, riseAsZombie);
       } else {
@@ -173,13 +181,14 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, const MemberWor
         c.HasProfession(Profession::Politician)) {
       if (c.politicianAbility < 1) {
         MakePoliticianEat(game, group, i);
-        group.listOfCharacters[static_cast<std::size_t>(i)].politicianAbility = game.random.Range(300, 350);
+        group.listOfCharacters[static_cast<std::size_t>(i)].politicianAbility =
+            game.random.Range(kPoliticianMealMin, kPoliticianMealEnd);
       } else {
         --c.politicianAbility;
       }
     }
   }
-  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, 23) == 7)
+  if (!findOrEventThisTurn && !zombieNear && game.random.Range(0, kIncidentOdds) == kIncidentDraw)
     SetRandomExploringMessageEvent(game, group);
   RestInHouses(game, group);
 }
@@ -188,14 +197,14 @@ void SpeakAfterTurn(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
   if (!group || !group->IsPlayerGroup() || HasAnyZombieOrNPCSurvivorGroupOnSight(game.world, 2, *group))
     return;
-  const auto oneInAHundred = [&game] { return game.random.Range(0, 100) == 0; };
+  const auto oneInAHundred = [&game] { return game.random.Range(0, kSpeakOdds) == 0; };
   if (group->HasAliveProfession(Profession::Priest) && oneInAHundred()) {
-    SetPriestSpeech(game, group->GetPositionOfProfession(Profession::Priest));
+    SetPriestSpeech(game, GetPriestPos(*group));
     RestoreHP(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Philosopher) && oneInAHundred()) {
-    SetPhilosoferSpeech(game, group->GetPositionOfProfession(Profession::Philosopher));
+    SetPhilosoferSpeech(game, GetPhilosopherPos(*group));
     SetMorale(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Politician) && oneInAHundred()) {
-    SetPoliticianSpeech(game, group->GetPositionOfProfession(Profession::Politician));
+    SetPoliticianSpeech(game, GetPoliticianPos(*group));
   }
 }

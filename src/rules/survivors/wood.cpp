@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kWoodOdds = 3;  // each member cuts a Wood one turn in three
+
 void GiveLumbererJobs(CharacterGroup& group) {
   group.isChoppingWood = true;
   for (CharacterStats& c : group.listOfCharacters) {
@@ -22,12 +24,10 @@ void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
   --group.actionPoints;
 }
 
-void SetCollectWoodFromLoad(CharacterGroup& group) { GiveLumbererJobs(group); }
-
 void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup& group) {
   int count = 0;
   for (const CharacterStats& c : group.listOfCharacters) {
-    if (game.random.Range(0, 3) == 0 && !group.InventoryIsFull() && !c.isDog) {
+    if (game.random.Range(0, kWoodOdds) == 0 && !group.InventoryIsFull() && !c.isDog) {
       GiveItemToGroupAccordingToID(group, ItemId::Wood);
       ++count;
     }
@@ -40,13 +40,15 @@ void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup&
   if (cell->usefullValue >= game.world.maxWoodInForests) RemoveAnyCharacterJob(group);
 }
 
+void LeaveJob(CharacterStats& member) {
+  member.typeOfLocationExploring = -1;
+  member.indexOfCurrentLocation = -1;
+  member.currentLocationZoneExploring = -1;
+  member.currentJob = Job::None;
+  member.currentBuildingWorking = -1;
+}
+
 void RemoveAnyCharacterJob(CharacterGroup& group) {
   group.isChoppingWood = false;
-  for (CharacterStats& c : group.listOfCharacters) {
-    c.typeOfLocationExploring = -1;
-    c.indexOfCurrentLocation = -1;
-    c.currentLocationZoneExploring = -1;
-    c.currentJob = Job::None;
-    c.currentBuildingWorking = -1;
-  }
+  for (CharacterStats& c : group.listOfCharacters) LeaveJob(c);
 }

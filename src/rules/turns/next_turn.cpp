@@ -185,7 +185,7 @@ void GiveBackTheControl(GameManager& game, const std::vector<GroupHandle>& group
   game.ui.canPassTurnByAutoTurn = true;
   game.ui.isTurnRunning = false;
   for (const GroupHandle h : groups) {
-    if (CharacterGroup* g = game.world.Group(h)) g->canAction = true;
+    if (CharacterGroup* g = game.world.Group(h)) AllowCanAction(*g);
   }
 }
 

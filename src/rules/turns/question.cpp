@@ -3,18 +3,14 @@
 #include "model/game_manager.h"
 #include "rules/locations/founding.h"
 #include "rules/locations/jobs.h"
-#include "rules/survivors/inventory.h"
+#include "rules/survivors/dismissal.h"
 #include "rules/survivors/upkeep.h"
-#include "rules/turns/after_attack.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/walk.h"
 #include "texts/feedback_sounds.h"
 
 namespace {
-
-constexpr int kDismissDamage = 100;
-constexpr int kDismissMorale = -5;
 
 CharacterGroup* AskedGroup(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.questionGroup);
@@ -44,20 +40,7 @@ void OnClick_QuestionPanelNo(GameManager& game) {
 }
 
 void ConfirmDismissCharacter(GameManager& game) {
-  CharacterGroup* group = AskedGroup(game);
-  const int index = game.ui.questionMember;
-  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return;
-  CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(index)];
-  if (!member.IsAlive()) return;
-  if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(*group, member);
-  for (CharacterStats& other : group->listOfCharacters) {
-    if (other.IsAlive()) other.SetMorale(other.morale + kDismissMorale);
-  }
-  member.GetHit(kDismissDamage);
-  member.isCharacterLeaving = true;
-  UpdateCharacterGroup(game, *group, AttackKind::Melee);  // the group goes when none is left
-  game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
-  game.ui.panels.event = false;
+  if (CharacterGroup* group = AskedGroup(game)) ConfirmDismissCharacter(game, *group, game.ui.questionMember);
 }
 
 void OnClick_QuestionPanelYes(GameManager& game) {

@@ -39,11 +39,8 @@ void CloseMenu(GameManager& game) {
 }
 
 void LeaveJobFor(CharacterStats& m, const CharacterGroup& joining) {
-  m.typeOfLocationExploring = -1;
-  m.indexOfCurrentLocation = -1;
-  m.currentLocationZoneExploring = -1;
-  m.currentJob = joining.isChoppingWood ? Job::Lumberer : Job::None;
-  m.currentBuildingWorking = -1;
+  LeaveJob(m);
+  if (joining.isChoppingWood) m.currentJob = Job::Lumberer;
 }
 
 // The group, emptied, gives its cell back and leaves the map.

@@ -195,10 +195,7 @@ void StorageTab::RefreshStorage(const Location& camp) {
 
 void StorageTab::RefreshGroup(const CharacterGroup& group) {
   const int capacity = group.GetMaxCarryValue();
-  int dead = 0;
-  for (const CharacterStats& member : group.listOfCharacters) {
-    if (member.currentHealth < 1) dead += member.GetCarryValueOfCharacter();
-  }
+  const int dead = GetCarryValueOfTheDead(group);
   const int carried = static_cast<int>(group.itemsInInventory.size());
   if (carried > 0) GroupSlot(carried - 1);
   for (std::size_t j = 0; j < groupSlots_.size(); ++j) {

@@ -16,6 +16,7 @@
 #include "rules/survivors/stat_points.h"
 #include "rules/survivors/weapon_swap.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/group/z_virus_panel.h"
 #include "screen/inventory/equipment_slots.h"
@@ -360,8 +361,8 @@ void CharacterCard::OnClick_DismissSurvivor() {
     return;
   }
   if (!Member()) return;
-  game_.ui.questionType = 6;
-  game_.ui.panels.question = true;
+  // The question remembers this group and member, which Yes sends away.
+  SetQuestionPanel(game_, kQuestionDismiss);
   Changed();
 }
 

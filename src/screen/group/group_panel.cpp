@@ -236,12 +236,13 @@ void GroupPanel::RefreshCorner(CharacterGroup& group) {
   const int grenades = CountItemsWithId(group, ItemId::Grenade);
   const int molotovs = CountItemsWithId(group, ItemId::CocktailMolotov);
   const bool molotov = game_.ui.currentThrowableSelected == Throwable::Molotov;
-  throwables_->SetVisible(grenades > 0 || molotovs > 0);
+  const bool anyThrowable = HasAnyThrowableItem(group);
+  throwables_->SetVisible(anyThrowable);
   throwableIcon_->SetPicture(molotov ? "items/molotov" : "items/grenade");
-  throwableCount_->SetLiteral(std::to_string(molotov ? molotovs : grenades));
+  throwableCount_->SetLiteral(std::to_string(GetNumberOfThrowablesSelected(game_, group)));
   swapThrowable_->SetIcon(molotov ? "items/molotov" : "items/grenade");
   swapThrowable_->SetVisible(grenades > 0 && molotovs > 0);
-  throw_->SetEnabled(grenades > 0 || molotovs > 0);
+  throw_->SetEnabled(anyThrowable);
   throw_->SetActive(game_.ui.mapMode == MapMode::Throw);
   guard_->SetActive(group.isGuardMode);
 

@@ -140,10 +140,7 @@ void InventoryPanel::Refresh() {
 void InventoryPanel::RefreshSlots() {
   const CharacterGroup& group = *InventoryGroup(game_);
   const int capacity = group.GetMaxCarryValue();
-  int dead = 0;
-  for (const CharacterStats& member : group.listOfCharacters) {
-    if (member.currentHealth <= 0) dead += member.GetCarryValueOfCharacter();
-  }
+  const int dead = GetCarryValueOfTheDead(group);
   const int count = static_cast<int>(group.itemsInInventory.size());
   if (capacity > 0) Slot(capacity - 1);
   for (int i = 0; i < SlotCount(); ++i) {

@@ -2,6 +2,7 @@
 // its front member on the blue base, a gang its front member on the gang's base, a horde or a
 // special zombie its own token; each with a soft shadow, a ring when selected and a count badge.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,16 @@ const engine::Color kAccent{0.949f, 0.714f, 0.196f, 1};
 const engine::Color kDanger{0.769f, 0.263f, 0.169f, 1};
 const engine::Color kPlate{0.11f, 0.122f, 0.114f, 0.94f};
 const engine::Color kText{0.914f, 0.886f, 0.812f, 1};
+
+// A gang's label by its reputation band: dark red, grey, cyan.
+struct Band {
+  engine::Color plate, text;
+};
+const std::array<Band, 3> kReputationBands{{
+    {{0.5f, 0, 0, 0.94f}, kText},
+    {{0.75f, 0.75f, 0.75f, 0.94f}, {0.086f, 0.082f, 0.059f, 1}},
+    {{0, 0.75f, 0.75f, 0.94f}, {0.086f, 0.082f, 0.059f, 1}},
+}};
 
 std::vector<engine::Vec2> Ellipse(const Frame& frame, engine::Vec2 centre, float rx, float ry) {
   std::vector<engine::Vec2> points;
@@ -196,6 +207,16 @@ void DrawGroupBadges(const Frame& frame) {
       if (group->IsZombieGroup() && special) continue;
       const int count = group->IsZombieGroup() ? group->numberOfZombies : group->GetNumberOfAliveCharacters();
       const engine::Vec2 at = engine::Vec2{centre.x, centre.y + (inCar ? 34.0f : 58.0f)} + pose.offset;
+      if (group->IsGang()) {
+        // A gang's label is drawn in the colour of its standing, with its strength left.
+        const Band band =
+            kReputationBands[static_cast<std::size_t>(ReputationBand(group->currentReputation))];
+        DrawWorldBadge(
+            frame, at,
+            std::to_string(count) + "   HP: " + std::to_string(GetTotalHealthOfAllGroupCombined(*group)), 12,
+            band.plate, band.text);
+        continue;
+      }
       DrawWorldBadge(frame, at, std::to_string(count), 12, group->IsZombieGroup() ? kDanger : kPlate, kText);
     }
   }

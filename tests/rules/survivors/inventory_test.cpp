@@ -31,8 +31,10 @@ TEST(Inventory, TheDeadKeepTheirCarryValueUntilTheyLeaveTheList) {
   CharacterGroup g =
       GroupOf({Survivor(Profession::Student, 2), test::Dead(Survivor(Profession::Student, 1))});
   EXPECT_EQ(g.GetMaxCarryValue(), 5 + 4);
+  EXPECT_EQ(GetCarryValueOfTheDead(g), 4);  // the last four slots show the dead's marks
   g.listOfCharacters.pop_back();
   EXPECT_EQ(g.GetMaxCarryValue(), 5);
+  EXPECT_EQ(GetCarryValueOfTheDead(g), 0);
 }
 
 TEST(Inventory, FullAtCapacityAndStillFullAboveIt) {

@@ -38,17 +38,11 @@ TEST(LootTables, WeightsAreTheNumberOfEntries) {
                 {FirstAidKit, 4}, {Adrenaline, 4}, {Painkiller, 5}, {ProstheticArm, 1}, {ProstheticLeg, 1}}));
   // Sizes of the tables whose entries weigh one each, or as the table lists them.
   const std::pair<std::span<const ItemId>, std::size_t> sizes[] = {
-      {loot::kAccessories, 12},
-      {loot::kAnyItem, 39},
-      {loot::kResources, 21},
-      {loot::kApartmentAccessories, 21},
-      {loot::kPowerPlantResources, 17},
-      {loot::kFactoryResources, 25},
-      {loot::kFactoryAccessories, 16},
-      {loot::kWeaponsToGroup, 14},
-      {loot::kUtilityBuildingsWeapons, 12},
-      {loot::kRaidAccessories, 15},
-      {loot::kRaidWeapons, 13},
+      {loot::kAccessories, 12},          {loot::kAnyItem, 39},
+      {loot::kApartmentAccessories, 21}, {loot::kPowerPlantResources, 17},
+      {loot::kFactoryResources, 25},     {loot::kFactoryAccessories, 16},
+      {loot::kWeaponsToGroup, 14},       {loot::kUtilityBuildingsWeapons, 12},
+      {loot::kRaidAccessories, 15},      {loot::kRaidWeapons, 13},
       {loot::kLimitedResources, 12},
   };
   for (const auto& [table, size] : sizes) EXPECT_EQ(table.size(), size);

@@ -4,6 +4,7 @@
 #include "rules/survivors/dismissal.h"
 #include "rules/survivors/fixture.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
 
 namespace {
@@ -214,6 +215,23 @@ TEST_F(SplitJoin, DismissalDropsTheMemberToNothingAndLowersTheOthersMorale) {
 
   ConfirmDismissCharacter(game, s, 1);
   EXPECT_FALSE(s.isCharacterGroupActive);
+}
+
+// Yes to the question sends the member away by the same rule: the others lose 5 morale (a
+// psychologist softens it to 3), and a member already leaving is not sent away twice.
+TEST_F(SplitJoin, YesToTheDismissQuestionLowersTheOthersMoraleOnceAndOnlyOnce) {
+  CharacterGroup& s = Selected({Named("Ann"), Named("Bob"), Survivor(Profession::Psychologist)});
+  s.listOfCharacters[1].morale = 10;
+  s.listOfCharacters[2].morale = 10;
+  game.ui.currentSelectedCharacterIndex = 0;
+  SetQuestionPanel(game, kQuestionDismiss);
+  OnClick_QuestionPanelYes(game);
+  EXPECT_TRUE(s.listOfCharacters[0].isCharacterLeaving);
+  EXPECT_EQ(s.listOfCharacters[1].morale, 7);
+  EXPECT_EQ(s.listOfCharacters[2].morale, 7);
+  SetQuestionPanel(game, kQuestionDismiss);
+  OnClick_QuestionPanelYes(game);
+  EXPECT_EQ(s.listOfCharacters[1].morale, 7);
 }
 
 }  // namespace

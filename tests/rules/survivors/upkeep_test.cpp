@@ -104,6 +104,22 @@ TEST_F(Upkeep, AnInfectedMemberTurnsOnTheFourthUpkeep) {
   EXPECT_EQ(Ids(g), std::vector<ItemId>{Knife});  // unequipped with the option on
 }
 
+// Killed earlier in the turn while infected, a member has had its death: it does not turn,
+// rise, sound or sadden the group a second time.
+TEST_F(Upkeep, AMemberAlreadyDeadDoesNotTurn) {
+  CharacterGroup& g = Group({test::Dead(Survivor()), Survivor()});
+  g.listOfCharacters[0].infectedInTheHead = true;
+  g.listOfCharacters[0].turnsInfected = 4;
+  int risen = 0;
+  game.cues.queue.clear();
+  const std::size_t lines = game.console.parts.size();
+  RefreshCharacterStatsAfterNextTurn(game, g, [&risen](GameManager&, engine::HexPoint) { ++risen; });
+  EXPECT_EQ(risen, 0);
+  EXPECT_EQ(test::CountSounds(game.cues, "sting_survivor_dead"), 0);
+  EXPECT_EQ(g.listOfCharacters[1].morale, 0);
+  EXPECT_EQ(game.console.parts.size(), lines);
+}
+
 TEST_F(Upkeep, AMemberWhoTurnsRisesOnAFreeCellNextToTheGroup) {
   MapGenerator& world = game.world;
   world.grid = engine::HexGrid(3);
@@ -188,7 +204,15 @@ TEST_F(Upkeep, AdrenalineGivesAPointAndNothingElse) {
   EXPECT_EQ(game.totals.totalAdrenalieConsumed, 1);
 }
 
+struct RecordedAchievements : AchievementService {
+  std::vector<std::string>* asked;
+  explicit RecordedAchievements(std::vector<std::string>* list) : asked(list) {}
+  void SetUnlockAchievement(std::string_view id) override { asked->emplace_back(id); }
+};
+
 TEST_F(Upkeep, TheCureListsTheImmunityOnceAndTheVirusSparesTheImmune) {
+  std::vector<std::string> achievements;
+  game.achievements = std::make_unique<RecordedAchievements>(&achievements);
   CharacterGroup& g = Group({Survivor()});
   InfectCharacter(game, g, 0, 0);
   ConsumeItem(game, g, 0, ZVirusImmunity);
@@ -196,6 +220,7 @@ TEST_F(Upkeep, TheCureListsTheImmunityOnceAndTheVirusSparesTheImmune) {
   const auto& perks = g.listOfCharacters[0].perks;
   EXPECT_EQ(std::count(perks.begin(), perks.end(), ToInt(Perk::ZVirusImmunity)), 1);
   EXPECT_FALSE(g.listOfCharacters[0].IsCharacterInfected());
+  EXPECT_EQ(achievements, (std::vector<std::string>{"use_cure", "use_cure"}));
   ConsumeItem(game, g, 0, ZVirus);
   EXPECT_FALSE(game.ui.panels.injectZVirus);
 
