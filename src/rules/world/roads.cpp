@@ -142,13 +142,6 @@ std::vector<engine::HexPoint> GetRandomRoadPoint(const MapGenerator& world) {
   return points;
 }
 
-std::vector<engine::HexPoint> GetListOfEndRoadPoints(const MapGenerator& world) {
-  std::vector<engine::HexPoint> points;
-  points.reserve(world.listOfRoadsEnds.size());
-  for (const int i : world.listOfRoadsEnds) points.push_back(world.grid.PointAt(i));
-  return points;
-}
-
 engine::HexPoint GetNearestRoadPointOf(const MapGenerator& world, engine::HexPoint fromThisPoint) {
   if (world.listOfRoads.empty()) return fromThisPoint;
   // One breadth-first walk gives the walking distance to every cell at once; with every step
