@@ -16,9 +16,7 @@ namespace {
 // The backdrop moves a little slower than the map, as though it lay further down.
 constexpr float kBackdropParallax = 1.1f;
 
-bool IsCovered(const Frame& frame, int cell) {
-  return !frame.Cell(cell).isUncovered;
-}
+bool IsCovered(const Frame& frame, int cell) { return !frame.Cell(cell).isUncovered; }
 
 // A covered cell whose neighbours are all covered is wholly under the cloud: nothing of it shows.
 // At the cover's edge the ground shows through the clouds' soft rims.
