@@ -38,6 +38,8 @@ struct WalkableNodeCell {
   bool isTargetPosition = false;  // a group's pending destination
   bool isSelectable = false;      // a target of the split/join, throw or push-car mode
 
+  // A group may step here now.
+  bool IsAccessible() const { return isWalkable && !isOccupied; }
   // Open ground with nothing on it.
   bool IsNormalGround() const { return IsNormalGroundCanBeForest() && !isForest; }
   // Open ground, though a place may stand on it.

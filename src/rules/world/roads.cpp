@@ -17,7 +17,7 @@ constexpr int kFirstGasStationPoint = 5;
 // A road may run over any cell that a group could walk onto now.
 bool IsCellAccessible(const MapGenerator& world, engine::HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
-  return cell != nullptr && cell->isWalkable && !cell->isOccupied;
+  return cell != nullptr && cell->IsAccessible();
 }
 
 std::vector<engine::HexPoint> RoadPath(const MapGenerator& world, engine::HexPoint from,
