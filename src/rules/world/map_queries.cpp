@@ -438,11 +438,11 @@ bool ThisCharacterGroupHasExploringChars(const CharacterGroup& group) {
 bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group) {
   if (group.supportFaction != Faction::NpcSurvivor || group.currentReputation >= kHostileReputationBelow)
     return false;
-  const int stance = static_cast<int>(group.currentBehaviourNPC);
+  const GangMood stance = group.currentBehaviourNPC;
   switch (group.characterGroupBehavior) {
-    case GroupBehavior::Scavenge: return stance == 2 || stance == 3;
-    case GroupBehavior::Defender: return stance == 1 || stance == 2;
-    case GroupBehavior::Raider: return stance != 0 && stance != 2;
+    case GroupBehavior::Scavenge: return stance == GangMood::Appeased || stance == GangMood::GoingHome;
+    case GroupBehavior::Defender: return stance == GangMood::Aggressive || stance == GangMood::Appeased;
+    case GroupBehavior::Raider: return stance != GangMood::Calm && stance != GangMood::Appeased;
     default: return false;
   }
 }
