@@ -38,6 +38,19 @@ struct WalkableNodeCell {
   bool isTargetPosition = false;  // a group's pending destination
   bool isSelectable = false;      // a target of the split/join, throw or push-car mode
 
+  // A group may step here now.
+  bool IsAccessible() const { return isWalkable && !isOccupied; }
+  // Open ground with nothing on it.
+  bool IsNormalGround() const { return IsNormalGroundCanBeForest() && !isForest; }
+  // Open ground, though a place may stand on it.
+  bool IsNormalGroundButCanBeLocationOrTempLocation() const {
+    return !isForest && !isMountain && !isHighGround;
+  }
+  // Open ground or forest with nothing on it.
+  bool IsNormalGroundCanBeForest() const {
+    return !isLocation && !isTempLocation && !isMountain && !isHighGround;
+  }
+
   // Plain walkable ground again, before a place or a road is put here; the road is hidden but
   // keeps its piece. The road-end, temporary place, occupancy, cut-down, mine, crate and wood
   // count stay as they are.

@@ -313,3 +313,34 @@ TEST_F(SmallWorld, AGangCampKeepsItsCellWhileATownGetsItsPad) {
   EXPECT_TRUE(placedAt(41).showsOwnerCampName);
   EXPECT_FALSE(placedAt(42).showsOwnerCampName);
 }
+
+TEST(GroupSaveNumber, CountsOnlyActiveTokensAndFollowsTheGroup) {
+  GameManager game;
+  GroupPool& pool = game.world.listOfCharacterGroups;
+  const auto take = [&pool]() -> CharacterGroup& {
+    CharacterGroup& group = pool.HandOut();
+    group.isCharacterGroupActive = true;
+    return group;
+  };
+  CharacterGroup& free1 = take();
+  CharacterGroup& a = take();
+  CharacterGroup& free2 = take();
+  CharacterGroup& b = take();
+  const GroupHandle freed = free1.Handle();
+  pool.Release(free1);
+  pool.Release(free2);
+
+  EXPECT_EQ(record::GetIndexOfCharacterGroupForSaving(game.world, b.Handle()), 1);
+  EXPECT_EQ(record::GetIndexOfCharacterGroupForSaving(game.world, a.Handle()), 0);
+  EXPECT_EQ(record::GetIndexOfCharacterGroupForSaving(game.world, freed), -1);
+
+  // An event opened on B waits to be saved while a horde spawns into an earlier slot.
+  const GroupHandle waiting = b.Handle();
+  take();
+  EXPECT_EQ(record::GetIndexOfCharacterGroupForSaving(game.world, waiting), 2);
+
+  pool.Release(b);
+  take();
+  take();  // B's token goes to another group
+  EXPECT_EQ(record::GetIndexOfCharacterGroupForSaving(game.world, waiting), -1);
+}

@@ -55,14 +55,17 @@ TEST_F(MapCameraTest, ATargetBeyondTheMapIsPulledHalfWayBackEachFrame) {
   }
 }
 
-TEST_F(MapCameraTest, KeysPanUnlessANameIsBeingTyped) {
+TEST_F(MapCameraTest, KeysPanUnlessANameOrACodeIsBeingTyped) {
   camera.CentreOn({0, 0});
   camera.Update(1, 0, 0.1f);
   EXPECT_GT(camera.Target().x, 0);
-  const engine::Vec2 before = camera.Target();
-  game->ui.isNameEditing = true;
-  camera.Update(1, 1, 0.1f);
-  EXPECT_EQ(camera.Target(), before);
+  for (bool* typing : {&game->ui.isNameEditing, &game->ui.isCodeFieldShown}) {
+    *typing = true;
+    const engine::Vec2 before = camera.Target();
+    camera.Update(1, 1, 0.1f);
+    EXPECT_EQ(camera.Target(), before);
+    *typing = false;
+  }
 }
 
 TEST_F(MapCameraTest, ASwipeMovesTheMapWithTheFinger) {

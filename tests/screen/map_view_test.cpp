@@ -101,6 +101,23 @@ TEST_F(MapViewTest, NothingFoundShowsUnderTheCloud) {
   EXPECT_NE(painter.FindText("New Hope City"), nullptr);
 }
 
+TEST_F(MapViewTest, TheRevealCheatAloneLiftsNoCloud) {
+  const auto clouds = [&] {
+    return std::count_if(painter.images.begin(), painter.images.end(),
+                         [](const auto& d) { return d.text.starts_with("ground/cloud_"); });
+  };
+  const engine::Camera camera = CameraAt({800, 800}, 800);
+  view.Draw(painter, camera, 0.9);  // the zoom settles: the frames after it lay what they keep
+  painter.images.clear();
+  view.Draw(painter, camera, 1.0);
+  const auto covered = clouds();
+  ASSERT_GT(covered, 0);
+  game->world.revealAllActive = true;  // only the cheat's removal of the fog lifts the clouds
+  painter.images.clear();
+  view.Draw(painter, camera, 1.1);
+  EXPECT_EQ(clouds(), covered);
+}
+
 TEST_F(MapViewTest, TheFirstGroupShowsItsFrontMemberAndCount) {
   const auto at = engine::HexToWorld({-2, 2});
   view.Draw(painter, CameraAt({at.x, at.y}, 340), 1.0);

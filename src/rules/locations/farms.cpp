@@ -94,10 +94,7 @@ ItemId GiveRandomFarmedFood(GameManager& game, Location& camp) {
 
 bool CanBuyFarmHere(MapGenerator& world, const CharacterGroup& group) {
   if (group.isInsideCar) return false;
-  const WalkableNodeCell* cell = world.Cell(group.currentPositionCell);
-  if (!cell || cell->isLocation || cell->isTempLocation || cell->isForest || cell->isMountain ||
-      cell->isHighGround)
-    return false;
+  if (!IsCurrentPositionNormalGround(world, group)) return false;
   const Location* camp = GetEncampmentNear(world, group.currentPositionCell);
   if (!camp) return false;
   if (engine::HexDistance(camp->myHexPoint, group.currentPositionCell) <= 1) return HasWaterTower(*camp);

@@ -15,7 +15,7 @@ bool HasCar(const MapGenerator& world, engine::HexPoint p) { return GetIndexOfCa
 
 bool IsCellAccessible(const MapGenerator& world, engine::HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
-  return cell && cell->isWalkable && !cell->isOccupied;
+  return cell && cell->IsAccessible();
 }
 
 bool IsCellAcessibleForNPCGroup(const MapGenerator& world, engine::HexPoint p) {

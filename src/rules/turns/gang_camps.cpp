@@ -5,6 +5,7 @@
 #include "rules/locations/locations.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/sites.h"
 
 using engine::HexPoint;
 
@@ -22,27 +23,14 @@ bool IsNearRoad(const MapGenerator& world, HexPoint p, int distance) {
          std::any_of(world.listOfRoadsEnds.begin(), world.listOfRoadsEnds.end(), near);
 }
 
-bool IsNearPlace(const MapGenerator& world, HexPoint p, int distance) {
-  for (const Location& place : world.listOfLocations) {
-    if (engine::HexDistance(place.myHexPoint, p) <= distance) return true;
-  }
-  return false;
-}
-
-bool IsNearTempPlace(const MapGenerator& world, HexPoint p, int distance) {
-  for (const TempLocation& place : world.listOfTempLocations) {
-    if (engine::HexDistance(place.myHexPoint, p) <= distance) return true;
-  }
-  return false;
-}
-
 // A place's own cell lies within any distance of it, so the distance tests cover it too.
 bool IsCampSite(const MapGenerator& world, HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
   if (!cell || cell->isForest || cell->isMountain || cell->isOccupied) return false;
   if (cell->isLocation || cell->isTempLocation || cell->isRoad || cell->isRoadEnd) return false;
   if (!PointNotInEndingBorderPoint(world, p)) return false;
-  return !IsNearPlace(world, p, kPlacesKeptAway) && !IsNearTempPlace(world, p, kTempPlacesKeptAway) &&
+  return !IsPointInDistanceFromOtherLocation(world, p, kPlacesKeptAway) &&
+         !IsPointInDistanceFromOtherTempLocation(world, p, kTempPlacesKeptAway) &&
          !IsNearRoad(world, p, kRoadsKeptAway);
 }
 

@@ -30,10 +30,6 @@ void StepFrontMember(GameManager& game, int step) {
   if (front >= count) front = 0;
 }
 
-bool IsNormalGround(const WalkableNodeCell& cell) {
-  return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
-}
-
 }  // namespace
 
 void SelectNextPlayerGroup(GameManager& game) {
@@ -70,8 +66,9 @@ void PressQuickAction(GameManager& game) {
   const bool inCamp = IsPointPlayerEncampment(world, p);
   if (inCamp && !inCar) OnClick_ManageEncampment(game);
   if (cell->isLocation && !inCamp && !IsPointNPCEncampment(world, p) && !inCar) OnClick_EnterLocation(game);
-  if (cell->isForest) OnClick_CollectWood(game);
-  const bool buildCamp = HasItemWithId(*group, ItemId::SurvivalTents) && IsNormalGround(*cell) && !inCar;
+  if (IsCurrentPositionForest(world, *group)) OnClick_CollectWood(game);
+  const bool buildCamp =
+      HasItemWithId(*group, ItemId::SurvivalTents) && IsCurrentPositionNormalGround(world, *group) && !inCar;
   if (buildCamp) OnClick_BuildEncampment(game);
   if (GetCarPlaceWithThePoint(world, p) && !inCar && !inCamp && !buildCamp) PushCarButton(game);
 }

@@ -17,9 +17,7 @@ constexpr int kCalledHordeMax = 50;  // excluded
 constexpr auto OneStep = [](HexPoint, HexPoint) { return 1.0f; };
 constexpr auto AnyCell = [](HexPoint) { return true; };
 
-bool IsNormalGround(const WalkableNodeCell& cell) {
-  return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
-}
+bool IsNormalGround(const WalkableNodeCell& cell) { return cell.IsNormalGround(); }
 
 std::vector<HexPoint> OpenNeighbours(const MapGenerator& world, HexPoint around, auto keep) {
   std::vector<HexPoint> cells;

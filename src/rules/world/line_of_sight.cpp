@@ -18,7 +18,6 @@ namespace {
 constexpr int kSightSteps = 2;
 constexpr int kSightStepsInHeavyRain = 1;
 constexpr int kMinSightAtNight = 1;
-constexpr int kCampSightSteps = 2;
 constexpr int kRefreshesBetweenZombieNotices = 5;
 constexpr auto kDelayBeforeSavingTiles = 1s;
 constexpr const char* kSaveTilesRoutine = "SaveTilesOfFogWithTime";
@@ -143,33 +142,6 @@ bool IsInLineOfSight(const MapGenerator& world, const CharacterGroup& thisCharac
                      const CharacterGroup& targetCharacter) {
   return CheckIfCellCanBeTargetUsingRaycast(world, targetCharacter.currentPositionCell,
                                             thisCharacter.currentPositionCell);
-}
-
-bool IsPointInSightOf(const MapGenerator& world, const CharacterGroup& group, HexPoint p) {
-  return CheckIfCellCanBeTargetUsingRaycast(world, group.currentPositionCell, p);
-}
-
-namespace {
-
-const HexPoint* FindCampInSight(const MapGenerator& world, const CharacterGroup& group,
-                                const std::vector<HexPoint>& cells) {
-  for (const HexPoint& c : cells) {
-    if (IsPointInSightOf(world, group, c) && IsCurrentPositionPlayerEncampment(world, c)) return &c;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-bool IsInRangeOfAnPlayerEncampment(const MapGenerator& world, const CharacterGroup& group) {
-  const auto cells = CellsWithinSteps(world, group.currentPositionCell, kCampSightSteps);
-  return FindCampInSight(world, group, cells) != nullptr;
-}
-
-HexPoint GetEncampmentPointInRange(const MapGenerator& world, const CharacterGroup& group) {
-  const auto cells = CellsWithinSteps(world, group.currentPositionCell, kCampSightSteps);
-  const HexPoint* camp = FindCampInSight(world, group, cells);
-  return camp ? *camp : GetAnyPlayerCharPoint(world);
 }
 
 void ShowAllCharacterGroups(MapGenerator& world) {

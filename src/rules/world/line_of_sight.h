@@ -32,11 +32,6 @@ engine::Routine SaveTilesOfFogWithTime(GameManager& game, std::vector<int> listO
 // The target group's cell sees the cell of `thisCharacter`.
 bool IsInLineOfSight(const MapGenerator& world, const CharacterGroup& thisCharacter,
                      const CharacterGroup& targetCharacter);
-bool IsPointInSightOf(const MapGenerator& world, const CharacterGroup& group, engine::HexPoint p);
-// The player's camp lies within two steps of the group and in its sight.
-bool IsInRangeOfAnPlayerEncampment(const MapGenerator& world, const CharacterGroup& group);
-// That camp's cell; else the cell of a player group.
-engine::HexPoint GetEncampmentPointInRange(const MapGenerator& world, const CharacterGroup& group);
 
 // The reveal cheats: every token shown from now on, and every fog cloud lifted without saving.
 void ShowAllCharacterGroups(MapGenerator& world);

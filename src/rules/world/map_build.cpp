@@ -63,6 +63,7 @@ void ShowCampCountdown(GameManager& game) {
   if (!hasCamp && game.world.turnCounter <= kLastTurnBeforeForcedCamp &&
       game.settings.forcePlayerSetEncampment) {
     game.ui.isCampCountdownShown = true;
+    game.ui.campCountdownTurnsLeft = kLastTurnBeforeForcedCamp + 1 - game.world.turnCounter;
   }
 }
 

@@ -5,14 +5,12 @@
 #include "engine/hex/random.h"
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
-#include "save/world_record.h"
 
 using engine::HexPoint;
 
 namespace {
 
 constexpr int kEncampmentSearchSteps = 2;
-constexpr int kGangSearchSteps = 3;
 constexpr int kHostileReputationBelow = 40;
 
 bool StandsOn(const CharacterGroup& g, HexPoint p) { return g.currentPositionCell == p; }
@@ -112,12 +110,6 @@ bool HasSurvivorInThisPoint(MapGenerator& world, HexPoint p, CharacterGroup*& su
   return survivorInThePoint != nullptr;
 }
 
-bool HasSurvivorInThisPoint(const MapGenerator& world, HexPoint p) {
-  return AnyGroup(world, [p](const CharacterGroup& g) {
-    return IsSurvivorOrGang(g) && g.isControllable && StandsOn(g, p);
-  });
-}
-
 bool HasSurvivorPlayerInThisPoint(MapGenerator& world, HexPoint p, CharacterGroup*& survivorInThePoint) {
   survivorInThePoint = FirstGroup(world.listOfCharacterGroups, [p](const CharacterGroup& g) {
     return IsSurvivorOrGang(g) && g.isControllable && g.isCharacterGroupActive && StandsOn(g, p);
@@ -205,18 +197,6 @@ bool HasAnyTempLocationButTinyTown(const MapGenerator& world, HexPoint p) {
   return false;
 }
 
-std::vector<HexPoint> GetAllLocationPoints(const MapGenerator& world) {
-  std::vector<HexPoint> points;
-  for (const Location& location : world.listOfLocations) points.push_back(location.myHexPoint);
-  return points;
-}
-
-std::vector<HexPoint> GetAllTempLocationPoints(const MapGenerator& world) {
-  std::vector<HexPoint> points;
-  for (const TempLocation& place : world.listOfTempLocations) points.push_back(place.myHexPoint);
-  return points;
-}
-
 std::vector<TempLocation*> GetListOfTempLocationsCabins(MapGenerator& world) {
   std::vector<TempLocation*> shacks;
   for (TempLocation& place : world.listOfTempLocations) {
@@ -248,11 +228,6 @@ bool IsPointNPCEncampment(const MapGenerator& world, HexPoint p) {
 
 bool IsInLocationPlayerEncampment(const MapGenerator& world, const CharacterGroup& group) {
   return PlaceUnderGroupIs(world, group, LocationKind::PlayerCamp);
-}
-
-bool IsCharacterInLocationButNotPlayerEncampment(const MapGenerator& world, const CharacterGroup& group) {
-  const auto kind = KindOfPlaceOn(world, group.currentPositionCell);
-  return kind && *kind != LocationKind::PlayerCamp;
 }
 
 bool IsCharacterInLocationButNotAnyEncampment(const MapGenerator& world, const CharacterGroup& group) {
@@ -298,21 +273,6 @@ HexPoint GetAirportPoint(const GameManager& game) {
   return selected ? selected->currentPositionCell : game.world.grid.Middle();
 }
 
-std::optional<LocationKind> ReturnTypeOfLocation(const GameManager& game) {
-  const CharacterGroup* selected = SelectedGroup(game);
-  if (!selected) return std::nullopt;
-  const Location* location = GetLocationWithThePoint(game.world, selected->currentPositionCell);
-  if (!location) return std::nullopt;
-  return location->typeOfLocation;
-}
-
-int ReturnLocationIndex(const GameManager& game) {
-  const CharacterGroup* selected = SelectedGroup(game);
-  if (!selected) return 0;
-  const Location* location = GetLocationWithThePoint(game.world, selected->currentPositionCell);
-  return location ? game.world.listOfLocations.IndexOf(*location) : 0;
-}
-
 bool EncampmentHasAnyWall(const Location& location) {
   return location.GetHasThisBuilding(Building::Wall) || location.GetHasThisBuilding(Building::SpikedWall) ||
          location.GetHasThisBuilding(Building::WireFence);
@@ -320,18 +280,18 @@ bool EncampmentHasAnyWall(const Location& location) {
 
 bool IsCurrentPositionNormalGround(const MapGenerator& world, const CharacterGroup& group) {
   const WalkableNodeCell* c = CellOf(world, group);
-  return c && !c->isLocation && !c->isForest && !c->isMountain && !c->isHighGround && !c->isTempLocation;
+  return c && c->IsNormalGround();
 }
 
 bool IsCurrentPositionNormalGroundButCanBeLocationOrTempLocation(const MapGenerator& world,
                                                                  const CharacterGroup& group) {
   const WalkableNodeCell* c = CellOf(world, group);
-  return c && !c->isForest && !c->isMountain && !c->isHighGround;
+  return c && c->IsNormalGroundButCanBeLocationOrTempLocation();
 }
 
 bool IsCurrentPositionNormalGroundCanBeForest(const MapGenerator& world, const CharacterGroup& group) {
   const WalkableNodeCell* c = CellOf(world, group);
-  return c && !c->isLocation && !c->isMountain && !c->isHighGround && !c->isTempLocation;
+  return c && c->IsNormalGroundCanBeForest();
 }
 
 bool IsCurrentPositionForest(const MapGenerator& world, const CharacterGroup& group) {
@@ -407,24 +367,9 @@ bool HasAnyZombieOrNPCSurvivorGroupOnSight(const MapGenerator& world, int range,
   return false;
 }
 
-bool PositionIsUpToDistanceToAPlayerEncampment(const MapGenerator& world, const CharacterGroup& group,
-                                               int maxDistance) {
-  for (const HexPoint c : CellsWithinSteps(world, group.currentPositionCell, maxDistance)) {
-    if (IsCurrentPositionPlayerEncampment(world, c)) return true;
-  }
-  return false;
-}
-
 Location* GetEncampmentNear(MapGenerator& world, HexPoint p) {
   for (const HexPoint c : CellsWithinSteps(world, p, kEncampmentSearchSteps)) {
     if (IsCurrentPositionPlayerEncampment(world, c)) return GetLocationWithThePoint(world, c);
-  }
-  return nullptr;
-}
-
-CharacterGroup* GetNPCGroupNearThisGroup(MapGenerator& world, const CharacterGroup& group) {
-  for (const HexPoint c : CellsWithinSteps(world, group.currentPositionCell, kGangSearchSteps)) {
-    if (CharacterGroup* gang = GetNPCSurvivorGroup(world, c)) return gang;
   }
   return nullptr;
 }
@@ -471,12 +416,6 @@ int GetTotalNumberOfPlayerSurvivors(const MapGenerator& world) {
   return total;
 }
 
-int GetTotalNumberOfPlayerGroups(const MapGenerator& world) {
-  return static_cast<int>(std::count_if(
-      world.listOfCharacterGroups.begin(), world.listOfCharacterGroups.end(),
-      [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.GetNumberOfAliveCharacters() > 0; }));
-}
-
 int GetTotalCraftersWorkingHere(const MapGenerator& world, HexPoint p) {
   return CountWorkers(world, p, Job::Crafting);
 }
@@ -499,28 +438,13 @@ bool ThisCharacterGroupHasExploringChars(const CharacterGroup& group) {
 bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group) {
   if (group.supportFaction != Faction::NpcSurvivor || group.currentReputation >= kHostileReputationBelow)
     return false;
-  const int stance = static_cast<int>(group.currentBehaviourNPC);
+  const GangMood stance = group.currentBehaviourNPC;
   switch (group.characterGroupBehavior) {
-    case GroupBehavior::Scavenge: return stance == 2 || stance == 3;
-    case GroupBehavior::Defender: return stance == 1 || stance == 2;
-    case GroupBehavior::Raider: return stance != 0 && stance != 2;
+    case GroupBehavior::Scavenge: return stance == GangMood::Appeased || stance == GangMood::GoingHome;
+    case GroupBehavior::Defender: return stance == GangMood::Aggressive || stance == GangMood::Appeased;
+    case GroupBehavior::Raider: return stance != GangMood::Calm && stance != GangMood::Appeased;
     default: return false;
   }
-}
-
-int GetIndexOfCharacterGroupForSaving(const MapGenerator& world, const CharacterGroup& group) {
-  int number = 0;
-  for (const CharacterGroup& g : world.listOfCharacterGroups) {
-    if (!g.isCharacterGroupActive) continue;
-    if (&g == &group) return number;
-    ++number;
-  }
-  return -1;
-}
-
-int GetIndexOfCharacterGroupForSaving(const MapGenerator& world, GroupHandle group) {
-  const CharacterGroup* found = world.Group(group);
-  return found ? GetIndexOfCharacterGroupForSaving(world, *found) : -1;
 }
 
 void IncreaseSuppliesDropped(MapGenerator& world) {

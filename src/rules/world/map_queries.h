@@ -3,7 +3,6 @@
 // and the first match in list order wins (the pool order decides among groups).
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/hex/hex_point.h"
@@ -15,7 +14,6 @@ class Random;
 struct CarScript;
 struct CharacterGroup;
 struct GameManager;
-struct GroupHandle;
 struct Location;
 struct MapGenerator;
 struct TempLocation;
@@ -26,8 +24,6 @@ CharacterGroup* ReturnCharacterGroupIn(MapGenerator& world, engine::HexPoint p);
 bool HasPlayerSurvivorGroup(const MapGenerator& world, engine::HexPoint p);
 // An active player group or gang; it is handed back in the out argument, none when absent.
 bool HasSurvivorInThisPoint(MapGenerator& world, engine::HexPoint p, CharacterGroup*& survivorInThePoint);
-// A controllable group, active or not: even one that has just lost its last member.
-bool HasSurvivorInThisPoint(const MapGenerator& world, engine::HexPoint p);
 bool HasSurvivorPlayerInThisPoint(MapGenerator& world, engine::HexPoint p,
                                   CharacterGroup*& survivorInThePoint);
 bool HasZombieCharacter(const MapGenerator& world, engine::HexPoint p);
@@ -46,8 +42,6 @@ CarScript* GetCarPlaceWithThePoint(MapGenerator& world, engine::HexPoint p);
 int GetIndexOfCarAt(const MapGenerator& world, engine::HexPoint p);
 bool HasMoreThanOneCarPlace(const MapGenerator& world, engine::HexPoint p);
 bool HasAnyTempLocationButTinyTown(const MapGenerator& world, engine::HexPoint p);
-std::vector<engine::HexPoint> GetAllLocationPoints(const MapGenerator& world);
-std::vector<engine::HexPoint> GetAllTempLocationPoints(const MapGenerator& world);
 std::vector<TempLocation*> GetListOfTempLocationsCabins(MapGenerator& world);
 // A shack without a radio quest, chosen at random.
 TempLocation* GetTempLocationAvailableForQuest(MapGenerator& world, engine::Random& random);
@@ -57,7 +51,6 @@ bool IsCurrentPositionPlayerEncampment(const MapGenerator& world, engine::HexPoi
 bool IsPointPlayerEncampment(const MapGenerator& world, engine::HexPoint p);
 bool IsPointNPCEncampment(const MapGenerator& world, engine::HexPoint p);
 bool IsInLocationPlayerEncampment(const MapGenerator& world, const CharacterGroup& group);
-bool IsCharacterInLocationButNotPlayerEncampment(const MapGenerator& world, const CharacterGroup& group);
 bool IsCharacterInLocationButNotAnyEncampment(const MapGenerator& world, const CharacterGroup& group);
 bool IsCharacterInNPCEncampment(const MapGenerator& world, const CharacterGroup& group);
 bool IsInLocationAirport(const MapGenerator& world, const CharacterGroup& group);
@@ -70,10 +63,6 @@ Location* GetPlayerEncampment(MapGenerator& world);
 int GetNumberOfNPCCamps(const MapGenerator& world);
 // The airport's cell; the selected group's cell when there is none, the middle cell failing that.
 engine::HexPoint GetAirportPoint(const GameManager& game);
-// The kind of the place under the selected group.
-std::optional<LocationKind> ReturnTypeOfLocation(const GameManager& game);
-// The list index of the place under the selected group; 0 when there is none.
-int ReturnLocationIndex(const GameManager& game);
 // The wall, the spiked wall or the wire fence stands.
 bool EncampmentHasAnyWall(const Location& location);
 
@@ -100,10 +89,7 @@ bool IsSurvivorGroupSurroundedWithZombies(const MapGenerator& world, const Chara
 // Within a number of steps, nearest cells first. No line of sight is tested.
 std::vector<engine::HexPoint> CellsWithinSteps(const MapGenerator& world, engine::HexPoint p, int steps);
 bool HasAnyZombieOrNPCSurvivorGroupOnSight(const MapGenerator& world, int range, const CharacterGroup& group);
-bool PositionIsUpToDistanceToAPlayerEncampment(const MapGenerator& world, const CharacterGroup& group,
-                                               int maxDistance);
 Location* GetEncampmentNear(MapGenerator& world, engine::HexPoint p);
-CharacterGroup* GetNPCGroupNearThisGroup(MapGenerator& world, const CharacterGroup& group);
 // The farmers of the player group standing in the camp within two steps of the farm.
 int GetNumberOfFarmsWorkingHere(MapGenerator& world, const TempLocation& farm);
 
@@ -115,7 +101,6 @@ CharacterGroup* ReturnFirstCharacterGroup(MapGenerator& world);
 // The cell of the first active player group; the map's first cell when there is none.
 engine::HexPoint GetAnyPlayerCharPoint(const MapGenerator& world);
 int GetTotalNumberOfPlayerSurvivors(const MapGenerator& world);
-int GetTotalNumberOfPlayerGroups(const MapGenerator& world);
 // Crafting members standing on the cell; a craftsman counts twice.
 int GetTotalCraftersWorkingHere(const MapGenerator& world, engine::HexPoint p);
 int GetTotalCraftersMedWorkingHere(const MapGenerator& world, engine::HexPoint p);
@@ -125,15 +110,9 @@ bool ThisCharacterGroupHasExploringChars(const CharacterGroup& group);
 // A gang with a reputation below 40 in a stance that its behaviour treats as hostile.
 bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group);
 
-// The group's number in the save: its position among the active tokens, -1 when it is not one.
-int GetIndexOfCharacterGroupForSaving(const MapGenerator& world, const CharacterGroup& group);
-// The same for a remembered group; -1 once it has gone.
-int GetIndexOfCharacterGroupForSaving(const MapGenerator& world, GroupHandle group);
-
-// The count of supply crates on the map, kept within 0..5 and saved at once.
+// The count of supply crates on the map, kept within 0..5. It reaches the save file with the next
+// save, together with the crates it counts.
 void IncreaseSuppliesDropped(MapGenerator& world);
 void DecreaseSuppliesDropped(MapGenerator& world);
-// The same, and the new count goes to the save file at once: a crate landed or picked up is not
-// counted again after a quit before the turn's save.
 void IncreaseSuppliesDropped(GameManager& game);
 void DecreaseSuppliesDropped(GameManager& game);

@@ -17,7 +17,7 @@ constexpr int kFirstGasStationPoint = 5;
 // A road may run over any cell that a group could walk onto now.
 bool IsCellAccessible(const MapGenerator& world, engine::HexPoint p) {
   const WalkableNodeCell* cell = world.Cell(p);
-  return cell != nullptr && cell->isWalkable && !cell->isOccupied;
+  return cell != nullptr && cell->IsAccessible();
 }
 
 std::vector<engine::HexPoint> RoadPath(const MapGenerator& world, engine::HexPoint from,
@@ -139,13 +139,6 @@ std::vector<engine::HexPoint> GetRandomRoadPoint(const MapGenerator& world) {
   std::vector<engine::HexPoint> points;
   points.reserve(world.listOfRoads.size());
   for (const int i : world.listOfRoads) points.push_back(world.grid.PointAt(i));
-  return points;
-}
-
-std::vector<engine::HexPoint> GetListOfEndRoadPoints(const MapGenerator& world) {
-  std::vector<engine::HexPoint> points;
-  points.reserve(world.listOfRoadsEnds.size());
-  for (const int i : world.listOfRoadsEnds) points.push_back(world.grid.PointAt(i));
   return points;
 }
 

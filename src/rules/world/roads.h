@@ -34,7 +34,6 @@ bool ThisPointHaveNeighboursRoadsOtherThanThePreviousPath(const MapGenerator& wo
 engine::HexPoint GetPointNeighbourPointNotRoad(const MapGenerator& world, engine::Random& random,
                                                engine::HexPoint fromPoint);
 std::vector<engine::HexPoint> GetRandomRoadPoint(const MapGenerator& world);
-std::vector<engine::HexPoint> GetListOfEndRoadPoints(const MapGenerator& world);
 // The road cell that the shortest walk from the point reaches, the earliest laid on a tie; the
 // first road cell when none can be reached.
 engine::HexPoint GetNearestRoadPointOf(const MapGenerator& world, engine::HexPoint fromThisPoint);

@@ -8,6 +8,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/founding.h"
 #include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/road_pieces.h"
 #include "rules/world/roads.h"
 
@@ -21,11 +22,9 @@ constexpr int kVehicleRedraws = 30;
 constexpr int kVehicleRange = 3;
 constexpr int kTinyTownTries = 50;
 constexpr int kCarTries = 200;
-constexpr int kAbandonedCarLastGoodTry = 59;
 constexpr int kTinyTownLocationSpacing = 3;
 constexpr int kTinyTownTempSpacing = 2;
 constexpr int kCarLocationSpacing = 1;
-constexpr int kAbandonedCarLocationSpacing = 2;
 constexpr int kFirstGroupActionPoints = 2;
 
 struct Draw {
@@ -229,24 +228,6 @@ void GenerateTinyTown(GameManager& game) {
   AddRoadsideTempLocation(game, draw.point, TempLocationKind::TinyTown);
 }
 
-void GenerateAbandonedCar(GameManager& game) {
-  MapGenerator& world = game.world;
-  const std::vector<HexPoint> roads = GetRandomRoadPoint(world);
-  if (roads.empty()) return;
-  const Draw draw = CountedTests(game, roads, kCarTries, [&world](HexPoint p) {
-    const WalkableNodeCell& cell = *world.Cell(p);
-    return IsPointInDistanceFromOtherLocation(world, p, kAbandonedCarLocationSpacing) ||
-           HasAnyTempLocation(world, p) || cell.isRoadEnd || cell.isForest || cell.isMountain;
-  });
-  if (draw.capReached) {
-    engine::log::Info("Ao Gerar carro");
-    return;
-  }
-  if (draw.tries > kAbandonedCarLastGoodTry) return;
-  const auto look = static_cast<TempLocationKind>(game.random.Range(0, 4));
-  AddRoadsideTempLocation(game, draw.point, look);
-}
-
 void GenerateUsableCar(GameManager& game) {
   MapGenerator& world = game.world;
   const std::vector<HexPoint> roads = GetRandomRoadPoint(world);
@@ -330,7 +311,5 @@ HexPoint GetResearchCenterPoint(const GameManager& game) {
 }
 
 std::vector<HexPoint> GetPossiblePointsToSpawnMilitaryVehicle(const MapGenerator& world, HexPoint fromPoint) {
-  return world.grid.PointsInRange(
-      fromPoint, [](HexPoint) { return true; }, [](HexPoint, HexPoint) { return 1.0f; },
-      static_cast<float>(kVehicleRange));
+  return CellsWithinSteps(world, fromPoint, kVehicleRange);
 }

@@ -31,8 +31,6 @@ void GenerateAbandonedArraySats(GameManager& game);
 void GenerateDestroyedMilitaryVehicle(GameManager& game, int locationValue);
 // On a straight piece of road away from places; at times nothing is placed.
 void GenerateTinyTown(GameManager& game);
-// A loot spot on a road; at times nothing is placed.
-void GenerateAbandonedCar(GameManager& game);
 
 // A car on a road; at times none is placed.
 void GenerateUsableCar(GameManager& game);

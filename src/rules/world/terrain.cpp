@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int kStonePictures = 3;
+// One cell in this many becomes forest, and one in this many of the others stone.
+constexpr int kForestOdds = 4;
+constexpr int kStoneOdds = 40;
 
 enum BorderRun { kFirstRow, kLastRow, kUpperRight, kUpperLeft, kLowerRight, kLowerLeft };
 
@@ -58,9 +61,9 @@ void GenerateBaseGrassland(MapGenerator& world, engine::Random& random) {
   const engine::HexPoint centre = world.grid.Middle();
   const int borderDistance = world.width - 1;
   for (WalkableNodeCell& cell : world.cells) {
-    if (random.Range(0, 4) == 0) {
+    if (random.Range(0, kForestOdds) == 0) {
       GenerateForest(cell);
-    } else if (random.Range(0, 40) == 0 && cell.numberInGrid != middle &&
+    } else if (random.Range(0, kStoneOdds) == 0 && cell.numberInGrid != middle &&
                engine::HexDistance(cell.myHexPoint, centre) != borderDistance) {
       GenerateStone(cell, true, random);
     }

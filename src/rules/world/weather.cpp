@@ -10,6 +10,9 @@ namespace {
 constexpr int kTurnsBetweenForecasts = 180;
 constexpr int kForcedRainTurns = 40;
 constexpr int kTurnsUntilRainAfterForcedStop = 50;
+// Whole turns, both ends included.
+constexpr int kRainDelayMin = 5, kRainDelayMax = 29;
+constexpr int kRainLengthMin = 20, kRainLengthMax = 49;
 constexpr const char* kFadeRoutine = "fade";
 
 // An integer from lo to hi, both included.
@@ -122,17 +125,18 @@ void CheckForRain(GameManager& game) {
   if (game.world.turnCounter % kTurnsBetweenForecasts == 0 && weather.rainTurnsLeft <= 0) {
     if (Roll(game, 0, 1) == 0) {
       weather.willRain = true;
-      weather.turnsUntilRain = Roll(game, 5, 29);
+      weather.turnsUntilRain = Roll(game, kRainDelayMin, kRainDelayMax);
     }
     return;
   }
   if (weather.willRain) {
     if (--weather.turnsUntilRain > 0) return;
-    weather.currentRainLevel = static_cast<RainLevel>(Roll(game, 1, 3));
+    weather.currentRainLevel = static_cast<RainLevel>(
+        Roll(game, static_cast<int>(RainLevel::Light), static_cast<int>(RainLevel::Heavy)));
     StartRain(game, weather.currentRainLevel);
     weather.willRain = false;
     weather.turnsUntilRain = 0;
-    weather.rainTurnsLeft = Roll(game, 20, 49);
+    weather.rainTurnsLeft = Roll(game, kRainLengthMin, kRainLengthMax);
     return;
   }
   if (weather.rainTurnsLeft >= 2) {
@@ -150,7 +154,7 @@ void SetRainingLevel(GameManager& game, int levelRain) {
   weather.currentRainLevel = static_cast<RainLevel>(levelRain);
   weather.turnsUntilRain = 0;
   weather.rainTurnsLeft = kForcedRainTurns;
-  if (levelRain == 0) {
+  if (levelRain == static_cast<int>(RainLevel::Dry)) {
     weather.turnsUntilRain = kTurnsUntilRainAfterForcedStop;
     weather.rainTurnsLeft = 0;
     StopRain(game);

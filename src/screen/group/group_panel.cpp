@@ -53,10 +53,6 @@ bool IsQuickAction(GroupAction action) {
          action == GroupAction::PushCar;
 }
 
-bool IsNormalGround(const WalkableNodeCell& cell) {
-  return !cell.isLocation && !cell.isTempLocation && !cell.isForest && !cell.isMountain && !cell.isHighGround;
-}
-
 ui::Label& Figure(ui::Node& parent, std::string_view name, std::string_view picture) {
   auto& row = parent.Add<ui::Row>(name, 8.0f);
   auto& icon = row.Add<ui::Image>("icon", picture, ui::Size{32, 32});
@@ -77,8 +73,8 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
   CarScript* car = GetCarPlaceWithThePoint(world, p);
   at(GroupAction::PushCar) = car && !inCar;
   at(GroupAction::EnterCar) = car && !inCar && car->carID <= 6 && !car->IsCarWreck();
-  at(GroupAction::ExitCar) = !cell->isForest && !cell->isMountain && !cell->isHighGround && car && inCar &&
-                             !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
+  at(GroupAction::ExitCar) = IsCurrentPositionNormalGroundButCanBeLocationOrTempLocation(world, group) &&
+                             car && inCar && !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
   at(GroupAction::ProxMine) = CanPlantProxMine(game, group);
   at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
   if (at(GroupAction::PillageEncampment)) {
@@ -95,10 +91,10 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
   const bool carriesTents =
       std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
                   [](const Item& item) { return item.itemID == ItemId::SurvivalTents; });
-  at(GroupAction::BuildEncampment) = carriesTents && IsNormalGround(*cell) && !inCar;
+  at(GroupAction::BuildEncampment) = carriesTents && IsCurrentPositionNormalGround(world, group) && !inCar;
   at(GroupAction::EnterLocation) =
       cell->isLocation && !IsPointPlayerEncampment(world, p) && !IsPointNPCEncampment(world, p) && !inCar;
-  at(GroupAction::CollectWood) = cell->isForest;
+  at(GroupAction::CollectWood) = IsCurrentPositionForest(world, group);
   return shown;
 }
 

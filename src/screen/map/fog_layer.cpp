@@ -20,9 +20,7 @@ constexpr float kDeepCloudSize = 2.0f;
 constexpr float kDeepCloudPulse = 0.95f;
 constexpr float kDeepCloudAlpha = 0.7f;
 
-bool IsCovered(const Frame& frame, int cell) {
-  return !frame.Cell(cell).isUncovered && !frame.game.world.revealAllActive;
-}
+bool IsCovered(const Frame& frame, int cell) { return !frame.Cell(cell).isUncovered; }
 
 // What the cloud is at a cell: not covered, at the cover's edge, next to the edge, or deep in it.
 enum class Cover : char { Unknown, Open, Edge, NextToEdge, Deep };

@@ -5,6 +5,7 @@
 
 #include "engine/hex/hex_layout.h"
 #include "model/game_manager.h"
+#include "screen/hud/shortcuts.h"
 
 namespace mapview {
 
@@ -43,12 +44,12 @@ void MapCamera::HandleZoom(float deltaPinch, float seconds) {
 }
 
 void MapCamera::Update(float horizontal, float vertical, float seconds) {
-  // Keys that type a name do not pan the map.
-  if (!game_.ui.isNameEditing) {
-    target_.x += horizontal * Speed() * 8 * seconds;
-    target_.y += vertical * Speed() * 8 * seconds;
+  // Keys that type a name or a code neither pan the map nor pull it back this frame.
+  if (!IsTypingText(game_)) {
+    target_.x += horizontal * Speed() * kKeyPanFactor * seconds;
+    target_.y += vertical * Speed() * kKeyPanFactor * seconds;
+    KeepInBounds();
   }
-  KeepInBounds();
   Follow(seconds);
 }
 
@@ -56,7 +57,7 @@ void MapCamera::KeepInBounds() {
   const float s = view_.zoom, m = kBoundsMargin;
   const auto w = static_cast<float>(game_.world.width);
   const float xLow = s - m - engine::kHexCellWidth * w, xHigh = m - s + engine::kHexCellWidth * w;
-  const float yLow = s - m - 70 * w, yHigh = m - s + 70 * w;
+  const float yLow = s - m - kBoundsPerRow * w, yHigh = m - s + kBoundsPerRow * w;
   if (target_.x < xLow) target_.x += (xLow - target_.x) * 0.5f;
   if (target_.x > xHigh) target_.x += (xHigh - target_.x) * 0.5f;
   if (target_.y < yLow) target_.y += (yLow - target_.y) * 0.5f;

@@ -23,6 +23,10 @@ class MapCamera {
   // Pan speed: world units per canvas unit of a gesture and second of frame time, at zoom 400.
   static constexpr float kSpeed = 40;
   static constexpr float kReferenceZoom = 400;
+  // The keys pan faster than a gesture.
+  static constexpr float kKeyPanFactor = 8;
+  // The bounds grow with the map's side: a cell's width across, this much up and down.
+  static constexpr float kBoundsPerRow = 70;
 
   // `showPointer` shows or hides the system pointer.
   MapCamera(GameManager& game, std::function<void(bool visible)> showPointer);

@@ -98,7 +98,7 @@ const WalkableNodeCell& Frame::Cell(int cell) const {
 
 engine::Color Frame::Tint(int cell) const {
   const auto& c = Cell(cell);
-  return c.isLit || game.world.revealAllActive ? kInSight : kOutOfSight;
+  return c.isLit ? kInSight : kOutOfSight;
 }
 
 std::vector<engine::Vec2> CellHexagon(const Frame& frame, int cell, float inset) {
@@ -182,7 +182,7 @@ void MapView::Remember(double now) {
     }
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    const bool covered = !cells[i].isUncovered && !game_.world.revealAllActive;
+    const bool covered = !cells[i].isUncovered;
     if (wasCovered_[i] && !covered) uncoveredAt_[i] = now;
     wasCovered_[i] = covered;
     if (wasLit_[i] && !cells[i].isLit) leftSightAt_[i] = now;

@@ -16,9 +16,7 @@ namespace {
 // The backdrop moves a little slower than the map, as though it lay further down.
 constexpr float kBackdropParallax = 1.1f;
 
-bool IsCovered(const Frame& frame, int cell) {
-  return !frame.Cell(cell).isUncovered && !frame.game.world.revealAllActive;
-}
+bool IsCovered(const Frame& frame, int cell) { return !frame.Cell(cell).isUncovered; }
 
 // A covered cell whose neighbours are all covered is wholly under the cloud: nothing of it shows.
 // At the cover's edge the ground shows through the clouds' soft rims.
@@ -79,7 +77,7 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
 // What a cell's ground shows, as a number that changes whenever its picture would.
 std::uint64_t GroundLook(const Frame& frame, int i) {
   const WalkableNodeCell& cell = frame.Cell(i);
-  const bool lit = cell.isLit || frame.game.world.revealAllActive;
+  const bool lit = cell.isLit;
   const bool forestFloor = cell.isForest || (cell.wasForest && !frame.tempAt[static_cast<std::size_t>(i)]);
   std::uint64_t look = IsDeepInFog(frame, i) ? 1 : 0;
   look |=
@@ -305,7 +303,7 @@ constexpr double kSwayEnds = 13;
 bool GrowthIsStill(const Frame& frame, int i) {
   const WalkableNodeCell& cell = frame.Cell(i);
   const std::size_t slot = static_cast<std::size_t>(i);
-  if (cell.isLit || frame.game.world.revealAllActive) return false;
+  if (cell.isLit) return false;
   if (frame.now - frame.leftSightAt[slot] < kSwayEnds) return false;
   return frame.now - frame.burntAt[slot] >= kBurnSeconds;
 }

@@ -177,10 +177,13 @@ TEST(NewMap, ShowsTheCampCountdownOnlyWhenTheCampIsForced) {
     GameManager game;
     game.settings.mapSize = 0;
     game.settings.forcePlayerSetEncampment = forced;
+    game.ui.campCountdownTurnsLeft = 0;  // the build must not rely on the label's old figure
     BuildGrid(game);
     EXPECT_EQ(game.ui.isCampCountdownShown, forced);
-    EXPECT_EQ(CampCountdownLine(game.language(), 11 - game.world.turnCounter),
-              "The encampment will be built in: 10 Turns");
+    if (forced) {
+      EXPECT_EQ(CampCountdownLine(game.language(), game.ui.campCountdownTurnsLeft),
+                "The encampment will be built in: 10 Turns");
+    }
   }
 }
 

@@ -51,7 +51,6 @@ TEST_F(MapQueries, EachCellQueryTestsItsOwnFlags) {
   player.isCharacterGroupActive = false;  // its last member died; the fade-out has not ended
 
   CharacterGroup* out = &player;
-  EXPECT_TRUE(HasSurvivorInThisPoint(world, p)) << "tests controllable, not active";
   EXPECT_FALSE(HasSurvivorInThisPoint(world, p, out));
   EXPECT_EQ(out, nullptr);
   EXPECT_FALSE(HasPlayerSurvivorGroup(world, p));
@@ -81,7 +80,6 @@ TEST_F(MapQueries, PlayerGroupsCountedByTheirOwnRules) {
 
   EXPECT_EQ(GetPlayerCharacterGroups(world).size(), 2u);
   EXPECT_EQ(GetTotalNumberOfPlayerSurvivors(world), 2);
-  EXPECT_EQ(GetTotalNumberOfPlayerGroups(world), 1);
   EXPECT_EQ(ReturnListOfPlayerCharacterGroups(world), std::vector<CharacterGroup*>{&alive});
   EXPECT_EQ(GetListOfPlayerGroups(world), std::vector<CharacterGroup*>{&alive});
   EXPECT_EQ(ReturnFirstCharacterGroup(world), &alive);
@@ -91,28 +89,6 @@ TEST_F(MapQueries, PlayerGroupsCountedByTheirOwnRules) {
   EXPECT_EQ(GetAnyPlayerCharPoint(world), world.grid.PointAt(0)) << "no active player group: the first cell";
 }
 
-TEST_F(MapQueries, SaveNumberCountsOnlyActiveTokensAndFollowsTheGroup) {
-  CharacterGroup& free1 = sw::Horde(game, {0, 0});
-  CharacterGroup& a = sw::Player(game, {1, 0});
-  CharacterGroup& free2 = sw::Horde(game, {0, 1});
-  CharacterGroup& b = sw::Horde(game, {2, 0});
-  world.listOfCharacterGroups.Release(free1);
-  world.listOfCharacterGroups.Release(free2);
-
-  EXPECT_EQ(GetIndexOfCharacterGroupForSaving(world, b), 1);
-  EXPECT_EQ(GetIndexOfCharacterGroupForSaving(world, a), 0);
-  EXPECT_EQ(GetIndexOfCharacterGroupForSaving(world, free1), -1);
-
-  // An event opened on B waits to be saved while a horde spawns into an earlier slot.
-  world.pendingEvent = {EventId::None, b.Handle(), 0};
-  sw::Horde(game, {0, 2});
-  EXPECT_EQ(GetIndexOfCharacterGroupForSaving(world, world.pendingEvent.group), 2);
-
-  world.listOfCharacterGroups.Release(b);
-  sw::Horde(game, {0, 2});  // B's token goes to another horde
-  EXPECT_EQ(GetIndexOfCharacterGroupForSaving(world, world.pendingEvent.group), -1);
-}
-
 TEST_F(MapQueries, PlaceKindNeedsTheCellMarkAndAPlaceOnIt) {
   const HexPoint camp{1, 0};
   Location& first = sw::Place(game, {0, 0}, LocationKind::City);
@@ -120,26 +96,48 @@ TEST_F(MapQueries, PlaceKindNeedsTheCellMarkAndAPlaceOnIt) {
   sw::At(game, {0, 1}).isLocation = true;  // marked, with nothing on it
 
   CharacterGroup& group = sw::Player(game, {0, 1});
-  EXPECT_FALSE(IsCharacterInLocationButNotPlayerEncampment(world, group));
-  EXPECT_EQ(ReturnTypeOfLocation(game), std::nullopt) << "nothing selected";
-  EXPECT_EQ(ReturnLocationIndex(game), 0);
+  EXPECT_FALSE(IsCharacterInLocationButNotAnyEncampment(world, group)) << "marked, but no place on it";
 
   game.ui.selectedGroup = group.Handle();
-  EXPECT_EQ(ReturnLocationIndex(game), 0) << "on no place";
   group.currentPositionCell = first.myHexPoint;
-  EXPECT_EQ(ReturnLocationIndex(game), 0) << "on the first place";
   EXPECT_TRUE(IsInLocationCity(world, group));
   EXPECT_TRUE(IsCharacterInLocationButNotAnyEncampment(world, group));
   group.currentPositionCell = camp;
-  EXPECT_EQ(ReturnLocationIndex(game), 1);
-  EXPECT_EQ(ReturnTypeOfLocation(game), LocationKind::PlayerCamp);
   EXPECT_TRUE(IsInLocationPlayerEncampment(world, group));
-  EXPECT_FALSE(IsCharacterInLocationButNotPlayerEncampment(world, group));
+  EXPECT_FALSE(IsCharacterInLocationButNotAnyEncampment(world, group));
 
   sw::At(game, camp).isLocation = false;
   EXPECT_FALSE(IsInLocationPlayerEncampment(world, group)) << "the cell's mark is tested first";
   EXPECT_TRUE(HasPlayerEncampment(world));
   EXPECT_EQ(GetAirportPoint(game), camp) << "no airport: the selected group's cell";
+}
+
+TEST_F(MapQueries, GroundTestsUnderAGroupEachAllowTheirOwnFlags) {
+  struct Case {
+    const char* flag;
+    bool WalkableNodeCell::*field;
+    bool normal, butPlace, canBeForest;
+  };
+  const Case cases[] = {
+      {"plain", nullptr, true, true, true},
+      {"forest", &WalkableNodeCell::isForest, false, false, true},
+      {"mountain", &WalkableNodeCell::isMountain, false, false, false},
+      {"high ground", &WalkableNodeCell::isHighGround, false, false, false},
+      {"place", &WalkableNodeCell::isLocation, false, true, false},
+      {"temporary place", &WalkableNodeCell::isTempLocation, false, true, false},
+  };
+  const HexPoint p{1, 0};
+  CharacterGroup& group = sw::Player(game, p);
+  for (const Case& c : cases) {
+    WalkableNodeCell& cell = sw::At(game, p);
+    cell = WalkableNodeCell{.myHexPoint = cell.myHexPoint, .numberInGrid = cell.numberInGrid};
+    if (c.field) cell.*c.field = true;
+    EXPECT_EQ(IsCurrentPositionNormalGround(world, group), c.normal) << c.flag;
+    EXPECT_EQ(IsCurrentPositionNormalGroundButCanBeLocationOrTempLocation(world, group), c.butPlace)
+        << c.flag;
+    EXPECT_EQ(IsCurrentPositionNormalGroundCanBeForest(world, group), c.canBeForest) << c.flag;
+    EXPECT_EQ(IsCurrentPositionForest(world, group), c.field == &WalkableNodeCell::isForest) << c.flag;
+  }
 }
 
 TEST_F(MapQueries, SurroundedCountsOnlyNeighboursOnTheGrid) {
@@ -164,8 +162,6 @@ TEST_F(MapQueries, RangeSearchesStartOnTheGroupsOwnCell) {
   EXPECT_TRUE(HasAnyZombieOrNPCSurvivorGroupOnSight(world, 1, group));
 
   sw::Place(game, {2, 0}, LocationKind::PlayerCamp);
-  EXPECT_FALSE(PositionIsUpToDistanceToAPlayerEncampment(world, group, 1));
-  EXPECT_TRUE(PositionIsUpToDistanceToAPlayerEncampment(world, group, 2));
   EXPECT_FALSE(PositionIsNearAPlayerEncampment(world, group));
   EXPECT_EQ(GetEncampmentNear(world, {0, 0}), &world.listOfLocations[0]);
   EXPECT_EQ(GetEncampmentNear(world, {-2, 0}), nullptr);

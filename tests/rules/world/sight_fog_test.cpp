@@ -213,14 +213,4 @@ TEST_F(Sight, CampMotionSensorsWarnOnceOfAHorde) {
   EXPECT_EQ(warnings, 1);
 }
 
-TEST_F(Sight, CampInRangeMustBeInSight) {
-  CharacterGroup& group = sw::Player(game, {0, 0});
-  sw::Place(game, {2, 0}, LocationKind::PlayerCamp);
-  EXPECT_TRUE(IsInRangeOfAnPlayerEncampment(world, group));
-  EXPECT_EQ(GetEncampmentPointInRange(world, group), (HexPoint{2, 0}));
-  sw::At(game, {1, 0}).isMountain = true;
-  EXPECT_FALSE(IsInRangeOfAnPlayerEncampment(world, group));
-  EXPECT_EQ(GetEncampmentPointInRange(world, group), (HexPoint{0, 0})) << "a player group's cell";
-}
-
 }  // namespace

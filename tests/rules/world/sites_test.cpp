@@ -136,7 +136,6 @@ TEST(RoadsidePlaces, NothingIsPlacedWithoutAFittingRoadCell) {
   AddLocation(world, {2, 0}, LocationKind::GasStation);
   GenerateTinyTown(*game);
   GenerateUsableCar(*game);
-  GenerateAbandonedCar(*game);
   EXPECT_TRUE(world.listOfTempLocations.empty());
   EXPECT_TRUE(world.listOfUsableCars.empty());
 }
