@@ -12,9 +12,12 @@ inline constexpr int kPortraitCount = 43;
 
 extern const std::array<std::string_view, kPeoplePortraitCount> kPortraitFirstNames;
 
-// Ids 0-15 and 30-34 are men, 16-29 and 35-39 women. A dog or any other id counts as female, as
-// the naming has always left it.
-bool IsFemalePortrait(int portraitId);
+// Ids below this are men, from it on women; the dogs count as female, as the naming has always
+// left them.
+inline constexpr int kFirstWomanPortrait = 16;
+
+// Whether the survivor of this portrait is a woman: the one rule for records, lines and events.
+constexpr bool IsFemalePortrait(int portraitId) { return portraitId >= kFirstWomanPortrait; }
 
 // The fixed first name of a person's portrait; empty for any other id.
 std::string_view PortraitFirstName(int portraitId);

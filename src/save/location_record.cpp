@@ -73,13 +73,6 @@ void ReadReal(std::string_view text, float& field) {
   if (const auto value = ParseReal(text)) field = *value;
 }
 
-// What a place on a cell leaves of the cell's own terrain: open, walkable ground.
-void ResetCellValues(WalkableNodeCell& cell) {
-  cell.isWalkable = true;
-  cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround = false;
-  cell.roadPiece = -1;
-}
-
 // A town and a factory take their names by level from their tables, a gang camp its owner's.
 bool NamesExist(const Location& p) {
   const int level = p.encampmentLevel;
@@ -295,7 +288,7 @@ void PlaceLocation(MapGenerator& world, Location place) {
       place.showsOwnerCampName = place.groupNameAndFlagAssociatedWithEncampment >= 0;
       break;
     default:
-      ResetCellValues(cell);
+      cell.ResetCellValues();
       cell.isLocation = true;
       cell.isRoad = true;
       cell.roadPiece = kLocationPadRoadPiece;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/gang_offer.h"
 #include "rules/survivors/founding.h"
@@ -144,7 +145,7 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
 }
 
 bool IsEventSurvivorWoman(const GameManager& game) {
-  return game.event.survivorIdFound >= kFirstWomanPortrait;
+  return IsFemalePortrait(game.event.survivorIdFound);
 }
 
 bool StatTest(engine::Random& random, int stat) { return random.Range(0, 10) < stat; }

@@ -58,6 +58,8 @@ void PlaceRoadside(GameManager& game, const MapCounts& counts) {
   for (int c = kFirstCars; c < counts.carTries; ++c) GenerateUsableCar(game);
 }
 
+}  // namespace
+
 void ShowCampCountdown(GameManager& game) {
   const bool hasCamp = HasPlayerBuiltAnEncampment(game.world);
   if (!hasCamp && game.world.turnCounter <= kLastTurnBeforeForcedCamp &&
@@ -65,8 +67,6 @@ void ShowCampCountdown(GameManager& game) {
     game.ui.isCampCountdownShown = true;
   }
 }
-
-}  // namespace
 
 MapCounts CountsForMapSize(int mapSize) {
   const int size = std::clamp(mapSize, 0, 3);
