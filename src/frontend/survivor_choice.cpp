@@ -19,7 +19,6 @@ constexpr std::array<std::string_view, kChoosablePortraits> kSurvivorNames{
     "Cora", "Krystal", "Edna", "Kara", "Beverly", "Katherine", "Victoria", "Brooke", "Angela", "Kristy"};
 // clang-format on
 
-
 }  // namespace
 
 std::string_view GetSurvivorNameById(int portrait) {

@@ -15,7 +15,6 @@ using driver::Driver;
 
 namespace {
 
-
 void OpenVideo(Driver& game) {
   game.Press("main/options");
   game.Press("options/tabs/video");

@@ -144,9 +144,7 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
   return group ? AnswerResult::Applied : AnswerResult::Closed;
 }
 
-bool IsEventSurvivorWoman(const GameManager& game) {
-  return IsFemalePortrait(game.event.survivorIdFound);
-}
+bool IsEventSurvivorWoman(const GameManager& game) { return IsFemalePortrait(game.event.survivorIdFound); }
 
 bool StatTest(engine::Random& random, int stat) { return random.Range(0, 10) < stat; }
 

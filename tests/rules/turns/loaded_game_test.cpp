@@ -74,3 +74,30 @@ TEST_F(LoadedGame, ThePlacesLabelShowsTheGroupThatStandsInIt) {
   DressLoadedGame(game);
   EXPECT_EQ(camp.groupShownInside, group->Handle());
 }
+
+TEST_F(LoadedGame, WithoutACampTheForcedFoundingCountdownComesBack) {
+  struct Case {
+    int turn;
+    bool force;
+    bool shown;
+  };
+  for (const Case c :
+       {Case{10, true, true}, Case{3, true, true}, Case{11, true, false}, Case{5, false, false}}) {
+    GameManager game;
+    filled_world::Fill(game, 0);
+    game.world.listOfLocations.Remove(PlayerCamp(game.world));
+    game.world.turnCounter = c.turn;
+    fs::remove_all(folder);
+    {
+      engine::Store store(folder);
+      ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    }
+    GameManager loaded;
+    loaded.settings.mapSize = 0;
+    loaded.settings.forcePlayerSetEncampment = c.force;
+    engine::Store store(folder);
+    ASSERT_TRUE(LoadGame(loaded, store).ok);
+    DressLoadedGame(loaded);
+    EXPECT_EQ(loaded.ui.isCampCountdownShown, c.shown) << c.turn;
+  }
+}
