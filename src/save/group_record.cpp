@@ -271,12 +271,8 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
       reason = "a player group has no members";
       return std::nullopt;
     }
-    if (group.IsPlayerGroup() && texts.inventory && group.isChoppingWood) {
-      // The lumberer job is not in the member records; the group's axe brings it back.
-      for (CharacterStats& member : group.listOfCharacters) {
-        if (member.IsAlive() && !member.isDog) member.currentJob = Job::Lumberer;
-      }
-    }
+    // The lumberer job is not in the member records; the group's axe brings it back.
+    if (group.IsPlayerGroup() && texts.inventory && group.isChoppingWood) group.SetCollectWoodFromLoad();
   }
   // A player group may carry the type code of its token's last use; only zombies have these members.
   if (group.IsZombieGroup() && IsSpecialZombieCode(group.typeOfZombieGroupValue)) {

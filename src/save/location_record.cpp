@@ -279,8 +279,7 @@ void PlaceLocation(MapGenerator& world, Location place) {
   switch (place.typeOfLocation) {
     case LocationKind::PlayerCamp:
       cell.isLocation = true;
-      if (place.hasConcreteWall) place.buildingCondition[Index(Building::Wall)] = kConcreteWallCondition;
-      // Its defence points and sight are recomputed by DressLoadedGame once the load is done.
+      // Its defence points, sight and the wall's limit are recomputed by DressLoadedGame.
       break;
     case LocationKind::GangCamp:
       cell.isLocation = true;

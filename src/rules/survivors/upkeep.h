@@ -60,7 +60,6 @@ bool CheckForRockstar(const CharacterGroup& group);
 
 // Cutting wood on the group's forest cell.
 void SetCollectingWood(GameManager& game, CharacterGroup& group);
-void SetCollectWoodFromLoad(CharacterGroup& group);
 // One turn of cutting: each member who is not a dog cuts a Wood on a draw of one in three.
 void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup& group);
 // Every job of the group stops, and with them the wood cutting.

@@ -6,23 +6,10 @@
 #include "save/lifetime_statistics.h"
 #include "texts/console/finds_lines.h"
 
-namespace {
-
-void GiveLumbererJobs(CharacterGroup& group) {
-  group.isChoppingWood = true;
-  for (CharacterStats& c : group.listOfCharacters) {
-    if (c.IsAlive() && !c.isDog) c.currentJob = Job::Lumberer;
-  }
-}
-
-}  // namespace
-
 void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
-  GiveLumbererJobs(group);
+  group.SetCollectWoodFromLoad();
   --group.actionPoints;
 }
-
-void SetCollectWoodFromLoad(CharacterGroup& group) { GiveLumbererJobs(group); }
 
 void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup& group) {
   int count = 0;

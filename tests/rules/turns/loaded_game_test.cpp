@@ -49,6 +49,7 @@ TEST_F(LoadedGame, TheCampsDefenceIsRecomputedAndTheMapKeepsItsMountains) {
   ASSERT_TRUE(LoadGame(loaded, store).ok);
   DressLoadedGame(loaded);
   EXPECT_EQ(PlayerCamp(loaded.world).currentDefensePoints, 77 + 20);
+  EXPECT_EQ(PlayerCamp(loaded.world).buildingCondition[Index(Building::Wall)], kConcreteWallCondition);
   EXPECT_FALSE(loaded.world.allEndPointsLocationNumbers.empty());
   for (std::size_t i = 0; i < loaded.world.cells.size(); ++i) {
     EXPECT_EQ(loaded.world.cells[i].isWalkable, game.world.cells[i].isWalkable) << i;
