@@ -28,7 +28,7 @@ TEST(Names, TheSanitiserDropsSeparatorsAndControlCharacters) {
 
 TEST(Names, SexFollowsThePortraitId) {
   for (int id = 0; id < kPeoplePortraitCount; ++id) {
-    const bool woman = id >= 16;  // Roy to Lonnie included, as the portraits and the events have them
+    const bool woman = id >= 16;  // Roy to Lonnie included, as the event texts have always had them
     EXPECT_EQ(IsFemalePortrait(id), woman) << id;
   }
   EXPECT_EQ(PortraitFirstName(30), "Roy");
