@@ -102,3 +102,19 @@ TEST_F(LoadedGame, WithoutACampTheForcedFoundingCountdownComesBack) {
     EXPECT_EQ(loaded.ui.isCampCountdownShown, c.shown) << c.turn;
   }
 }
+
+TEST_F(LoadedGame, AnEventThatCannotOpenAgainIsNoLongerPending) {
+  GameManager game;
+  filled_world::Fill(game, 0);
+  CharacterGroup* player = nullptr;
+  for (CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (group.isCharacterGroupActive && group.IsPlayerGroup()) player = &group;
+  }
+  ASSERT_TRUE(player);
+  // A member the group no longer has: the question is dropped, and no later save carries it.
+  game.world.pendingEvent = {
+      .eventNumber = EventId::SurvivorFound, .group = player->Handle(), .memberIndex = 99};
+  DressLoadedGame(game);
+  EXPECT_FALSE(game.ui.panels.event);
+  EXPECT_TRUE(game.world.pendingEvent.IsNone());
+}
