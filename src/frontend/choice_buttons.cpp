@@ -21,8 +21,5 @@ ui::Button& ChoiceButtons::AddChoice(std::string_view name, std::string_view lab
 
 void ChoiceButtons::Mark(int index) {
   if (index < 0 || index >= Count()) return;
-  marked_ = index;
   for (int i = 0; i < Count(); ++i) MarkButton(Choice(i), i == index);
 }
-
-int ChoiceButtons::Marked() const { return marked_; }

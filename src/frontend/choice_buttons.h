@@ -20,13 +20,11 @@ class ChoiceButtons : public ui::Grid {
   ui::Button& AddChoice(std::string_view name, std::string_view label, std::function<void()> press);
   // Marks the choice of the index alone; any other index leaves the marks as they are.
   void Mark(int index);
-  int Marked() const;  // -1 when none is
   ui::Button& Choice(int index) { return *choices_[static_cast<std::size_t>(index)]; }
   int Count() const { return static_cast<int>(choices_.size()); }
 
  private:
   std::vector<ui::Button*> choices_;
-  int marked_ = -1;
 };
 
 // Marks a button as chosen or not.

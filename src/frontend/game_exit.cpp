@@ -48,7 +48,6 @@ void GameExit::SetTexts() {
 }
 
 bool GameExit::IsLost() const { return game_.ui.isGameLost || game_.ui.hasVIPDied; }
-bool GameExit::IsSaving() const { return saveRunning_; }
 
 void GameExit::PressExitToMenu() {
   question_->SetVisible(true);

@@ -40,8 +40,6 @@ class GameExit {
   void PressTryAgain();
   void PressBackToMenuFromEnding();
 
-  bool IsSaving() const;
-
  private:
   bool IsLost() const;
   void SaveAndLeave();

@@ -16,6 +16,7 @@
 #include "frontend/survivor_editor.h"
 #include "frontend/survivor_tooltips.h"
 #include "model/names.h"
+#include "save/settings.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/kit/bar.h"
@@ -456,18 +457,19 @@ void NewGameSetup::PressSurvivorGetInfected() {
 void NewGameSetup::ResetGameStartingOptions() {
   menu_.PlayClick();
   Settings& s = menu_.MenuSettings();
+  const Settings start = MenuSettings();  // the values every menu visit begins with
   auto& store = menu_.Store();
-  store.WriteBool(tag::forcePlayerSetEncampment, s.forcePlayerSetEncampment = false);
-  store.WriteInt(tag::npcSurvivorEncampments, s.npcSurvivorEncampments = 6);
-  store.WriteBool(tag::npcRespawn, s.npcRespawn = true);
-  store.WriteBool(tag::planeDrops, s.planeDrops = true);
-  store.WriteInt(tag::itemQuantity, s.itemQuantity = 1);
-  store.WriteInt(tag::zombieQuantity, s.zombieQuantity = 0);
-  store.WriteInt(tag::mapSize, s.mapSize = 1);
-  store.WriteBool(tag::isNightOn, s.isNightOn = true);
-  store.WriteBool(tag::isChallengeMode, s.isChallengeMode = false);
-  store.WriteInt(tag::zombieBruteInvasionValue, s.zombieBruteInvasionValue = 2);
-  store.WriteBool(tag::survivorsGetInfected, s.survivorsGetInfected = true);
+  store.WriteBool(tag::forcePlayerSetEncampment, s.forcePlayerSetEncampment = start.forcePlayerSetEncampment);
+  store.WriteInt(tag::npcSurvivorEncampments, s.npcSurvivorEncampments = start.npcSurvivorEncampments);
+  store.WriteBool(tag::npcRespawn, s.npcRespawn = start.npcRespawn);
+  store.WriteBool(tag::planeDrops, s.planeDrops = start.planeDrops);
+  store.WriteInt(tag::itemQuantity, s.itemQuantity = start.itemQuantity);
+  store.WriteInt(tag::zombieQuantity, s.zombieQuantity = start.zombieQuantity);
+  store.WriteInt(tag::mapSize, s.mapSize = start.mapSize);
+  store.WriteBool(tag::isNightOn, s.isNightOn = start.isNightOn);
+  store.WriteBool(tag::isChallengeMode, s.isChallengeMode = start.isChallengeMode);
+  store.WriteInt(tag::zombieBruteInvasionValue, s.zombieBruteInvasionValue = start.zombieBruteInvasionValue);
+  store.WriteBool(tag::survivorsGetInfected, s.survivorsGetInfected = start.survivorsGetInfected);
   RefreshOtherGameOptions();
   UpdateSurvivorStuff();
 }

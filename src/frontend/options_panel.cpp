@@ -53,7 +53,11 @@ std::string Percent(float volume) { return std::to_string(static_cast<int>(volum
 OptionsPanel::OptionsPanel(MainMenu& menu, ui::Node& parent) : menu_(menu) {
   window_ = &parent.Add<kit::Window>("options", "", [this] { menu_.PressCloseOptions(); });
   window_->SetMinSize({800, 0});  // the same width on every tab
-  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { ShowTab(tab); });
+  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) {
+    if (tab == kSettingsTab) PressOptionsSettings();
+    if (tab == kVideoTab) PressOptionsVideo();
+    if (tab == kAudioTab) PressOptionsAudio();
+  });
   tabs_->AddTab("general", "");
   tabs_->AddTab("video", "");
   tabs_->AddTab("audio", "");

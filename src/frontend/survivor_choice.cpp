@@ -1,12 +1,12 @@
 #include "frontend/survivor_choice.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 #include <vector>
 
 #include "engine/hex/random.h"
 #include "model/names.h"
+#include "save/record_fields.h"
 
 namespace {
 
@@ -19,25 +19,7 @@ constexpr std::array<std::string_view, kChoosablePortraits> kSurvivorNames{
     "Cora", "Krystal", "Edna", "Kara", "Beverly", "Katherine", "Victoria", "Brooke", "Angela", "Kristy"};
 // clang-format on
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 }  // namespace
-
-int ReadIntOr(std::string_view field, int fallback) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc{} || end != field.data() + field.size() || field.empty()) return fallback;
-  return value;
-}
 
 std::string_view GetSurvivorNameById(int portrait) {
   if (portrait < 0 || portrait >= kChoosablePortraits) return {};
@@ -91,21 +73,21 @@ std::string SurvivorChoice::GetSurvivorChoiceSaveFormat() const {
 }
 
 bool SurvivorChoice::LoadValuesFromPreviousGame(std::string_view stored) {
-  const auto records = Split(stored, ';');
+  const auto records = record::Split(stored, ';');
   if (records.size() < kSurvivorSlots) return false;
   std::array<SurvivorSlot, kSurvivorSlots> read = slots;
   for (int i = 0; i < kSurvivorSlots; ++i) {
-    const auto fields = Split(records[static_cast<std::size_t>(i)], ',');
+    const auto fields = record::Split(records[static_cast<std::size_t>(i)], ',');
     if (fields.size() < 2 + 1 + kStatCount) return false;
     SurvivorSlot& slot = read[static_cast<std::size_t>(i)];
-    slot.portrait = ReadIntOr(fields[0], 0);
+    slot.portrait = record::ParseInt(fields[0]).value_or(0);
     slot.name = SanitizeName(fields[1]);
-    slot.profession = ReadIntOr(fields[2], 1);
+    slot.profession = record::ParseInt(fields[2]).value_or(1);
     if (slot.portrait < 0 || slot.portrait >= kChoosablePortraits) return false;
     if (slot.profession < 0 || slot.profession >= kMenuProfessions) return false;
     int sum = 0;
     for (int s = 0; s < kStatCount; ++s) {
-      const int stat = ReadIntOr(fields[static_cast<std::size_t>(3 + s)], 1);
+      const int stat = record::ParseInt(fields[static_cast<std::size_t>(3 + s)]).value_or(1);
       if (stat < 1 || stat > kMaxStat) return false;
       slot.stats[static_cast<std::size_t>(s)] = stat;
       sum += stat;

@@ -51,6 +51,3 @@ struct SurvivorChoice {
 
 // The fixed name of a choosable portrait; empty for any other id.
 std::string_view GetSurvivorNameById(int portrait);
-
-// A stored record's field as an integer, or the reader's default when it does not read as one.
-int ReadIntOr(std::string_view field, int fallback);

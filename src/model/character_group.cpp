@@ -41,6 +41,13 @@ int CharacterGroup::GetPositionOfProfession(Profession profession) const {
   return -1;
 }
 
+void CharacterGroup::SetCollectWoodFromLoad() {
+  isChoppingWood = true;
+  for (CharacterStats& c : listOfCharacters) {
+    if (c.IsAlive() && !c.isDog) c.currentJob = Job::Lumberer;
+  }
+}
+
 void CharacterGroup::RecordDamageTaken(int memberIndex, int value) {
   if (memberIndex < 0) return;
   const auto index = static_cast<std::size_t>(memberIndex);

@@ -96,6 +96,10 @@ struct CharacterGroup {
   bool HasNightVisionGoggles() const;
   bool HasDogGermanShepherd() const;
 
+  // The group cuts wood: every living member that is not a dog is on the lumberer job. The
+  // member records do not hold that job, so a load brings it back this way too.
+  void SetCollectWoodFromLoad();
+
   void RecordDamageTaken(int memberIndex, int value);
   void ClearDamageTaken() { damageToTakeEachChar.assign(listOfCharacters.size(), 0); }
 };

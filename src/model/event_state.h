@@ -15,6 +15,9 @@ struct EventState {
   GroupHandle characterGroupInEvent;  // the group of the bitten window and of the question panel
   int currentCharacterIndexInEvent = 0;
   EventPanelRecord panel;  // what the event panel shows while it is open
+  // The answer put the survivors aboard a rescue aircraft. Its full save is left out, so that a
+  // stop during the flight or the ending continues from before the boarding.
+  bool answerBoardedAircraft = false;
 };
 
 // The event saved with the game. The group is held itself; its number is worked out when the

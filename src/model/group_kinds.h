@@ -39,6 +39,28 @@ constexpr int SpecialZombieType(GroupType type, Difficulty difficulty) {
   }
 }
 
+// The behaviour that a token of this type code takes, on creation and on a load; a code that
+// names none (a puker's 10 among them) migrates.
+constexpr GroupBehavior BehaviourOfTypeCode(int code) {
+  switch (code) {
+    case 1: return GroupBehavior::Explorer;
+    case 2: return GroupBehavior::Patrol;
+    case 3:
+    case 5: return GroupBehavior::Attacker;
+    case 6: return GroupBehavior::Defender;
+    case 7: return GroupBehavior::Raider;
+    case 8: return GroupBehavior::Guard;
+    case 9: return GroupBehavior::Scavenge;
+    default: return GroupBehavior::Migration;
+  }
+}
+
+// The screamer, the brute and the puker: one zombie each, saved with its own health.
+constexpr bool IsSpecialZombieCode(int code) {
+  return code == static_cast<int>(GroupType::Screamer) || code == static_cast<int>(GroupType::Brute) ||
+         code == static_cast<int>(GroupType::Puker);
+}
+
 // Destroying the group rewards an item one time in this many; 1 always, 0 never.
 constexpr int RewardOneIn(GroupType type) {
   switch (type) {

@@ -11,12 +11,6 @@ constexpr std::array<std::string_view, kPeoplePortraitCount> kPortraitFirstNames
 };
 // clang-format on
 
-bool IsFemalePortrait(int portraitId) {
-  if (portraitId >= 0 && portraitId <= 15) return false;
-  if (portraitId >= 30 && portraitId <= 34) return false;
-  return true;
-}
-
 std::string_view PortraitFirstName(int portraitId) {
   if (portraitId < 0 || portraitId >= kPeoplePortraitCount) return {};
   return kPortraitFirstNames[static_cast<std::size_t>(portraitId)];

@@ -12,9 +12,18 @@ inline constexpr int kPortraitCount = 43;
 
 extern const std::array<std::string_view, kPeoplePortraitCount> kPortraitFirstNames;
 
-// Ids 0-15 and 30-34 are men, 16-29 and 35-39 women. A dog or any other id counts as female, as
-// the naming has always left it.
-bool IsFemalePortrait(int portraitId);
+// Portraits 0..15 are men and 16..29 women; 30..34 (Roy, Bob, Jeb, Billy, Lonnie) are men, as
+// their names and faces are, and 35..39 women. The dogs count as female, as the naming has always
+// left them.
+inline constexpr int kFirstWomanPortrait = 16;
+inline constexpr int kLaterMenPortraits = 30;  // Roy, the first of the five later men
+inline constexpr int kLaterWomenPortraits = 35;
+
+// Whether the survivor of this portrait is a woman: the one rule for records, lines and events.
+constexpr bool IsFemalePortrait(int portraitId) {
+  if (portraitId < kFirstWomanPortrait) return false;
+  return portraitId < kLaterMenPortraits || portraitId >= kLaterWomenPortraits;
+}
 
 // The fixed first name of a person's portrait; empty for any other id.
 std::string_view PortraitFirstName(int portraitId);

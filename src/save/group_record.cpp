@@ -6,6 +6,7 @@
 
 #include "engine/store/store.h"
 #include "model/gang_state.h"
+#include "model/group_kinds.h"
 #include "model/map_generator.h"
 #include "model/names.h"
 #include "model/perk.h"
@@ -20,11 +21,6 @@ namespace {
 inline constexpr int kTradeDealCount = 22;
 inline constexpr int kMaxHordeSize = 10000;  // far beyond any horde the game makes
 inline constexpr int kStartLineOfSight = 2;
-
-bool IsSpecialZombieType(int type) {
-  return type == static_cast<int>(GroupType::Screamer) || type == static_cast<int>(GroupType::Brute) ||
-         type == static_cast<int>(GroupType::Puker);
-}
 
 bool IsZombieType(int type) {
   return (type >= static_cast<int>(GroupType::Horde) && type <= static_cast<int>(GroupType::Brute)) ||
@@ -78,7 +74,7 @@ void SetFactionState(CharacterGroup& group) {
   group.canAction = true;
   group.lineOfSight = kStartLineOfSight;
   group.isControllable = group.IsPlayerGroup();
-  if (group.IsZombieGroup() && !IsSpecialZombieType(group.typeOfZombieGroupValue)) {
+  if (group.IsZombieGroup() && !IsSpecialZombieCode(group.typeOfZombieGroupValue)) {
     group.listOfCharacters.assign(static_cast<std::size_t>(group.numberOfZombies), CharacterStats::Zombie(0));
   }
 }
@@ -119,14 +115,8 @@ void SetSupportFactionByInt(CharacterGroup& group, int code) {
 }
 
 void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int code) {
-  static constexpr GroupBehavior kByCode[] = {
-      GroupBehavior::Migration, GroupBehavior::Explorer, GroupBehavior::Patrol,   GroupBehavior::Attacker,
-      GroupBehavior::Migration, GroupBehavior::Attacker, GroupBehavior::Defender, GroupBehavior::Raider,
-      GroupBehavior::Guard,     GroupBehavior::Scavenge,
-  };
   group.typeOfZombieGroupValue = code;
-  group.characterGroupBehavior =
-      code >= 0 && code < static_cast<int>(std::size(kByCode)) ? kByCode[code] : GroupBehavior::Migration;
+  group.characterGroupBehavior = BehaviourOfTypeCode(code);
 }
 
 std::string GetGroupInfoInSaveFormat(const MapGenerator& world, const CharacterGroup& g) {
@@ -182,7 +172,7 @@ void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) 
     if (group.IsGang() && hasMembers) {
       batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
     }
-    if (IsSpecialZombieType(group.typeOfZombieGroupValue) && !group.IsPlayerGroup()) {
+    if (IsSpecialZombieCode(group.typeOfZombieGroupValue) && !group.IsPlayerGroup()) {
       batch.SaveString(Key("characterGroupListOfChars", n), GetGroupZombieCharSaveFormat(group));
     }
     ++n;
@@ -281,21 +271,17 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
       reason = "a player group has no members";
       return std::nullopt;
     }
-    if (texts.inventory && group.isChoppingWood) {
-      // The lumberer job is not in the member records; the group's axe brings it back.
-      for (CharacterStats& member : group.listOfCharacters) {
-        if (member.IsAlive() && !member.isDog) member.currentJob = Job::Lumberer;
-      }
-    }
+    // The lumberer job is not in the member records; the group's axe brings it back.
+    if (group.IsPlayerGroup() && texts.inventory && group.isChoppingWood) group.SetCollectWoodFromLoad();
   }
   // A player group may carry the type code of its token's last use; only zombies have these members.
-  if (group.IsZombieGroup() && IsSpecialZombieType(group.typeOfZombieGroupValue)) {
+  if (group.IsZombieGroup() && IsSpecialZombieCode(group.typeOfZombieGroupValue)) {
     if (!texts.members || !ReadMembers(world, *texts.members, true, group.listOfCharacters)) {
       reason = "a special zombie has no readable member";
       return std::nullopt;
     }
   }
-  if (group.IsZombieGroup() && !IsSpecialZombieType(group.typeOfZombieGroupValue) &&
+  if (group.IsZombieGroup() && !IsSpecialZombieCode(group.typeOfZombieGroupValue) &&
       (group.numberOfZombies < 0 || group.numberOfZombies > kMaxHordeSize)) {
     reason = "a horde has an impossible size";
     return std::nullopt;

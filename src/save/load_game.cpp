@@ -117,9 +117,7 @@ bool ReadTempPlaces(MapGenerator& world, SaveReader& save, std::string& reason) 
     place->myHexPoint = world.grid.PointAt(place->locationPosition);
     WalkableNodeCell& cell = world.cells[static_cast<std::size_t>(place->locationPosition)];
     if (IsAbandonedCar(place->typeOfTempLocation)) {
-      cell.isWalkable = true;
-      cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround =
-          false;
+      cell.ResetCellValues();
       cell.isRoad = true;
     }
     // Every site marks its cell, so that no farm or camp is put down on top of it.

@@ -73,13 +73,6 @@ void ReadReal(std::string_view text, float& field) {
   if (const auto value = ParseReal(text)) field = *value;
 }
 
-// What a place on a cell leaves of the cell's own terrain: open, walkable ground.
-void ResetCellValues(WalkableNodeCell& cell) {
-  cell.isWalkable = true;
-  cell.isForest = cell.isRoad = cell.isWater = cell.isLocation = cell.isMountain = cell.isHighGround = false;
-  cell.roadPiece = -1;
-}
-
 // A town and a factory take their names by level from their tables, a gang camp its owner's.
 bool NamesExist(const Location& p) {
   const int level = p.encampmentLevel;
@@ -286,8 +279,7 @@ void PlaceLocation(MapGenerator& world, Location place) {
   switch (place.typeOfLocation) {
     case LocationKind::PlayerCamp:
       cell.isLocation = true;
-      if (place.hasConcreteWall) place.buildingCondition[Index(Building::Wall)] = kConcreteWallCondition;
-      // Its defence points and sight are recomputed by DressLoadedGame once the load is done.
+      // Its defence points, sight and the wall's limit are recomputed by DressLoadedGame.
       break;
     case LocationKind::GangCamp:
       cell.isLocation = true;
@@ -295,7 +287,7 @@ void PlaceLocation(MapGenerator& world, Location place) {
       place.showsOwnerCampName = place.groupNameAndFlagAssociatedWithEncampment >= 0;
       break;
     default:
-      ResetCellValues(cell);
+      cell.ResetCellValues();
       cell.isLocation = true;
       cell.isRoad = true;
       cell.roadPiece = kLocationPadRoadPiece;

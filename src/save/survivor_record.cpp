@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/names.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
 
@@ -200,7 +201,7 @@ std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_vie
     if (n > 49 + i) ReadInt(f[49 + i], *counters[i]);
   }
   if (n > 60) ReadBool(f[60], m.isVIP);
-  if (n > 61) m.isDog = ParseBool(f[61]) && m.characterID >= 40;
+  if (n > 61) m.isDog = ParseBool(f[61]) && m.characterID >= kDogPortraitFirst;
   return m;
 }
 

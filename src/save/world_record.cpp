@@ -107,13 +107,9 @@ std::optional<CarScript> ReadCar(std::string_view text, engine::Random& random) 
   car.readyToBeLooted = IntOr(f[4], 0);
   car.hasArmoredPlates = ParseBool(f[5]);
   car.hasBumperSpikes = ParseBool(f[6]);
-  // What the model fixes: fuel tank, seats and a full turn of moves; the facing is drawn anew.
-  const CarModel& model = car.Model();
-  car.maxFuel = model.maxFuel;
-  car.carryCapacity = model.seats;
-  car.maxCarryCapacity = model.seats;
-  car.actionPoints = model.movePoints;
-  car.facingLeft = random.Chance(0.5f);
+  // What the model fixes, as for a car that is not new: fuel tank, seats and a full turn of
+  // moves; the facing is drawn anew.
+  car.SetCarNumber(car.carID, false, random);
   return car;
 }
 

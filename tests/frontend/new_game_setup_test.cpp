@@ -59,7 +59,7 @@ TEST(NewGameSetup, AnExistingSaveIsAskedForFirstAndNoKeepsIt) {
   EXPECT_FALSE(game.Game().store.HasFile(kSaveFile));
   EXPECT_EQ(game.Settings().LoadBool(tag::hasSavedGame), false);
   EXPECT_EQ(game.Settings().LoadInt(tag::gameDifficulty), 0);
-  EXPECT_EQ(game.GetAs<ChoiceButtons>("setup/difficulty/difficulties").Marked(), 0);
+  EXPECT_EQ(Marked(game, "setup/difficulty/difficulties"), 0);
   EXPECT_TRUE(game.Get("setup/survivors/buttons/start").IsVisible()) << "shown from the outset";
   game.Press("setup/header/close");
   EXPECT_FALSE(game.Get("main/continue").IsEnabled());

@@ -15,8 +15,6 @@ using driver::Driver;
 
 namespace {
 
-int Marked(Driver& game, std::string_view choices) { return game.GetAs<ChoiceButtons>(choices).Marked(); }
-
 void OpenVideo(Driver& game) {
   game.Press("main/options");
   game.Press("options/tabs/video");

@@ -28,13 +28,14 @@ TEST(Names, TheSanitiserDropsSeparatorsAndControlCharacters) {
 
 TEST(Names, SexFollowsThePortraitId) {
   for (int id = 0; id < kPeoplePortraitCount; ++id) {
-    const bool woman = (id >= 16 && id <= 29) || id >= 35;
+    const bool woman = (id >= 16 && id < 30) || id >= 35;  // Roy to Lonnie are men
     EXPECT_EQ(IsFemalePortrait(id), woman) << id;
   }
   EXPECT_EQ(PortraitFirstName(30), "Roy");
   EXPECT_EQ(PortraitFirstName(34), "Lonnie");
   EXPECT_EQ(PortraitFirstName(35), "Lilah");
   EXPECT_EQ(PortraitFirstName(40), "");
+  EXPECT_FALSE(IsFemalePortrait(-1));
 }
 
 TEST(Names, TheSetupAndTheFixedNamesAgreeOnSex) {

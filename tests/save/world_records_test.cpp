@@ -89,7 +89,8 @@ TEST_F(SmallWorld, SitesAndCarsRoundTrip) {
   const auto sports = record::ReadCar("2;;0;5;0;False;False", random);
   EXPECT_EQ(sports->condition, 1);
   EXPECT_EQ(sports->maxFuel, 110);
-  EXPECT_EQ(sports->carryCapacity, 2);
+  EXPECT_EQ(sports->maxCarryCapacity, 2);
+  EXPECT_EQ(sports->carryCapacity, 0) << "never filled, as on a new map";
 }
 
 TEST_F(SmallWorld, GroupsRoundTripWithTheirCodesInventoryAndMembers) {
@@ -264,6 +265,31 @@ TEST_F(SmallWorld, APlaceRecordWrittenWithCommasStillReads) {
   EXPECT_EQ(town->locationAreaExplored[3], 66.5f);
   EXPECT_EQ(town->locationActionPercentage, 7.25f);
   EXPECT_EQ(town->groupNameAndFlagAssociatedWithEncampment, -1);
+}
+
+TEST_F(SmallWorld, AShortPlaceRecordAndACampWithoutItsRecordsKeepANewPlacesValues) {
+  const Location fresh;
+  std::string reason;
+  const auto town = record::ReadLocation(world(), Place("2;40;True;False;5;0;0;0;0;0;1;2;3;4"), reason);
+  ASSERT_TRUE(town) << reason;
+  EXPECT_TRUE(town->isRadioOn);
+  EXPECT_EQ(town->stored[Resource::Wood], 5);
+  EXPECT_EQ(town->locationAreaExplored[3], 4.0f);
+  EXPECT_EQ(town->campName, "");
+  EXPECT_EQ(town->encampmentLevel, fresh.encampmentLevel);
+  EXPECT_EQ(town->pillageCounter, fresh.pillageCounter);
+  EXPECT_EQ(town->spikedWallKills, fresh.spikedWallKills);
+  EXPECT_EQ(town->groupNameAndFlagAssociatedWithEncampment, -1);
+
+  // A camp whose six records are gone comes back as a camp that has built nothing yet.
+  const auto camp =
+      record::ReadLocation(world(), Place(record::GetObjectInSaveFormat(world().listOfLocations[0])), reason);
+  ASSERT_TRUE(camp) << reason;
+  EXPECT_EQ(camp->campName, "Fort Hope 2");
+  EXPECT_EQ(camp->hasThisBuilding, fresh.hasThisBuilding);
+  EXPECT_EQ(camp->currentTimesBuildings, fresh.currentTimesBuildings);
+  EXPECT_TRUE(camp->itemsInInventory.empty());
+  EXPECT_FALSE(camp->currentItemBeingCrafted || camp->currentMedBeingCrafted);
 }
 
 TEST_F(SmallWorld, DamagedPlaceRecordsAreRefused) {

@@ -126,6 +126,7 @@ void AnswerBoarding(EventContext& event, int answer) {
     return;
   }
   game.quests[QuestSlot::CivilianRescue] = 6;
+  game.event.answerBoardedAircraft = true;
   SetChopperDeparture(game, *city);
   RemoveItemsWithId(event.group, ItemId::ZResearchInformation);
   ShowQuestUpdateInformation(game);

@@ -5,23 +5,22 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/gang_offer.h"
+#include "rules/events/late_save.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/spawning.h"
-#include "save/save_file.h"
 #include "texts/console/line_format.h"
 #include "texts/events/bitten_texts.h"
 #include "texts/feedback_sounds.h"
 
 namespace {
 
-constexpr auto kFullSaveDelay = engine::Seconds(0.2);
-constexpr const char* kFullSaveRoutine = "SaveLateGame";
 constexpr int kDeathHit = 100;
 constexpr int kDeathMoraleLoss = -10;
 
@@ -54,11 +53,6 @@ CharacterGroup* LiveGroupOfEvent(GameManager& game) {
   return group;
 }
 
-engine::Routine SaveLateGame(GameManager& game) {
-  co_await engine::WaitRealSeconds{kFullSaveDelay};
-  if (game.store) FullSave(game, *game.store);
-}
-
 // The answers all shown and normal again, whatever the last event left.
 void ShowPanel(GameManager& game, EventId id) {
   game.event.currentEventNumber = id;
@@ -81,8 +75,11 @@ void CloseEvent(GameManager& game, CharacterGroup* group) {
   game.ui.panels.event = false;
   game.world.pendingEvent = PendingEvent{};
   RefreshUICharacterSelected(game);
-  game.routines.Stop(&game.event, kFullSaveRoutine);
-  game.routines.Start(&game.event, kFullSaveRoutine, SaveLateGame(game));
+  if (game.event.answerBoardedAircraft) {
+    game.event.answerBoardedAircraft = false;
+    return;
+  }
+  SaveLateGameFunction(game);
 }
 
 }  // namespace
@@ -143,9 +140,7 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
   return group ? AnswerResult::Applied : AnswerResult::Closed;
 }
 
-bool IsEventSurvivorWoman(const GameManager& game) {
-  return game.event.survivorIdFound >= kFirstWomanPortrait;
-}
+bool IsEventSurvivorWoman(const GameManager& game) { return IsFemalePortrait(game.event.survivorIdFound); }
 
 bool StatTest(engine::Random& random, int stat) { return random.Range(0, 10) < stat; }
 

@@ -46,8 +46,6 @@ AnswerResult OnClick_ChooseCharacterEventAnswer(GameManager& game, int answerNum
 // The group the open (or last) event concerns: the bitten window's own, or the event's.
 GroupHandle GroupOfEvent(const GameManager& game);
 
-// The texts about a stranger take the feminine form from this portrait id on.
-inline constexpr int kFirstWomanPortrait = 16;
 // The survivor behind the event's portrait id is spoken of as a woman.
 bool IsEventSurvivorWoman(const GameManager& game);
 

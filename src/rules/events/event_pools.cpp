@@ -57,7 +57,10 @@ bool ReopenPendingEvent(GameManager& game, const PendingEvent& pending) {
   MapGenerator& world = game.world;
   if (world.possibleEventsToHappenExploring.empty()) SetPossibleEvents(world, game.random);
   CharacterGroup* group = world.Group(pending.group);
-  if (!group || !SetGameEvent(game, pending.eventNumber, *group, pending.memberIndex)) return false;
+  if (!group || !SetGameEvent(game, pending.eventNumber, *group, pending.memberIndex)) {
+    world.pendingEvent = {};  // dropped: a later save must not carry a question nobody was asked
+    return false;
+  }
   world.pendingEvent = pending;
   game.ui.selectedGroup = group->Handle();
   return true;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "model/game_manager.h"
+#include "model/names.h"
 #include "model/sound_names.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
@@ -134,7 +135,7 @@ void OpenRelative(EventContext& event) {
   GameManager& game = event.game;
   const Relative& relative = kRelatives[static_cast<std::size_t>(game.random.Range(0, 7))];
   // The member's portrait id decides "his" or "her"; in Portuguese the relative does.
-  const bool woman = event.Member().characterID >= kFirstWomanPortrait;
+  const bool woman = IsFemalePortrait(event.Member().characterID);
   const bool feminineWord = game.language() == Language::Portuguese ? relative.feminine : woman;
   const Text& possessive = feminineWord ? kPossessiveFemale : kPossessiveMale;
   event.panel.title = fmt::format(fmt::runtime(kRelativeTitle.In(game.language())),

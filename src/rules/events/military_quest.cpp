@@ -227,6 +227,7 @@ void AnswerDeparture(EventContext& event, int answer) {
     return;
   }
   game.quests[QuestSlot::PlaneHasLeft] = 1;
+  game.event.answerBoardedAircraft = true;
   SetPlaneEvacuationDeparture(game, *airport);
   ShowQuestUpdateInformation(game);
 }

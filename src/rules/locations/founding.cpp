@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/names.h"
+#include "rules/events/late_save.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/group_arrival.h"
 #include "rules/locations/jobs.h"
@@ -129,12 +130,12 @@ bool PressRazeEncampment(GameManager& game, CharacterGroup& group) {
     RemovePlace(game, *camp);
     PlayEffect(game, cell, MapEffect::Raze);
     UpdateCharacterAfterMove(game, group);
+    SaveLateGameFunction(game);  // the camp is gone from the map: the whole game is saved
   } else {
     GetRazed(*camp);
     RaidAnNPCEncampment(*camp);
     PlayEffect(game, group.currentPositionCell, MapEffect::Raze);
   }
   game.cues.Push(cue::Sound{"camp_raze"});
-  if (game.store) FullSave(game, *game.store);
   return true;
 }

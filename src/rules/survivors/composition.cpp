@@ -15,25 +15,7 @@ constexpr int kRestoredLineOfSight = 2;
 
 constexpr int ToInt(GroupType t) { return static_cast<int>(t); }
 
-GroupBehavior BehaviourOfCode(int code) {
-  switch (code) {
-    case 1: return GroupBehavior::Explorer;
-    case 2: return GroupBehavior::Patrol;
-    case 3:
-    case 5: return GroupBehavior::Attacker;
-    case 6: return GroupBehavior::Defender;
-    case 7: return GroupBehavior::Raider;
-    case 8: return GroupBehavior::Guard;
-    case 9: return GroupBehavior::Scavenge;
-    default: return GroupBehavior::Migration;
-  }
-}
-
 bool IsCommonHordeCode(int code) { return code >= 0 && code <= 3; }
-bool IsSpecialZombieCode(int code) {
-  return code == ToInt(GroupType::Screamer) || code == ToInt(GroupType::Brute) ||
-         code == ToInt(GroupType::Puker);
-}
 
 bool IsKnownDifficulty(int difficulty) { return difficulty >= 0 && difficulty <= 2; }
 
@@ -63,7 +45,7 @@ void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGr
   if (IsCommonHordeCode(typeOfGroup)) {
     group.isControllable = false;
     group.supportFaction = Faction::Zombie;
-    group.characterGroupBehavior = BehaviourOfCode(typeOfGroup);
+    group.characterGroupBehavior = BehaviourOfTypeCode(typeOfGroup);
     if (numberOfZombiesToSet != 0) {
       group.numberOfZombies = numberOfZombiesToSet;
     } else if (IsKnownDifficulty(game.settings.gameDifficulty)) {
@@ -75,7 +57,7 @@ void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGr
   } else if (IsSpecialZombieCode(typeOfGroup)) {
     group.isControllable = false;
     group.supportFaction = Faction::Zombie;
-    group.characterGroupBehavior = BehaviourOfCode(typeOfGroup);
+    group.characterGroupBehavior = BehaviourOfTypeCode(typeOfGroup);
     group.numberOfZombies = 1;
     AddSpecialZombie(game, group, static_cast<GroupType>(typeOfGroup));
     group.willRewardItems = DrawReward(game, typeOfGroup);
@@ -132,7 +114,7 @@ void SetSupportFactionByInt(CharacterGroup& group, int value) {
 
 void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int value) {
   group.typeOfZombieGroupValue = value;
-  group.characterGroupBehavior = BehaviourOfCode(value);
+  group.characterGroupBehavior = BehaviourOfTypeCode(value);
 }
 
 void SetFactionSettings(GameManager& game, CharacterGroup& group) {

@@ -10,17 +10,10 @@ namespace {
 
 constexpr int kWoodOdds = 3;  // each member cuts a Wood one turn in three
 
-void GiveLumbererJobs(CharacterGroup& group) {
-  group.isChoppingWood = true;
-  for (CharacterStats& c : group.listOfCharacters) {
-    if (c.IsAlive() && !c.isDog) c.currentJob = Job::Lumberer;
-  }
-}
-
 }  // namespace
 
 void SetCollectingWood(GameManager& /*game*/, CharacterGroup& group) {
-  GiveLumbererJobs(group);
+  group.SetCollectWoodFromLoad();
   --group.actionPoints;
 }
 

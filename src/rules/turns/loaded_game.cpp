@@ -8,6 +8,7 @@
 #include "rules/events/quests.h"
 #include "rules/locations/defences.h"
 #include "rules/world/line_of_sight.h"
+#include "rules/world/map_build.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/road_pieces.h"
 #include "rules/world/terrain.h"
@@ -48,4 +49,5 @@ void DressLoadedGame(GameManager& game) {
   if (const RainLevel rain = GetCurrentRainLevel(world); rain != RainLevel::Dry) StartRain(game, rain);
   ResumeRescueCountdowns(game);
   ShowLandedAircraft(game);
+  ShowCampCountdown(game);
 }

@@ -58,6 +58,8 @@ void PlaceRoadside(GameManager& game, const MapCounts& counts) {
   for (int c = kFirstCars; c < counts.carTries; ++c) GenerateUsableCar(game);
 }
 
+}  // namespace
+
 void ShowCampCountdown(GameManager& game) {
   const bool hasCamp = HasPlayerBuiltAnEncampment(game.world);
   if (!hasCamp && game.world.turnCounter <= kLastTurnBeforeForcedCamp &&
@@ -66,8 +68,6 @@ void ShowCampCountdown(GameManager& game) {
     game.ui.campCountdownTurnsLeft = kLastTurnBeforeForcedCamp + 1 - game.world.turnCounter;
   }
 }
-
-}  // namespace
 
 MapCounts CountsForMapSize(int mapSize) {
   const int size = std::clamp(mapSize, 0, 3);

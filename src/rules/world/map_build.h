@@ -27,3 +27,6 @@ void BuildGrid(GameManager& game, const FirstHordes& spawnFirstHordes = {});
 
 // The turn at which the camp is founded by force, when no camp stands by then.
 inline constexpr int kLastTurnBeforeForcedCamp = 10;
+
+// Shows the turns left until then, on a new map and on a continued one, while no camp stands.
+void ShowCampCountdown(GameManager& game);

@@ -1,12 +1,12 @@
 #include "texts/events/survivor_event_lines.h"
 
+#include "model/names.h"
 #include "texts/console/line_format.h"
 
 using namespace console_line;
 
 namespace {
 
-constexpr int kFirstWomanPortrait = 16;
 constexpr std::string_view kAmputationAchievement = "amputate1";
 
 constexpr Text kSurvivorLeft{"<color=#ffdb00>The survivor left</color>",
@@ -180,7 +180,7 @@ void WriteNamed(GameManager& game, const Text& text, const CharacterStats& c) {
 }
 
 const Text& ByPortrait(int survivorID, const Text& female, const Text& male) {
-  return survivorID < kFirstWomanPortrait ? male : female;
+  return IsFemalePortrait(survivorID) ? female : male;
 }
 
 }  // namespace

@@ -142,10 +142,29 @@ TEST_F(QuestWorld, BoardingAGroupThatHasLeftTheCellCountsAsNotYet) {
   MovePlayerTo(test::kAirportCell);
   ASSERT_TRUE(RaiseQuestEvent(game, EventId::PlaneDeparture, Player(), 0));
   MovePlayerTo(Place(LocationKind::PlayerCamp).myHexPoint);
-  Answer(0);
+  ASSERT_EQ(OnClick_ChooseCharacterEventAnswer(game, 0), AnswerResult::Applied);
   EXPECT_EQ(Quest(QuestSlot::PlaneHasLeft), 0);
   EXPECT_EQ(Quest(QuestSlot::RescuePlane), 4);
   EXPECT_FALSE(Player().isHiddenAboard);
+  EXPECT_TRUE(game.routines.IsRunning(&game.event, "SaveLateGame")) << "a plain answer is saved";
+}
+
+// A stop during the flight or on the ending screen goes back to the save from before boarding.
+TEST_F(QuestWorld, TheAnswersThatBoardAnAircraftStartNoSave) {
+  CharacterGroup& group = Player();
+  GiveVirologist(group);
+  for (const EventId boarding : {EventId::PlaneDeparture, EventId::ChopperBoarding}) {
+    const bool plane = boarding == EventId::PlaneDeparture;
+    Give(group, ItemId::ZResearchInformation, 1);
+    game.quests[QuestSlot::CivilianRescue] = 5;
+    MoveGroup(game.world, group, plane ? test::kAirportCell : test::kCityCell);
+    ASSERT_TRUE(RaiseQuestEvent(game, boarding, group, 0));
+    ASSERT_EQ(OnClick_ChooseCharacterEventAnswer(game, 0), AnswerResult::Applied);
+    EXPECT_EQ(plane ? Quest(QuestSlot::PlaneHasLeft) : Quest(QuestSlot::CivilianRescue), plane ? 1 : 6);
+    EXPECT_FALSE(game.routines.IsRunning(&game.event, "SaveLateGame")) << ToInt(boarding);
+    EXPECT_FALSE(game.event.answerBoardedAircraft);
+    game.routines.StopAll();
+  }
 }
 
 TEST_F(QuestWorld, TheCivilianRescueGoesFromTheHospitalToTheChopper) {

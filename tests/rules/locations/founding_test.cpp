@@ -119,8 +119,10 @@ TEST(GangCamps, ACampOfLevelTwoGoesOnTheThirdRaze) {
   EXPECT_TRUE(PressRazeEncampment(*c.game, c.group));
   EXPECT_TRUE(PressRazeEncampment(*c.game, c.group));
   EXPECT_EQ(c.game->world.listOfLocations.size(), 1U);
+  EXPECT_FALSE(c.game->routines.IsRunning(&c.game->event, "SaveLateGame")) << "only a camp gone is saved";
   EXPECT_TRUE(PressRazeEncampment(*c.game, c.group));
   EXPECT_EQ(c.game->world.listOfLocations.size(), 0U);
+  EXPECT_TRUE(c.game->routines.IsRunning(&c.game->event, "SaveLateGame"));
   EXPECT_EQ(c.group.actionPoints, 0);
   EXPECT_FALSE(c.game->world.Cell(c.group.currentPositionCell)->isLocation);
 }

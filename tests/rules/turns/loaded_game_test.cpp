@@ -49,6 +49,7 @@ TEST_F(LoadedGame, TheCampsDefenceIsRecomputedAndTheMapKeepsItsMountains) {
   ASSERT_TRUE(LoadGame(loaded, store).ok);
   DressLoadedGame(loaded);
   EXPECT_EQ(PlayerCamp(loaded.world).currentDefensePoints, 77 + 20);
+  EXPECT_EQ(PlayerCamp(loaded.world).buildingCondition[Index(Building::Wall)], kConcreteWallCondition);
   EXPECT_FALSE(loaded.world.allEndPointsLocationNumbers.empty());
   for (std::size_t i = 0; i < loaded.world.cells.size(); ++i) {
     EXPECT_EQ(loaded.world.cells[i].isWalkable, game.world.cells[i].isWalkable) << i;
@@ -73,4 +74,47 @@ TEST_F(LoadedGame, ThePlacesLabelShowsTheGroupThatStandsInIt) {
   group->currentPositionCell = camp.myHexPoint;
   DressLoadedGame(game);
   EXPECT_EQ(camp.groupShownInside, group->Handle());
+}
+
+TEST_F(LoadedGame, WithoutACampTheForcedFoundingCountdownComesBack) {
+  struct Case {
+    int turn;
+    bool force;
+    bool shown;
+  };
+  for (const Case c :
+       {Case{10, true, true}, Case{3, true, true}, Case{11, true, false}, Case{5, false, false}}) {
+    GameManager game;
+    filled_world::Fill(game, 0);
+    game.world.listOfLocations.Remove(PlayerCamp(game.world));
+    game.world.turnCounter = c.turn;
+    fs::remove_all(folder);
+    {
+      engine::Store store(folder);
+      ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    }
+    GameManager loaded;
+    loaded.settings.mapSize = 0;
+    loaded.settings.forcePlayerSetEncampment = c.force;
+    engine::Store store(folder);
+    ASSERT_TRUE(LoadGame(loaded, store).ok);
+    DressLoadedGame(loaded);
+    EXPECT_EQ(loaded.ui.isCampCountdownShown, c.shown) << c.turn;
+  }
+}
+
+TEST_F(LoadedGame, AnEventThatCannotOpenAgainIsNoLongerPending) {
+  GameManager game;
+  filled_world::Fill(game, 0);
+  CharacterGroup* player = nullptr;
+  for (CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (group.isCharacterGroupActive && group.IsPlayerGroup()) player = &group;
+  }
+  ASSERT_TRUE(player);
+  // A member the group no longer has: the question is dropped, and no later save carries it.
+  game.world.pendingEvent = {
+      .eventNumber = EventId::SurvivorFound, .group = player->Handle(), .memberIndex = 99};
+  DressLoadedGame(game);
+  EXPECT_FALSE(game.ui.panels.event);
+  EXPECT_TRUE(game.world.pendingEvent.IsNone());
 }
