@@ -185,14 +185,9 @@ int CharacterStats::GetMinDamage() {
   const Item& weapon = *equipmentWeaponItem;
   const TypeOfItem type = weapon.GetTypeOfItem();
   if (type == TypeOfItem::Melee) {
-    damage = GetStrength() + weapon.Entry().attack.min + (HasPerk(Perk::SavageII) ? 4 : 0) +
-             (HasPerk(Perk::SavageIII) ? 2 : 0);
-    if (HasProfession(Profession::Brawler) && weapon.IsMelee()) damage += 8;
+    damage = GetStrength() + weapon.Entry().attack.min + GetPerkDamage();
   } else if (type == TypeOfItem::Firearm) {
-    damage = GetFocus() + weapon.Entry().attack.min + (HasPerk(Perk::SharpshooterII) ? 2 : 0) +
-             (HasPerk(Perk::SharpshooterIII) ? 2 : 0);
-    if (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID)) damage += 7;
-    if (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID)) damage += 5;
+    damage = GetFocus() + weapon.Entry().attack.min + GetPerkDamage();
     if (weapon.HasMod(WeaponMod::Grip)) damage += 4;
   }
   return damage;

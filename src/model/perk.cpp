@@ -84,10 +84,3 @@ constexpr std::array<NamedEntry, kDogRaceCount> kDogRaces{{
      {"More action points for the group", "Más puntos de acción para el grupo", "Mais pontos de ação para o grupo"}},
 }};
 // clang-format on
-
-Text PerkListEntryName(int id) {
-  if (id >= 0 && id < kPerkCount) return kPerkNames[static_cast<std::size_t>(id)];
-  if (IsProfessionId(id)) return kProfessions[static_cast<std::size_t>(id - kFirstProfession)].name;
-  if (IsDogRaceId(id)) return kDogRaces[static_cast<std::size_t>(id - kFirstDogRace)].name;
-  return {};
-}

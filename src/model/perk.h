@@ -96,6 +96,3 @@ struct NamedEntry {
 extern const std::array<Text, kPerkCount> kPerkNames;
 extern const std::array<NamedEntry, kProfessionCount> kProfessions;
 extern const std::array<NamedEntry, kDogRaceCount> kDogRaces;
-
-// The name of any id of a perk list (perk, profession or race); empty for an unknown id.
-Text PerkListEntryName(int id);

@@ -6,6 +6,7 @@
 
 #include "engine/store/store.h"
 #include "model/gang_state.h"
+#include "model/group_kinds.h"
 #include "model/map_generator.h"
 #include "model/names.h"
 #include "model/perk.h"
@@ -119,14 +120,8 @@ void SetSupportFactionByInt(CharacterGroup& group, int code) {
 }
 
 void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int code) {
-  static constexpr GroupBehavior kByCode[] = {
-      GroupBehavior::Migration, GroupBehavior::Explorer, GroupBehavior::Patrol,   GroupBehavior::Attacker,
-      GroupBehavior::Migration, GroupBehavior::Attacker, GroupBehavior::Defender, GroupBehavior::Raider,
-      GroupBehavior::Guard,     GroupBehavior::Scavenge,
-  };
   group.typeOfZombieGroupValue = code;
-  group.characterGroupBehavior =
-      code >= 0 && code < static_cast<int>(std::size(kByCode)) ? kByCode[code] : GroupBehavior::Migration;
+  group.characterGroupBehavior = BehaviourOfTypeCode(code);
 }
 
 std::string GetGroupInfoInSaveFormat(const MapGenerator& world, const CharacterGroup& g) {

@@ -89,7 +89,8 @@ TEST_F(SmallWorld, SitesAndCarsRoundTrip) {
   const auto sports = record::ReadCar("2;;0;5;0;False;False", random);
   EXPECT_EQ(sports->condition, 1);
   EXPECT_EQ(sports->maxFuel, 110);
-  EXPECT_EQ(sports->carryCapacity, 2);
+  EXPECT_EQ(sports->maxCarryCapacity, 2);
+  EXPECT_EQ(sports->carryCapacity, 0);  // the seats taken are never counted, as for a new car
 }
 
 TEST_F(SmallWorld, GroupsRoundTripWithTheirCodesInventoryAndMembers) {

@@ -11,23 +11,8 @@ namespace {
 
 constexpr int kGangCount = 10;
 constexpr int kGangActionPoints = 2;
-constexpr int kRestoredLineOfSight = 2;
 
 constexpr int ToInt(GroupType t) { return static_cast<int>(t); }
-
-GroupBehavior BehaviourOfCode(int code) {
-  switch (code) {
-    case 1: return GroupBehavior::Explorer;
-    case 2: return GroupBehavior::Patrol;
-    case 3:
-    case 5: return GroupBehavior::Attacker;
-    case 6: return GroupBehavior::Defender;
-    case 7: return GroupBehavior::Raider;
-    case 8: return GroupBehavior::Guard;
-    case 9: return GroupBehavior::Scavenge;
-    default: return GroupBehavior::Migration;
-  }
-}
 
 bool IsCommonHordeCode(int code) { return code >= 0 && code <= 3; }
 bool IsSpecialZombieCode(int code) {
@@ -63,7 +48,7 @@ void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGr
   if (IsCommonHordeCode(typeOfGroup)) {
     group.isControllable = false;
     group.supportFaction = Faction::Zombie;
-    group.characterGroupBehavior = BehaviourOfCode(typeOfGroup);
+    group.characterGroupBehavior = BehaviourOfTypeCode(typeOfGroup);
     if (numberOfZombiesToSet != 0) {
       group.numberOfZombies = numberOfZombiesToSet;
     } else if (IsKnownDifficulty(game.settings.gameDifficulty)) {
@@ -75,7 +60,7 @@ void SetTypeOfZombieGroup(GameManager& game, CharacterGroup& group, int typeOfGr
   } else if (IsSpecialZombieCode(typeOfGroup)) {
     group.isControllable = false;
     group.supportFaction = Faction::Zombie;
-    group.characterGroupBehavior = BehaviourOfCode(typeOfGroup);
+    group.characterGroupBehavior = BehaviourOfTypeCode(typeOfGroup);
     group.numberOfZombies = 1;
     AddSpecialZombie(game, group, static_cast<GroupType>(typeOfGroup));
     group.willRewardItems = DrawReward(game, typeOfGroup);
@@ -126,33 +111,12 @@ void SetNPCGroupWeaponsLevel(GameManager& game, CharacterGroup& group, int level
   }
 }
 
-void SetSupportFactionByInt(CharacterGroup& group, int value) {
-  group.supportFaction = value == 0 ? Faction::Survivor : value == 2 ? Faction::NpcSurvivor : Faction::Zombie;
-}
-
-void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int value) {
-  group.typeOfZombieGroupValue = value;
-  group.characterGroupBehavior = BehaviourOfCode(value);
-}
-
 void SetFactionSettings(GameManager& game, CharacterGroup& group) {
-  group.isCharacterGroupActive = true;
-  group.canAction = true;
-  group.lineOfSight = kRestoredLineOfSight;
-  const int code = group.typeOfZombieGroupValue;
+  if (!group.isCharacterGroupActive) return;
   switch (group.supportFaction) {
-    case Faction::Zombie:
-      group.isControllable = false;
-      // The save keeps a horde's size, not its members.
-      if (!IsSpecialZombieCode(code)) GenerateCommonZombieGroup(group, group.numberOfZombies);
-      // Not saved: drawn again as for a new group of the code, so the common horde always rewards.
-      group.willRewardItems = DrawReward(game, code);
-      break;
-    case Faction::NpcSurvivor:
-      group.isControllable = false;
-      group.willRewardItems = true;
-      break;
-    case Faction::Survivor: group.isControllable = true; break;
+    case Faction::Zombie: group.willRewardItems = DrawReward(game, group.typeOfZombieGroupValue); break;
+    case Faction::NpcSurvivor: group.willRewardItems = true; break;
+    case Faction::Survivor: break;
   }
 }
 

@@ -178,19 +178,10 @@ std::string Damage(const LocalizationManager& texts, const CharacterStats& membe
   text += Line(texts, "fromweapon", Range(attack.min, attack.max));
   if (const int stat = member.GetStatDamage(); stat >= 1)
     text += "\n" + Line(texts, "fromstats", Range(stat, stat));
-  // The perk terms are what the bounds hold beyond the stat, the weapon and its mods.
+  if (const int perks = member.GetPerkDamage(); perks >= 1)
+    text += "\n" + Line(texts, "fromperks", Range(perks, perks));
   const int modMin = weapon.HasMod(WeaponMod::Grip) ? kModDamage : 0;
   const int modMax = weapon.HasMod(WeaponMod::Sight) ? kModDamage : 0;
-  const TypeOfItem type = weapon.GetTypeOfItem();
-  if (type == TypeOfItem::Melee || type == TypeOfItem::Firearm) {
-    CharacterStats m = member;
-    const bool melee = type == TypeOfItem::Melee;
-    const int perkMin =
-        m.GetMinDamage() - (melee ? m.GetStrength() : m.GetFocus()) - attack.min - (melee ? 0 : modMin);
-    const int perkMax = m.GetMaxDamage() - (melee ? m.baseStrength + m.bonusStrength : m.GetFocus()) -
-                        attack.max - (melee ? 0 : modMax);
-    if (perkMin >= 1 || perkMax >= 1) text += "\n" + Line(texts, "fromperks", Range(perkMin, perkMax));
-  }
   if (modMin > 0 || modMax > 0) text += "\n" + Line(texts, "frommods", Range(modMin, modMax));
   return text;
 }
