@@ -13,6 +13,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/cars.h"
 #include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
@@ -210,6 +211,20 @@ static const std::vector<Page>& ScreenPages() {
          g.cues.Push(cue::Blow{.group = player->handle, .target = horde.handle, .kind = cue::BlowKind::Shot});
          g.cues.Push(cue::FloatingText{.group = horde.handle, .text = "-12"});
          game.Seconds(0.12);
+       }},
+      {"map_group_in_car",
+       [](driver::Driver& game) {
+         // The first group gets into a car on its cell: its front member shows over the car.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         CarScript& car = g.world.listOfUsableCars.emplace_back();
+         car.SetCarNumber(0, true, g.random);
+         car.myHexPoint = player->currentPositionCell;
+         car.condition = 80;
+         SetDrivingThisCar(g, *player, static_cast<int>(g.world.listOfUsableCars.size()) - 1, true);
+         game.Seconds(1.0);
        }},
       {"map_rain",
        [](driver::Driver& game) {
