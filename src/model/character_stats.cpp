@@ -117,7 +117,7 @@ void CharacterStats::SetDogByRace(Language language) {
   if (characterID < kDogPortraitFirst || characterID >= kPortraitCount) return;
   const int race = characterID - kDogPortraitFirst;
   perks.push_back(kFirstDogRace + race);
-  if (characterName.empty()) characterName = kDogRaces[static_cast<std::size_t>(race)].name.In(language);
+  if (characterName.empty()) characterName = kDogRaceNames[static_cast<std::size_t>(race)].In(language);
 }
 
 void CharacterStats::RandomProfession(engine::Random& random) {

@@ -88,11 +88,5 @@ constexpr bool IsProfessionId(int id) {
 }
 constexpr bool IsDogRaceId(int id) { return id >= kFirstDogRace && id < kFirstDogRace + kDogRaceCount; }
 
-struct NamedEntry {
-  Text name;
-  Text description;
-};
-
 extern const std::array<Text, kPerkCount> kPerkNames;
-extern const std::array<NamedEntry, kProfessionCount> kProfessions;
-extern const std::array<NamedEntry, kDogRaceCount> kDogRaces;
+extern const std::array<Text, kDogRaceCount> kDogRaceNames;
