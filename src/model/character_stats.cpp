@@ -17,8 +17,8 @@ constexpr int kWellRestedTurns = 21;
 constexpr int kBlindedTurns = 5;
 
 int LimbPenalty(int value, bool hasFirst, bool hasSecond, bool prosthetic) {
-  if (!hasFirst && !prosthetic) value -= 2;
-  if (!hasSecond && !prosthetic) value -= 2;
+  if (!hasFirst && !prosthetic) value -= kLimbPenalty;
+  if (!hasSecond && !prosthetic) value -= kLimbPenalty;
   return value < 2 ? 1 : value;
 }
 
@@ -178,8 +178,9 @@ WeaponKind CharacterStats::GetTypeOfWeapon() const {
 
 int CharacterStats::GetMinDamage() {
   if (!equipmentWeaponItem) {
-    damage = GetStrength() + (HasPerk(Perk::Adaptive) ? 3 : 0) + (HasDogRace(DogRace::Rottweiler) ? 5 : 0) +
-             (HasPerk(Perk::GuardDogII) ? 5 : 0) + (HasPerk(Perk::GuardDogIII) ? 6 : 0);
+    damage = GetStrength() + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
+             (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogII) ? 5 : 0) +
+             (HasPerk(Perk::GuardDogIII) ? 6 : 0);
     return damage;
   }
   const Item& weapon = *equipmentWeaponItem;
@@ -188,14 +189,14 @@ int CharacterStats::GetMinDamage() {
     damage = GetStrength() + weapon.Entry().attack.min + GetPerkDamage();
   } else if (type == TypeOfItem::Firearm) {
     damage = GetFocus() + weapon.Entry().attack.min + GetPerkDamage();
-    if (weapon.HasMod(WeaponMod::Grip)) damage += 4;
+    if (weapon.HasMod(WeaponMod::Grip)) damage += kWeaponModDamage;
   }
   return damage;
 }
 
 int CharacterStats::GetMaxDamage() {
   if (!equipmentWeaponItem) {
-    damage = baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? 3 : 0) +
+    damage = baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
              (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogI) ? 5 : 0) +
              (HasPerk(Perk::GuardDogIII) ? 6 : 0);
     return damage;
@@ -211,7 +212,7 @@ int CharacterStats::GetMaxDamage() {
              (HasPerk(Perk::SharpshooterIII) ? 2 : 0);
     if (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID)) damage += 7;
     if (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID)) damage += 5;
-    if (weapon.HasMod(WeaponMod::Sight)) damage += 4;
+    if (weapon.HasMod(WeaponMod::Sight)) damage += kWeaponModDamage;
   }
   return damage;
 }
@@ -229,7 +230,7 @@ int CharacterStats::GetRandomAttackDamage(engine::Random& random) {
 }
 
 int CharacterStats::GetUnarmedAttackDamage() const {
-  return baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? 3 : 0);
+  return baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0);
 }
 
 int CharacterStats::GetStatDamage() const {
