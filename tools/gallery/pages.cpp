@@ -205,6 +205,7 @@ static const std::vector<Page>& ScreenPages() {
          CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
          horde.numberOfZombies = 5;
          horde.isSeen = true;
+         horde.isZombieAlarmed = true;  // it has noticed the group beside it
          auto& front =
              player->listOfCharacters[static_cast<std::size_t>(player->currentIndexOfFrontCharacter)];
          front.equipmentWeaponItem = Item(ItemId::Shotgun);
