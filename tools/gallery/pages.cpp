@@ -9,6 +9,7 @@
 #include "hud_pages.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
+#include "model/group_kinds.h"
 #include "quest_pages.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
@@ -225,6 +226,23 @@ static const std::vector<Page>& ScreenPages() {
          car.myHexPoint = player->currentPositionCell;
          car.condition = 80;
          SetDrivingThisCar(g, *player, static_cast<int>(g.world.listOfUsableCars.size()) - 1, true);
+         game.Seconds(1.0);
+       }},
+      {"map_special_zombie",
+       [](driver::Driver& game) {
+         // A brute beside the first group: its label tells its health.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup& brute =
+             test::AddGroup(g, Faction::Zombie, player->currentPositionCell + engine::HexPoint{1, 0});
+         brute.typeOfZombieGroupValue = static_cast<int>(GroupType::Brute);
+         brute.numberOfZombies = 1;
+         brute.listOfCharacters.push_back(
+             CharacterStats::Zombie(SpecialZombieType(GroupType::Brute, Difficulty::Hard)));
+         brute.listOfCharacters.front().GetHit(250);
+         brute.isSeen = true;
          game.Seconds(1.0);
        }},
       {"map_rain",

@@ -1,8 +1,8 @@
 // What moves on the map: the cars, facing their way, and the group tokens: a player group shows
 // its front member on the blue base, a gang its front member on the gang's base, a horde or a
 // special zombie its own token; each with a soft shadow, a ring when selected and a count badge
-// (with an alert mark on a horde that has noticed a player group), and a group in a car its front
-// member on a badge over the car.
+// (with an alert mark on a horde that has noticed a player group; a special zombie's health
+// instead), and a group in a car its front member on a badge over the car.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -211,10 +211,16 @@ void DrawGroupBadges(const Frame& frame) {
       if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
                            group->Type() == GroupType::Puker;
-      if (group->IsZombieGroup() && special) continue;
+      const engine::Vec2 at = engine::Vec2{centre.x, centre.y + (inCar ? 34.0f : 58.0f)} + pose.offset;
+      // A special zombie is one member: its label tells its health instead of a count.
+      if (group->IsZombieGroup() && special) {
+        if (!group->listOfCharacters.empty())
+          DrawWorldBadge(frame, at, "HP: " + std::to_string(group->listOfCharacters.front().currentHealth),
+                         12, kDanger, kText);
+        continue;
+      }
       const int count = group->IsZombieGroup() ? group->numberOfZombies : group->GetNumberOfAliveCharacters();
       if (inCar && !group->listOfCharacters.empty()) DrawGroupInCar(frame, *group, centre + pose.offset);
-      const engine::Vec2 at = engine::Vec2{centre.x, centre.y + (inCar ? 34.0f : 58.0f)} + pose.offset;
       DrawWorldBadge(frame, at, std::to_string(count), 12, group->IsZombieGroup() ? kDanger : kPlate, kText);
       // A horde that has noticed a player group it can see shows the alert mark beside its count.
       if (group->IsZombieGroup() && group->isZombieAlarmed)
