@@ -39,6 +39,15 @@ bool CarScript::IsReadyToBeLoot() {
   return true;
 }
 
+void CarScript::SetCarInformation(int carCurrentFuel, int carCurrentCondition, int currentReadyToBeLooted,
+                                  bool isArmoured, bool isSpikedBumper) {
+  fuelRemaining = carCurrentFuel;
+  condition = carCurrentCondition;
+  readyToBeLooted = currentReadyToBeLooted;
+  hasArmoredPlates = isArmoured;
+  hasBumperSpikes = isSpikedBumper;
+}
+
 void CarScript::SetCarNumber(int carNumber, bool isNew, engine::Random& random) {
   carID = carNumber;
   if (isNew) {

@@ -72,6 +72,9 @@ struct CarScript {
   // One search of a wreck once its counter is full; the search empties it.
   bool IsReadyToBeLoot();
 
+  // A restored car's saved state; SetCarNumber (isNew false) then gives it its model.
+  void SetCarInformation(int carCurrentFuel, int carCurrentCondition, int currentReadyToBeLooted,
+                         bool isArmoured, bool isSpikedBumper);
   // Makes the car of this id. A new car on the map is a wreck unless, one time in four, it is a
   // drivable model, then with some condition and seldom a little fuel; a restored car keeps its state.
   void SetCarNumber(int carNumber, bool isNew, engine::Random& random);

@@ -17,8 +17,8 @@ constexpr int kWellRestedTurns = 21;
 constexpr int kBlindedTurns = 5;
 
 int LimbPenalty(int value, bool hasFirst, bool hasSecond, bool prosthetic) {
-  if (!hasFirst && !prosthetic) value -= 2;
-  if (!hasSecond && !prosthetic) value -= 2;
+  if (!hasFirst && !prosthetic) value -= kLimbPenalty;
+  if (!hasSecond && !prosthetic) value -= kLimbPenalty;
   return value < 2 ? 1 : value;
 }
 
@@ -117,7 +117,7 @@ void CharacterStats::SetDogByRace(Language language) {
   if (characterID < kDogPortraitFirst || characterID >= kPortraitCount) return;
   const int race = characterID - kDogPortraitFirst;
   perks.push_back(kFirstDogRace + race);
-  if (characterName.empty()) characterName = kDogRaces[static_cast<std::size_t>(race)].name.In(language);
+  if (characterName.empty()) characterName = kDogRaceNames[static_cast<std::size_t>(race)].In(language);
 }
 
 void CharacterStats::RandomProfession(engine::Random& random) {
@@ -178,29 +178,25 @@ WeaponKind CharacterStats::GetTypeOfWeapon() const {
 
 int CharacterStats::GetMinDamage() {
   if (!equipmentWeaponItem) {
-    damage = GetStrength() + (HasPerk(Perk::Adaptive) ? 3 : 0) + (HasDogRace(DogRace::Rottweiler) ? 5 : 0) +
-             (HasPerk(Perk::GuardDogII) ? 5 : 0) + (HasPerk(Perk::GuardDogIII) ? 6 : 0);
+    damage = GetStrength() + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
+             (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogII) ? 5 : 0) +
+             (HasPerk(Perk::GuardDogIII) ? 6 : 0);
     return damage;
   }
   const Item& weapon = *equipmentWeaponItem;
   const TypeOfItem type = weapon.GetTypeOfItem();
   if (type == TypeOfItem::Melee) {
-    damage = GetStrength() + weapon.Entry().attack.min + (HasPerk(Perk::SavageII) ? 4 : 0) +
-             (HasPerk(Perk::SavageIII) ? 2 : 0);
-    if (HasProfession(Profession::Brawler) && weapon.IsMelee()) damage += 8;
+    damage = GetStrength() + weapon.Entry().attack.min + GetPerkDamage();
   } else if (type == TypeOfItem::Firearm) {
-    damage = GetFocus() + weapon.Entry().attack.min + (HasPerk(Perk::SharpshooterII) ? 2 : 0) +
-             (HasPerk(Perk::SharpshooterIII) ? 2 : 0);
-    if (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID)) damage += 7;
-    if (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID)) damage += 5;
-    if (weapon.HasMod(WeaponMod::Grip)) damage += 4;
+    damage = GetFocus() + weapon.Entry().attack.min + GetPerkDamage();
+    if (weapon.HasMod(WeaponMod::Grip)) damage += kWeaponModDamage;
   }
   return damage;
 }
 
 int CharacterStats::GetMaxDamage() {
   if (!equipmentWeaponItem) {
-    damage = baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? 3 : 0) +
+    damage = baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
              (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogI) ? 5 : 0) +
              (HasPerk(Perk::GuardDogIII) ? 6 : 0);
     return damage;
@@ -216,7 +212,7 @@ int CharacterStats::GetMaxDamage() {
              (HasPerk(Perk::SharpshooterIII) ? 2 : 0);
     if (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID)) damage += 7;
     if (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID)) damage += 5;
-    if (weapon.HasMod(WeaponMod::Sight)) damage += 4;
+    if (weapon.HasMod(WeaponMod::Sight)) damage += kWeaponModDamage;
   }
   return damage;
 }
@@ -234,7 +230,7 @@ int CharacterStats::GetRandomAttackDamage(engine::Random& random) {
 }
 
 int CharacterStats::GetUnarmedAttackDamage() const {
-  return baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? 3 : 0);
+  return baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0);
 }
 
 int CharacterStats::GetStatDamage() const {

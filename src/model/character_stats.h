@@ -20,6 +20,9 @@ inline constexpr int kMaxHunger = 400;
 inline constexpr int kMaxMorale = 100;
 inline constexpr int kMinMorale = -100;
 inline constexpr int kMaxTrainedAttribute = 10;
+inline constexpr int kLimbPenalty = 2;            // strength or speed lost for each missing arm or leg
+inline constexpr int kWeaponModDamage = 4;        // a firearm's sight (maximum) or grip (minimum)
+inline constexpr int kAdaptiveUnarmedDamage = 3;  // the Adaptive perk's bare-handed blow
 
 enum class WeaponKind : std::uint8_t { None = 0, Melee = 1, Other = 2 };
 

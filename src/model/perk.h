@@ -88,14 +88,5 @@ constexpr bool IsProfessionId(int id) {
 }
 constexpr bool IsDogRaceId(int id) { return id >= kFirstDogRace && id < kFirstDogRace + kDogRaceCount; }
 
-struct NamedEntry {
-  Text name;
-  Text description;
-};
-
 extern const std::array<Text, kPerkCount> kPerkNames;
-extern const std::array<NamedEntry, kProfessionCount> kProfessions;
-extern const std::array<NamedEntry, kDogRaceCount> kDogRaces;
-
-// The name of any id of a perk list (perk, profession or race); empty for an unknown id.
-Text PerkListEntryName(int id);
+extern const std::array<Text, kDogRaceCount> kDogRaceNames;

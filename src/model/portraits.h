@@ -1,12 +1,11 @@
-// The pictures of a group token's front member, by portrait id: the people, then the dogs.
+// The picture of a member's portrait by portrait id: the 40 people, then the three dogs. Tokens,
+// cards, badges and notices all draw it.
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "model/names.h"
 
-extern const std::array<std::string_view, kPortraitCount> kSurvivorPiecePictures;
-
-// The picture of a portrait id; an id out of range takes the first.
-std::string_view SurvivorPiecePicture(int portraitId);
+// "portraits/3_kurt" for portrait 3, "portraits/40_rottweiler" for the first dog; an id out of
+// range takes the first.
+std::string SurvivorPiecePicture(int portraitId);

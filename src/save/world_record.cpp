@@ -100,16 +100,9 @@ std::optional<CarScript> ReadCar(std::string_view text, engine::Random& random) 
   const auto f = Split(text, ';');
   if (f.size() < 7) return std::nullopt;
   CarScript car;
-  car.carID = IntOr(f[0], 0);
-  car.condition = IntOr(f[1], 1);
-  car.fuelRemaining = IntOr(f[2], 0);
   car.locationPosition = IntOr(f[3], 0);
-  car.readyToBeLooted = IntOr(f[4], 0);
-  car.hasArmoredPlates = ParseBool(f[5]);
-  car.hasBumperSpikes = ParseBool(f[6]);
-  // What the model fixes, as for a car that is not new: fuel tank, seats and a full turn of
-  // moves; the facing is drawn anew.
-  car.SetCarNumber(car.carID, false, random);
+  car.SetCarInformation(IntOr(f[2], 0), IntOr(f[1], 1), IntOr(f[4], 0), ParseBool(f[5]), ParseBool(f[6]));
+  car.SetCarNumber(IntOr(f[0], 0), false, random);
   return car;
 }
 

@@ -67,8 +67,9 @@ TEST(Names, ADogKeepsItsNameOrIsCalledAfterItsRace) {
 }
 
 TEST(Portraits, EveryPortraitIdHasATokenPicture) {
-  EXPECT_EQ(kSurvivorPiecePictures.size(), 43u);
-  EXPECT_EQ(SurvivorPiecePicture(42), "dog_42");
+  EXPECT_EQ(SurvivorPiecePicture(3), "portraits/3_kurt");
+  EXPECT_EQ(SurvivorPiecePicture(39), "portraits/39_gretchen");
+  EXPECT_EQ(SurvivorPiecePicture(42), "portraits/42_husky");
   EXPECT_EQ(SurvivorPiecePicture(43), SurvivorPiecePicture(0));
   EXPECT_EQ(SurvivorPiecePicture(-1), SurvivorPiecePicture(0));
 }

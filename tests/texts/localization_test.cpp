@@ -14,6 +14,7 @@
 
 #include "engine/log/log.h"
 #include "engine/store/store.h"
+#include "model/perk.h"
 #include "save/settings_store.h"
 #include "texts/language/language.h"
 #include "texts/language/localization.h"
@@ -77,6 +78,22 @@ TEST(ShippedTexts, TheThreeLanguagesHoldTheSameKeysAndLoadWhole) {
   texts.LoadLocalizedText("localizedText_es");
   EXPECT_EQ(texts.GetLocalizedValue("Yes"), "Sí");
   EXPECT_EQ(engine::log::ErrorCount(), 0u);
+}
+
+// A dog is first called after its race; the name must be the one its card and tooltip show.
+TEST(ShippedTexts, ADogsFirstNameIsItsRaceAsTheTextsNameIt) {
+  LocalizationManager texts(Assets());
+  const std::pair<Language, const char*> languages[] = {{Language::English, "localizedText_en"},
+                                                        {Language::Spanish, "localizedText_es"},
+                                                        {Language::Portuguese, "localizedText_pt"}};
+  for (const auto& [language, file] : languages) {
+    texts.LoadLocalizedText(file);
+    for (int race = 0; race < kDogRaceCount; ++race) {
+      EXPECT_EQ(kDogRaceNames[static_cast<std::size_t>(race)].In(language),
+                texts.GetLocalizedValue("dogRace" + std::to_string(race + 1)))
+          << file << " " << race;
+    }
+  }
 }
 
 // The keys that the code of the layers that read texts looks up with a literal: calls of the lookups

@@ -179,7 +179,8 @@ std::vector<Page> ControlsPages() {
              Add(manager, Faction::Zombie, FreeNeighbour(manager, First(manager).currentPositionCell), {});
          brute.typeOfZombieGroupValue = static_cast<int>(GroupType::Brute);
          brute.numberOfZombies = 1;
-         brute.listOfCharacters.push_back(CharacterStats::Zombie(brute.typeOfZombieGroupValue));
+         brute.listOfCharacters.push_back(
+             CharacterStats::Zombie(SpecialZombieType(GroupType::Brute, Difficulty::Normal)));
          manager.ui.selectedGroup = brute.Handle();
          game.Seconds(0.5);
        }},

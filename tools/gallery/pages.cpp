@@ -9,10 +9,12 @@
 #include "hud_pages.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
+#include "model/group_kinds.h"
 #include "quest_pages.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/cars.h"
 #include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
@@ -204,6 +206,7 @@ static const std::vector<Page>& ScreenPages() {
          CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
          horde.numberOfZombies = 5;
          horde.isSeen = true;
+         horde.isZombieAlarmed = true;  // it has noticed the group beside it
          auto& front =
              player->listOfCharacters[static_cast<std::size_t>(player->currentIndexOfFrontCharacter)];
          front.equipmentWeaponItem = Item(ItemId::Shotgun);
@@ -227,6 +230,37 @@ static const std::vector<Page>& ScreenPages() {
            gang.currentReputation = reputation;
            gang.isSeen = true;
          }
+         game.Seconds(1.0);
+       }},
+      {"map_group_in_car",
+       [](driver::Driver& game) {
+         // The first group gets into a car on its cell: its front member shows over the car.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         CarScript& car = g.world.listOfUsableCars.emplace_back();
+         car.SetCarNumber(0, true, g.random);
+         car.myHexPoint = player->currentPositionCell;
+         car.condition = 80;
+         SetDrivingThisCar(g, *player, static_cast<int>(g.world.listOfUsableCars.size()) - 1, true);
+         game.Seconds(1.0);
+       }},
+      {"map_special_zombie",
+       [](driver::Driver& game) {
+         // A brute beside the first group: its label tells its health.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup& brute =
+             test::AddGroup(g, Faction::Zombie, player->currentPositionCell + engine::HexPoint{1, 0});
+         brute.typeOfZombieGroupValue = static_cast<int>(GroupType::Brute);
+         brute.numberOfZombies = 1;
+         brute.listOfCharacters.push_back(
+             CharacterStats::Zombie(SpecialZombieType(GroupType::Brute, Difficulty::Hard)));
+         brute.listOfCharacters.front().GetHit(250);
+         brute.isSeen = true;
          game.Seconds(1.0);
        }},
       {"map_rain",
@@ -342,9 +376,8 @@ static const std::vector<Page>& ScreenPages() {
       {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
       {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
       {"tutorial_tooltip_wood",
-       [](driver::Driver& game) {
-         ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood);
-       }},
+       [](driver::Driver&
+              game) { ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood); }},
       {"talk-gift", [](driver::Driver& game) { ArrangeTalk(game, NewMap(game).Game(), TalkShown::Gift); }},
       {"ending", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), false); }},
       {"ending-lost", [](driver::Driver& game) { ArrangeEnding(game, NewMap(game).Game(), true); }},

@@ -12,17 +12,6 @@
 
 namespace {
 
-int& BaseStat(CharacterStats& c, Attribute stat) {
-  switch (stat) {
-    case Attribute::Strength: return c.baseStrength;
-    case Attribute::Speed: return c.baseSpeed;
-    case Attribute::Focus: return c.baseFocus;
-    case Attribute::Endurance: return c.baseEndurance;
-    case Attribute::Intelligence: break;
-  }
-  return c.baseIntelligence;
-}
-
 // The building open in the manager of the bound group's camp, shown with its own panel.
 struct OpenCamp {
   CharacterGroup* group = nullptr;
@@ -174,7 +163,7 @@ bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat) {
   if (!c) return false;
   const bool gymRow = stat == Attribute::Strength || stat == Attribute::Speed || stat == Attribute::Endurance;
   if (!open.Shows(gymRow ? Building::Gym : Building::Library)) return false;
-  if (BaseStat(*c, stat) >= kMaxTrainedAttribute) {
+  if (c->IsCharacterFullInStat(static_cast<int>(stat))) {
     SetMessageCharacterMaximumStat(game, *c, static_cast<int>(stat));
     return false;
   }

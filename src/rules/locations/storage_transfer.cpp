@@ -31,16 +31,10 @@ std::vector<ItemId> IdsOf(const std::vector<Item>& items) {
   return ids;
 }
 
+// A firearm is scrapped only on a plain left press in scrap mode.
 bool CanBeScrapped(const Item& item, bool plainLeftInScrapMode) {
-  switch (item.GetTypeOfItem()) {
-    case TypeOfItem::Melee:
-    case TypeOfItem::Armor:
-    case TypeOfItem::Accessory:
-    case TypeOfItem::Junk:
-    case TypeOfItem::Helmet: return true;
-    case TypeOfItem::Firearm: return plainLeftInScrapMode;
-    default: return false;
-  }
+  if (!item.IsScrapable()) return false;
+  return item.GetTypeOfItem() != TypeOfItem::Firearm || plainLeftInScrapMode;
 }
 
 // Only some refusals are told: a firearm pressed otherwise, or food pressed left, is silent.

@@ -29,15 +29,6 @@ void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
 
 }  // namespace
 
-void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
-                       int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper) {
-  car.fuelRemaining = carCurrentFuel;
-  car.condition = carCurrentCondition;
-  car.readyToBeLooted = currentReadyToBeLooted;
-  car.hasArmoredPlates = isArmoured;
-  car.hasBumperSpikes = isSpikedBumper;
-}
-
 bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to) {
   const engine::HexPoint d = to - from;
   // North-west, west and south-west turn the car left; north-east, east and south-east right.

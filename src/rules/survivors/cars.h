@@ -1,4 +1,4 @@
-// Cars and the groups in them: a restored car, its steps and pushes, getting in and out,
+// Cars and the groups in them: their steps and pushes, getting in and out,
 // and refuelling.
 #pragma once
 
@@ -8,9 +8,6 @@
 
 struct GameManager;
 
-// A restored car's saved state; SetCarNumber (isNew false) then gives it its model.
-void SetCarInformation(CarScript& car, int carCurrentFuel, int carCurrentCondition,
-                       int currentReadyToBeLooted, bool isArmoured, bool isSpikedBumper);
 // True when the step from `from` to `to` turns the car to the left.
 bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to);
 // One driving step, paid with the car's points and fuel.

@@ -11,11 +11,14 @@ namespace {
 
 constexpr int kGangCount = 10;
 constexpr int kGangActionPoints = 2;
-constexpr int kRestoredLineOfSight = 2;
 
 constexpr int ToInt(GroupType t) { return static_cast<int>(t); }
 
 bool IsCommonHordeCode(int code) { return code >= 0 && code <= 3; }
+bool IsSpecialZombieCode(int code) {
+  return code == ToInt(GroupType::Screamer) || code == ToInt(GroupType::Brute) ||
+         code == ToInt(GroupType::Puker);
+}
 
 bool IsKnownDifficulty(int difficulty) { return difficulty >= 0 && difficulty <= 2; }
 
@@ -108,33 +111,12 @@ void SetNPCGroupWeaponsLevel(GameManager& game, CharacterGroup& group, int level
   }
 }
 
-void SetSupportFactionByInt(CharacterGroup& group, int value) {
-  group.supportFaction = value == 0 ? Faction::Survivor : value == 2 ? Faction::NpcSurvivor : Faction::Zombie;
-}
-
-void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int value) {
-  group.typeOfZombieGroupValue = value;
-  group.characterGroupBehavior = BehaviourOfTypeCode(value);
-}
-
 void SetFactionSettings(GameManager& game, CharacterGroup& group) {
-  group.isCharacterGroupActive = true;
-  group.canAction = true;
-  group.lineOfSight = kRestoredLineOfSight;
-  const int code = group.typeOfZombieGroupValue;
+  if (!group.isCharacterGroupActive) return;
   switch (group.supportFaction) {
-    case Faction::Zombie:
-      group.isControllable = false;
-      // The save keeps a horde's size, not its members.
-      if (!IsSpecialZombieCode(code)) GenerateCommonZombieGroup(group, group.numberOfZombies);
-      // Not saved: drawn again as for a new group of the code, so the common horde always rewards.
-      group.willRewardItems = DrawReward(game, code);
-      break;
-    case Faction::NpcSurvivor:
-      group.isControllable = false;
-      group.willRewardItems = true;
-      break;
-    case Faction::Survivor: group.isControllable = true; break;
+    case Faction::Zombie: group.willRewardItems = DrawReward(game, group.typeOfZombieGroupValue); break;
+    case Faction::NpcSurvivor: group.willRewardItems = true; break;
+    case Faction::Survivor: break;
   }
 }
 

@@ -18,11 +18,8 @@ void AddCommonZombieGroup(CharacterGroup& group, int zombiesToAdd);
 void AddNewNPCSurvivor(GameManager& game, CharacterGroup& group);
 void SetNPCGroupWeaponsLevel(GameManager& game, CharacterGroup& group, int levelToSet);
 
-// From the codes of the save record.
-void SetSupportFactionByInt(CharacterGroup& group, int value);
-void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int value);
-// The last step of restoring a group: its kind again, a horde's members rebuilt from its size,
-// and the reward flag by the same rule as a new group of that code.
+// The last step of restoring a group, after the save has given it its kind and members: the
+// reward flag, which the save does not keep, by the same rule as a new group of that code.
 void SetFactionSettings(GameManager& game, CharacterGroup& group);
 
 // A gang's id 0..9 that no active gang uses, or -1.

@@ -24,9 +24,3 @@ bool SwapToTheAlternativeWeapon(GameManager& game, CharacterGroup& group, int me
   Swap(m);
   return true;
 }
-
-void SwapAllToAlternativeWeapon(CharacterGroup& group) {
-  for (CharacterStats& m : group.listOfCharacters) {
-    if (m.equipmentWeaponSecondaryItem) Swap(m);
-  }
-}

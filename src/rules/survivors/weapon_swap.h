@@ -7,5 +7,3 @@ struct GameManager;
 // Refused, with its console line, when the member has no alternative weapon; an empty main slot
 // moves into the alternative one.
 bool SwapToTheAlternativeWeapon(GameManager& game, CharacterGroup& group, int memberIndex);
-// Every member with an alternative weapon swaps; the others are skipped without a word.
-void SwapAllToAlternativeWeapon(CharacterGroup& group);

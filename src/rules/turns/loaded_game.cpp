@@ -7,6 +7,7 @@
 #include "rules/events/event_pools.h"
 #include "rules/events/quests.h"
 #include "rules/locations/defences.h"
+#include "rules/survivors/composition.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
 #include "rules/world/map_queries.h"
@@ -36,6 +37,7 @@ void DressLoadedGame(GameManager& game) {
   for (Location& place : world.listOfLocations) {
     if (place.typeOfLocation == LocationKind::PlayerCamp) RefreshEncampmentBuildings(game, place);
   }
+  for (CharacterGroup& group : world.listOfCharacterGroups) SetFactionSettings(game, group);
   // The places' labels show the groups that were inside them.
   for (CharacterGroup& group : world.listOfCharacterGroups) {
     if (!group.isCharacterGroupActive || !group.isControllable || group.isInsideCar) continue;

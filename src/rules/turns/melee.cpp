@@ -245,13 +245,6 @@ bool CharacterIsFullMilitary(const CharacterStats& member) {
   return member.HasProfession(Profession::Soldier) && member.HasMilitaryEquipmentEquipped();
 }
 
-int GetIndexAccordingToWeaponID(int itemId) {
-  const int kind = itemId % 1000;
-  const int family = itemId / 1000;
-  if ((family == 2 || family == 3) && itemId < family * 1000 + 100 && kind >= 1 && kind <= 6) return kind;
-  return 0;
-}
-
 int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group) {
   std::vector<int> alive;
   for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {

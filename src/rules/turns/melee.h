@@ -33,7 +33,6 @@ bool HasAtLeastOneAmmo(const CharacterGroup& group);
 void Remove1Ammo(CharacterGroup& group);
 bool CharacterIsFullPolice(const CharacterStats& member);
 bool CharacterIsFullMilitary(const CharacterStats& member);
-int GetIndexAccordingToWeaponID(int itemId);
 
 // The index of a uniformly chosen living member, -1 when none lives.
 int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group);

@@ -46,29 +46,26 @@ struct FirearmSound {
   ItemId id;
   std::string_view sound;
   std::string_view silenced;  // empty: a silencer changes nothing
-  FirearmHit hit;
 };
 
 // The improved and advanced handgun and assault rifle sound the same with a silencer.
-// clang-format off
 constexpr FirearmSound kFirearmSounds[] = {
-    {ItemId::Handgun,               sound::kGunPistol,           sound::kGunPistolSilenced,          FirearmHit::Single},
-    {ItemId::SubmachineGun,         sound::kGunSmg, "",                     FirearmHit::RapidMultiShots},
-    {ItemId::Shotgun,               sound::kGunShotgun,       "",                     FirearmHit::MultiShots},
-    {ItemId::AssaultRifle,          sound::kGunAssaultRifle,  sound::kGunAssaultRifleSilenced, FirearmHit::RapidMultiShots},
-    {ItemId::Ak47AssaultRifle,      sound::kGunAk47,          "",                     FirearmHit::RapidMultiShots},
-    {ItemId::SniperRifle,           sound::kGunSniper,        "",                     FirearmHit::None},
-    {ItemId::Minigun,               sound::kGunMinigun,       "",                     FirearmHit::None},
-    {ItemId::ImprovedHandgun,       sound::kGunPistol,           "",                     FirearmHit::Single},
-    {ItemId::ImprovedSubmachineGun, sound::kGunSmg, "",                     FirearmHit::RapidMultiShots},
-    {ItemId::ImprovedShotgun,       sound::kGunShotgun,       "",                     FirearmHit::MultiShots},
-    {ItemId::ImprovedAssaultRifle,  sound::kGunAssaultRifle,  "",                     FirearmHit::RapidMultiShots},
-    {ItemId::AdvancedHandgun,       sound::kGunPistol,           "",                     FirearmHit::Single},
-    {ItemId::AdvancedSubmachineGun, sound::kGunSmg, "",                     FirearmHit::RapidMultiShots},
-    {ItemId::AdvancedShotgun,       sound::kGunShotgun,       "",                     FirearmHit::MultiShots},
-    {ItemId::AdvancedAssaultRifle,  sound::kGunAssaultRifle,  "",                     FirearmHit::RapidMultiShots},
+    {ItemId::Handgun, sound::kGunPistol, sound::kGunPistolSilenced},
+    {ItemId::SubmachineGun, sound::kGunSmg, ""},
+    {ItemId::Shotgun, sound::kGunShotgun, ""},
+    {ItemId::AssaultRifle, sound::kGunAssaultRifle, sound::kGunAssaultRifleSilenced},
+    {ItemId::Ak47AssaultRifle, sound::kGunAk47, ""},
+    {ItemId::SniperRifle, sound::kGunSniper, ""},
+    {ItemId::Minigun, sound::kGunMinigun, ""},
+    {ItemId::ImprovedHandgun, sound::kGunPistol, ""},
+    {ItemId::ImprovedSubmachineGun, sound::kGunSmg, ""},
+    {ItemId::ImprovedShotgun, sound::kGunShotgun, ""},
+    {ItemId::ImprovedAssaultRifle, sound::kGunAssaultRifle, ""},
+    {ItemId::AdvancedHandgun, sound::kGunPistol, ""},
+    {ItemId::AdvancedSubmachineGun, sound::kGunSmg, ""},
+    {ItemId::AdvancedShotgun, sound::kGunShotgun, ""},
+    {ItemId::AdvancedAssaultRifle, sound::kGunAssaultRifle, ""},
 };
-// clang-format on
 
 const FirearmSound* FindFirearm(ItemId id) {
   for (const FirearmSound& row : kFirearmSounds) {
@@ -170,11 +167,6 @@ std::string_view GetSoundWeapon(const Item& weapon) {
   const FirearmSound* row = FindFirearm(weapon.itemID);
   if (row == nullptr) return {};
   return weapon.GetIsSilenced() && !row->silenced.empty() ? row->silenced : row->sound;
-}
-
-FirearmHit GetFireArmHit(ItemId weapon) {
-  const FirearmSound* row = FindFirearm(weapon);
-  return row ? row->hit : FirearmHit::None;
 }
 
 void UpdateCharacterSpriteAfterRangedAttack(GameManager& game, CharacterGroup& group) {

@@ -23,10 +23,8 @@ std::vector<int> GetListOfCharactersWithFirearmsEquiped(CharacterGroup& group);
 int GetFirstCharWithASniper(const CharacterGroup& group);
 int GetFirstCharWithAFirearm(const CharacterGroup& group);
 
-enum class FirearmHit : int { None = 0, Single = 1, MultiShots = 2, RapidMultiShots = 3 };
 // The sound of a shot with this weapon; empty for none.
 std::string_view GetSoundWeapon(const Item& weapon);
-FirearmHit GetFireArmHit(ItemId weapon);
 
 // The front member switched for a shot comes back 1.1 seconds later.
 void UpdateCharacterSpriteAfterRangedAttack(GameManager& game, CharacterGroup& group);

@@ -30,7 +30,6 @@ namespace timing = animation_timing;
 namespace {
 
 constexpr int kAmbushTimerThreshold = 50;
-constexpr int kLootReady = 200;
 
 // The found-item kinds of a search.
 constexpr int kFoundMelee = 0;
@@ -171,8 +170,7 @@ void SearchWreck(GameManager& game, CharacterGroup& group) {
 }
 
 void CarArrival(GameManager& game, CharacterGroup& group, CarScript& car) {
-  const bool wasReady = car.readyToBeLooted >= kLootReady;
-  if (wasReady) car.readyToBeLooted = 0;
+  const bool wasReady = car.IsReadyToBeLoot();
   if (wasReady && !group.InventoryIsFull() && car.IsCarWreck()) {
     SearchWreck(game, group);
   } else if (car.IsCarWreck()) {

@@ -75,10 +75,11 @@ void GarageView::Refresh(const Location& camp, const CharacterGroup& group) {
   picture_->SetPicture("cars/" + std::string(kCarPictures[static_cast<std::size_t>(car->carID)]));
   name_->SetText(car->Model().name.In(lang));
   condition_->SetText(
-      Filled(kCarCondition, lang, fmt::format("{}/{}", car->condition, car->GetMaxCondition())));
-  fuel_->SetText(Filled(car->IsElectric() ? kCarBattery : kCarFuel, lang,
+      Filled(kGarageCarCondition, lang, fmt::format("{}/{}", car->condition, car->GetMaxCondition())));
+  fuel_->SetText(Filled(car->IsElectric() ? kGarageCarBattery : kGarageCarFuel, lang,
                         fmt::format("{}/{}", car->fuelRemaining, car->maxFuel)));
-  seats_->SetText(Filled(kCarSeats, lang, fmt::format("{}/{}", car->carryCapacity, car->Model().seats)));
+  seats_->SetText(
+      Filled(kGarageCarSeats, lang, fmt::format("{}/{}", car->carryCapacity, car->Model().seats)));
   const bool charging = camp.GetHasThisBuilding(Building::SolarPanels) && car->condition > 0;
   charging_->SetVisible(car->IsElectric());
   charging_->SetText((charging ? kCharging : kNotCharging).In(lang));

@@ -8,25 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/names.h"
+#include "model/portraits.h"
 #include "screen/group/member_card.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 
 namespace camp {
-namespace {
 
-constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
-
-}  // namespace
-
-std::string PortraitPicture(int portraitId) {
-  if (portraitId >= kDogPortraitFirst && portraitId < kPortraitCount)
-    return fmt::format("portraits/{}",
-                       kDogPictures[static_cast<std::size_t>(portraitId - kDogPortraitFirst)]);
-  std::string name(PortraitFirstName(portraitId));
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return fmt::format("portraits/{}_{}", portraitId, name);
-}
+std::string PortraitPicture(int portraitId) { return SurvivorPiecePicture(portraitId); }
 
 void TakeMemberCardDrops(ui::Node& zone, std::function<void(int)> assign) {
   zone.acceptsDrop = [](ui::Node& source) { return dynamic_cast<MemberCard*>(&source) != nullptr; };

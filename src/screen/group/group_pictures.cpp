@@ -8,6 +8,7 @@
 
 #include "model/names.h"
 #include "model/perk.h"
+#include "model/portraits.h"
 
 namespace group {
 
@@ -53,18 +54,9 @@ constexpr std::array<std::string_view, kProfessionCount + kDogRaceCount> kProfes
     "farmer",  "brawler", "philosopher", "mechanic",    "politician",      "athlete", "architect",
     "student", "chef",    "priest",      "rottweiler",  "german_shepherd", "husky"};
 
-constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
-
 }  // namespace
 
-std::string PortraitPicture(int portraitId) {
-  if (portraitId >= 40 && portraitId < 43) {
-    return fmt::format("portraits/{}", kDogPictures[static_cast<std::size_t>(portraitId - 40)]);
-  }
-  std::string name(PortraitFirstName(portraitId));
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return fmt::format("portraits/{}_{}", portraitId, name);
-}
+std::string PortraitPicture(int portraitId) { return SurvivorPiecePicture(portraitId); }
 
 std::string PerkPicture(int id) {
   if (id >= 0 && id < kPerkCount) return fmt::format("perks/{}", kPerkFiles[static_cast<std::size_t>(id)]);

@@ -11,6 +11,7 @@
 #include "model/game_manager.h"
 #include "model/names.h"
 #include "model/notifications.h"
+#include "model/portraits.h"
 #include "screen/hud/line_runs.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tooltip.h"
@@ -29,8 +30,6 @@ constexpr std::array<std::string_view, 11> kPlaceKindPictures{
     "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
     "power_plant", "prison",      "factory", "encampment",      "airport"};
 
-constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
-
 constexpr int kFirearmCategory = 6;
 constexpr int kFirearmPicture = 11;
 
@@ -39,14 +38,7 @@ std::string NotificationPicture(int index) {
   return fmt::format("notifications/{}", kNotificationPictures[static_cast<std::size_t>(index)]);
 }
 
-std::string PortraitPicture(int portraitId) {
-  if (portraitId >= 40 && portraitId < 43) {
-    return fmt::format("portraits/{}", kDogPictures[static_cast<std::size_t>(portraitId - 40)]);
-  }
-  std::string name(PortraitFirstName(portraitId));
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return fmt::format("portraits/{}_{}", portraitId, name);
-}
+std::string PortraitPicture(int portraitId) { return SurvivorPiecePicture(portraitId); }
 
 // The picture index of each kind but the bitten survivor's, the find's and the new place's.
 int PictureIndexOf(NotificationKind kind) {

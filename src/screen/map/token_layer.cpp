@@ -1,6 +1,8 @@
 // What moves on the map: the cars, facing their way, and the group tokens: a player group shows
 // its front member on the blue base, a gang its front member on the gang's base, a horde or a
-// special zombie its own token; each with a soft shadow, a ring when selected and a count badge.
+// special zombie its own token; each with a soft shadow, a ring when selected and a count badge
+// (with an alert mark on a horde that has noticed a player group; a special zombie's health
+// instead), and a group in a car its front member on a badge over the car.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -129,6 +131,22 @@ void DrawHeldWeapon(const Frame& frame, engine::Vec2 centre, const HeldWeapon& w
   }
 }
 
+// The front member of a player group inside a car, on a badge over the car.
+void DrawGroupInCar(const Frame& frame, const CharacterGroup& group, engine::Vec2 at) {
+  const int id = GetIDOfFrontCharacter(group);
+  if (id < 0 || id >= static_cast<int>(frame.pictures.portraits.size())) return;
+  const MapPicture& portrait = frame.pictures.portraits[static_cast<std::size_t>(id)];
+  if (!portrait.Exists()) return;
+  const engine::Vec2 c = frame.camera.WorldToCanvas({at.x, at.y + 64});
+  const float side = 34 * frame.camera.Scale();
+  const engine::Rect box{c.x - side / 2, c.y - side / 2, side, side};
+  frame.painter.FillRect({box.x - 3, box.y - 3, box.w + 6, box.h + 6}, {0.086f, 0.082f, 0.059f, 0.92f},
+                         side * 0.2f);
+  frame.painter.PushClip(box);
+  frame.painter.Image(portrait.name, box, {});
+  frame.painter.PopClip();
+}
+
 }  // namespace
 
 void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint) {
@@ -204,9 +222,16 @@ void DrawGroupBadges(const Frame& frame) {
       if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
                            group->Type() == GroupType::Puker;
-      if (group->IsZombieGroup() && special) continue;
-      const int count = group->IsZombieGroup() ? group->numberOfZombies : group->GetNumberOfAliveCharacters();
       const engine::Vec2 at = engine::Vec2{centre.x, centre.y + (inCar ? 34.0f : 58.0f)} + pose.offset;
+      // A special zombie is one member: its label tells its health instead of a count.
+      if (group->IsZombieGroup() && special) {
+        if (!group->listOfCharacters.empty())
+          DrawWorldBadge(frame, at, "HP: " + std::to_string(group->listOfCharacters.front().currentHealth),
+                         12, kDanger, kText);
+        continue;
+      }
+      const int count = group->IsZombieGroup() ? group->numberOfZombies : group->GetNumberOfAliveCharacters();
+      if (inCar && !group->listOfCharacters.empty()) DrawGroupInCar(frame, *group, centre + pose.offset);
       if (group->IsGang()) {
         // A gang's label is drawn in the colour of its standing, with its strength left.
         const Band band =
@@ -218,6 +243,9 @@ void DrawGroupBadges(const Frame& frame) {
         continue;
       }
       DrawWorldBadge(frame, at, std::to_string(count), 12, group->IsZombieGroup() ? kDanger : kPlate, kText);
+      // A horde that has noticed a player group it can see shows the alert mark beside its count.
+      if (group->IsZombieGroup() && group->isZombieAlarmed)
+        DrawWorldBadge(frame, {at.x + 26, at.y}, "!", 12, kAccent, kPlate);
     }
   }
 }

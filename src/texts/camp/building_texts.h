@@ -80,10 +80,10 @@ inline constexpr Text kGarageErrorCar{"This wreck cannot be repaired", "Este coc
 inline constexpr Text kRepairCostTurn{"Repairs take 1 material, 1 tool and 1 mechanic piece a turn",
                                       "Reparar cuesta 1 material, 1 herramienta y 1 pieza mecánica por turno",
                                       "Reparar custa 1 material, 1 ferramenta e 1 peça mecânica por turno"};
-inline constexpr Text kCarCondition{"Condition: {n}", "Estado: {n}", "Condição: {n}"};
-inline constexpr Text kCarFuel{"Fuel: {n}", "Combustible: {n}", "Combustível: {n}"};
-inline constexpr Text kCarBattery{"Battery: {n}", "Batería: {n}", "Bateria: {n}"};
-inline constexpr Text kCarSeats{"Seats: {n}", "Asientos: {n}", "Assentos: {n}"};
+inline constexpr Text kGarageCarCondition{"Condition: {n}", "Estado: {n}", "Condição: {n}"};
+inline constexpr Text kGarageCarFuel{"Fuel: {n}", "Combustible: {n}", "Combustível: {n}"};
+inline constexpr Text kGarageCarBattery{"Battery: {n}", "Batería: {n}", "Bateria: {n}"};
+inline constexpr Text kGarageCarSeats{"Seats: {n}", "Asientos: {n}", "Assentos: {n}"};
 inline constexpr Text kCharging{"Charging", "Cargando", "Carregando"};
 inline constexpr Text kNotCharging{"Not charging", "Sin cargar", "Não está carregando"};
 inline constexpr Text kRepairingJob{"Repairing", "Reparando", "Reparando"};

@@ -108,10 +108,6 @@ constexpr std::array<StatKeys, 5> kStatKeys{{
     {"intelligenceinfo", "baseintelligence", "bonusintelligence"},
 }};
 
-constexpr int kAmputationPenalty = 2;
-constexpr int kModDamage = 4;
-constexpr int kAdaptiveFist = 3;
-
 std::string BodyPart(Language language, const CharacterStats& m, int number) {
   const BodyPartTexts& part = kBodyParts[static_cast<std::size_t>(number - tip::kHead)];
   bool infected = false;
@@ -161,7 +157,7 @@ std::string Stat(const LocalizationManager& texts, const CharacterStats& m, int 
   int missing = 0;
   if (number == tip::kStrength && !m.HasArmProsthetic()) missing = !m.hasLeftArm + !m.hasRightArm;
   if (number == tip::kStrength + 1 && !m.HasLegProsthetic()) missing = !m.hasLeftLeg + !m.hasRightLeg;
-  if (missing > 0) text += "\n" + Line(texts, "fromamp", std::to_string(-kAmputationPenalty * missing));
+  if (missing > 0) text += "\n" + Line(texts, "fromamp", std::to_string(-kLimbPenalty * missing));
   return text;
 }
 
@@ -170,7 +166,7 @@ std::string Damage(const LocalizationManager& texts, const CharacterStats& membe
   if (!member.equipmentWeaponItem) {
     text += Line(texts, "fromstats", Range(member.GetStrength(), member.GetStrength()));
     if (member.HasPerk(Perk::Adaptive))
-      text += "\n" + Line(texts, "fromfist", Range(kAdaptiveFist, kAdaptiveFist));
+      text += "\n" + Line(texts, "fromfist", Range(kAdaptiveUnarmedDamage, kAdaptiveUnarmedDamage));
     return text;
   }
   const Item& weapon = *member.equipmentWeaponItem;
@@ -178,19 +174,10 @@ std::string Damage(const LocalizationManager& texts, const CharacterStats& membe
   text += Line(texts, "fromweapon", Range(attack.min, attack.max));
   if (const int stat = member.GetStatDamage(); stat >= 1)
     text += "\n" + Line(texts, "fromstats", Range(stat, stat));
-  // The perk terms are what the bounds hold beyond the stat, the weapon and its mods.
-  const int modMin = weapon.HasMod(WeaponMod::Grip) ? kModDamage : 0;
-  const int modMax = weapon.HasMod(WeaponMod::Sight) ? kModDamage : 0;
-  const TypeOfItem type = weapon.GetTypeOfItem();
-  if (type == TypeOfItem::Melee || type == TypeOfItem::Firearm) {
-    CharacterStats m = member;
-    const bool melee = type == TypeOfItem::Melee;
-    const int perkMin =
-        m.GetMinDamage() - (melee ? m.GetStrength() : m.GetFocus()) - attack.min - (melee ? 0 : modMin);
-    const int perkMax = m.GetMaxDamage() - (melee ? m.baseStrength + m.bonusStrength : m.GetFocus()) -
-                        attack.max - (melee ? 0 : modMax);
-    if (perkMin >= 1 || perkMax >= 1) text += "\n" + Line(texts, "fromperks", Range(perkMin, perkMax));
-  }
+  if (const int perks = member.GetPerkDamage(); perks >= 1)
+    text += "\n" + Line(texts, "fromperks", Range(perks, perks));
+  const int modMin = weapon.HasMod(WeaponMod::Grip) ? kWeaponModDamage : 0;
+  const int modMax = weapon.HasMod(WeaponMod::Sight) ? kWeaponModDamage : 0;
   if (modMin > 0 || modMax > 0) text += "\n" + Line(texts, "frommods", Range(modMin, modMax));
   return text;
 }

@@ -40,7 +40,7 @@ TEST_F(Cars, AWreckOnlyIdIsAlwaysAWreck) {
     EXPECT_EQ(car.GetMaxCondition(), 0);
   }
   CarScript restored;
-  SetCarInformation(restored, 50, 40, 0, false, false);
+  restored.SetCarInformation(50, 40, 0, false, false);
   restored.SetCarNumber(1, false, game.random);
   EXPECT_EQ(restored.fuelRemaining, 50);
   EXPECT_EQ(restored.maxFuel, 160);

@@ -65,51 +65,31 @@ TEST_F(Composition, ANewGangOnHard) {
   EXPECT_EQ(GeneratePossibleNPCGroupNamesAndFlagID(game), -1);
 }
 
-TEST_F(Composition, RestoringGivesTheKindAgainAndTheRewardByCode) {
+TEST_F(Composition, RestoringDrawsTheRewardByCode) {
   struct Case {
-    int faction, code;
-    Faction expectedFaction;
-    GroupBehavior behaviour;
+    Faction faction;
+    int code;
+    bool rewards;
   };
   const Case cases[] = {
-      {3, 0, Faction::Zombie, GroupBehavior::Migration},
-      {1, 2, Faction::Zombie, GroupBehavior::Patrol},
-      {2, 8, Faction::NpcSurvivor, GroupBehavior::Guard},
-      {2, 9, Faction::NpcSurvivor, GroupBehavior::Scavenge},
-      {0, 0, Faction::Survivor, GroupBehavior::Migration},
-      {7, 42, Faction::Zombie, GroupBehavior::Migration},
+      {Faction::Zombie, 0, true},      {Faction::Zombie, 4, false},   {Faction::Zombie, 10, false},
+      {Faction::NpcSurvivor, 8, true}, {Faction::Survivor, 0, false}, {Faction::Zombie, 42, false},
   };
   for (const Case& c : cases) {
     CharacterGroup& g = Token();
-    SetSupportFactionByInt(g, c.faction);
-    SetCharacterGroupBehaviorByInt(g, c.code);
-    EXPECT_EQ(g.supportFaction, c.expectedFaction) << c.faction;
-    EXPECT_EQ(g.characterGroupBehavior, c.behaviour) << c.code;
-    EXPECT_EQ(g.typeOfZombieGroupValue, c.code);
+    g.supportFaction = c.faction;
+    g.typeOfZombieGroupValue = c.code;
+    g.isCharacterGroupActive = true;
+    SetFactionSettings(game, g);
+    EXPECT_EQ(g.willRewardItems, c.rewards) << c.code;
   }
-
-  CharacterGroup& horde = Token();
-  SetSupportFactionByInt(horde, 3);
-  SetCharacterGroupBehaviorByInt(horde, 0);
-  horde.numberOfZombies = 57;
-  SetFactionSettings(game, horde);
-  EXPECT_EQ(horde.listOfCharacters.size(), 57u);
-  EXPECT_TRUE(horde.willRewardItems);  // not saved, but the common horde always rewards
-  EXPECT_TRUE(horde.isCharacterGroupActive);
-
-  CharacterGroup& screamer = Token();
-  SetSupportFactionByInt(screamer, 3);
-  SetCharacterGroupBehaviorByInt(screamer, 4);
-  screamer.listOfCharacters.push_back(CharacterStats::Zombie(5));
-  SetFactionSettings(game, screamer);
-  EXPECT_EQ(screamer.listOfCharacters.size(), 1u);
-  EXPECT_FALSE(screamer.willRewardItems);
 
   int explorersRewarding = 0;
   for (int i = 0; i < 400; ++i) {
     CharacterGroup g;
     g.supportFaction = Faction::Zombie;
     g.typeOfZombieGroupValue = 1;
+    g.isCharacterGroupActive = true;
     SetFactionSettings(game, g);
     explorersRewarding += g.willRewardItems;
   }

@@ -56,12 +56,6 @@ TEST_F(WeaponSwap, SwapsMainAndAlternativeAndRefusesWithALineWithoutOne) {
   EXPECT_FALSE(SwapToTheAlternativeWeapon(game, g, 7));
   EXPECT_EQ(game.console.parts.size(), lines + 1);
   EXPECT_NE(game.console.parts.back().find("no alternative weapon"), std::string::npos);
-
-  g.listOfCharacters[0].equipmentWeaponSecondaryItem = Item{ItemId::Knife};
-  SwapAllToAlternativeWeapon(g);
-  EXPECT_EQ(g.listOfCharacters[0].equipmentWeaponItem->itemID, ItemId::Knife);
-  EXPECT_EQ(g.listOfCharacters[0].equipmentWeaponSecondaryItem->itemID, ItemId::Handgun);
-  EXPECT_FALSE(g.listOfCharacters[1].equipmentWeaponItem);
 }
 
 }  // namespace

@@ -118,3 +118,34 @@ TEST_F(LoadedGame, AnEventThatCannotOpenAgainIsNoLongerPending) {
   EXPECT_FALSE(game.ui.panels.event);
   EXPECT_TRUE(game.world.pendingEvent.IsNone());
 }
+
+TEST_F(LoadedGame, RestoredHordesAndGangsRewardAsNewOnesOfTheirCode) {
+  GameManager game;
+  filled_world::Fill(game, 0);
+  int hordes = 0, gangs = 0;
+  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
+    if (!g.isCharacterGroupActive) continue;
+    if (g.IsGang()) ++gangs;
+    if (g.IsZombieGroup() && g.typeOfZombieGroupValue == 0) ++hordes;
+  }
+  ASSERT_GT(hordes, 0);
+  ASSERT_GT(gangs, 0);
+  {
+    engine::Store store(folder);
+    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+  }
+  GameManager loaded;
+  loaded.settings.mapSize = 0;
+  engine::Store store(folder);
+  ASSERT_TRUE(LoadGame(loaded, store).ok);
+  DressLoadedGame(loaded);
+  for (const CharacterGroup& g : loaded.world.listOfCharacterGroups) {
+    if (!g.isCharacterGroupActive) continue;
+    const int code = g.typeOfZombieGroupValue;
+    if (g.IsGang() || (g.IsZombieGroup() && code == 0)) {
+      EXPECT_TRUE(g.willRewardItems) << code;
+    } else if (g.IsPlayerGroup() || code == 4 || code == 10) {
+      EXPECT_FALSE(g.willRewardItems) << code;
+    }
+  }
+}

@@ -116,22 +116,17 @@ TEST_F(Ranged, TheSniperOnTheTowerShootsFourCellsAway) {
   EXPECT_LT(brute.listOfCharacters.front().currentHealth, 1000);
 }
 
-TEST_F(Ranged, ShotSoundsAndHitsFollowTheWeapon) {
+TEST_F(Ranged, ShotSoundsFollowTheWeapon) {
   const struct {
     ItemId id;
     std::string_view sound;
-    FirearmHit hit;
   } table[] = {
-      {ItemId::Handgun, "gun_pistol", FirearmHit::Single},
-      {ItemId::SubmachineGun, "gun_smg", FirearmHit::RapidMultiShots},
-      {ItemId::Shotgun, "gun_shotgun", FirearmHit::MultiShots},
-      {ItemId::SniperRifle, "gun_sniper", FirearmHit::None},
-      {ItemId::ImprovedHandgun, "gun_pistol", FirearmHit::Single},
-      {ItemId::Knife, "", FirearmHit::None},
+      {ItemId::Handgun, "gun_pistol"},         {ItemId::SubmachineGun, "gun_smg"},
+      {ItemId::Shotgun, "gun_shotgun"},        {ItemId::SniperRifle, "gun_sniper"},
+      {ItemId::ImprovedHandgun, "gun_pistol"}, {ItemId::Knife, ""},
   };
   for (const auto& row : table) {
     EXPECT_EQ(GetSoundWeapon(Item(row.id)), row.sound) << ToInt(row.id);
-    EXPECT_EQ(GetFireArmHit(row.id), row.hit) << ToInt(row.id);
   }
   Item improved(ItemId::ImprovedHandgun);
   improved.SetMod(WeaponMod::Suppressor);
