@@ -46,7 +46,10 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
     slot.onDragBegin = [this, &slot] {
       if (!slot.IsEmpty()) slot.BeginGhost();
     };
-    slot.onDragEnd = [this](bool) { changed_(); };
+    slot.onDragEnd = [this, &slot](bool) {
+      slot.EndGhost();
+      changed_();
+    };
     slot.acceptsDrop = [](ui::Node& source) {
       const auto* from = dynamic_cast<ItemSlot*>(&source);
       return from && !from->IsEquipment();
@@ -98,7 +101,7 @@ void EquipmentSlots::DropOn(ItemSlot& target, ui::Node& source) {
   const auto* from = dynamic_cast<ItemSlot*>(&source);
   CharacterGroup* group = InventoryGroup(game_);
   // A drop changes nothing but the redraw where the item does not fit the slot.
-  if (from && group) {
+  if (from && from->IsGhosted() && group) {
     EquipItem(game_, *group, game_.ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(target.Index()),
               from->Index());
   }

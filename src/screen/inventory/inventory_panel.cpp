@@ -105,10 +105,15 @@ ItemSlot& InventoryPanel::Slot(int position) {
     };
     slot.onDragBegin = [this, &slot] {
       const CharacterGroup* group = InventoryGroup(game_);
-      if (group && slot.Index() < static_cast<int>(group->itemsInInventory.size())) slot.BeginGhost();
+      if (group && slot.Index() < static_cast<int>(group->itemsInInventory.size()) &&
+          MayDragInventoryItems(game_))
+        slot.BeginGhost();
     };
     // Whatever happened, the slot shows what the model holds once the drag is over.
-    slot.onDragEnd = [this](bool) { Refresh(); };
+    slot.onDragEnd = [this, &slot](bool) {
+      slot.EndGhost();
+      Refresh();
+    };
     slot.onDrop = [this, &slot](ui::Node& source) { DropOn(slot, source); };
     slot.SetTooltip([this, &slot](ui::Node& into) {
       const CharacterGroup* group = InventoryGroup(game_);
@@ -233,7 +238,7 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
 void InventoryPanel::DropOn(ItemSlot& target, ui::Node& source) {
   const auto* from = dynamic_cast<ItemSlot*>(&source);
   CharacterGroup* group = InventoryGroup(game_);
-  if (from && group) {
+  if (from && from->IsGhosted() && group) {
     if (from->IsEquipment()) {
       UnequipItem(game_, *group, game_.ui.currentSelectedCharacterIndex,
                   static_cast<EquipSlot>(from->Index()));

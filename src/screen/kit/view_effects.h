@@ -13,6 +13,8 @@ namespace kit {
 
 // A share 0..1 that goes to 1 in `half` seconds and back, over and over.
 float PingPong(double elapsed, double half);
+// The colour `t` of the way from a to b.
+engine::Color Mix(engine::Color a, engine::Color b, float t);
 
 // An image that flashes between its own colour and another until stopped.
 class ColorFlash {
