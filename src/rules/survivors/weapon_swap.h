@@ -9,3 +9,6 @@ struct GameManager;
 bool SwapToTheAlternativeWeapon(GameManager& game, CharacterGroup& group, int memberIndex);
 // Every member with an alternative weapon swaps; the others are skipped without a word.
 void SwapAllToAlternativeWeapon(CharacterGroup& group);
+// The group panel's swap-all button: a click, and every member of the selected player group who
+// carries an alternative weapon swaps it with the main one; nothing without such a group.
+void PressSwapAllToAlternativeWeapon(GameManager& game);
