@@ -168,6 +168,29 @@ TEST_F(GroupPanelTest, GrenadesWinOverMolotovsUntilTheSwapButtonChoosesMolotovs)
   EXPECT_TRUE(group.isGuardMode);
 }
 
+TEST_F(GroupPanelTest, TheInfectionWarningFadesTheStarvingMarkFlashesAndNearDeathPulsesRed) {
+  CharacterGroup& group = PlayerGroup(3);
+  group.listOfCharacters[0].infectedInTheLeftArm = true;
+  group.listOfCharacters[0].hungryLevel = 20;
+  group.listOfCharacters[1].currentHealth = 4;
+  group.listOfCharacters[2].currentHealth = 5;
+  game.ui.selectedGroup = group.Handle();
+  const auto alpha = [](ui::Node& mark) { return static_cast<ui::Image&>(mark).Style().tint.a; };
+  Refresh();
+  EXPECT_FLOAT_EQ(alpha(Card(0).Warning()), 1);    // each starts at its beginning when shown
+  EXPECT_FLOAT_EQ(alpha(Card(0).HungerMark()), 0);
+  game.clock.Advance(engine::Seconds{0.35});
+  Refresh();
+  EXPECT_NEAR(alpha(Card(0).Warning()), 0.1f, 1e-4);
+  EXPECT_NEAR(alpha(Card(0).HungerMark()), 0.7f, 1e-4);
+  game.clock.Advance(engine::Seconds{0.15});
+  Refresh();
+  EXPECT_TRUE(Card(1).Find("face/nearDeath")->IsShown());
+  EXPECT_NEAR(Card(1).Find("face/nearDeath")->GetSkin().normal.fill->a, 0.2f, 1e-4);
+  EXPECT_FALSE(Card(2).Find("face/nearDeath")->IsShown());
+  EXPECT_FALSE(Card(0).Find("face/nearDeath")->IsShown());
+}
+
 TEST_F(GroupPanelTest, TheSwapAllButtonSwapsTheWeaponsOfEveryMemberWhoCarriesTwo) {
   CharacterGroup& group = PlayerGroup(2);
   group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Axe);

@@ -197,7 +197,9 @@ void GroupPanel::Refresh() {
   if (!group) return;
   ShowPlayerCorner(true);
   const bool cardOpen = game_.ui.panels.characterCard;
-  CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
+  CardLook look{.language = game_.language(),
+                .isChallengeMode = game_.settings.isChallengeMode,
+                .now = game_.clock.RealNow().count()};
   const bool onRunway = IsInLocationAirport(game_.world, *group);
   const double now = game_.clock.GameNow().count();
   for (std::size_t i = 0; i < cards_.size(); ++i) {

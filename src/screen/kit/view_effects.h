@@ -42,6 +42,23 @@ float TurningDegrees(double shown, double turn);  // a full turn every `turn` se
 bool WarningSignOn(double shown);                 // on 1 s, off 0.5 s
 bool RadioIconOn(double shown);                   // on 1.5 s, off 0.35 s
 
+// The seconds since an element was last shown, for the behaviours that begin when it shows and
+// are cancelled when it hides.
+class ShownTimer {
+ public:
+  double Update(bool shown, double now) {
+    if (!shown) {
+      since_.reset();
+      return 0;
+    }
+    if (!since_) since_ = now;
+    return now - *since_;
+  }
+
+ private:
+  std::optional<double> since_;
+};
+
 // A label that flashes in green a few times (health and hunger after a meal) and then stays
 // invisible until flashed again.
 class LabelFlash {

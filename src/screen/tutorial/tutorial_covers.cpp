@@ -16,13 +16,17 @@ constexpr std::string_view kInventoryButton = "inventory";
 const std::vector<std::string_view> kInventoryButtonPaths{"hud/hudButtons/groupButtons/inventory",
                                                           "hud/group/actions/inventory"};
 const std::vector<std::string_view> kCornerButtons{"hud/group/guard", "hud/group/throw",
-                                                   "hud/group/swapThrowable"};
+                                                   "hud/group/swapThrowable", "hud/group/swapAll"};
 
 constexpr float kCoverAlpha = 0.6f;
 constexpr float kBlockAlpha = 0.45f;
 constexpr float kRingGap = 6;
 constexpr float kRingWidth = 4;
 constexpr float kGlowWidth = 12;
+constexpr float kArrowSide = 48;
+// The arrow's rest height in its bob, which takes it this much nearer to what it shows.
+constexpr float kArrowRest = 40;
+const engine::Color kArrowColour = engine::Color::Hex("#66ae2a");
 
 ui::Rect Inflate(ui::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
@@ -117,10 +121,23 @@ void TutorialCovers::DrawContent(ui::Painter& painter) {
   if (IsBlockShown()) painter.FillRect(Bounds(), kit::colour::kInk.WithAlpha(kBlockAlpha));
   for (const ui::Rect& r : ButtonCovers())
     painter.FillRect(r, kit::colour::kInk.WithAlpha(kCoverAlpha), kit::kRadius);
-  for (const ui::Rect& r : Highlights()) {
+  const std::vector<ui::Rect> rings = Highlights();
+  const double shown = arrowsShown_.Update(!rings.empty(), game_.clock.RealNow().count());
+  const float bob = kArrowRest - kit::GreenArrowPosition(shown).y;
+  for (const ui::Rect& r : rings) {
     painter.StrokeRect(Inflate(r, kRingGap + kGlowWidth / 2), kit::colour::kAccent.WithAlpha(0.3f),
                        kGlowWidth, kit::kRadius * 3);
     painter.StrokeRect(Inflate(r, kRingGap), kit::colour::kAccent, kRingWidth, kit::kRadius * 2);
+    // Above what it shows, or below it when that stands at the top of the screen.
+    const float x = r.x + r.w / 2 - kArrowSide / 2;
+    const float gap = kRingGap + kGlowWidth;
+    if (r.y - gap - kArrowSide - kArrowRest >= Bounds().y) {
+      painter.Image("buttons/arrow_down", {x, r.y - gap - kArrowSide - kArrowRest + bob, kArrowSide, kArrowSide},
+                    {.tint = kArrowColour});
+    } else {
+      painter.Image("buttons/arrow_up", {x, r.y + r.h + gap + kArrowRest - bob, kArrowSide, kArrowSide},
+                    {.tint = kArrowColour});
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // What the tutorial lays over the screen around its box: the cover that keeps the map and the
-// panels from the pointer, the covers over the group panel's buttons, and the highlights that show
-// what a box talks about. It finds the widgets it covers by their paths, so it follows them
+// panels from the pointer, the covers over the group panel's buttons, and the highlights, each
+// with a bobbing arrow, that show what a box talks about. It finds the widgets it covers by their paths, so it follows them
 // wherever the layout puts them.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/node.h"
+#include "screen/kit/view_effects.h"
 
 struct GameManager;
 
@@ -36,6 +37,7 @@ class TutorialCovers final : public ui::Node {
 
   const GameManager& game_;
   ui::Node& interface_;
+  kit::ShownTimer arrowsShown_;  // the green arrows bob over the highlights while they show
 };
 
 }  // namespace tutorial
