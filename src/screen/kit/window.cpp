@@ -21,12 +21,14 @@ ui::Node* DraggedPanel(ui::Node& window) {
   return panel;
 }
 
-// The title bar: pressed and moved, it drags its panel about, kept inside the panel's parent.
+// The title bar: pressed and moved, it drags its panel about, kept inside the panel's parent. A
+// window the player can close can be moved; a question that waits for its answer stays put.
 class TitleBar final : public ui::Row {
  public:
   explicit TitleBar(ui::Node& window) : ui::Row(kGap, ui::Cross::Center), window_(window) {}
 
-  bool Clickable() const override { return true; }
+  void SetClose(const ui::Node& close) { close_ = &close; }
+  bool Clickable() const override { return close_ && close_->IsVisible(); }
   bool TracksPointer() const override { return true; }
 
   void PointerDown(ui::Vec2 point, engine::PointerButton) override {
@@ -59,6 +61,7 @@ class TitleBar final : public ui::Row {
   }
 
   ui::Node& window_;
+  const ui::Node* close_ = nullptr;
   ui::Node* panel_ = nullptr;
   ui::Vec2 startOffset_{};
   engine::Vec2 startCentre_{};
@@ -87,6 +90,7 @@ Window::Window(std::string_view title, std::function<void()> onClose) : ui::Colu
   close_->SetStyle(closeStyle);
   close_->SetIcon("interface/close", {32, 32});
   close_->SetPadding(ui::Insets::All(kGap));
+  header.SetClose(*close_);
   // The accent rule under the title bar.
   auto& rule = Add<ui::Node>("");
   rule.SetMinSize({0, kBorderWidth});

@@ -30,6 +30,10 @@ const engine::Color kArrowColour = engine::Color::Hex("#66ae2a");
 
 ui::Rect Inflate(ui::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 ui::Rect Union(const std::vector<ui::Rect>& rects) {
   ui::Rect all = rects.front();
   for (const ui::Rect& r : rects) {
@@ -128,15 +132,26 @@ void TutorialCovers::DrawContent(ui::Painter& painter) {
     painter.StrokeRect(Inflate(r, kRingGap + kGlowWidth / 2), kit::colour::kAccent.WithAlpha(0.3f),
                        kGlowWidth, kit::kRadius * 3);
     painter.StrokeRect(Inflate(r, kRingGap), kit::colour::kAccent, kRingWidth, kit::kRadius * 2);
-    // Above what it shows, or below it when that stands at the top of the screen.
-    const float x = r.x + r.w / 2 - kArrowSide / 2;
-    const float gap = kRingGap + kGlowWidth;
-    if (r.y - gap - kArrowSide - kArrowRest >= Bounds().y) {
-      painter.Image("buttons/arrow_down", {x, r.y - gap - kArrowSide - kArrowRest + bob, kArrowSide, kArrowSide},
+  }
+  // Each highlight gets its arrow above it, or below it, where the arrow's whole bob stays on
+  // the screen clear of the other highlights and arrows; rows of buttons side by side get none.
+  std::vector<ui::Rect> taken;
+  for (const ui::Rect& r : rings) taken.push_back(Inflate(r, kRingGap + kGlowWidth));
+  for (const ui::Rect& r : rings) {
+    const float x = r.x + r.w / 2 - kArrowSide / 2, gap = kRingGap + kGlowWidth;
+    const ui::Rect above{x, r.y - gap - kArrowSide - kArrowRest, kArrowSide, kArrowSide + kArrowRest};
+    const ui::Rect below{x, r.y + r.h + gap, kArrowSide, kArrowSide + kArrowRest};
+    const auto fits = [&](const ui::Rect& a) {
+      if (a.y < Bounds().y || a.y + a.h > Bounds().y + Bounds().h) return false;
+      return std::none_of(taken.begin(), taken.end(), [&](const ui::Rect& t) { return Overlap(a, t); });
+    };
+    if (fits(above)) {
+      painter.Image("buttons/arrow_down", {x, above.y + bob, kArrowSide, kArrowSide}, {.tint = kArrowColour});
+      taken.push_back(above);
+    } else if (fits(below)) {
+      painter.Image("buttons/arrow_up", {x, below.y + kArrowRest - bob, kArrowSide, kArrowSide},
                     {.tint = kArrowColour});
-    } else {
-      painter.Image("buttons/arrow_up", {x, r.y + r.h + gap + kArrowRest - bob, kArrowSide, kArrowSide},
-                    {.tint = kArrowColour});
+      taken.push_back(below);
     }
   }
 }
