@@ -86,6 +86,17 @@ std::vector<ui::Rect> TutorialCovers::ActionButtons(bool butInventory) {
 }
 
 std::vector<ui::Rect> TutorialCovers::Highlights() {
+  std::vector<ui::Rect> rings;
+  if (game_.ui.tutorial.isActionsButtonsPointerShown) {
+    // Each button on its own: they stand at both ends of the group panel.
+    for (const ui::Rect& r : Shown(kCornerButtons)) rings.push_back(r);
+    for (const ui::Rect& r : ActionButtons(false)) rings.push_back(r);
+  }
+  for (const ui::Rect& r : Pointed()) rings.push_back(r);
+  return rings;
+}
+
+std::vector<ui::Rect> TutorialCovers::Pointed() {
   const TutorialState& t = game_.ui.tutorial;
   std::vector<ui::Rect> rings;
   const auto add = [&](bool shown, const std::vector<std::string_view>& paths) {
@@ -93,11 +104,6 @@ std::vector<ui::Rect> TutorialCovers::Highlights() {
     const std::vector<ui::Rect> rects = Shown(paths);
     if (!rects.empty()) rings.push_back(Union(rects));
   };
-  if (t.isActionsButtonsPointerShown) {
-    // Each button on its own: they stand at both ends of the group panel.
-    for (const ui::Rect& r : Shown(kCornerButtons)) rings.push_back(r);
-    for (const ui::Rect& r : ActionButtons(false)) rings.push_back(r);
-  }
   add(t.isActionPointsShown, {"hud/group/actionPoints"});
   add(t.isAttackPowerShown, {"hud/group/attackPower"});
   add(t.isCharPortraitPointerShown, {"hud/group/portrait"});
@@ -133,11 +139,11 @@ void TutorialCovers::DrawContent(ui::Painter& painter) {
                        kGlowWidth, kit::kRadius * 3);
     painter.StrokeRect(Inflate(r, kRingGap), kit::colour::kAccent, kRingWidth, kit::kRadius * 2);
   }
-  // Each highlight gets its arrow above it, or below it, where the arrow's whole bob stays on
-  // the screen clear of the other highlights and arrows; rows of buttons side by side get none.
+  // What a box points at gets an arrow above it, or below it, where the arrow's whole bob stays
+  // on the screen clear of the highlights and the other arrows.
   std::vector<ui::Rect> taken;
   for (const ui::Rect& r : rings) taken.push_back(Inflate(r, kRingGap + kGlowWidth));
-  for (const ui::Rect& r : rings) {
+  for (const ui::Rect& r : Pointed()) {
     const float x = r.x + r.w / 2 - kArrowSide / 2, gap = kRingGap + kGlowWidth;
     const ui::Rect above{x, r.y - gap - kArrowSide - kArrowRest, kArrowSide, kArrowSide + kArrowRest};
     const ui::Rect below{x, r.y + r.h + gap, kArrowSide, kArrowSide + kArrowRest};

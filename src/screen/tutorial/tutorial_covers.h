@@ -24,6 +24,8 @@ class TutorialCovers final : public ui::Node {
   // The rectangles on the canvas that take the pointer now, and those that are highlighted.
   std::vector<ui::Rect> ButtonCovers();
   std::vector<ui::Rect> Highlights();
+  // The highlights of what a box points at, each of which has its arrow.
+  std::vector<ui::Rect> Pointed();
 
  protected:
   void DrawContent(ui::Painter& painter) override;
