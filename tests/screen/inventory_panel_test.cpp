@@ -204,6 +204,15 @@ TEST_F(Inventory, AmmunitionMergesByDragAndDividesByADoubleTap) {
   EXPECT_EQ(group->itemsInInventory.size(), 4u);
 }
 
+TEST_F(Inventory, ThrowingTheGrenadesAwayLeavesTheMolotovChosenForAThrow) {
+  Give({Item(ItemId::Grenade), Item(ItemId::CocktailMolotov)});
+  game.ui.currentThrowableSelected = Throwable::Grenade;
+  Click("screen/inventory/slots/slot0", PointerButton::Secondary);
+  Click("screen/inventory/removal/answers/yes");
+  EXPECT_EQ(Ids(), std::vector{ItemId::CocktailMolotov});
+  EXPECT_EQ(game.ui.currentThrowableSelected, Throwable::Molotov);
+}
+
 TEST_F(Inventory, ARightClickPicksOnceAndYesThrowsOnlyThePickedItemAway) {
   Give({Item(ItemId::Axe), Item(ItemId::Wood), Item(ItemId::Knife), Item(ItemId::Boots)});
   Click("screen/inventory/slots/slot3", PointerButton::Secondary);

@@ -7,6 +7,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/hud/item_icons.h"
 #include "screen/inventory/item_slot.h"
 #include "screen/inventory/item_tooltip.h"
@@ -94,6 +95,7 @@ void EquipmentSlots::PressSlot(ItemSlot& slot) {
     UnequipItem(game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
   }
   OnClick_OpenInventory(game_, false);
+  ShowAndRefreshCharacterGroupInfo(game_);
   changed_();
 }
 
@@ -105,6 +107,7 @@ void EquipmentSlots::DropOn(ItemSlot& target, ui::Node& source) {
     EquipItem(game_, *group, game_.ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(target.Index()),
               from->Index());
   }
+  ShowAndRefreshCharacterGroupInfo(game_);
   changed_();
 }
 

@@ -14,6 +14,7 @@
 #include "rules/survivors/equipment.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/hud/item_icons.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/item_slot.h"
@@ -162,7 +163,10 @@ void InventoryPanel::RefreshSlots() {
   }
 }
 
+// After an action on the items the group panel is redrawn, with what that does to the game
+// (the throwable chosen again, the automatic next turn).
 void InventoryPanel::AfterChange() {
+  ShowAndRefreshCharacterGroupInfo(game_);
   Refresh();
   if (changed_) changed_();
 }
@@ -217,15 +221,17 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
 
   if (!right && !controlHeld_ && ui.panels.characterCard && ActOnCard(slot)) {
     lastTapped_ = nullptr;  // a second tap that acted on the card is no double tap
-  } else if (right) {
+  } else if (right && !controlHeld_) {
     if (!holdsItem) return;
     SelectItemOnInventory(game_, *group, p, true);
     ui.isRemovalBoxShown = true;
     Refresh();
     return;
+  } else if (right) {
+    // With Control a right press only redraws.
   } else if (doubleTap && !ui.isDisposeModeOn) {
     DivideAmmo(*group, p);
-  } else if (ui.isDisposeModeOn || ui.panels.talk) {
+  } else if ((ui.isDisposeModeOn || ui.panels.talk) && holdsItem) {
     // Picking does not redraw through the opening, so dispose mode survives it.
     SelectItemOnInventory(game_, *group, p, false);
     Refresh();
