@@ -177,7 +177,7 @@ TEST_F(GroupPanelTest, TheInfectionWarningFadesTheStarvingMarkFlashesAndNearDeat
   game.ui.selectedGroup = group.Handle();
   const auto alpha = [](ui::Node& mark) { return static_cast<ui::Image&>(mark).Style().tint.a; };
   Refresh();
-  EXPECT_FLOAT_EQ(alpha(Card(0).Warning()), 1);    // each starts at its beginning when shown
+  EXPECT_FLOAT_EQ(alpha(Card(0).Warning()), 1);  // each starts at its beginning when shown
   EXPECT_FLOAT_EQ(alpha(Card(0).HungerMark()), 0);
   game.clock.Advance(engine::Seconds{0.35});
   Refresh();

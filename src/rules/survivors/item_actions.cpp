@@ -126,7 +126,8 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   CloseStoreAtCampPanel(game);
   ui.panels.attackOrTalk = false;
   if (ui.mapMode == MapMode::SplitJoin) ui.mapMode = MapMode::None;
-  ui.tutorial.isLocationHintShown = ui.tutorial.isEncampmentHintShown = ui.tutorial.isAssignJobHintShown = false;
+  ui.tutorial.isLocationHintShown = ui.tutorial.isEncampmentHintShown = ui.tutorial.isAssignJobHintShown =
+      false;
   if (ui.tutorial.boxShown == 6) PressContinueTutorial(game, 5);
   if (openFromButton) {
     ui.isRemovalBoxShown = false;

@@ -15,7 +15,7 @@ struct Location;
 namespace ui {
 class Image;
 class Label;
-}
+}  // namespace ui
 
 namespace kit {
 class Button;

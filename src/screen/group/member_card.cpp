@@ -174,7 +174,8 @@ void MemberCard::RefreshPulses(const CharacterStats& member, double now) {
   const bool nearDeath = member.IsAlive() && member.currentHealth <= kNearDeathHealth;
   nearDeath_->SetVisible(nearDeath);
   const double shown = nearDeathShown_.Update(nearDeath, now);
-  nearDeath_->SetBackground({kNearDeathWash.WithAlpha(kit::RedFlashingAlpha(shown)), std::nullopt, 0, kit::kRadius});
+  nearDeath_->SetBackground(
+      {kNearDeathWash.WithAlpha(kit::RedFlashingAlpha(shown)), std::nullopt, 0, kit::kRadius});
 }
 
 void MemberCard::RefreshMarks(const CharacterStats& member, const CardLook& look) {
@@ -194,8 +195,9 @@ void MemberCard::RefreshGangMember(CharacterStats& member, std::string_view port
   const int maxHealth = member.GetMaxHealth();
   portrait_->SetPicture(portrait);
   portrait_->SetTint(Color{});
-  for (ui::Node* mark : {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_,
-                         blinded_, vip_, levelBadge_, attackMark_, nearDeath_, static_cast<ui::Node*>(hunger_)}) {
+  for (ui::Node* mark :
+       {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_, blinded_, vip_,
+        levelBadge_, attackMark_, nearDeath_, static_cast<ui::Node*>(hunger_)}) {
     mark->SetVisible(false);
   }
   health_->SetColor(kHealthy);

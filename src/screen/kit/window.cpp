@@ -43,8 +43,8 @@ class TitleBar final : public ui::Row {
     if (!panel_ || !panel_->Parent()) return;
     const ui::Rect canvas = panel_->Parent()->ContentBounds();
     const ui::Rect bounds = panel_->Bounds();
-    const engine::Vec2 centre =
-        drag_.Step(FromMiddle(point), {.canvasSize = {canvas.w, canvas.h}, .panelSize = {bounds.w, bounds.h}});
+    const engine::Vec2 centre = drag_.Step(
+        FromMiddle(point), {.canvasSize = {canvas.w, canvas.h}, .panelSize = {bounds.w, bounds.h}});
     panel_->SetAnchor(panel_->GetAnchor(), {startOffset_.x + (centre.x - startCentre_.x),
                                             startOffset_.y - (centre.y - startCentre_.y)});
   }

@@ -1,7 +1,7 @@
 // What the tutorial lays over the screen around its box: the cover that keeps the map and the
-// panels from the pointer, the covers over the group panel's buttons, and the highlights, each
-// with a bobbing arrow, that show what a box talks about. It finds the widgets it covers by their paths, so it follows them
-// wherever the layout puts them.
+// panels from the pointer, the covers over the group panel's buttons, and the highlights, with
+// bobbing arrows, that show what a box talks about. It finds the widgets it covers by their
+// paths, so it follows them wherever the layout puts them.
 #pragma once
 
 #include <string_view>
