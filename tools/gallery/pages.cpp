@@ -186,6 +186,22 @@ static const std::vector<Page>& ScreenPages() {
          NewMap(game);
          game.Seconds(2.0);
        }},
+      {"group_panel_marks",
+       [](driver::Driver& game) {
+         GameManager& manager = NewMap(game).Game();
+         for (CharacterGroup& group : manager.world.listOfCharacterGroups) {
+           if (group.IsFree() || !group.IsPlayerGroup()) continue;
+           // Near death, infected and starving: the marks that pulse; and a turn running.
+           group.listOfCharacters[1].currentHealth = 3;
+           group.listOfCharacters[2].infectedInTheTorso = true;
+           group.listOfCharacters[3].hungryLevel = 20;
+           manager.ui.selectedGroup = group.Handle();
+           break;
+         }
+         manager.ui.isTurnRunning = true;
+         manager.ui.isNextTurnButtonShown = false;
+         game.Seconds(0.3);
+       }},
       {"map_zoomed_out",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
