@@ -240,6 +240,17 @@ static const std::vector<Page>& ScreenPages() {
        }},
       {"camp_manager", [](driver::Driver& game) { CampManager(game, Building::Workshop); }},
       {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
+      {"camp_building_radio",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         Location& camp = CampWithBuildings(screen);
+         camp.hasThisBuilding[Index(Building::RadioTower)] = true;
+         camp.isRadioOn = true;
+         OpenEncampmentManager(screen.Game());
+         game.Frames(2);
+         game.Press("camp/body/camp/buildings/b" + std::to_string(Index(Building::RadioTower)));
+         game.Seconds(0.5);
+       }},
       {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
       {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
       {"camp_building_garage",
