@@ -154,6 +154,11 @@ struct InterfaceState {
   RefuelPanel refuelPanel;
   CardSpeech speech;                 // the bubbles over the member cards
   double questButtonFlashedAt = -1;  // real-clock seconds the quest button last flashed
+  // The member whose health row, and after a meal hunger row, of the character card flash from
+  // that real-clock second; the card stops them when it shows another member.
+  int characterCurrentWithHealthEffect = -1;
+  double healthRowsFlashedAt = -1;
+  bool isHungerRowFlashing = false;
 
   // What the question and choice panels act on once answered.
   int questionType = 0;

@@ -100,14 +100,22 @@ TEST_F(CardEffectsTest, ANoAttackMarkOnARunningMarkOnlyChangesItsText) {
 }
 
 TEST_F(CardEffectsTest, FiveHitsOnACardFloatThreeNumbers) {
-  for (int i = 0; i < 5; ++i) game.cues.Push(cue::CardHit{.group = selected, .memberIndex = 2, .damage = 2});
+  const auto drawn = [this](const char* text) {
+    painter.texts.clear();
+    root.Draw(painter);
+    return painter.FindText(text) != nullptr;
+  };
+  for (int damage = 1; damage <= 5; ++damage)
+    game.cues.Push(cue::CardHit{.group = selected, .memberIndex = 2, .damage = damage});
   Frame(0.1);
-  EXPECT_EQ(Effects(2).HitsShown(), card_effect::kHitNumbers);
+  static_assert(card_effect::kHitNumbers == 3);
+  for (const char* text : {"-1", "-2", "-3"}) EXPECT_TRUE(drawn(text)) << text;
+  for (const char* text : {"-4", "-5"}) EXPECT_FALSE(drawn(text)) << text;
   Wait(1.1);
-  EXPECT_EQ(Effects(2).HitsShown(), 0);
-  game.cues.Push(cue::CardHit{.group = selected, .memberIndex = 2, .damage = 2});
+  EXPECT_FALSE(drawn("-1"));
+  game.cues.Push(cue::CardHit{.group = selected, .memberIndex = 2, .damage = 6});
   Frame(0.1);
-  EXPECT_EQ(Effects(2).HitsShown(), 1);
+  EXPECT_TRUE(drawn("-6"));
 }
 
 TEST_F(CardEffectsTest, MoraleArrowsAndHealthGlowsRunForTheirTime) {
@@ -142,7 +150,9 @@ TEST_F(CardEffectsTest, ASpokenLineShowsInTheBubbleOfItsCard) {
   EXPECT_FALSE(Effects(1).IsSpeechShown());  // a second's pause first
   Wait(1.2);
   EXPECT_TRUE(Effects(1).IsSpeechShown());
-  EXPECT_EQ(Effects(1).SpeechText(), "Let them come.");
+  painter.texts.clear();
+  root.Draw(painter);
+  EXPECT_NE(painter.FindText("Let them come."), nullptr);
   EXPECT_FALSE(Effects(0).IsSpeechShown());
   Wait(9.0);
   EXPECT_FALSE(Effects(1).IsSpeechShown());

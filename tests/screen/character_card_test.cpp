@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/survivors/upkeep.h"
 #include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/kit/bar.h"
@@ -116,6 +117,40 @@ TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
   card->Refresh();
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "4/12");
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "starving");
+}
+
+TEST_F(Card, AMealFlashesTheHealthAndHungerTitlesACureOnlyTheHealthTitle) {
+  const auto& healthTitle = *root.FindAs<ui::Label>("card/info/healthTitle");
+  const auto& hungerTitle = *root.FindAs<ui::Label>("card/info/hungerTitle");
+  const engine::Color quiet = healthTitle.Style().color;
+  const auto after = [&](double seconds) {
+    game.clock.Advance(engine::Seconds{seconds});
+    card->Refresh();
+  };
+  ConsumeItem(game, *group, 0, ItemId::CannedFood);
+  after(0.25);  // the first flash at its brightest
+  EXPECT_FALSE(healthTitle.Style().color == quiet);
+  EXPECT_FALSE(hungerTitle.Style().color == quiet);
+  after(2);
+  EXPECT_TRUE(healthTitle.Style().color == quiet);
+  EXPECT_TRUE(hungerTitle.Style().color == quiet);
+
+  ConsumeItem(game, *group, 0, ItemId::FirstAidKit);
+  after(0.25);
+  EXPECT_FALSE(healthTitle.Style().color == quiet);
+  EXPECT_TRUE(hungerTitle.Style().color == quiet);
+  // Another member shown: the flash stops.
+  game.ui.currentSelectedCharacterIndex = 1;
+  card->Refresh();
+  EXPECT_TRUE(healthTitle.Style().color == quiet);
+
+  // A meal while the info tab is hidden starts no flash.
+  card->PressSetCharacterTab(1);
+  ConsumeItem(game, *group, 1, ItemId::CannedFood);
+  card->Refresh();
+  card->PressSetCharacterTab(0);
+  after(0.25);
+  EXPECT_TRUE(healthTitle.Style().color == quiet);
 }
 
 TEST_F(Card, TheWeaponSwapAndTheAutoFeedToggleActOnTheShownMember) {

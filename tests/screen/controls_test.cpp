@@ -6,12 +6,14 @@
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
+#include "rules/events/quests.h"
 #include "rules/locations/jobs.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
+#include "screen/kit/icon_button.h"
 #include "support/driver.h"
 #include "support/map_world.h"
 
@@ -233,6 +235,25 @@ TEST(GameControls, TheInformationPanelKeepsTheRuleLastRead) {
   EXPECT_TRUE(at.game.Get("information/bookPage/rules/pages/rule3").IsShown());
   at.game.Press("information/tabs/session");
   EXPECT_EQ(at.game.LabelText("information/sessionPage/Difficulty"), "Easy");
+}
+
+TEST(GameControls, QuestNewsFlashesTheInformationButtonUntilThePanelOpens) {
+  NewGame at;
+  const auto ring = [&] {
+    return at.game.Get("hud/hudButtons/corner/information").GetSkin().normal.border.value_or(engine::Color{});
+  };
+  const engine::Color own = kit::IconButton::RingColour();
+  EXPECT_EQ(ring(), own);
+  ShowQuestUpdateInformation(at.World());
+  bool flashed = false;
+  for (int i = 0; i < 8; ++i) {
+    at.game.Seconds(0.1);
+    flashed = flashed || !(ring() == own);
+  }
+  EXPECT_TRUE(flashed);
+  at.game.Press("hud/hudButtons/corner/information");
+  at.game.Frames(1);
+  EXPECT_EQ(ring(), own);
 }
 
 TEST(GameControls, TheGridButtonSwitchesTheGridAndRemembersIt) {

@@ -227,6 +227,28 @@ TEST_F(GameAudioTest, RainLoopsFollowTheWeathersView) {
   EXPECT_TRUE(audio_->Source(sound::kWind).IsPlaying());
 }
 
+TEST_F(GameAudioTest, TheCabinIsHeardWhileTheSelectedGroupSitsInACarWithFuel) {
+  CharacterGroup& group = game_.world.listOfCharacterGroups.HandOut();
+  group.isCharacterGroupActive = group.isControllable = true;
+  group.supportFaction = Faction::Survivor;
+  group.listOfCharacters.push_back(
+      CharacterStats::NewGameSurvivor(0, "Ann", Profession::Police, 2, 2, 2, 2, 2));
+  game_.world.listOfUsableCars.emplace_back().fuelRemaining = 3;
+  group.isInsideCar = true;
+  group.currentIndexOfCarDriving = 0;
+  game_.ui.selectedGroup = group.Handle();
+  engine::SoundSource& inside = audio_->Source(sound::kCarInside);
+  Run(0.1);
+  EXPECT_TRUE(inside.IsPlaying());
+  game_.world.listOfUsableCars[0].fuelRemaining = 0;  // out of fuel: silence
+  Run(0.1);
+  EXPECT_FALSE(inside.IsPlaying());
+  game_.world.listOfUsableCars[0].fuelRemaining = 3;
+  group.isInsideCar = false;
+  Run(0.1);
+  EXPECT_FALSE(inside.IsPlaying());
+}
+
 TEST_F(GameAudioTest, VolumesFollowTheSettings) {
   sounds_->Play(sound::kMusicGame3);
   sounds_->Play(sound::kItemFound);

@@ -47,7 +47,7 @@ TEST(GameHud, APressOnTheGroupShowsItsCards) {
   for (int i = 0; i < members; ++i)
     EXPECT_TRUE(at.game.Find("hud/group/cards/card" + std::to_string(i))->IsShown());
   EXPECT_FALSE(at.game.Find("hud/group/cards/card" + std::to_string(members))->IsShown());
-  EXPECT_EQ(at.game.LabelText("hud/group/members"), std::to_string(members) + " / 30");
+  EXPECT_EQ(at.game.LabelText("hud/group/members"), std::to_string(members) + "/30");
 }
 
 TEST(GameHud, TheNextTurnButtonRunsATurnAndComesBack) {

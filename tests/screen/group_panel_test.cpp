@@ -80,7 +80,7 @@ TEST_F(GroupPanelTest, SelectingAGroupShowsOneCardForEachMember) {
   EXPECT_FALSE(root.Find("hud/group/cards/card3")->IsShown());
   const int max = group.listOfCharacters[1].GetMaxHealth();
   EXPECT_EQ(Card(1).Health().Reading().Text(), "5 / " + std::to_string(max));
-  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/members")->Text(), "3 / 30");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/members")->Text(), "3/30");
   EXPECT_EQ(root.FindAs<ui::Label>("hud/group/actionPoints/value")->Text(), "3");
   EXPECT_EQ(Card(0).Portrait().Picture(), "portraits/6_jason");  // the first member of the first token
   EXPECT_TRUE(ui::FindLayoutFaults(root).empty());
@@ -166,6 +166,42 @@ TEST_F(GroupPanelTest, GrenadesWinOverMolotovsUntilTheSwapButtonChoosesMolotovs)
   EXPECT_EQ(root.FindAs<ui::Label>("hud/group/throwables/count")->Text(), "1");
   Press("hud/group/guard");
   EXPECT_TRUE(group.isGuardMode);
+}
+
+TEST_F(GroupPanelTest, TheInfectionWarningFadesTheStarvingMarkFlashesAndNearDeathPulsesRed) {
+  CharacterGroup& group = PlayerGroup(3);
+  group.listOfCharacters[0].infectedInTheLeftArm = true;
+  group.listOfCharacters[0].hungryLevel = 20;
+  group.listOfCharacters[1].currentHealth = 4;
+  group.listOfCharacters[2].currentHealth = 5;
+  game.ui.selectedGroup = group.Handle();
+  const auto alpha = [](ui::Node& mark) { return static_cast<ui::Image&>(mark).Style().tint.a; };
+  Refresh();
+  EXPECT_FLOAT_EQ(alpha(Card(0).Warning()), 1);  // each starts at its beginning when shown
+  EXPECT_FLOAT_EQ(alpha(Card(0).HungerMark()), 0);
+  game.clock.Advance(engine::Seconds{0.35});
+  Refresh();
+  EXPECT_NEAR(alpha(Card(0).Warning()), 0.1f, 1e-4);
+  EXPECT_NEAR(alpha(Card(0).HungerMark()), 0.7f, 1e-4);
+  game.clock.Advance(engine::Seconds{0.15});
+  Refresh();
+  EXPECT_TRUE(Card(1).Find("face/nearDeath")->IsShown());
+  EXPECT_NEAR(Card(1).Find("face/nearDeath")->GetSkin().normal.fill->a, 0.2f, 1e-4);
+  EXPECT_FALSE(Card(2).Find("face/nearDeath")->IsShown());
+  EXPECT_FALSE(Card(0).Find("face/nearDeath")->IsShown());
+}
+
+TEST_F(GroupPanelTest, TheSwapAllButtonSwapsTheWeaponsOfEveryMemberWhoCarriesTwo) {
+  CharacterGroup& group = PlayerGroup(2);
+  group.listOfCharacters[0].equipmentWeaponItem = Item(ItemId::Axe);
+  group.listOfCharacters[0].equipmentWeaponSecondaryItem = Item(ItemId::Handgun);
+  group.listOfCharacters[1].equipmentWeaponItem = Item(ItemId::Axe);
+  game.ui.selectedGroup = group.Handle();
+  Press("hud/group/swapAll");
+  EXPECT_EQ(group.listOfCharacters[0].equipmentWeaponItem->itemID, ItemId::Handgun);
+  EXPECT_EQ(group.listOfCharacters[0].equipmentWeaponSecondaryItem->itemID, ItemId::Axe);
+  EXPECT_EQ(group.listOfCharacters[1].equipmentWeaponItem->itemID, ItemId::Axe);  // none to swap with
+  EXPECT_FALSE(group.listOfCharacters[1].equipmentWeaponSecondaryItem);
 }
 
 TEST_F(GroupPanelTest, YesActsOnTheGroupAndMemberAskedAboutNotOnTheSelectionNow) {

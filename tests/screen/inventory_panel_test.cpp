@@ -1,5 +1,6 @@
 #include "screen/inventory/inventory_panel.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/fake_painter.h"
@@ -100,7 +101,9 @@ TEST_F(Inventory, ShowsASlotForEachUnitOfCapacityWithTheDeadMembersMarked) {
   EXPECT_FALSE(Shows("screen/inventory/slots/slot3"));
   EXPECT_EQ(root.FindAs<ui::Label>("screen/inventory/slots/slot2/count")->Text(), "40");
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(panel->Slot(i).HasDeadMarks(), i >= 5) << i;
+    for (const char* mark : {"deadTop", "deadBottom"}) {
+      EXPECT_EQ(root.Find(fmt::format("screen/inventory/slots/slot{}/{}", i, mark))->IsShown(), i >= 5) << i;
+    }
   }
   EXPECT_TRUE(ui::FindLayoutFaults(root).empty());
 
@@ -139,6 +142,21 @@ TEST_F(Inventory, ADogRefusesEquipmentAndTheDraggedItemIsShownAgain) {
   Drag("screen/inventory/slots/slot0", "screen/equipment/cloth");
   EXPECT_FALSE(group->listOfCharacters[0].equipmentClothItem);
   EXPECT_TRUE(Shows("screen/inventory/slots/slot0"));
+}
+
+TEST_F(Inventory, NothingIsDraggedWhileTheCampManagerOrTheSplitPanelIsShown) {
+  Give({Item(ItemId::Handgun), Item(ItemId::Wood)});
+  for (bool OpenPanels::*panel : {&OpenPanels::camp, &OpenPanels::splitJoin}) {
+    game.ui.panels.*panel = true;
+    Drag("screen/inventory/slots/slot0", "screen/equipment/weapon");
+    Drag("screen/inventory/slots/slot0", "screen/inventory/slots/slot1");
+    EXPECT_FALSE(group->listOfCharacters[0].equipmentWeaponItem);
+    EXPECT_EQ(Ids(), (std::vector{ItemId::Handgun, ItemId::Wood}));
+    EXPECT_TRUE(Shows("screen/inventory/slots/slot0"));
+    game.ui.panels.*panel = false;
+  }
+  Drag("screen/inventory/slots/slot0", "screen/inventory/slots/slot1");
+  EXPECT_EQ(Ids(), (std::vector{ItemId::Wood, ItemId::Handgun}));
 }
 
 TEST_F(Inventory, ADragThatEndsOnNothingAfterAClickActionRedrawsItsSlot) {
@@ -184,6 +202,15 @@ TEST_F(Inventory, AmmunitionMergesByDragAndDividesByADoubleTap) {
   Click("screen/inventory/slots/slot8");
   Click("screen/inventory/slots/slot8");
   EXPECT_EQ(group->itemsInInventory.size(), 4u);
+}
+
+TEST_F(Inventory, ThrowingTheGrenadesAwayLeavesTheMolotovChosenForAThrow) {
+  Give({Item(ItemId::Grenade), Item(ItemId::CocktailMolotov)});
+  game.ui.currentThrowableSelected = Throwable::Grenade;
+  Click("screen/inventory/slots/slot0", PointerButton::Secondary);
+  Click("screen/inventory/removal/answers/yes");
+  EXPECT_EQ(Ids(), std::vector{ItemId::CocktailMolotov});
+  EXPECT_EQ(game.ui.currentThrowableSelected, Throwable::Molotov);
 }
 
 TEST_F(Inventory, ARightClickPicksOnceAndYesThrowsOnlyThePickedItemAway) {

@@ -73,6 +73,34 @@ TEST_F(Kit, AWindowWithoutACloseHandlerHasNoCloseButton) {
   EXPECT_TRUE(window.CloseButton().IsVisible());
 }
 
+TEST_F(Kit, AWindowDragsByItsTitleBarAndStopsAtTheEdgeOfTheScreen) {
+  root.SetCanvasSize({1000, 600});
+  auto& window = root.Top().Add<kit::Window>("info", "Info", [] {});
+  window.SetMinSize({200, 100});
+  root.Layout();
+  const ui::Rect start = window.Bounds();
+  const auto drag = [&](engine::Vec2 from, engine::Vec2 to) {
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = from});
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = from});
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = to});
+    root.Layout();
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = to});
+    root.Layout();
+  };
+  const engine::Vec2 grip{start.x + 20, window.Find("header")->Bounds().Center().y};
+  drag(grip, {grip.x + 100, grip.y + 50});
+  EXPECT_FLOAT_EQ(window.Bounds().x, start.x + 100);
+  EXPECT_FLOAT_EQ(window.Bounds().y, start.y + 50);
+  // Pulled far past the right edge, it stops with its right side on the screen's.
+  const engine::Vec2 moved{grip.x + 100, grip.y + 50};
+  drag(moved, {moved.x + 2000, moved.y});
+  EXPECT_FLOAT_EQ(window.Bounds().x + window.Bounds().w, 1000);
+  // The body is no handle.
+  const ui::Rect before = window.Bounds();
+  drag({before.x + 20, before.y + before.h - 10}, {before.x - 200, before.y});
+  EXPECT_FLOAT_EQ(window.Bounds().x, before.x);
+}
+
 TEST_F(Kit, EverythingPressableIsAFingerWideAndTallWithOrWithoutText) {
   auto& column = root.Top().Add<ui::Column>("column", kit::kGap, ui::Cross::Start);
   column.Add<kit::Button>("empty", "", [] {});

@@ -188,6 +188,22 @@ static const std::vector<Page>& ScreenPages() {
          NewMap(game);
          game.Seconds(2.0);
        }},
+      {"group_panel_marks",
+       [](driver::Driver& game) {
+         GameManager& manager = NewMap(game).Game();
+         for (CharacterGroup& group : manager.world.listOfCharacterGroups) {
+           if (group.IsFree() || !group.IsPlayerGroup()) continue;
+           // Near death, infected and starving: the marks that pulse; and a turn running.
+           group.listOfCharacters[1].currentHealth = 3;
+           group.listOfCharacters[2].infectedInTheTorso = true;
+           group.listOfCharacters[3].hungryLevel = 20;
+           manager.ui.selectedGroup = group.Handle();
+           break;
+         }
+         manager.ui.isTurnRunning = true;
+         manager.ui.isNextTurnButtonShown = false;
+         game.Seconds(0.3);
+       }},
       {"map_zoomed_out",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
@@ -276,6 +292,17 @@ static const std::vector<Page>& ScreenPages() {
        }},
       {"camp_manager", [](driver::Driver& game) { CampManager(game, Building::Workshop); }},
       {"camp_building_watch_tower", [](driver::Driver& game) { CampManager(game, Building::WatchTower); }},
+      {"camp_building_radio",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         Location& camp = CampWithBuildings(screen);
+         camp.hasThisBuilding[Index(Building::RadioTower)] = true;
+         camp.isRadioOn = true;
+         OpenEncampmentManager(screen.Game());
+         game.Frames(2);
+         game.Press("camp/body/camp/buildings/b" + std::to_string(Index(Building::RadioTower)));
+         game.Seconds(0.5);
+       }},
       {"camp_building_repair", [](driver::Driver& game) { CampManager(game, Building::Wall); }},
       {"camp_building_build", [](driver::Driver& game) { CampManager(game, Building::Garage); }},
       {"camp_building_garage",

@@ -11,6 +11,11 @@ Image& Image::SetPicture(std::string_view picture) {
   return *this;
 }
 
+Image& Image::SetRotation(float degrees) {
+  style_.rotationDegrees = degrees;
+  return *this;
+}
+
 Image& Image::SetTint(Color tint) {
   style_.tint = tint;
   return *this;

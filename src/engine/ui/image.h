@@ -19,6 +19,7 @@ class Image : public Node {
   // Width over height of the picture: drawn that shape, centred in its box. 0 stretches it.
   Image& SetAspect(float aspect);
   Image& SetMirror(bool mirror);
+  Image& SetRotation(float degrees);  // about its centre, clockwise
 
   const std::string& Picture() const { return picture_; }
   const engine::ImageStyle& Style() const { return style_; }

@@ -55,6 +55,16 @@ void CountConsumed(GameManager& game, ItemId id) {
   }
 }
 
+// Meals flash the health and hunger rows of the character card, cures its health row.
+void FlashCardRows(GameManager& game, ItemId id) {
+  const bool meal = id == ItemId::CannedFood || id == ItemId::CannedFood2 || id == ItemId::CannedFood3 ||
+                    (ToInt(id) >= ToInt(ItemId::Broccoli) && ToInt(id) <= ToInt(ItemId::Tomato));
+  const bool cure = id == ItemId::FirstAidKit || id == ItemId::Painkiller || id == ItemId::MedicBag;
+  if (!meal && !cure) return;
+  game.ui.healthRowsFlashedAt = game.clock.RealNow().count();
+  game.ui.isHungerRowFlashing = meal;
+}
+
 }  // namespace
 
 void PlayRandomEatSound(GameManager& game) { game.cues.Push(cue::Sound{sound::EatSound(game.random)}); }
@@ -106,6 +116,7 @@ void MakePoliticianEat(GameManager& game, CharacterGroup& group, int charNumber)
 void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsuming, ItemId id) {
   CharacterStats* member = Member(group, characterConsuming);
   if (!member) return;
+  game.ui.characterCurrentWithHealthEffect = characterConsuming;
   CountConsumed(game, id);
   if (id == ItemId::ZVirusImmunity) {
     game.achievements->SetUnlockAchievement("use_cure");
@@ -132,6 +143,7 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
   member->Consume(id, buffed);
   const bool selected = game.ui.IsSelected(group.Handle());
   if (selected) game.cues.Push(cue::Flash{group.Handle(), characterConsuming});
+  FlashCardRows(game, id);
   if (id == ItemId::Painkiller && member->wasJustAddictedToPills) {
     member->wasJustAddictedToPills = false;
     SetNotificationHasBecomeAddicted(game, group, member->characterName, member->characterID);

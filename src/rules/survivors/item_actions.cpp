@@ -4,8 +4,12 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/exploring_assignment.h"
 #include "rules/survivors/inventory.h"
+#include "rules/survivors/split_join.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/turns/store_at_camp.h"
 #include "rules/world/tutorial.h"
 #include "texts/console/health_lines.h"
 
@@ -115,12 +119,15 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   if (!InventoryGroup(game)) return;
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   ui.isDisposeModeOn = false;
-  ui.panels.camp = false;
-  ui.panels.location = false;
-  ui.panels.splitJoin = false;
-  ui.panels.storeAtCamp = false;
+  // The panels that work on the group's items or survivors close, their lists with them.
+  if (ui.panels.camp) CloseEncampmentManager(game);
+  CloseLocationPanel(game);
+  CloseSplitJoinGroupPanel(game);
+  CloseStoreAtCampPanel(game);
   ui.panels.attackOrTalk = false;
   if (ui.mapMode == MapMode::SplitJoin) ui.mapMode = MapMode::None;
+  ui.tutorial.isLocationHintShown = ui.tutorial.isEncampmentHintShown = ui.tutorial.isAssignJobHintShown =
+      false;
   if (ui.tutorial.boxShown == 6) PressContinueTutorial(game, 5);
   if (openFromButton) {
     ui.isRemovalBoxShown = false;

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "model/game_manager.h"
+#include "model/sound_names.h"
+#include "rules/turns/group_redraw.h"
+#include "rules/turns/previews.h"
 #include "texts/console/card_lines.h"
 
 namespace {
@@ -23,4 +26,18 @@ bool SwapToTheAlternativeWeapon(GameManager& game, CharacterGroup& group, int me
   }
   Swap(m);
   return true;
+}
+
+void SwapAllToAlternativeWeapon(CharacterGroup& group) {
+  for (CharacterStats& m : group.listOfCharacters) {
+    if (m.equipmentWeaponSecondaryItem) Swap(m);
+  }
+}
+
+void PressSwapAllToAlternativeWeapon(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return;
+  SwapAllToAlternativeWeapon(*group);
+  ShowAndRefreshCharacterGroupInfo(game);
 }

@@ -8,6 +8,7 @@
 #include "rules/locations/camp_stores.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/line_of_sight.h"
@@ -66,6 +67,7 @@ void LevelUp(GameManager& game) {
     ++m->currentLevel;
     ++m->unspentLevelPoint;
   }
+  ShowAndRefreshCharacterGroupInfo(game);
   SetMessageCheat(game, cheat_line::kLevelUp);
 }
 
@@ -76,12 +78,14 @@ void RestoreHealth(GameManager& game) {
     m->maxHealth = m->baseEndurance + m->bonusEndurance + kHealthAboveEndurance;
     m->currentHealth = std::min(m->currentHealth, m->maxHealth);
   }
+  ShowAndRefreshCharacterGroupInfo(game);
   SetMessageCheat(game, cheat_line::kFullHealth);
 }
 
 void RestoreHunger(GameManager& game) {
   if (!SelectedPlayerGroup(game)) return;
   if (CharacterStats* m = CardMember(game)) m->hungryLevel = kFullHunger;
+  ShowAndRefreshCharacterGroupInfo(game);
   SetMessageCheat(game, cheat_line::kNoHunger);
 }
 
@@ -92,6 +96,7 @@ void AddSurvivor(GameManager& game) {
     return;
   }
   AddNewCharacterBasedWithID(game, *group, GeneratePossiblePlayerCharacterID(game));
+  ShowAndRefreshCharacterGroupInfo(game);
   SetMessageCheat(game, cheat_line::kSurvivorAdded);
 }
 
@@ -99,6 +104,7 @@ void SetItem(GameManager& game, ItemId id) {
   CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group) return;
   GiveItemToGroupAccordingToID(*group, id);
+  ShowAndRefreshCharacterGroupInfo(game);
   SetMessageCheat(game, cheat_line::kItemAdded);
 }
 

@@ -44,7 +44,7 @@ GameAudio::GameAudio(engine::Audio& audio, GameManager& game)
     loop->SetLoop(true);
     loop->SetMaxVoices(1);
   }
-  for (std::string_view name : {sound::kCarEngine, sound::kCarEngineElectric}) {
+  for (std::string_view name : {sound::kCarEngine, sound::kCarEngineElectric, sound::kCarInside}) {
     engine::SoundSource& car = audio.Source(name);
     car.SetLoop(true);
     car.SetMaxVoices(1);
@@ -176,9 +176,23 @@ void GameAudio::UpdateCar() {
   }
   if (car_ && car_ != wanted) car_->Stop();
   car_ = wanted;
-  if (!car_) return;
-  car_->SetVolume(game_.settings.soundFxVolume);
-  if (!car_->IsPlaying()) car_->Play();
+  if (car_) {
+    car_->SetVolume(game_.settings.soundFxVolume);
+    if (!car_->IsPlaying()) car_->Play();
+  }
+  // Inside a car that has fuel the cabin is heard, driving or not.
+  const CarScript* driven = nullptr;
+  if (group && group->IsPlayerGroup() && group->isInsideCar && group->currentIndexOfCarDriving >= 0 &&
+      group->currentIndexOfCarDriving < static_cast<int>(game_.world.listOfUsableCars.size())) {
+    driven = &game_.world.listOfUsableCars[static_cast<std::size_t>(group->currentIndexOfCarDriving)];
+  }
+  engine::SoundSource& inside = audio_.Source(sound::kCarInside);
+  if (driven && driven->fuelRemaining >= 1) {
+    inside.SetVolume(game_.settings.soundFxVolume);
+    if (!inside.IsPlaying()) inside.Play();
+  } else if (inside.IsPlaying()) {
+    inside.Stop();
+  }
 }
 
 void GameAudio::SetMusicVolume() {

@@ -43,7 +43,10 @@ RadioView::RadioView(GameManager& game)
       game_(game),
       tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   Add<ui::Label>("title", kRadioTitle.In(game.language()), kit::Title(kit::colour::kAccent));
-  state_ = &Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+  auto& state = Add<ui::Row>("", kit::kGap);
+  state_ = &state.Add<ui::Label>("state", "", kit::Title(kit::colour::kText, kit::kBodyText + 4));
+  onAir_ = &state.Add<ui::Image>("onAir", "buildings/radio_tower", ui::Size{40, 40});
+  onAir_->SetAspect(1);
   auto& power = Add<ui::Row>("power", kit::kPad);
   on_ = &power.Add<kit::Button>("on", kSwitchOn.In(game.language()), [this] {
     if (Location* camp = PanelPlace(game_)) SetRadio(game_, *camp, true);
@@ -77,6 +80,9 @@ void RadioView::Refresh(const Location& camp) {
   const Language lang = game_.language();
   state_->SetText(camp.isRadioOn ? "ON" : "OFF");
   state_->SetColor(camp.isRadioOn ? kit::colour::kGood : kit::colour::kQuietText);
+  onAir_->SetVisible(camp.isRadioOn);
+  const double onAir = onAirShown_.Update(camp.isRadioOn, game_.clock.RealNow().count());
+  onAir_->SetTint(engine::Color{}.WithAlpha(kit::RadioIconOn(onAir) ? 1.0f : 0.0f));
   on_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
   off_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
   needs_->SetVisible(!camp.hasAdvancedRadioTower);

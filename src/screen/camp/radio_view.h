@@ -7,13 +7,15 @@
 #include <memory>
 
 #include "engine/ui/layout.h"
+#include "screen/kit/view_effects.h"
 
 struct GameManager;
 struct Location;
 
 namespace ui {
+class Image;
 class Label;
-}
+}  // namespace ui
 
 namespace kit {
 class Button;
@@ -34,6 +36,8 @@ class RadioView : public ui::Column {
   GameManager& game_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
   ui::Label* state_;
+  ui::Image* onAir_;  // blinks while the radio is on
+  kit::ShownTimer onAirShown_;
   ui::Node* needs_;
   std::array<ui::Label*, 3> counts_{};
   ui::Label* advanced_;

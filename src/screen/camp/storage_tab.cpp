@@ -23,6 +23,9 @@
 namespace camp {
 namespace {
 
+// A click on either side moves the item across.
+const inventory::ItemTooltipContent kTransferTooltip{.hint = ItemHint::Transfer};
+
 constexpr int kColumns = 5;
 constexpr int kSortOrders = 7;
 constexpr float kListHeight = 3 * (88 + kit::kGap);
@@ -108,7 +111,7 @@ inventory::ItemSlot& StorageTab::StorageSlot(int k) {
       if (!camp || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
       const Item& item = camp->itemsInInventory[static_cast<std::size_t>(
           storageIndexOfSlot_[static_cast<std::size_t>(index)])];
-      inventory::BuildItemTooltip(into, game_.language(), item, inventory::InventoryItemTooltip(item, false));
+      inventory::BuildItemTooltip(into, game_.language(), item, kTransferTooltip);
     });
     storageSlots_.push_back(&slot);
   }
@@ -128,7 +131,7 @@ inventory::ItemSlot& StorageTab::GroupSlot(int j) {
       const CharacterGroup* group = PanelGroup(game_);
       if (!group || index >= static_cast<int>(group->itemsInInventory.size())) return;
       const Item& item = group->itemsInInventory[static_cast<std::size_t>(index)];
-      inventory::BuildItemTooltip(into, game_.language(), item, inventory::InventoryItemTooltip(item, false));
+      inventory::BuildItemTooltip(into, game_.language(), item, kTransferTooltip);
     });
     groupSlots_.push_back(&slot);
   }

@@ -104,14 +104,7 @@ void CardEffects::SetHitValuesAnimation(int damage) {
   }
 }
 
-int CardEffects::HitsShown() const {
-  return static_cast<int>(
-      std::count_if(listOfHits_.begin(), listOfHits_.end(), [](const Hit& h) { return h.shown; }));
-}
-
 bool CardEffects::IsSpeechShown() const { return speech_ && speech_->isShown; }
-
-std::string CardEffects::SpeechText() const { return IsSpeechShown() ? speech_->text : std::string(); }
 
 void CardEffects::DrawContent(ui::Painter& painter) {
   DrawGlow(painter);

@@ -47,9 +47,7 @@ class CardEffects final : public ui::Node {
   bool IsArrowShown() const { return arrow_.shown; }
   bool IsArrowRising() const { return arrow_.rising; }
   bool IsGlowShown() const { return glow_.shown; }
-  int HitsShown() const;
   bool IsSpeechShown() const;
-  std::string SpeechText() const;
 
  protected:
   void DrawContent(ui::Painter& painter) override;

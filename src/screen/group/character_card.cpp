@@ -52,6 +52,9 @@ constexpr std::array<std::string_view, 8> kCounterKeys{"zombieKills", "survivors
 
 const Color kGold{1, 210 / 255.0f, 0, 1};
 constexpr ui::Size kBodySize{96, 192};
+// The health and hunger titles flash green three times after a meal or a cure.
+constexpr int kRowFlashWays = 6;
+constexpr double kRowFlashHalf = 0.25;
 
 // Where each part lies on the body's frame; the survivor faces the player, so the left arm is
 // drawn on the right.
@@ -99,6 +102,8 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
     : game_(game),
       texts_(texts),
       changed_(std::move(changed)),
+      healthFlash_(kRowFlashWays, kRowFlashHalf),
+      hungerFlash_(kRowFlashWays, kRowFlashHalf),
       tips_(std::make_unique<tooltips::TooltipScript>(game, &texts, [this] { return Member(); })),
       smallTips_(std::make_unique<tooltips::SmallTooltips>(game)) {
   window_ = &parent.Add<kit::Window>("card", "", [this] { Close(); });
@@ -131,10 +136,12 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   name_->SetFilter(kit::IsNameCharacter);
   name_->onBegin = [this] { game_.ui.isNameEditing = true; };
   name_->onEnd = [this](const std::string& text) { RenameCharacter(text); };
-  AddLabel(tab, "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
+  healthTitle_ =
+      &AddLabel(tab, "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
   health_ = &tab.Add<kit::Bar>("health", kit::colour::kGood, ui::Size{320, 24});
   smallTips_->Bind(*health_, small_tip::kHealth);
-  AddLabel(tab, "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
+  hungerTitle_ =
+      &AddLabel(tab, "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
   hunger_ = &tab.Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{320, 24});
   smallTips_->Bind(*hunger_, small_tip::kHunger);
 
@@ -234,11 +241,35 @@ void CharacterCard::Refresh() {
   }
   window_->SetVisible(true);
   m->RefreshStats();
+  RefreshRowFlashes();
   RefreshInfo(*m);
   equipment_->Refresh();
   damage_->SetText(fmt::format("{}-{}", m->GetMinDamage(), m->GetMaxDamage()));
   perks_->Refresh();
   zVirus_->Refresh();
+}
+
+// A flash starts only on a card that shows its rows; showing another member stops it.
+void CharacterCard::RefreshRowFlashes() {
+  const InterfaceState& ui = game_.ui;
+  if (ui.healthRowsFlashedAt != flashSeen_) {
+    flashSeen_ = ui.healthRowsFlashedAt;
+    const bool rowsShown = window_->IsShown() && info_->IsVisible();
+    if (flashSeen_ >= 0) {
+      healthFlash_.FadeIn(flashSeen_, rowsShown);
+      if (ui.isHungerRowFlashing) hungerFlash_.FadeIn(flashSeen_, rowsShown);
+    }
+  }
+  if (ui.currentSelectedCharacterIndex != ui.characterCurrentWithHealthEffect) {
+    healthFlash_.Stop();
+    hungerFlash_.Stop();
+  }
+  const double now = game_.clock.RealNow().count();
+  const auto colour = [now](const kit::LabelFlash& flash) {
+    return kit::Mix(kit::colour::kQuietText, kit::colour::kGood, flash.At(now).a);
+  };
+  healthTitle_->SetColor(colour(healthFlash_));
+  hungerTitle_->SetColor(colour(hungerFlash_));
 }
 
 void CharacterCard::RefreshInfo(CharacterStats& m) {

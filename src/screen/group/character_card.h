@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "screen/kit/view_effects.h"
+
 struct CharacterStats;
 struct CharacterGroup;
 struct GameManager;
@@ -68,6 +70,7 @@ class CharacterCard {
   void BuildEquipment(ui::Node& tab);
   void RefreshInfo(CharacterStats& m);
   void RefreshBody(const CharacterStats& m);
+  void RefreshRowFlashes();
   void SetCharacterTabOpen();
   void RenameCharacter(const std::string& name);
   void Changed();
@@ -83,6 +86,11 @@ class CharacterCard {
   ui::TextField* name_;
   kit::Bar* health_;
   kit::Bar* hunger_;
+  ui::Label* healthTitle_;
+  ui::Label* hungerTitle_;
+  kit::LabelFlash healthFlash_;
+  kit::LabelFlash hungerFlash_;
+  double flashSeen_ = -1;  // the start of the last row flash the card has taken
   std::array<ui::Label*, 5> statNames_{};
   std::array<ui::Label*, 5> statValues_{};
   std::array<ui::Button*, 5> plus_{};

@@ -16,6 +16,7 @@
 #include "rules/survivors/character_card.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
+#include "rules/survivors/weapon_swap.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/mines.h"
@@ -144,6 +145,9 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(game_); });
   swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade",
                                                  [this] { OnClick_SwapThrowable(game_); });
+  auto& swapAll = buttons.Add<kit::IconButton>("swapAll", "buttons/swap_weapons",
+                                               [this] { PressSwapAllToAlternativeWeapon(game_); });
+  tips_.Bind(swapAll, small_tip::kSwapAllWeapons);
   kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_.language())); });
   kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_.language())); });
   kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_.language())); });
@@ -189,7 +193,9 @@ void GroupPanel::Refresh() {
   if (!group) return;
   ShowPlayerCorner(true);
   const bool cardOpen = game_.ui.panels.characterCard;
-  CardLook look{.language = game_.language(), .isChallengeMode = game_.settings.isChallengeMode};
+  CardLook look{.language = game_.language(),
+                .isChallengeMode = game_.settings.isChallengeMode,
+                .now = game_.clock.RealNow().count()};
   const bool onRunway = IsInLocationAirport(game_.world, *group);
   const double now = game_.clock.GameNow().count();
   for (std::size_t i = 0; i < cards_.size(); ++i) {
@@ -227,7 +233,7 @@ void GroupPanel::RefreshCorner(CharacterGroup& group) {
   frontPortrait_->SetPicture(PortraitPicture(front));
   attackPower_->SetLiteral(std::to_string(GetPowerAttack(group)));
   actionPoints_->SetLiteral(std::to_string(group.actionPoints));
-  members_->SetLiteral(fmt::format("{} / {}", members.size(), kCharacterMaxLimit));
+  members_->SetLiteral(fmt::format("{}/{}", members.size(), kCharacterMaxLimit));
 
   const int grenades = CountItemsWithId(group, ItemId::Grenade);
   const int molotovs = CountItemsWithId(group, ItemId::CocktailMolotov);

@@ -31,6 +31,8 @@ constexpr Color kRestingColour{0.393f, 0.777f, 0.9f, 1};
 constexpr Color kDeadTint{0.15f, 0.15f, 0.15f, 1};
 
 constexpr int kBlindingPerk = 26;
+constexpr int kNearDeathHealth = 4;  // the health bar's red band
+constexpr Color kNearDeathWash{1, 0, 0, 1};
 
 ui::Image& Mark(ui::Node& parent, std::string_view name, std::string_view picture, ui::Anchor anchor,
                 engine::Vec2 offset, float side = 32) {
@@ -62,6 +64,10 @@ MemberCard::MemberCard(int index, std::function<void(int)> onPress, std::functio
   portrait_ = &face.Add<ui::Image>("portrait", "", ui::Size{kWidth, kPortraitHeight});
   portrait_->SetAnchor(ui::Anchor::Fill);
   portrait_->SetAspect(0);
+
+  nearDeath_ = &face.Add<ui::Node>("nearDeath");
+  nearDeath_->SetAnchor(ui::Anchor::Fill);
+  nearDeath_->SetVisible(false);
 
   attackMark_ = &face.Add<ui::Node>("attackMark");
   attackMark_->SetAnchor(ui::Anchor::Fill);
@@ -132,9 +138,10 @@ void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
     warning_->SetVisible(false);
     jobBand_->SetVisible(false);
     hunger_->SetFill(0);
+    RefreshPulses(member, look.now);
     return;
   }
-  health_->SetColor(member.currentHealth <= 4 ? kNearDeath : kHealthy);
+  health_->SetColor(member.currentHealth <= kNearDeathHealth ? kNearDeath : kHealthy);
   health_->SetValue(member.currentHealth, maxHealth);
   portrait_->SetTint(Color{});
   dead_->SetVisible(false);
@@ -152,6 +159,23 @@ void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
   job_->SetColor(isResting ? kRestingColour : kJobColour);
   job_->SetText(label);
   jobBand_->SetVisible(!label.empty());
+  RefreshPulses(member, look.now);
+}
+
+// The infection warning fades to and fro, the starving mark flashes and a survivor near death
+// has a red wash pulse over the face, each from the moment it shows.
+void MemberCard::RefreshPulses(const CharacterStats& member, double now) {
+  const auto tint = [now](ui::Node* mark, kit::ShownTimer& timer, float (*alpha)(double)) {
+    const double shown = timer.Update(mark->IsVisible(), now);
+    static_cast<ui::Image*>(mark)->SetTint(Color{}.WithAlpha(alpha(shown)));
+  };
+  tint(warning_, warningShown_, kit::FadeInOutAlpha);
+  tint(hungerMark_, hungerShown_, kit::FlashingAlpha);
+  const bool nearDeath = member.IsAlive() && member.currentHealth <= kNearDeathHealth;
+  nearDeath_->SetVisible(nearDeath);
+  const double shown = nearDeathShown_.Update(nearDeath, now);
+  nearDeath_->SetBackground(
+      {kNearDeathWash.WithAlpha(kit::RedFlashingAlpha(shown)), std::nullopt, 0, kit::kRadius});
 }
 
 void MemberCard::RefreshMarks(const CharacterStats& member, const CardLook& look) {
@@ -171,8 +195,9 @@ void MemberCard::RefreshGangMember(CharacterStats& member, std::string_view port
   const int maxHealth = member.GetMaxHealth();
   portrait_->SetPicture(portrait);
   portrait_->SetTint(Color{});
-  for (ui::Node* mark : {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_,
-                         blinded_, vip_, levelBadge_, attackMark_, static_cast<ui::Node*>(hunger_)}) {
+  for (ui::Node* mark :
+       {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_, blinded_, vip_,
+        levelBadge_, attackMark_, nearDeath_, static_cast<ui::Node*>(hunger_)}) {
     mark->SetVisible(false);
   }
   health_->SetColor(kHealthy);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/node.h"
 #include "model/text.h"
+#include "screen/kit/view_effects.h"
 
 struct CharacterStats;
 class CardEffects;
@@ -26,6 +27,7 @@ struct CardLook {
   bool isCardOpen = false;      // this member's character card is open
   bool isAttackMarked = false;  // the attack preview counts this member in
   bool isExploringAirportRunway = false;
+  double now = 0;  // real-clock seconds, for the marks that pulse while shown
 };
 
 class MemberCard final : public ui::Node {
@@ -59,6 +61,7 @@ class MemberCard final : public ui::Node {
 
  private:
   void RefreshMarks(const CharacterStats& member, const CardLook& look);
+  void RefreshPulses(const CharacterStats& member, double now);
 
   int index_;
   ui::Image* portrait_;
@@ -75,6 +78,8 @@ class MemberCard final : public ui::Node {
   ui::Node* levelBadge_;
   ui::Label* levelCount_;
   ui::Node* attackMark_;
+  ui::Node* nearDeath_;  // a red wash over the face while health is at 4 or below
+  kit::ShownTimer warningShown_, hungerShown_, nearDeathShown_;
   kit::Bar* health_;
   kit::Bar* hunger_;
   CardEffects* effects_;

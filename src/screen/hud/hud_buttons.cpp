@@ -1,7 +1,5 @@
 #include "screen/hud/hud_buttons.h"
 
-#include <cmath>
-
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
@@ -19,12 +17,13 @@ namespace {
 constexpr int kNextSurvivorTip = 0, kHomeTip = 4, kPreviousMemberTip = 5, kNextMemberTip = 6, kGridTip = 8,
               kFollowTip = 9, kObjectivesTip = 1;
 
-constexpr double kFlashHalf = 0.5;
-
 }  // namespace
 
 HudButtons::HudButtons(GameManager& game, const LocalizationManager& texts, HudButtonTargets targets)
-    : game_(game), targets_(std::move(targets)), small_(std::make_unique<tooltips::SmallTooltips>(game)) {
+    : game_(game),
+      targets_(std::move(targets)),
+      small_(std::make_unique<tooltips::SmallTooltips>(game)),
+      questFlash_(kit::IconButton::RingColour(), kit::colour::kAccent) {
   SetAnchor(ui::Anchor::Fill);
   BuildColumn(texts);
   BuildCorner();
@@ -83,8 +82,11 @@ void HudButtons::Refresh() {
   splitJoin_->SetActive(game_.ui.mapMode == MapMode::SplitJoin);
   grid_->SetActive(game_.settings.hasGrids);
   follow_->SetActive(game_.ui.isFollowCamera);
-  // News of a quest: the button's ring comes and goes each half second until the panel opens.
-  const double since = game_.clock.RealNow().count() - game_.ui.questButtonFlashedAt;
-  information_->SetActive(game_.ui.questButtonFlashedAt >= 0 &&
-                          std::fmod(since, 2 * kFlashHalf) < kFlashHalf);
+  // News of a quest: the button's ring flashes until the panel opens.
+  if (game_.ui.questButtonFlashedAt >= 0) {
+    questFlash_.Start(game_.ui.questButtonFlashedAt);
+  } else {
+    questFlash_.Stop();
+  }
+  information_->SetRing(questFlash_.At(game_.clock.RealNow().count()));
 }

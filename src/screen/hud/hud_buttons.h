@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/ui/node.h"
+#include "screen/kit/view_effects.h"
 
 struct GameManager;
 class LocalizationManager;
@@ -46,4 +47,5 @@ class HudButtons final : public ui::Node {
   kit::IconButton* grid_;
   kit::IconButton* follow_;
   kit::IconButton* information_;
+  kit::ColorFlash questFlash_;  // the information button's ring while quest news waits
 };

@@ -22,6 +22,10 @@ namespace {
 constexpr std::array<std::string_view, 3> kRainPictures{"hud/rain_light", "hud/rain_medium",
                                                         "hud/rain_heavy"};
 
+// While the turn runs its icon turns in the next-turn button's place.
+constexpr float kTurningSide = 64;
+constexpr double kTurningSeconds = 2;
+
 }  // namespace
 
 TurnHud::TurnHud(GameManager& game)
@@ -47,6 +51,11 @@ TurnHud::TurnHud(GameManager& game)
   nextTurn_->GetLabel().SetStyle(kit::Title(kit::colour::kInk, kit::kBigText + 4));
   nextTurn_->SetMinSize({kNextTurnWidth, kNextTurnHeight});
   nextTurn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -kit::kPad});
+  turning_ = &Add<ui::Image>("turnRunning", "buttons/next_turn", ui::Size{kTurningSide, kTurningSide});
+  turning_->SetAspect(1);
+  turning_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad - (kNextTurnWidth - kTurningSide) / 2,
+                                                -kit::kPad - (kNextTurnHeight - kTurningSide) / 2});
+  turning_->SetVisible(false);
 
   countdown_ = &Add<ui::Label>("campCountdown", "", kit::Title(kit::colour::kAccent, kit::kTitleText));
   countdown_->SetAnchor(ui::Anchor::Top, {0, kit::kPad + 8});
@@ -67,6 +76,10 @@ void TurnHud::Refresh() {
   nextTurn_->SetLabel(kNextTurn.In(language));
   nextTurn_->SetSubtitle(TurnLabel(language, turn));
   nextTurn_->SetVisible(game_.ui.isNextTurnButtonShown);
+  const bool running = game_.ui.isTurnRunning && !game_.ui.isNextTurnButtonShown;
+  turning_->SetVisible(running);
+  turning_->SetRotation(
+      kit::TurningDegrees(turningShown_.Update(running, game_.clock.RealNow().count()), kTurningSeconds));
   nextTurn_->SetEnabled(game_.ui.walkingGroups == 0);  // the protector while a group walks
   countdown_->SetVisible(game_.ui.isCampCountdownShown);
   if (game_.ui.isCampCountdownShown)

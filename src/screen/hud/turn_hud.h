@@ -1,13 +1,13 @@
 // Where the game stands in time: the day box in the top left corner with its sun or moon and the
-// rain, the
-// next-turn button in the bottom right with the turn number under its label, and the countdown
-// to the camp founded by force. The button is hidden while a turn runs and covered while a
-// group walks.
+// rain, the next-turn button in the bottom right with the turn number under its label, and the
+// countdown to the camp founded by force. The button is hidden while a turn runs, a turning icon
+// in its place, and covered while a group walks.
 #pragma once
 
 #include <memory>
 
 #include "engine/ui/node.h"
+#include "screen/kit/view_effects.h"
 
 struct GameManager;
 namespace kit {
@@ -39,6 +39,8 @@ class TurnHud final : public ui::Node {
   ui::Image* rainIcon_;
   ui::Label* day_;
   kit::Button* nextTurn_;
+  ui::Image* turning_;
+  kit::ShownTimer turningShown_;
   ui::Label* countdown_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
 };

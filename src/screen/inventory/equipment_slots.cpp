@@ -7,6 +7,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/hud/item_icons.h"
 #include "screen/inventory/item_slot.h"
 #include "screen/inventory/item_tooltip.h"
@@ -46,7 +47,10 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
     slot.onDragBegin = [this, &slot] {
       if (!slot.IsEmpty()) slot.BeginGhost();
     };
-    slot.onDragEnd = [this](bool) { changed_(); };
+    slot.onDragEnd = [this, &slot](bool) {
+      slot.EndGhost();
+      changed_();
+    };
     slot.acceptsDrop = [](ui::Node& source) {
       const auto* from = dynamic_cast<ItemSlot*>(&source);
       return from && !from->IsEquipment();
@@ -91,6 +95,7 @@ void EquipmentSlots::PressSlot(ItemSlot& slot) {
     UnequipItem(game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
   }
   OnClick_OpenInventory(game_, false);
+  ShowAndRefreshCharacterGroupInfo(game_);
   changed_();
 }
 
@@ -98,10 +103,11 @@ void EquipmentSlots::DropOn(ItemSlot& target, ui::Node& source) {
   const auto* from = dynamic_cast<ItemSlot*>(&source);
   CharacterGroup* group = InventoryGroup(game_);
   // A drop changes nothing but the redraw where the item does not fit the slot.
-  if (from && group) {
+  if (from && from->IsGhosted() && group) {
     EquipItem(game_, *group, game_.ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(target.Index()),
               from->Index());
   }
+  ShowAndRefreshCharacterGroupInfo(game_);
   changed_();
 }
 

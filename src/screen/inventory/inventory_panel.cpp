@@ -14,6 +14,7 @@
 #include "rules/survivors/equipment.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/item_actions.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/hud/item_icons.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/item_slot.h"
@@ -105,10 +106,15 @@ ItemSlot& InventoryPanel::Slot(int position) {
     };
     slot.onDragBegin = [this, &slot] {
       const CharacterGroup* group = InventoryGroup(game_);
-      if (group && slot.Index() < static_cast<int>(group->itemsInInventory.size())) slot.BeginGhost();
+      if (group && slot.Index() < static_cast<int>(group->itemsInInventory.size()) &&
+          MayDragInventoryItems(game_))
+        slot.BeginGhost();
     };
     // Whatever happened, the slot shows what the model holds once the drag is over.
-    slot.onDragEnd = [this](bool) { Refresh(); };
+    slot.onDragEnd = [this, &slot](bool) {
+      slot.EndGhost();
+      Refresh();
+    };
     slot.onDrop = [this, &slot](ui::Node& source) { DropOn(slot, source); };
     slot.SetTooltip([this, &slot](ui::Node& into) {
       const CharacterGroup* group = InventoryGroup(game_);
@@ -154,7 +160,10 @@ void InventoryPanel::RefreshSlots() {
   }
 }
 
+// After an action on the items the group panel is redrawn, with what that does to the game
+// (the throwable chosen again, the automatic next turn).
 void InventoryPanel::AfterChange() {
+  ShowAndRefreshCharacterGroupInfo(game_);
   Refresh();
   if (changed_) changed_();
 }
@@ -209,15 +218,17 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
 
   if (!right && !controlHeld_ && ui.panels.characterCard && ActOnCard(slot)) {
     lastTapped_ = nullptr;  // a second tap that acted on the card is no double tap
-  } else if (right) {
+  } else if (right && !controlHeld_) {
     if (!holdsItem) return;
     SelectItemOnInventory(game_, *group, p, true);
     ui.isRemovalBoxShown = true;
     Refresh();
     return;
+  } else if (right) {
+    // With Control a right press only redraws.
   } else if (doubleTap && !ui.isDisposeModeOn) {
     DivideAmmo(*group, p);
-  } else if (ui.isDisposeModeOn || ui.panels.talk) {
+  } else if ((ui.isDisposeModeOn || ui.panels.talk) && holdsItem) {
     // Picking does not redraw through the opening, so dispose mode survives it.
     SelectItemOnInventory(game_, *group, p, false);
     Refresh();
@@ -230,7 +241,7 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
 void InventoryPanel::DropOn(ItemSlot& target, ui::Node& source) {
   const auto* from = dynamic_cast<ItemSlot*>(&source);
   CharacterGroup* group = InventoryGroup(game_);
-  if (from && group) {
+  if (from && from->IsGhosted() && group) {
     if (from->IsEquipment()) {
       UnequipItem(game_, *group, game_.ui.currentSelectedCharacterIndex,
                   static_cast<EquipSlot>(from->Index()));

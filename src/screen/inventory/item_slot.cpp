@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/root.h"
+#include "model/game_manager.h"
 #include "screen/kit/palette.h"
 
 namespace inventory {
@@ -30,16 +31,22 @@ void ItemSlot::SetDeadMarks(bool shown) {
   deadBottom_->SetVisible(shown);
 }
 
-bool ItemSlot::HasDeadMarks() const { return deadTop_->IsVisible(); }
-
 void ItemSlot::BeginGhost() {
   if (ui::Root* root = GetRoot()) {
     auto& ghost = root->DragLayer().Add<ui::Image>("ghost", Picture().Picture(), ui::Size{72, 72});
     ghost.SetAspect(1);
   }
   Picture().SetVisible(false);
+  ghosted_ = true;
 }
 
-void ItemSlot::EndGhost() { Picture().SetVisible(!IsEmpty()); }
+void ItemSlot::EndGhost() {
+  ghosted_ = false;
+  Picture().SetVisible(!IsEmpty());
+}
+
+bool MayDragInventoryItems(const GameManager& game) {
+  return !game.ui.panels.camp && !game.ui.panels.splitJoin;
+}
 
 }  // namespace inventory

@@ -6,6 +6,8 @@
 
 #include "screen/kit/slot.h"
 
+struct GameManager;
+
 namespace ui {
 class Node;
 }
@@ -21,17 +23,23 @@ class ItemSlot : public kit::Slot {
 
   // Both marks of a slot carried by a dead member; its item is lost when the group parts.
   void SetDeadMarks(bool shown);
-  bool HasDeadMarks() const;
 
-  // The slot's picture hides while a ghost of it follows the pointer.
+  // The slot's picture hides while a ghost of it follows the pointer, and shows again when the
+  // drag ends.
   void BeginGhost();
   void EndGhost();
+  // A drag that began here carries its item; one that did not may drop nothing.
+  bool IsGhosted() const { return ghosted_; }
 
  private:
   int index_;
   bool isEquipment_;
+  bool ghosted_ = false;
   ui::Node* deadTop_;
   ui::Node* deadBottom_;
 };
+
+// Nothing of the inventory is dragged while the camp manager or the split/join panel is shown.
+bool MayDragInventoryItems(const GameManager& game);
 
 }  // namespace inventory

@@ -20,14 +20,22 @@ IconButton::IconButton(std::string_view picture, std::function<void()> action, s
 }
 
 IconButton& IconButton::SetActive(bool active) {
+  SetRing(active ? colour::kAccent : RingColour());
   active_ = active;
+  return *this;
+}
+
+IconButton& IconButton::SetRing(engine::Color colour) {
+  active_ = false;
   ui::ButtonStyle style = ButtonStyleFor(ButtonKind::Normal);
-  if (active) {
-    style.skin.normal.border = colour::kAccent;
-    style.skin.hover.border = colour::kAccent;
-  }
+  style.skin.normal.border = colour;
+  style.skin.hover.border = colour;
   SetStyle(style);
   return *this;
+}
+
+engine::Color IconButton::RingColour() {
+  return ButtonStyleFor(ButtonKind::Normal).skin.normal.border.value_or(colour::kBorder);
 }
 
 }  // namespace kit

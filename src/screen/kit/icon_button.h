@@ -16,6 +16,9 @@ class IconButton : public ui::Button {
 
   // A ring in the accent colour for a mode that is on.
   IconButton& SetActive(bool active);
+  // The ring in any colour, as a flash goes through; `RingColour` is the button's own.
+  IconButton& SetRing(engine::Color colour);
+  static engine::Color RingColour();
   bool IsActive() const { return active_; }
 
  private:

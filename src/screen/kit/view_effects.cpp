@@ -12,10 +12,6 @@ bool Blink(double shown, double on, double off) {
   return std::fmod(shown, on + off) < on;
 }
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // One axis of the drag's clamp: the flags as the window's corners lie against the canvas's, then
 // the corrected position. A flag that clears waits a step before the other side is tested.
 float ClampAxis(float position, float canvas, float panel, float pivot, bool& high, bool& low) {
@@ -33,6 +29,10 @@ float ClampAxis(float position, float canvas, float panel, float pivot, bool& hi
 }
 
 }  // namespace
+
+engine::Color Mix(engine::Color a, engine::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 
 float PingPong(double elapsed, double half) {
   if (half <= 0 || elapsed <= 0) return 0;

@@ -13,6 +13,8 @@ namespace kit {
 
 // A share 0..1 that goes to 1 in `half` seconds and back, over and over.
 float PingPong(double elapsed, double half);
+// The colour `t` of the way from a to b.
+engine::Color Mix(engine::Color a, engine::Color b, float t);
 
 // An image that flashes between its own colour and another until stopped.
 class ColorFlash {
@@ -39,6 +41,23 @@ engine::Vec2 GreenArrowPosition(double shown);    // bobs from (-2.7, 40) to (-2
 float TurningDegrees(double shown, double turn);  // a full turn every `turn` seconds
 bool WarningSignOn(double shown);                 // on 1 s, off 0.5 s
 bool RadioIconOn(double shown);                   // on 1.5 s, off 0.35 s
+
+// The seconds since an element was last shown, for the behaviours that begin when it shows and
+// are cancelled when it hides.
+class ShownTimer {
+ public:
+  double Update(bool shown, double now) {
+    if (!shown) {
+      since_.reset();
+      return 0;
+    }
+    if (!since_) since_ = now;
+    return now - *since_;
+  }
+
+ private:
+  std::optional<double> since_;
+};
 
 // A label that flashes in green a few times (health and hunger after a meal) and then stays
 // invisible until flashed again.

@@ -16,15 +16,23 @@ constexpr std::string_view kInventoryButton = "inventory";
 const std::vector<std::string_view> kInventoryButtonPaths{"hud/hudButtons/groupButtons/inventory",
                                                           "hud/group/actions/inventory"};
 const std::vector<std::string_view> kCornerButtons{"hud/group/guard", "hud/group/throw",
-                                                   "hud/group/swapThrowable"};
+                                                   "hud/group/swapThrowable", "hud/group/swapAll"};
 
 constexpr float kCoverAlpha = 0.6f;
 constexpr float kBlockAlpha = 0.45f;
 constexpr float kRingGap = 6;
 constexpr float kRingWidth = 4;
 constexpr float kGlowWidth = 12;
+constexpr float kArrowSide = 48;
+// The arrow's rest height in its bob, which takes it this much nearer to what it shows.
+constexpr float kArrowRest = 40;
+const engine::Color kArrowColour = engine::Color::Hex("#66ae2a");
 
 ui::Rect Inflate(ui::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 ui::Rect Union(const std::vector<ui::Rect>& rects) {
   ui::Rect all = rects.front();
@@ -78,6 +86,17 @@ std::vector<ui::Rect> TutorialCovers::ActionButtons(bool butInventory) {
 }
 
 std::vector<ui::Rect> TutorialCovers::Highlights() {
+  std::vector<ui::Rect> rings;
+  if (game_.ui.tutorial.isActionsButtonsPointerShown) {
+    // Each button on its own: they stand at both ends of the group panel.
+    for (const ui::Rect& r : Shown(kCornerButtons)) rings.push_back(r);
+    for (const ui::Rect& r : ActionButtons(false)) rings.push_back(r);
+  }
+  for (const ui::Rect& r : Pointed()) rings.push_back(r);
+  return rings;
+}
+
+std::vector<ui::Rect> TutorialCovers::Pointed() {
   const TutorialState& t = game_.ui.tutorial;
   std::vector<ui::Rect> rings;
   const auto add = [&](bool shown, const std::vector<std::string_view>& paths) {
@@ -85,11 +104,6 @@ std::vector<ui::Rect> TutorialCovers::Highlights() {
     const std::vector<ui::Rect> rects = Shown(paths);
     if (!rects.empty()) rings.push_back(Union(rects));
   };
-  if (t.isActionsButtonsPointerShown) {
-    // Each button on its own: they stand at both ends of the group panel.
-    for (const ui::Rect& r : Shown(kCornerButtons)) rings.push_back(r);
-    for (const ui::Rect& r : ActionButtons(false)) rings.push_back(r);
-  }
   add(t.isActionPointsShown, {"hud/group/actionPoints"});
   add(t.isAttackPowerShown, {"hud/group/attackPower"});
   add(t.isCharPortraitPointerShown, {"hud/group/portrait"});
@@ -117,10 +131,34 @@ void TutorialCovers::DrawContent(ui::Painter& painter) {
   if (IsBlockShown()) painter.FillRect(Bounds(), kit::colour::kInk.WithAlpha(kBlockAlpha));
   for (const ui::Rect& r : ButtonCovers())
     painter.FillRect(r, kit::colour::kInk.WithAlpha(kCoverAlpha), kit::kRadius);
-  for (const ui::Rect& r : Highlights()) {
+  const std::vector<ui::Rect> rings = Highlights();
+  const double shown = arrowsShown_.Update(!rings.empty(), game_.clock.RealNow().count());
+  const float bob = kArrowRest - kit::GreenArrowPosition(shown).y;
+  for (const ui::Rect& r : rings) {
     painter.StrokeRect(Inflate(r, kRingGap + kGlowWidth / 2), kit::colour::kAccent.WithAlpha(0.3f),
                        kGlowWidth, kit::kRadius * 3);
     painter.StrokeRect(Inflate(r, kRingGap), kit::colour::kAccent, kRingWidth, kit::kRadius * 2);
+  }
+  // What a box points at gets an arrow above it, or below it, where the arrow's whole bob stays
+  // on the screen clear of the highlights and the other arrows.
+  std::vector<ui::Rect> taken;
+  for (const ui::Rect& r : rings) taken.push_back(Inflate(r, kRingGap + kGlowWidth));
+  for (const ui::Rect& r : Pointed()) {
+    const float x = r.x + r.w / 2 - kArrowSide / 2, gap = kRingGap + kGlowWidth;
+    const ui::Rect above{x, r.y - gap - kArrowSide - kArrowRest, kArrowSide, kArrowSide + kArrowRest};
+    const ui::Rect below{x, r.y + r.h + gap, kArrowSide, kArrowSide + kArrowRest};
+    const auto fits = [&](const ui::Rect& a) {
+      if (a.y < Bounds().y || a.y + a.h > Bounds().y + Bounds().h) return false;
+      return std::none_of(taken.begin(), taken.end(), [&](const ui::Rect& t) { return Overlap(a, t); });
+    };
+    if (fits(above)) {
+      painter.Image("buttons/arrow_down", {x, above.y + bob, kArrowSide, kArrowSide}, {.tint = kArrowColour});
+      taken.push_back(above);
+    } else if (fits(below)) {
+      painter.Image("buttons/arrow_up", {x, below.y + kArrowRest - bob, kArrowSide, kArrowSide},
+                    {.tint = kArrowColour});
+      taken.push_back(below);
+    }
   }
 }
 

@@ -1,13 +1,14 @@
 // What the tutorial lays over the screen around its box: the cover that keeps the map and the
-// panels from the pointer, the covers over the group panel's buttons, and the highlights that show
-// what a box talks about. It finds the widgets it covers by their paths, so it follows them
-// wherever the layout puts them.
+// panels from the pointer, the covers over the group panel's buttons, and the highlights, with
+// bobbing arrows, that show what a box talks about. It finds the widgets it covers by their
+// paths, so it follows them wherever the layout puts them.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/node.h"
+#include "screen/kit/view_effects.h"
 
 struct GameManager;
 
@@ -23,6 +24,8 @@ class TutorialCovers final : public ui::Node {
   // The rectangles on the canvas that take the pointer now, and those that are highlighted.
   std::vector<ui::Rect> ButtonCovers();
   std::vector<ui::Rect> Highlights();
+  // The highlights of what a box points at, each of which has its arrow.
+  std::vector<ui::Rect> Pointed();
 
  protected:
   void DrawContent(ui::Painter& painter) override;
@@ -36,6 +39,7 @@ class TutorialCovers final : public ui::Node {
 
   const GameManager& game_;
   ui::Node& interface_;
+  kit::ShownTimer arrowsShown_;  // the green arrows bob over the highlights while they show
 };
 
 }  // namespace tutorial

@@ -113,9 +113,18 @@ TEST_F(ItemActions, TheInventoryOpensOnlyForAnActivePlayerGroupAndTheButtonToggl
   CharacterGroup& g = test::PlayerGroup(game, {test::Survivor()});
   game.ui.selectedGroup = g.Handle();
   game.ui.panels.camp = true;
+  game.ui.currentEncampmentBuildingOpen = 3;
+  game.ui.isScrapMode = true;
+  game.splitJoin.isOpen = true;
+  game.ui.tutorial.isEncampmentHintShown = game.ui.tutorial.isAssignJobHintShown = true;
   OnClick_OpenInventory(game, true);
   EXPECT_TRUE(game.ui.panels.groupInventory);
+  // The camp manager closes as a whole, the split lists go, and the panel hints hide.
   EXPECT_FALSE(game.ui.panels.camp);
+  EXPECT_EQ(game.ui.currentEncampmentBuildingOpen, -1);
+  EXPECT_FALSE(game.ui.isScrapMode);
+  EXPECT_FALSE(game.splitJoin.isOpen);
+  EXPECT_FALSE(game.ui.tutorial.isEncampmentHintShown || game.ui.tutorial.isAssignJobHintShown);
   OnClick_OpenInventory(game, false);  // a redraw never closes it
   EXPECT_TRUE(game.ui.panels.groupInventory);
   OnClick_OpenInventory(game, true);

@@ -105,6 +105,16 @@ TEST(Cheats, AMemberCheatChangesNobodyWithTheCardClosedOrAStaleIndex) {
   EXPECT_EQ(group.listOfCharacters[0].hungryLevel, 400);
 }
 
+TEST(Cheats, AGivenItemRedrawsTheGroupPanelSoAMolotovAloneIsChosen) {
+  GameManager game;
+  small_world::Build(game, 5);
+  CharacterGroup& group = tw::Player(game, {0, 0});
+  game.ui.selectedGroup = group.Handle();
+  game.ui.currentThrowableSelected = Throwable::Grenade;
+  SetItem(game, ItemId::CocktailMolotov);
+  EXPECT_EQ(game.ui.currentThrowableSelected, Throwable::Molotov);
+}
+
 TEST(Cheats, OnlyTheCodesAsTypedDoTheirWork) {
   GameManager game;
   small_world::Build(game, 5);
