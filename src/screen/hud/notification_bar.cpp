@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 18> kNotificationPictures{
 
 constexpr std::array<std::string_view, 11> kPlaceKindPictures{
     "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
-    "power_plant", "prison",      "factory", "encampment",      "airport"};
+    "power_plant", "prison",      "factory", "gang_camp",       "airport"};
 
 constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
 
