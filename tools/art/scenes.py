@@ -655,10 +655,56 @@ def ending_chopper():
     return scene(defs, "".join(b))
 
 
+def distress_call():
+    """A walkie-talkie crackling on the floor of a looted house, found by torchlight."""
+    defs = (glow("led", "#ff5a3c", ".9") + glow("pool", "#f2d27a", ".55")
+            + '<linearGradient id="dusk" x2="0" y2="1"><stop stop-color="#2a1c26"/><stop offset=".7" stop-color="#a8452a"/>'
+            '<stop offset="1" stop-color="#e0702a"/></linearGradient>'
+            '<linearGradient id="beam" x1="1" y1="1" x2="0" y2="0"><stop stop-color="#f6e3a0" stop-opacity=".55"/>'
+            '<stop offset="1" stop-color="#f6e3a0" stop-opacity=".08"/></linearGradient>'
+            '<clipPath id="pane"><path d="M60 60H230V200H60Z"/></clipPath>')
+    b = ['<rect width="640" height="360" fill="#26262a"/>',
+         # wallpaper stripes and a water stain on the back wall
+         '<g fill="#2e2e33">' + "".join(f'<rect x="{x}" y="0" width="14" height="236"/>' for x in range(0, 640, 36)) + "</g>",
+         '<path d="M300 0C310 40 290 70 320 110 340 80 330 40 350 0Z" fill="#1e1e22" opacity=".7"/>',
+         '<path d="M0 224H640V240H0Z" fill="#1b1b1e"/>']
+    # the broken window: a town burning at dusk
+    b.append('<g clip-path="url(#pane)"><rect x="60" y="60" width="170" height="140" fill="url(#dusk)"/>'
+             '<path d="M60 200V150H80V126H100V160H116V110H138V150H150V134H172V170H190V118H204V150H230V200Z" fill="#1a1416"/>'
+             + smoke(120, 120, 0.6, "#2a2024", ".8") + fire(176, 172, 0.8) + fire(96, 164, 0.6) + "</g>")
+    b.append(ink('<path d="M60 60H230V200H60Z" fill="none" stroke="#4a3a2c" stroke-width="10"/>'
+                 '<path d="M145 60V200M60 130H230" fill="none" stroke="#4a3a2c" stroke-width="6"/>', 0))
+    b.append(ink('<path d="M150 64 176 64 158 96ZM64 136 92 136 70 170ZM200 134 226 134 226 160Z" fill="#c9cfc4" opacity=".55"/>', 1.4))
+    # floorboards running towards the wall
+    b.append(ink('<path d="M0 236H640V360H0Z" fill="#3a2a1e"/>', 2.4))
+    b.append('<g stroke="#2a1e15" stroke-width="2.5">' + "".join(
+        f'<path d="M{320 + (x - 320) * 0.35:.0f} 236 {x} 360"/>' for x in range(-280, 960, 80)) + "</g>")
+    # an overturned chair and scattered papers
+    b.append(ink('<path d="M420 250H500V262H420Z" fill="#5a3d26"/><path d="M430 262 424 300M490 262 496 300M500 250 530 206 540 212 510 256Z" fill="none" stroke="#5a3d26" stroke-width="6"/>', 2))
+    b.append(ink('<path d="M90 300 122 292 128 310 96 318ZM150 326 178 322 180 338 152 342Z" fill="#cfc6ae"/>', 1.4))
+    # the torch beam from the lower right, and the pool of light it throws
+    b.append('<path d="M640 360 610 300 230 250 250 350Z" fill="url(#beam)"/>')
+    b.append('<ellipse cx="310" cy="300" rx="110" ry="40" fill="url(#pool)"/>')
+    # the walkie-talkie lying on its side, antenna up, light blinking
+    b.append(ink('<path d="M258 268 350 262 356 320 264 326Z" fill="#3c4043"/><path d="M258 268 350 262 351 274 259 280Z" fill="#505559"/>'
+                 '<path d="M276 290H316V314H276Z" fill="#1f2224"/>'
+                 '<path d="M326 286H344V300H326Z" fill="#7fae3f"/>'
+                 '<path d="M340 262 352 196" fill="none" stroke-width="5"/><circle cx="352" cy="194" r="4" fill="#16150f"/>', 2.4))
+    b.append('<g stroke="#16150f" stroke-width="2">' + "".join(f'<path d="M280 {y}H312"/>' for y in (295, 301, 307)) + "</g>")
+    b.append('<circle cx="300" cy="276" r="26" fill="url(#led)"/><circle cx="300" cy="276" r="4.5" fill="#ff6b4a" stroke="#16150f" stroke-width="1.4"/>')
+    b.append('<g fill="none" stroke="#ff6b4a" stroke-width="3" stroke-linecap="round">'
+             '<path d="M340 180q12-14 24 0" opacity=".9"/><path d="M330 168q22-24 44 0" opacity=".6"/><path d="M320 156q32-34 64 0" opacity=".35"/></g>')
+    # the hand that holds the torch
+    b.append(ink('<path d="M640 300 600 290 586 306 596 326 640 340Z" fill="#1c1a18"/>'
+                 '<path d="M604 286 628 294 622 316 598 308Z" fill="#4e4f4b"/><path d="M598 292 606 294 600 312 592 310Z" fill="#f6e3a0"/>', 2))
+    b.append('<path d="M0 330H640V360H0Z" fill="#000" opacity=".3"/>')
+    return scene(defs, "".join(b))
+
+
 SCENES = [
     # event pictures, by their index
     ("event_0", "brute_roar", brute_roar),
-    ("event_1", "radio_distress", lambda: radio_room(False)),
+    ("event_1", "radio_distress", distress_call),
     ("event_2", "alarm_trap", alarm_trap),
     ("event_3", "broadcast_room", broadcast_room),
     ("event_4", "plane_crash", plane_crash),
@@ -684,6 +730,8 @@ def main():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(fn())
         lines.append(f"{key} {name}.svg")
+    # The menu's backdrop is drawn by hand, outside this script.
+    lines.append("menu_backdrop scenes/menu_backdrop.svg")
     with open(os.path.join(OUT, "index.txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

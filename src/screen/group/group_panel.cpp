@@ -172,7 +172,7 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   throwableCount_ = &throwables.Add<ui::Label>("count", "0", kit::Title(kit::colour::kText, kit::kTitleText));
   auto& car = figures.Add<ui::Row>("car", kit::kGap);
   carPoints_ = &car;
-  car.Add<ui::Image>("icon", "buttons/drive", ui::Size{32, 32}).SetAspect(1);
+  car.Add<ui::Image>("icon", "hud/car_points", ui::Size{32, 32}).SetAspect(1);
   carPointsText_ = &car.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kTitleText));
   members_ = &figures.Add<ui::Label>("members", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
   kit::SetTooltip(*members_, [this] { return std::string(kMembersTip.In(game_.language())); });
