@@ -392,11 +392,17 @@ def evac_contact():
 
 
 def military_vehicle():
-    d1, s = sky("#6a7078", "#c4bca0")
+    d1, s = sky("#3c4452", "#d49a62")
+    d1 += glow("low", "#ffd08a", ".6")
     b = [s, hills(210, "#7a7c64", 12, 3), treeline(214, "#4a5a42", 0.9, 14, 4),
          '<path d="M0 230H640V360H0Z" fill="#6f7a43"/>',
          '<path d="M0 270C200 262 440 262 640 270V330C440 320 200 320 0 330Z" fill="#4e4f4b" stroke="#16150f" stroke-width="2"/>',
          '<path d="M0 298H640" stroke="#c9b56a" stroke-width="3" stroke-dasharray="24 22" opacity=".7"/>']
+    b.append('<circle cx="90" cy="214" r="150" fill="url(#low)"/><circle cx="90" cy="212" r="22" fill="#ffe0a0"/>')
+    b.append(mist(222, ".25", "#e0c8a0"))
+    b.append(zed_sil(520, 232, 0.8, "#22261f", True) + zed_sil(548, 236, 0.9, "#22261f", True, 1)
+             + zed_sil(130, 236, 0.8, "#22261f"))
+    b.append('<path d="M160 300 620 296 640 330 150 330Z" fill="#000" opacity=".3"/>')
     # the trashed truck, nose in the ditch, tilted
     b.append('<g transform="translate(330 250) rotate(4)">' + ink(
         '<path d="M-180 40V-60H40V40Z" fill="#55633a"/><path d="M-180-60H40V-48H-180Z" fill="#63703f"/>'
@@ -410,6 +416,11 @@ def military_vehicle():
         + '<path d="M84-40 100-20M96-42 88-28" stroke="#e9e2cf" stroke-width="1.6" opacity=".8"/></g>')
     b.append(smoke(460, 190, 0.7, "#4a4b48", ".5"))
     b.append(ink('<path d="M560 320 590 310 596 326 566 334Z" fill="#55633a"/>', 1.6))
+    # the cargo tipped out of the back: ammunition boxes and a helmet on the road
+    b.append(ink('<path d="M110 300H150V322H110ZM132 284H168V304H132ZM86 318 116 312 120 330 90 336Z" fill="#5e6a3c"/>'
+                 '<path d="M110 308H150M132 292H168" fill="none" stroke="#3a4424" stroke-width="2"/>'
+                 '<path d="M190 330C190 316 214 316 214 330Z" fill="#4a5632"/>', 1.8))
+    b.append('<path d="M116 304h8v4h-8ZM140 288h8v4h-8Z" fill="#f2b632"/>')
     b.append(pine(60, 250, 2.6))
     b.append(pine(600, 240, 2.2))
     return scene(d1, "".join(b))
@@ -428,7 +439,8 @@ def chopper_wreck(b, x, y, k):
 
 
 def chopper_crash():
-    d1, s = sky("#3a4048", "#a88a6a")
+    d1, s = sky("#2a2a3a", "#b0704a")
+    d1 += glow("blaze", "#f08a30", ".55")
     b = [s]
     # broken city behind
     for x, h in ((0, 120), (70, 170), (150, 110), (420, 150), (500, 200), (580, 130)):
@@ -437,9 +449,16 @@ def chopper_crash():
                          for r in range(h // 26 - 1) for c in range(3)))
     b.append('<path d="M0 260H640V360H0Z" fill="#4e4f4b"/><path d="M0 260H640" stroke="#16150f" stroke-width="2"/>')
     b.append('<path d="M0 300H640" stroke="#c9b56a" stroke-width="3" stroke-dasharray="26 22" opacity=".6"/>')
+    b.append('<ellipse cx="310" cy="300" rx="240" ry="120" fill="url(#blaze)"/>')
     b.append(smoke(330, 250, 1.3, "#26282a", ".85"))
+    b.append('<ellipse cx="330" cy="326" rx="150" ry="14" fill="#000" opacity=".35"/>')
     chopper_wreck(b, 320, 290, 1.3)
     b.append(fire(300, 300, 1.3))
+    b.append(fire(200, 318, 0.7))
+    # the dead drawn by the noise, coming out of the side streets
+    for x, y, k, flip, pose in ((560, 300, 1.6, True, 0), (600, 306, 1.9, True, 1), (520, 290, 1.2, True, 1),
+                                (30, 320, 2.0, False, 0)):
+        b.append(zed_sil(x, y, k, "#17191a", flip, pose))
     b.append(ink('<path d="M120 330 150 320 156 336 126 344ZM500 320l20-8 4 10-20 8Z" fill="#5a6652"/>', 1.6))
     b.append(ink('<path d="M60 300h50v30H60Z" fill="#8f4630"/><circle cx="70" cy="332" r="7" fill="#242320"/><circle cx="100" cy="332" r="7" fill="#242320"/>', 1.6))
     return scene(d1, "".join(b))
@@ -613,21 +632,44 @@ def quest_civilian():
 
 
 def ending_plane():
-    d1, s = sky("#3a5a7a", "#f0c080")
-    defs = d1 + glow("sun", "#fff0c0", ".9")
-    b = [s, '<circle cx="160" cy="260" r="200" fill="url(#sun)"/>', '<circle cx="160" cy="262" r="40" fill="#ffe6a0"/>']
-    # a sea of cloud below, the land showing through
-    b.append(hills(300, "#5a6a50", 10, 2))
-    b.append('<g fill="#f4ead6" opacity=".95">'
-             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}"/>' for x, y, rx, ry in
-                       ((40, 300, 90, 30), (180, 310, 110, 34), (330, 296, 100, 30), (470, 312, 120, 36), (610, 300, 90, 30),
-                        (100, 340, 130, 34), (300, 344, 140, 36), (520, 346, 140, 34)))
-             + "</g>")
-    b.append('<g fill="#d8c8b0" opacity=".7"><ellipse cx="180" cy="320" rx="90" ry="12"/><ellipse cx="470" cy="324" rx="100" ry="12"/></g>')
-    b.append(plane(420, 140, 1.5, angle=-10))
-    b.append('<path d="M250 178C300 168 330 162 352 156" stroke="#fff" stroke-width="3" opacity=".5" fill="none"/>')
-    b.append('<g fill="none" stroke="#3a4a5a" stroke-width="2" stroke-linecap="round">'
-             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((120, 120), (140, 110), (160, 126))) + "</g>")
+    """The plane climbs away over the dead city towards the sea; the horde floods the runway below."""
+    d1, s = sky("#24344a", "#f0b070")
+    defs = d1 + glow("sun", "#ffe0a0", ".9") + glow("lamp", "#f2b632", ".9")
+    b = [s, '<circle cx="540" cy="214" r="190" fill="url(#sun)"/>', '<circle cx="540" cy="214" r="30" fill="#ffe6a8"/>']
+    # the sea on the far right, the sun on it
+    b.append('<path d="M360 214H640V236H360Z" fill="#6a7a88"/>'
+             '<path d="M470 220H610M500 228H590" stroke="#ffe6a8" stroke-width="2.5" opacity=".8"/>')
+    # the dead city on the left, still smoking
+    b.append(smoke(90, 150, 1.1, "#3a2e34", ".55") + smoke(250, 170, 0.8, "#3a2e34", ".45"))
+    for x, h, broken in ((0, 120, 1), (40, 160, 0), (92, 104, 1), (140, 190, 1), (196, 130, 0), (240, 96, 1),
+                         (286, 140, 0), (330, 80, 1)):
+        y = 230 - h
+        top = (f"V{y+16}L{x+10} {y+4}L{x+20} {y+14}L{x+30} {y}L{x+44} {y+10}" if broken else f"V{y}H{x+44}")
+        b.append(ink(f'<path d="M{x} 236{top}V236Z" fill="#3a3440"/>', 1.4))
+        b.append("".join(f'<rect x="{x+7+c*13}" y="{230-h+22+r*22}" width="6" height="9" fill="#2a2430"/>'
+                         for r in range(h // 22 - 1) for c in range(3)))
+    # the airfield: grass, the runway running away to the left, its lamps still lit
+    b.append(ink('<path d="M0 236H640V360H0Z" fill="#55603a"/>', 2))
+    b.append(hills(236, "#4a5434", 4, 5))
+    b.append(ink('<path d="M640 360H300L150 248H250Z" fill="#4e4f4b"/>', 2))
+    b.append('<path d="M470 360 200 248" stroke="#e9e2cf" stroke-width="4" stroke-dasharray="26 22" opacity=".75"/>')
+    for t in (0.15, 0.3, 0.45, 0.6, 0.75, 0.9):
+        for (x0, y0), (x1, y1) in (((150, 248), (300, 360)), ((250, 248), (640, 360))):
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            r = 2 + 5 * t
+            b.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r * 3:.0f}" fill="url(#lamp)" opacity=".6"/>'
+                     f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#f2b632" stroke="#16150f" stroke-width="1"/>')
+    # the horde pouring onto the tarmac from the city
+    for x, y, k, flip, pose in ((40, 300, 1.5, False, 0), (80, 290, 1.3, False, 1), (120, 306, 1.7, False, 0),
+                                (170, 282, 1.1, False, 1), (200, 296, 1.4, False, 0), (250, 320, 2.0, False, 1),
+                                (300, 300, 1.5, False, 0), (20, 340, 2.4, False, 1), (360, 330, 2.2, False, 0),
+                                (150, 344, 2.6, False, 0), (230, 268, 0.9, False, 0), (270, 274, 1.0, False, 1)):
+        b.append(zed_sil(x, y, k, "#17191a", flip, pose))
+    # the plane, small now, climbing into the light with its trail behind it
+    b.append('<path d="M250 230C330 190 400 150 452 120" stroke="#fff6e0" stroke-width="5" opacity=".35" fill="none"/>')
+    b.append(plane(490, 104, 0.55, angle=-22))
+    b.append('<g fill="none" stroke="#2a2e3a" stroke-width="2" stroke-linecap="round">'
+             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((380, 60), (398, 52), (410, 66))) + "</g>")
     return scene(defs, "".join(b))
 
 
