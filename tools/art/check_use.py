@@ -34,6 +34,10 @@ GET = re.compile(r'\.Get\(\s*"([a-z_]+)"\s*,\s*"([a-z0-9_]*)"\s*(\+)?')
 BUILT = re.compile(r'"([a-z_]+)/(?:\{\})?"\s*(?:,|\+)\s*(?:std::string\()?(k[A-Z]\w*)\[()')
 
 
+# A table of names: constexpr std::array<std::string_view, N> kTable{...};
+TABLE = re.compile(r"constexpr\s+std::array<[^>]*>\s+(k\w+)\s*\{([^}]*)\}")
+
+
 def table_names(texts, here, table):
     """The literals of the table's definition, looked for first in the file that uses it."""
     definition = re.compile(r"\b" + table + r"\b\s*(?:=\s*)?\{([^}]*)\}")
@@ -135,6 +139,13 @@ def main():
                 missing.append(f"{family} key {key}...  (asked for in {path.name})")
             elif not built and key and key not in keys:
                 missing.append(f"{family} key {key}  (asked for in {path.name})")
+
+    # A table of whole names that gives one picture to two of its entries.
+    for path, text in texts.items():
+        for match in TABLE.finditer(text):
+            names = [n for n in LITERAL.findall(match.group(2)) if n in files]
+            for name in sorted({n for n in names if names.count(n) > 1}):
+                shared.append(f"{name}  (twice in {match.group(1)} of {path.name})")
 
     # Two keys of an index on one file are two things on one picture; a held weapon's improved and
     # advanced versions are the same weapon in the hand, so they may share it.

@@ -332,11 +332,20 @@ def satellite_tower():
 
 
 def military_safe():
-    defs = glow("lamp", "#e9dcb0", ".5")
-    b = [f'<rect width="{W}" height="{H}" fill="#3a3d38"/>',
-         '<g stroke="#2a2e2b" stroke-width="2">' + "".join(f'<path d="M0 {y}H640"/>' for y in range(30, 260, 38)) + "</g>",
-         '<path d="M0 260H640V360H0Z" fill="#2a2c28"/>',
-         '<ellipse cx="320" cy="150" rx="300" ry="170" fill="url(#lamp)"/>']
+    defs = (glow("lamp", "#e9dcb0", ".5")
+            + '<linearGradient id="cone" x2="0" y2="1"><stop stop-color="#f4e6b8" stop-opacity=".35"/>'
+            '<stop offset="1" stop-color="#f4e6b8" stop-opacity=".04"/></linearGradient>')
+    b = [f'<rect width="{W}" height="{H}" fill="#33362f"/>',
+         '<g stroke="#262923" stroke-width="2">' + "".join(f'<path d="M0 {y}H640"/>' for y in range(30, 260, 38))
+         + "".join(f'<path d="M{x + (y // 38 % 2) * 40} {y}v38"/>' for y in range(30, 230, 38) for x in range(0, 640, 80)) + "</g>",
+         # the bunker floor running back to the wall
+         '<path d="M0 260H640V360H0Z" fill="#25271f"/>',
+         '<g stroke="#1b1c17" stroke-width="2">' + "".join(f'<path d="M{320 + (x - 320) * 0.5:.0f} 260 {x} 360"/>' for x in range(-320, 980, 80))
+         + '<path d="M0 300H640"/></g>',
+         '<ellipse cx="320" cy="150" rx="300" ry="170" fill="url(#lamp)"/>',
+         # a caged lamp on its cable, throwing a cone over the safe
+         '<path d="M350 0V22" stroke="#16150f" stroke-width="2.5"/>',
+         '<path d="M338 30 362 30 470 330H200Z" fill="url(#cone)"/>']
     # hazard stripes along the wall
     b.append('<path d="M0 236H640V256H0Z" fill="#f2b632"/>'
              + "".join(f'<path d="M{x} 236h16l-20 20h-16Z" fill="#16150f"/>' for x in range(0, 660, 40)))
@@ -357,6 +366,13 @@ def military_safe():
     # stencilled star
     b.append('<path d="M300 244l6 12 13 2-9 9 2 13-12-6-12 6 2-13-9-9 13-2Z" fill="#e9e2cf" opacity=".8" transform="translate(40 -10) scale(.9)"/>')
     b.append('<path d="M236 64H464" stroke="#8a9580" stroke-width="3" opacity=".6"/>')
+    b.append(ink('<path d="M340 22H360L364 32H336Z" fill="#4f5a4a"/><path d="M340 32 344 40H356L360 32" fill="#f4e6b8"/>', 1.8))
+    b.append('<ellipse cx="352" cy="306" rx="150" ry="12" fill="#000" opacity=".4"/>')
+    # the last man who tried: a helmet and a crowbar by the door, scratches on the paint
+    b.append(ink('<path d="M520 300C520 280 556 280 556 300Z" fill="#4a5632"/><path d="M514 300H562" fill="none" stroke-width="3"/>'
+                 '<path d="M470 330 600 318" fill="none" stroke="#16150f" stroke-width="7"/>', 2))
+    b.append('<path d="M470 330 600 318" stroke="#7a3a2a" stroke-width="3.5"/><path d="M600 318 608 310" stroke="#7a3a2a" stroke-width="3.5" stroke-linecap="round"/>')
+    b.append('<path d="M436 170 444 190M440 168 452 186M252 230 262 250" stroke="#c9c6b8" stroke-width="1.5" opacity=".7"/>')
     return scene(defs, "".join(b))
 
 
