@@ -87,8 +87,8 @@ def main():
     # Whole names, and the prefixes that names are built from.
     prefixed = set()
     for literal, where in literals.items():
-        head, _, tail = literal.partition("/")
-        if head not in families:
+        head, slash, tail = literal.partition("/")
+        if head not in families or not slash:
             continue
         if tail == "" or tail.startswith("{}"):
             prefixed.add(head)
@@ -101,23 +101,26 @@ def main():
             else:
                 missing.append(f"{literal}  (asked for in {', '.join(sorted(p.name for p in where))})")
 
-    # A family built from a prefix uses each of its files whose name is a literal in the sources.
-    for family in prefixed:
-        for f in files:
-            if f.startswith(family + "/") and f.split("/", 1)[1] in literals:
-                used.add(f)
-
     # A name built from a prefix and a table of names: every name of the table must have its file.
+    tabled = set()
     for path, text in texts.items():
         for match in BUILT.finditer(text):
             family, table = match.group(1), match.group(2)
+            tabled.add(family)
             names = table_names(texts, path, table)
+            used.update(f"{family}/{n}" for n in names)
             for name in sorted({n for n in names if names.count(n) > 1}):
                 shared.append(f"{family}/{name}  (twice in {table} of {path.name})")
             for name in names:
                 key = f"{family}/{match.group(3) or ''}{name}"
                 if key not in files:
                     missing.append(f"{key}  (from {table} in {path.name})")
+
+    # A family built from a prefix without a table uses each of its files whose name is a literal.
+    for family in sorted(prefixed - tabled):
+        for f in files:
+            if f.startswith(family + "/") and f.split("/", 1)[1] in literals:
+                used.add(f)
 
     # The indexes: every line names a file; an indexed family uses what its index names.
     indexes = {family: read_index(family) for family in families}
