@@ -690,26 +690,49 @@ def ending_plane():
 
 
 def ending_chopper():
+    """The chopper lifts off the hospital roof while the dead pour into the street far below."""
     d1, s = sky("#2a2a44", "#e07848")
     defs = d1 + glow("sun", "#f2b632", ".8")
-    b = [s, '<circle cx="470" cy="280" r="180" fill="url(#sun)"/>', '<circle cx="470" cy="282" r="46" fill="#f0a050"/>']
-    # the ruined city left behind, smoke rising
-    b.append(smoke(120, 280, 1.2, "#2a2228", ".6"))
-    for x, h, broken in ((0, 150, 1), (50, 200, 0), (110, 130, 1), (170, 230, 1), (240, 170, 0), (300, 110, 0),
-                         (360, 190, 1), (430, 140, 0), (500, 210, 1), (570, 160, 0)):
-        y = 360 - h
-        top = (f"V{y+20}L{x+12} {y+4}L{x+24} {y+18}L{x+36} {y}L{x+48} {y+14}L{x+60} {y+6}" if broken
-               else f"V{y}H{x+60}")
-        b.append(ink(f'<path d="M{x} 360{top}V360Z" fill="#241e26"/>', 1.4))
-        b.append("".join(f'<rect x="{x+8+c*17}" y="{360-h+26+r*26}" width="8" height="12" fill="#3a2e36"/>'
-                         for r in range(h // 26 - 1) for c in range(3)))
-    b.append('<path d="M0 340H640V360H0Z" fill="#16131a"/>')
-    b.append(chopper(300, 110, 1.3, "#3d5568", -6))
+    b = [s, '<circle cx="520" cy="230" r="170" fill="url(#sun)"/>', '<circle cx="520" cy="232" r="38" fill="#f0a050"/>']
+    # the far city, smoking, already a grey stain
+    b.append(smoke(90, 200, 1.0, "#2a2228", ".55") + smoke(430, 210, 0.8, "#2a2228", ".45"))
+    for x, h in ((0, 60), (40, 96), (86, 70), (130, 120), (180, 84), (380, 100), (430, 66), (480, 110), (540, 80), (590, 104)):
+        b.append(f'<path d="M{x} 250V{250-h}H{x+44}V250Z" fill="#3a2e3c"/>')
+    # the street canyon between two blocks, seen from the roof, the dead flooding it
+    b.append(ink('<path d="M150 250H330L420 360H60Z" fill="#2a2630"/>', 1.6))
+    b.append('<path d="M240 250 240 360" stroke="#6a5a40" stroke-width="3" stroke-dasharray="14 12" opacity=".6"/>')
+    import random
+    rnd = random.Random(7)
+    crowd = []
+    for i in range(48):
+        t = rnd.random()
+        y = 256 + t * 100
+        half = 90 + (y - 250) * 1.2
+        x = 240 + (rnd.random() * 2 - 1) * half * 0.8
+        k = 0.35 + t * 0.7
+        crowd.append(zed_sil(round(x), round(y), round(k, 2), "#141216", rnd.random() < 0.5, rnd.randrange(2)))
+    b.append("".join(crowd))
+    # the left block's wall and the hospital on the right, whose roof is the landing pad
+    b.append(ink('<path d="M0 250H150L60 360H0Z" fill="#3e3644"/>', 1.6))
+    b.append("".join(f'<rect x="{8 + c * 30 - r * 10}" y="{262 + r * 30}" width="12" height="16" fill="#2a2430"/>'
+                     for r in range(3) for c in range(2)))
+    b.append(ink('<path d="M330 250H640V360H420Z" fill="#5c5660"/>', 1.6))
+    b.append(ink('<path d="M400 300H640V360H420Z" fill="#77717a"/>', 1.6))
+    b.append('<ellipse cx="520" cy="330" rx="70" ry="18" fill="none" stroke="#f2b632" stroke-width="5"/>')
+    b.append(ink('<path d="M596 300V270H636V300Z" fill="#8a8490"/><path d="M608 300V280H624V300Z" fill="#2a2430"/>', 1.6))
+    b.append('<path d="M400 300H640" stroke="#16150f" stroke-width="2"/>'
+             '<path d="M404 296H636M404 288H636" stroke="#2a2430" stroke-width="2"/>'
+             + "".join(f'<path d="M{x} 288V300" stroke="#2a2430" stroke-width="2"/>' for x in range(410, 640, 24)))
+    # the downdraft raising grit off the roof
+    b.append('<g stroke="#cfc6ae" stroke-width="2" stroke-linecap="round" opacity=".55">'
+             '<path d="M450 340 420 350M590 340 620 352M470 350 446 358M570 350 598 358"/></g>')
+    b.append('<ellipse cx="520" cy="334" rx="60" ry="10" fill="#000" opacity=".3"/>')
+    b.append(chopper(520, 200, 1.5, "#3d5568", -8))
     # survivors waving from the open door
-    b.append('<g transform="translate(300 110) rotate(-6) scale(1.3)"><path d="M-4-20h14v18H-4Z" fill="#1a1f1d"/>'
+    b.append('<g transform="translate(520 200) rotate(-8) scale(1.5)"><path d="M-4-20h14v18H-4Z" fill="#1a1f1d"/>'
              '<circle cx="3" cy="-14" r="3.2" fill="#c98f63" stroke="#16150f"/><path d="M6-10 12-22" stroke="#c98f63" stroke-width="2.4" stroke-linecap="round"/></g>')
     b.append('<g fill="none" stroke="#2a1e22" stroke-width="2" stroke-linecap="round">'
-             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((520, 80), (540, 70), (560, 86))) + "</g>")
+             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((120, 80), (140, 70), (160, 86))) + "</g>")
     return scene(defs, "".join(b))
 
 
