@@ -86,11 +86,11 @@ void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
 
 namespace {
 
-// The warning sign over a shack that a radio call has sent the player to.
+// The marker over a shack that a radio call has sent the player to.
 void DrawQuestWarning(const Frame& frame, engine::Vec2 at) {
   const engine::Vec2 c = frame.camera.WorldToCanvas({at.x, at.y + 55.0f});
   const float side = 36 * frame.camera.Scale();
-  frame.painter.Image("notifications/warning_sign", {c.x - side / 2, c.y - side / 2, side, side}, {});
+  frame.painter.Image("marks/radio_call_place", {c.x - side / 2, c.y - side / 2, side, side}, {});
 }
 
 }  // namespace
