@@ -599,11 +599,20 @@ def chopper(x, y, k, colour="#5a6652", angle=0):
 
 
 def quest_military():
-    d1, s = sky("#4a5a6a", "#c9b890")
-    b = [s, hills(240, "#6a6a54", 8, 2), treeline(246, "#4a5a42", 0.9, 14, 3),
-         '<path d="M0 250H640V360H0Z" fill="#6f7a43"/>',
+    d1, s = sky("#2e3a4e", "#d89a60")
+    d1 += glow("sun", "#ffd890", ".7") + glow("lamp", "#f2b632", ".9")
+    b = [s, '<circle cx="150" cy="236" r="150" fill="url(#sun)"/>', '<circle cx="150" cy="238" r="24" fill="#ffe0a0"/>',
+         hills(240, "#5a5a48", 8, 2), treeline(246, "#3a4a36", 0.9, 14, 3),
+         '<path d="M0 250H640V360H0Z" fill="#5a6438"/>',
          '<path d="M0 300 640 270V330L0 360Z" fill="#4e4f4b" stroke="#16150f" stroke-width="2"/>',
          '<path d="M20 326 620 298" stroke="#e9e2cf" stroke-width="4" stroke-dasharray="30 24" opacity=".7"/>']
+    # the runway's edge lamps, lit for the landing
+    for i in range(9):
+        for x0, y0, x1, y1 in ((0, 300, 640, 270), (0, 360, 640, 330)):
+            x = 20 + i * 76
+            y = y0 + (y1 - y0) * x / 640
+            b.append(f'<circle cx="{x}" cy="{y:.0f}" r="10" fill="url(#lamp)" opacity=".6"/>'
+                     f'<circle cx="{x}" cy="{y:.0f}" r="3" fill="#f2b632" stroke="#16150f" stroke-width="1"/>')
     # the control tower and a hangar
     b.append(ink('<path d="M470 260V150H500V260Z" fill="#a39a86"/><path d="M456 150 466 120H504L514 150Z" fill="#3a4a52"/>'
                  '<path d="M462 116H508V120H462Z" fill="#6f695c"/><path d="M485 116V96" fill="none"/>', 2))
