@@ -23,7 +23,7 @@ std::string PlaceKey(const Location& place) {
 }
 
 // The camp's pieces in their stacking order: back walls, back houses, towers, front houses,
-// front walls. A gang's camp grows with its level.
+// front walls. A gang's camp grows with its level and flies the raiders' banner.
 std::vector<std::string> CampPieces(const Location& camp) {
   const bool gang = camp.typeOfLocation == LocationKind::GangCamp;
   const int level = camp.encampmentLevel;
@@ -50,6 +50,7 @@ std::vector<std::string> CampPieces(const Location& camp) {
   if (has(Building::RadioTower, 99)) pieces.push_back(camp.hasAdvancedRadioTower ? "piece6_1" : "piece6_0");
   if (has(Building::WaterTower, 99)) pieces.push_back(camp.hasAdvancedWaterTower ? "piece18_1" : "piece18_0");
   if (has(Building::SolarPanels, 99)) pieces.push_back("piece7");
+  if (gang) pieces.push_back("gang_banner");
   if (houses) {
     pieces.insert(pieces.end(), {"piece10" + house, "piece11" + house});
   } else {
