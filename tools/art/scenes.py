@@ -288,16 +288,16 @@ def plane_crash():
 
 
 def satellite_tower():
-    d1, s = sky("#4a525a", "#a8a890")
-    defs = d1 + glow("warn", "#ff4a30", ".8")
-    b = [s]
+    d1, s = sky("#323a46", "#c0946a")
+    defs = d1 + glow("warn", "#ff4a30", ".8") + glow("dusk", "#f0b070", ".6")
+    b = [s, '<ellipse cx="150" cy="240" rx="260" ry="110" fill="url(#dusk)"/>']
     # heavy clouds with an inked edge
-    b.append(ink('<path d="M-20 90C20 60 70 70 90 80 120 50 190 56 210 84 250 70 290 86 290 104H-20Z" fill="#6a727a"/>'
-                 '<path d="M360 70C390 44 450 46 470 66 500 40 580 44 600 72 640 66 670 84 660 104H360C340 94 344 78 360 70Z" fill="#6a727a"/>', 1.6))
-    b.append('<path d="M-20 104H290M360 104H660" stroke="#5a626a" stroke-width="6"/>')
+    b.append(ink('<path d="M-20 90C20 60 70 70 90 80 120 50 190 56 210 84 250 70 290 86 290 104H-20Z" fill="#4a505a"/>'
+                 '<path d="M360 70C390 44 450 46 470 66 500 40 580 44 600 72 640 66 670 84 660 104H360C340 94 344 78 360 70Z" fill="#4a505a"/>', 1.6))
+    b.append('<path d="M-20 104H290M360 104H660" stroke="#3e444c" stroke-width="6"/>')
     b += [hills(246, "#7a8060", 10, 4), treeline(250, "#4a5a42", 0.9, 14, 1)]
     # the hill with a gravel track to the top
-    b.append('<path d="M0 360V300C120 270 200 230 330 226S540 270 640 290V360Z" fill="#6f7a43" stroke="#16150f" stroke-width="2"/>')
+    b.append('<path d="M0 360V300C120 270 200 230 330 226S540 270 640 290V360Z" fill="#5e683a" stroke="#16150f" stroke-width="2"/>')
     b.append('<path d="M400 360C380 320 330 300 320 262 318 250 330 240 340 236L350 238C342 246 336 254 338 264 348 296 420 322 450 360Z" fill="#9a8f6a"/>')
     # guy wires, the lattice tower, the warning light
     b.append('<path d="M336 70 236 262M336 70 444 266M336 130 270 258M336 130 412 262" stroke="#2a2e2b" stroke-width="1.2" opacity=".8"/>')
@@ -327,6 +327,9 @@ def satellite_tower():
     b.append(ink('<path d="M236 254 276 268V300L236 290Z" fill="none" stroke="#3a3d40" stroke-width="3"/>', 0))
     b.append('<g fill="none" stroke="#1e2220" stroke-width="2" stroke-linecap="round">'
              + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((470, 140), (490, 130), (500, 150))) + "</g>")
+    # the dead drifting up the track towards the light
+    b.append(zed_sil(560, 318, 1.5, "#17191a", True) + zed_sil(600, 330, 1.8, "#17191a", True, 1)
+             + zed_sil(120, 312, 1.4, "#17191a"))
     b.append(mist(318, ".25"))
     return scene(defs, "".join(b))
 
