@@ -773,6 +773,16 @@ GANG = [
          cloth="#5a3a2a", cloth2="#2a1a14", dress="leather", brow="angry", mouth="smirk", lips="#5a2a20", extras=["goggles", "cheekscar", "studs"]),
     dict(id=0, fem=False, name="gang_gasmask", age=40, skin="pale", w=18, jaw="oval", build="normal", hair="short", hcol="black",
          cloth="#4a4a3a", dress="camo", cloth2="#2a2a20", brow="flat", mouth="flat", extras=["gasmask", "hood"], hoodcol="#5a5640"),
+    dict(id=0, fem=False, name="gang_shades", age=45, skin="olive", w=19, jaw="square", build="heavy", hair="shaved", hcol="black",
+         cloth="#2a2622", dress="leather", cloth2="#4a3a2c", beard="full", bcol="black", brow="angry", mouth="tight", extras=["shades", "chain"]),
+    dict(id=0, fem=True, name="gang_bandana", age=26, skin="dark", w=16, jaw="oval", build="slim", hair="braids", hcol="black",
+         cloth="#6a2a2a", dress="hoodie", brow="angry", mouth="flat", hat="backcap", hatcol="#1f1f1f", extras=["facemask"], maskcol="#2f5a8a"),
+    dict(id=0, fem=False, name="gang_patch", age=52, skin="ruddy", w=18, jaw="long", build="normal", hair="receding", hcol="grey",
+         cloth="#5a4a2a", dress="coat", beard="chops", bcol="grey", brow="angry", mouth="grin", extras=["patch", "scar", "studs"]),
+    dict(id=0, fem=False, name="gang_beanie", age=22, skin="asian", w=17, jaw="heart", build="slim", hair="short", hcol="black",
+         cloth="#3a4a3a", dress="military", brow="angry", mouth="smirk", hat="beanie", hatcol="#1f2320", extras=["cigarette", "cheekscar", "dogtags"]),
+    dict(id=0, fem=True, name="gang_warpaint", age=34, skin="fair", w=16, jaw="heart", build="normal", hair="mullet", hcol="platinum",
+         cloth="#3a3a44", dress="tank", brow="angry", mouth="grin", lips="#6a2a3a", extras=["warpaint", "piercing", "choker"]),
 ]
 
 ZED = dict(id=0, fem=False, age=40, skin="zgreen", w=18, jaw="long", build="normal", hair="stringy", hcol="brown",

@@ -288,16 +288,16 @@ def plane_crash():
 
 
 def satellite_tower():
-    d1, s = sky("#4a525a", "#a8a890")
-    defs = d1 + glow("warn", "#ff4a30", ".8")
-    b = [s]
+    d1, s = sky("#323a46", "#c0946a")
+    defs = d1 + glow("warn", "#ff4a30", ".8") + glow("dusk", "#f0b070", ".6")
+    b = [s, '<ellipse cx="150" cy="240" rx="260" ry="110" fill="url(#dusk)"/>']
     # heavy clouds with an inked edge
-    b.append(ink('<path d="M-20 90C20 60 70 70 90 80 120 50 190 56 210 84 250 70 290 86 290 104H-20Z" fill="#6a727a"/>'
-                 '<path d="M360 70C390 44 450 46 470 66 500 40 580 44 600 72 640 66 670 84 660 104H360C340 94 344 78 360 70Z" fill="#6a727a"/>', 1.6))
-    b.append('<path d="M-20 104H290M360 104H660" stroke="#5a626a" stroke-width="6"/>')
+    b.append(ink('<path d="M-20 90C20 60 70 70 90 80 120 50 190 56 210 84 250 70 290 86 290 104H-20Z" fill="#4a505a"/>'
+                 '<path d="M360 70C390 44 450 46 470 66 500 40 580 44 600 72 640 66 670 84 660 104H360C340 94 344 78 360 70Z" fill="#4a505a"/>', 1.6))
+    b.append('<path d="M-20 104H290M360 104H660" stroke="#3e444c" stroke-width="6"/>')
     b += [hills(246, "#7a8060", 10, 4), treeline(250, "#4a5a42", 0.9, 14, 1)]
     # the hill with a gravel track to the top
-    b.append('<path d="M0 360V300C120 270 200 230 330 226S540 270 640 290V360Z" fill="#6f7a43" stroke="#16150f" stroke-width="2"/>')
+    b.append('<path d="M0 360V300C120 270 200 230 330 226S540 270 640 290V360Z" fill="#5e683a" stroke="#16150f" stroke-width="2"/>')
     b.append('<path d="M400 360C380 320 330 300 320 262 318 250 330 240 340 236L350 238C342 246 336 254 338 264 348 296 420 322 450 360Z" fill="#9a8f6a"/>')
     # guy wires, the lattice tower, the warning light
     b.append('<path d="M336 70 236 262M336 70 444 266M336 130 270 258M336 130 412 262" stroke="#2a2e2b" stroke-width="1.2" opacity=".8"/>')
@@ -327,16 +327,28 @@ def satellite_tower():
     b.append(ink('<path d="M236 254 276 268V300L236 290Z" fill="none" stroke="#3a3d40" stroke-width="3"/>', 0))
     b.append('<g fill="none" stroke="#1e2220" stroke-width="2" stroke-linecap="round">'
              + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((470, 140), (490, 130), (500, 150))) + "</g>")
+    # the dead drifting up the track towards the light
+    b.append(zed_sil(560, 318, 1.5, "#17191a", True) + zed_sil(600, 330, 1.8, "#17191a", True, 1)
+             + zed_sil(120, 312, 1.4, "#17191a"))
     b.append(mist(318, ".25"))
     return scene(defs, "".join(b))
 
 
 def military_safe():
-    defs = glow("lamp", "#e9dcb0", ".5")
-    b = [f'<rect width="{W}" height="{H}" fill="#3a3d38"/>',
-         '<g stroke="#2a2e2b" stroke-width="2">' + "".join(f'<path d="M0 {y}H640"/>' for y in range(30, 260, 38)) + "</g>",
-         '<path d="M0 260H640V360H0Z" fill="#2a2c28"/>',
-         '<ellipse cx="320" cy="150" rx="300" ry="170" fill="url(#lamp)"/>']
+    defs = (glow("lamp", "#e9dcb0", ".5")
+            + '<linearGradient id="cone" x2="0" y2="1"><stop stop-color="#f4e6b8" stop-opacity=".35"/>'
+            '<stop offset="1" stop-color="#f4e6b8" stop-opacity=".04"/></linearGradient>')
+    b = [f'<rect width="{W}" height="{H}" fill="#33362f"/>',
+         '<g stroke="#262923" stroke-width="2">' + "".join(f'<path d="M0 {y}H640"/>' for y in range(30, 260, 38))
+         + "".join(f'<path d="M{x + (y // 38 % 2) * 40} {y}v38"/>' for y in range(30, 230, 38) for x in range(0, 640, 80)) + "</g>",
+         # the bunker floor running back to the wall
+         '<path d="M0 260H640V360H0Z" fill="#25271f"/>',
+         '<g stroke="#1b1c17" stroke-width="2">' + "".join(f'<path d="M{320 + (x - 320) * 0.5:.0f} 260 {x} 360"/>' for x in range(-320, 980, 80))
+         + '<path d="M0 300H640"/></g>',
+         '<ellipse cx="320" cy="150" rx="300" ry="170" fill="url(#lamp)"/>',
+         # a caged lamp on its cable, throwing a cone over the safe
+         '<path d="M350 0V22" stroke="#16150f" stroke-width="2.5"/>',
+         '<path d="M338 30 362 30 470 330H200Z" fill="url(#cone)"/>']
     # hazard stripes along the wall
     b.append('<path d="M0 236H640V256H0Z" fill="#f2b632"/>'
              + "".join(f'<path d="M{x} 236h16l-20 20h-16Z" fill="#16150f"/>' for x in range(0, 660, 40)))
@@ -357,6 +369,13 @@ def military_safe():
     # stencilled star
     b.append('<path d="M300 244l6 12 13 2-9 9 2 13-12-6-12 6 2-13-9-9 13-2Z" fill="#e9e2cf" opacity=".8" transform="translate(40 -10) scale(.9)"/>')
     b.append('<path d="M236 64H464" stroke="#8a9580" stroke-width="3" opacity=".6"/>')
+    b.append(ink('<path d="M340 22H360L364 32H336Z" fill="#4f5a4a"/><path d="M340 32 344 40H356L360 32" fill="#f4e6b8"/>', 1.8))
+    b.append('<ellipse cx="352" cy="306" rx="150" ry="12" fill="#000" opacity=".4"/>')
+    # the last man who tried: a helmet and a crowbar by the door, scratches on the paint
+    b.append(ink('<path d="M520 300C520 280 556 280 556 300Z" fill="#4a5632"/><path d="M514 300H562" fill="none" stroke-width="3"/>'
+                 '<path d="M470 330 600 318" fill="none" stroke="#16150f" stroke-width="7"/>', 2))
+    b.append('<path d="M470 330 600 318" stroke="#7a3a2a" stroke-width="3.5"/><path d="M600 318 608 310" stroke="#7a3a2a" stroke-width="3.5" stroke-linecap="round"/>')
+    b.append('<path d="M436 170 444 190M440 168 452 186M252 230 262 250" stroke="#c9c6b8" stroke-width="1.5" opacity=".7"/>')
     return scene(defs, "".join(b))
 
 
@@ -392,11 +411,17 @@ def evac_contact():
 
 
 def military_vehicle():
-    d1, s = sky("#6a7078", "#c4bca0")
+    d1, s = sky("#3c4452", "#d49a62")
+    d1 += glow("low", "#ffd08a", ".6")
     b = [s, hills(210, "#7a7c64", 12, 3), treeline(214, "#4a5a42", 0.9, 14, 4),
          '<path d="M0 230H640V360H0Z" fill="#6f7a43"/>',
          '<path d="M0 270C200 262 440 262 640 270V330C440 320 200 320 0 330Z" fill="#4e4f4b" stroke="#16150f" stroke-width="2"/>',
          '<path d="M0 298H640" stroke="#c9b56a" stroke-width="3" stroke-dasharray="24 22" opacity=".7"/>']
+    b.append('<circle cx="90" cy="214" r="150" fill="url(#low)"/><circle cx="90" cy="212" r="22" fill="#ffe0a0"/>')
+    b.append(mist(222, ".25", "#e0c8a0"))
+    b.append(zed_sil(520, 232, 0.8, "#22261f", True) + zed_sil(548, 236, 0.9, "#22261f", True, 1)
+             + zed_sil(130, 236, 0.8, "#22261f"))
+    b.append('<path d="M160 300 620 296 640 330 150 330Z" fill="#000" opacity=".3"/>')
     # the trashed truck, nose in the ditch, tilted
     b.append('<g transform="translate(330 250) rotate(4)">' + ink(
         '<path d="M-180 40V-60H40V40Z" fill="#55633a"/><path d="M-180-60H40V-48H-180Z" fill="#63703f"/>'
@@ -410,6 +435,11 @@ def military_vehicle():
         + '<path d="M84-40 100-20M96-42 88-28" stroke="#e9e2cf" stroke-width="1.6" opacity=".8"/></g>')
     b.append(smoke(460, 190, 0.7, "#4a4b48", ".5"))
     b.append(ink('<path d="M560 320 590 310 596 326 566 334Z" fill="#55633a"/>', 1.6))
+    # the cargo tipped out of the back: ammunition boxes and a helmet on the road
+    b.append(ink('<path d="M110 300H150V322H110ZM132 284H168V304H132ZM86 318 116 312 120 330 90 336Z" fill="#5e6a3c"/>'
+                 '<path d="M110 308H150M132 292H168" fill="none" stroke="#3a4424" stroke-width="2"/>'
+                 '<path d="M190 330C190 316 214 316 214 330Z" fill="#4a5632"/>', 1.8))
+    b.append('<path d="M116 304h8v4h-8ZM140 288h8v4h-8Z" fill="#f2b632"/>')
     b.append(pine(60, 250, 2.6))
     b.append(pine(600, 240, 2.2))
     return scene(d1, "".join(b))
@@ -428,7 +458,8 @@ def chopper_wreck(b, x, y, k):
 
 
 def chopper_crash():
-    d1, s = sky("#3a4048", "#a88a6a")
+    d1, s = sky("#2a2a3a", "#b0704a")
+    d1 += glow("blaze", "#f08a30", ".55")
     b = [s]
     # broken city behind
     for x, h in ((0, 120), (70, 170), (150, 110), (420, 150), (500, 200), (580, 130)):
@@ -437,9 +468,16 @@ def chopper_crash():
                          for r in range(h // 26 - 1) for c in range(3)))
     b.append('<path d="M0 260H640V360H0Z" fill="#4e4f4b"/><path d="M0 260H640" stroke="#16150f" stroke-width="2"/>')
     b.append('<path d="M0 300H640" stroke="#c9b56a" stroke-width="3" stroke-dasharray="26 22" opacity=".6"/>')
+    b.append('<ellipse cx="310" cy="300" rx="240" ry="120" fill="url(#blaze)"/>')
     b.append(smoke(330, 250, 1.3, "#26282a", ".85"))
+    b.append('<ellipse cx="330" cy="326" rx="150" ry="14" fill="#000" opacity=".35"/>')
     chopper_wreck(b, 320, 290, 1.3)
     b.append(fire(300, 300, 1.3))
+    b.append(fire(200, 318, 0.7))
+    # the dead drawn by the noise, coming out of the side streets
+    for x, y, k, flip, pose in ((560, 300, 1.6, True, 0), (600, 306, 1.9, True, 1), (520, 290, 1.2, True, 1),
+                                (30, 320, 2.0, False, 0)):
+        b.append(zed_sil(x, y, k, "#17191a", flip, pose))
     b.append(ink('<path d="M120 330 150 320 156 336 126 344ZM500 320l20-8 4 10-20 8Z" fill="#5a6652"/>', 1.6))
     b.append(ink('<path d="M60 300h50v30H60Z" fill="#8f4630"/><circle cx="70" cy="332" r="7" fill="#242320"/><circle cx="100" cy="332" r="7" fill="#242320"/>', 1.6))
     return scene(d1, "".join(b))
@@ -564,11 +602,20 @@ def chopper(x, y, k, colour="#5a6652", angle=0):
 
 
 def quest_military():
-    d1, s = sky("#4a5a6a", "#c9b890")
-    b = [s, hills(240, "#6a6a54", 8, 2), treeline(246, "#4a5a42", 0.9, 14, 3),
-         '<path d="M0 250H640V360H0Z" fill="#6f7a43"/>',
+    d1, s = sky("#2e3a4e", "#d89a60")
+    d1 += glow("sun", "#ffd890", ".7") + glow("lamp", "#f2b632", ".9")
+    b = [s, '<circle cx="150" cy="236" r="150" fill="url(#sun)"/>', '<circle cx="150" cy="238" r="24" fill="#ffe0a0"/>',
+         hills(240, "#5a5a48", 8, 2), treeline(246, "#3a4a36", 0.9, 14, 3),
+         '<path d="M0 250H640V360H0Z" fill="#5a6438"/>',
          '<path d="M0 300 640 270V330L0 360Z" fill="#4e4f4b" stroke="#16150f" stroke-width="2"/>',
          '<path d="M20 326 620 298" stroke="#e9e2cf" stroke-width="4" stroke-dasharray="30 24" opacity=".7"/>']
+    # the runway's edge lamps, lit for the landing
+    for i in range(9):
+        for x0, y0, x1, y1 in ((0, 300, 640, 270), (0, 360, 640, 330)):
+            x = 20 + i * 76
+            y = y0 + (y1 - y0) * x / 640
+            b.append(f'<circle cx="{x}" cy="{y:.0f}" r="10" fill="url(#lamp)" opacity=".6"/>'
+                     f'<circle cx="{x}" cy="{y:.0f}" r="3" fill="#f2b632" stroke="#16150f" stroke-width="1"/>')
     # the control tower and a hangar
     b.append(ink('<path d="M470 260V150H500V260Z" fill="#a39a86"/><path d="M456 150 466 120H504L514 150Z" fill="#3a4a52"/>'
                  '<path d="M462 116H508V120H462Z" fill="#6f695c"/><path d="M485 116V96" fill="none"/>', 2))
@@ -613,52 +660,144 @@ def quest_civilian():
 
 
 def ending_plane():
-    d1, s = sky("#3a5a7a", "#f0c080")
-    defs = d1 + glow("sun", "#fff0c0", ".9")
-    b = [s, '<circle cx="160" cy="260" r="200" fill="url(#sun)"/>', '<circle cx="160" cy="262" r="40" fill="#ffe6a0"/>']
-    # a sea of cloud below, the land showing through
-    b.append(hills(300, "#5a6a50", 10, 2))
-    b.append('<g fill="#f4ead6" opacity=".95">'
-             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}"/>' for x, y, rx, ry in
-                       ((40, 300, 90, 30), (180, 310, 110, 34), (330, 296, 100, 30), (470, 312, 120, 36), (610, 300, 90, 30),
-                        (100, 340, 130, 34), (300, 344, 140, 36), (520, 346, 140, 34)))
-             + "</g>")
-    b.append('<g fill="#d8c8b0" opacity=".7"><ellipse cx="180" cy="320" rx="90" ry="12"/><ellipse cx="470" cy="324" rx="100" ry="12"/></g>')
-    b.append(plane(420, 140, 1.5, angle=-10))
-    b.append('<path d="M250 178C300 168 330 162 352 156" stroke="#fff" stroke-width="3" opacity=".5" fill="none"/>')
-    b.append('<g fill="none" stroke="#3a4a5a" stroke-width="2" stroke-linecap="round">'
-             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((120, 120), (140, 110), (160, 126))) + "</g>")
+    """The plane climbs away over the dead city towards the sea; the horde floods the runway below."""
+    d1, s = sky("#24344a", "#f0b070")
+    defs = d1 + glow("sun", "#ffe0a0", ".9") + glow("lamp", "#f2b632", ".9")
+    b = [s, '<circle cx="540" cy="214" r="190" fill="url(#sun)"/>', '<circle cx="540" cy="214" r="30" fill="#ffe6a8"/>']
+    # the sea on the far right, the sun on it
+    b.append('<path d="M360 214H640V236H360Z" fill="#6a7a88"/>'
+             '<path d="M470 220H610M500 228H590" stroke="#ffe6a8" stroke-width="2.5" opacity=".8"/>')
+    # the dead city on the left, still smoking
+    b.append(smoke(90, 150, 1.1, "#3a2e34", ".55") + smoke(250, 170, 0.8, "#3a2e34", ".45"))
+    for x, h, broken in ((0, 120, 1), (40, 160, 0), (92, 104, 1), (140, 190, 1), (196, 130, 0), (240, 96, 1),
+                         (286, 140, 0), (330, 80, 1)):
+        y = 230 - h
+        top = (f"V{y+16}L{x+10} {y+4}L{x+20} {y+14}L{x+30} {y}L{x+44} {y+10}" if broken else f"V{y}H{x+44}")
+        b.append(ink(f'<path d="M{x} 236{top}V236Z" fill="#3a3440"/>', 1.4))
+        b.append("".join(f'<rect x="{x+7+c*13}" y="{230-h+22+r*22}" width="6" height="9" fill="#2a2430"/>'
+                         for r in range(h // 22 - 1) for c in range(3)))
+    # the airfield: grass, the runway running away to the left, its lamps still lit
+    b.append(ink('<path d="M0 236H640V360H0Z" fill="#55603a"/>', 2))
+    b.append(hills(236, "#4a5434", 4, 5))
+    b.append(ink('<path d="M640 360H300L150 248H250Z" fill="#4e4f4b"/>', 2))
+    b.append('<path d="M470 360 200 248" stroke="#e9e2cf" stroke-width="4" stroke-dasharray="26 22" opacity=".75"/>')
+    for t in (0.15, 0.3, 0.45, 0.6, 0.75, 0.9):
+        for (x0, y0), (x1, y1) in (((150, 248), (300, 360)), ((250, 248), (640, 360))):
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            r = 2 + 5 * t
+            b.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r * 3:.0f}" fill="url(#lamp)" opacity=".6"/>'
+                     f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#f2b632" stroke="#16150f" stroke-width="1"/>')
+    # the horde pouring onto the tarmac from the city
+    for x, y, k, flip, pose in ((40, 300, 1.5, False, 0), (80, 290, 1.3, False, 1), (120, 306, 1.7, False, 0),
+                                (170, 282, 1.1, False, 1), (200, 296, 1.4, False, 0), (250, 320, 2.0, False, 1),
+                                (300, 300, 1.5, False, 0), (20, 340, 2.4, False, 1), (360, 330, 2.2, False, 0),
+                                (150, 344, 2.6, False, 0), (230, 268, 0.9, False, 0), (270, 274, 1.0, False, 1)):
+        b.append(zed_sil(x, y, k, "#17191a", flip, pose))
+    # the plane, small now, climbing into the light with its trail behind it
+    b.append('<path d="M250 230C330 190 400 150 452 120" stroke="#fff6e0" stroke-width="5" opacity=".35" fill="none"/>')
+    b.append(plane(490, 104, 0.55, angle=-22))
+    b.append('<g fill="none" stroke="#2a2e3a" stroke-width="2" stroke-linecap="round">'
+             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((380, 60), (398, 52), (410, 66))) + "</g>")
     return scene(defs, "".join(b))
 
 
 def ending_chopper():
+    """The chopper lifts off the hospital roof while the dead pour into the street far below."""
     d1, s = sky("#2a2a44", "#e07848")
     defs = d1 + glow("sun", "#f2b632", ".8")
-    b = [s, '<circle cx="470" cy="280" r="180" fill="url(#sun)"/>', '<circle cx="470" cy="282" r="46" fill="#f0a050"/>']
-    # the ruined city left behind, smoke rising
-    b.append(smoke(120, 280, 1.2, "#2a2228", ".6"))
-    for x, h, broken in ((0, 150, 1), (50, 200, 0), (110, 130, 1), (170, 230, 1), (240, 170, 0), (300, 110, 0),
-                         (360, 190, 1), (430, 140, 0), (500, 210, 1), (570, 160, 0)):
-        y = 360 - h
-        top = (f"V{y+20}L{x+12} {y+4}L{x+24} {y+18}L{x+36} {y}L{x+48} {y+14}L{x+60} {y+6}" if broken
-               else f"V{y}H{x+60}")
-        b.append(ink(f'<path d="M{x} 360{top}V360Z" fill="#241e26"/>', 1.4))
-        b.append("".join(f'<rect x="{x+8+c*17}" y="{360-h+26+r*26}" width="8" height="12" fill="#3a2e36"/>'
-                         for r in range(h // 26 - 1) for c in range(3)))
-    b.append('<path d="M0 340H640V360H0Z" fill="#16131a"/>')
-    b.append(chopper(300, 110, 1.3, "#3d5568", -6))
+    b = [s, '<circle cx="520" cy="230" r="170" fill="url(#sun)"/>', '<circle cx="520" cy="232" r="38" fill="#f0a050"/>']
+    # the far city, smoking, already a grey stain
+    b.append(smoke(90, 200, 1.0, "#2a2228", ".55") + smoke(430, 210, 0.8, "#2a2228", ".45"))
+    for x, h in ((0, 60), (40, 96), (86, 70), (130, 120), (180, 84), (380, 100), (430, 66), (480, 110), (540, 80), (590, 104)):
+        b.append(f'<path d="M{x} 250V{250-h}H{x+44}V250Z" fill="#3a2e3c"/>')
+    # the street canyon between two blocks, seen from the roof, the dead flooding it
+    b.append(ink('<path d="M150 250H330L420 360H60Z" fill="#2a2630"/>', 1.6))
+    b.append('<path d="M240 250 240 360" stroke="#6a5a40" stroke-width="3" stroke-dasharray="14 12" opacity=".6"/>')
+    import random
+    rnd = random.Random(7)
+    crowd = []
+    for i in range(48):
+        t = rnd.random()
+        y = 256 + t * 100
+        half = 90 + (y - 250) * 1.2
+        x = 240 + (rnd.random() * 2 - 1) * half * 0.8
+        k = 0.35 + t * 0.7
+        crowd.append(zed_sil(round(x), round(y), round(k, 2), "#141216", rnd.random() < 0.5, rnd.randrange(2)))
+    b.append("".join(crowd))
+    # the left block's wall and the hospital on the right, whose roof is the landing pad
+    b.append(ink('<path d="M0 250H150L60 360H0Z" fill="#3e3644"/>', 1.6))
+    b.append("".join(f'<rect x="{8 + c * 30 - r * 10}" y="{262 + r * 30}" width="12" height="16" fill="#2a2430"/>'
+                     for r in range(3) for c in range(2)))
+    b.append(ink('<path d="M330 250H640V360H420Z" fill="#5c5660"/>', 1.6))
+    b.append(ink('<path d="M400 300H640V360H420Z" fill="#77717a"/>', 1.6))
+    b.append('<ellipse cx="520" cy="330" rx="70" ry="18" fill="none" stroke="#f2b632" stroke-width="5"/>')
+    b.append(ink('<path d="M596 300V270H636V300Z" fill="#8a8490"/><path d="M608 300V280H624V300Z" fill="#2a2430"/>', 1.6))
+    b.append('<path d="M400 300H640" stroke="#16150f" stroke-width="2"/>'
+             '<path d="M404 296H636M404 288H636" stroke="#2a2430" stroke-width="2"/>'
+             + "".join(f'<path d="M{x} 288V300" stroke="#2a2430" stroke-width="2"/>' for x in range(410, 640, 24)))
+    # the downdraft raising grit off the roof
+    b.append('<g stroke="#cfc6ae" stroke-width="2" stroke-linecap="round" opacity=".55">'
+             '<path d="M450 340 420 350M590 340 620 352M470 350 446 358M570 350 598 358"/></g>')
+    b.append('<ellipse cx="520" cy="334" rx="60" ry="10" fill="#000" opacity=".3"/>')
+    b.append(chopper(520, 200, 1.5, "#3d5568", -8))
     # survivors waving from the open door
-    b.append('<g transform="translate(300 110) rotate(-6) scale(1.3)"><path d="M-4-20h14v18H-4Z" fill="#1a1f1d"/>'
+    b.append('<g transform="translate(520 200) rotate(-8) scale(1.5)"><path d="M-4-20h14v18H-4Z" fill="#1a1f1d"/>'
              '<circle cx="3" cy="-14" r="3.2" fill="#c98f63" stroke="#16150f"/><path d="M6-10 12-22" stroke="#c98f63" stroke-width="2.4" stroke-linecap="round"/></g>')
     b.append('<g fill="none" stroke="#2a1e22" stroke-width="2" stroke-linecap="round">'
-             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((520, 80), (540, 70), (560, 86))) + "</g>")
+             + "".join(f'<path d="M{x-5} {y}q5-4 5 0q0-4 5 0"/>' for x, y in ((120, 80), (140, 70), (160, 86))) + "</g>")
+    return scene(defs, "".join(b))
+
+
+def distress_call():
+    """A walkie-talkie crackling on the floor of a looted house, found by torchlight."""
+    defs = (glow("led", "#ff5a3c", ".9") + glow("pool", "#f2d27a", ".55")
+            + '<linearGradient id="dusk" x2="0" y2="1"><stop stop-color="#2a1c26"/><stop offset=".7" stop-color="#a8452a"/>'
+            '<stop offset="1" stop-color="#e0702a"/></linearGradient>'
+            '<linearGradient id="beam" x1="1" y1="1" x2="0" y2="0"><stop stop-color="#f6e3a0" stop-opacity=".55"/>'
+            '<stop offset="1" stop-color="#f6e3a0" stop-opacity=".08"/></linearGradient>'
+            '<clipPath id="pane"><path d="M60 60H230V200H60Z"/></clipPath>')
+    b = ['<rect width="640" height="360" fill="#26262a"/>',
+         # wallpaper stripes and a water stain on the back wall
+         '<g fill="#2e2e33">' + "".join(f'<rect x="{x}" y="0" width="14" height="236"/>' for x in range(0, 640, 36)) + "</g>",
+         '<path d="M300 0C310 40 290 70 320 110 340 80 330 40 350 0Z" fill="#1e1e22" opacity=".7"/>',
+         '<path d="M0 224H640V240H0Z" fill="#1b1b1e"/>']
+    # the broken window: a town burning at dusk
+    b.append('<g clip-path="url(#pane)"><rect x="60" y="60" width="170" height="140" fill="url(#dusk)"/>'
+             '<path d="M60 200V150H80V126H100V160H116V110H138V150H150V134H172V170H190V118H204V150H230V200Z" fill="#1a1416"/>'
+             + smoke(120, 120, 0.6, "#2a2024", ".8") + fire(176, 172, 0.8) + fire(96, 164, 0.6) + "</g>")
+    b.append(ink('<path d="M60 60H230V200H60Z" fill="none" stroke="#4a3a2c" stroke-width="10"/>'
+                 '<path d="M145 60V200M60 130H230" fill="none" stroke="#4a3a2c" stroke-width="6"/>', 0))
+    b.append(ink('<path d="M150 64 176 64 158 96ZM64 136 92 136 70 170ZM200 134 226 134 226 160Z" fill="#c9cfc4" opacity=".55"/>', 1.4))
+    # floorboards running towards the wall
+    b.append(ink('<path d="M0 236H640V360H0Z" fill="#3a2a1e"/>', 2.4))
+    b.append('<g stroke="#2a1e15" stroke-width="2.5">' + "".join(
+        f'<path d="M{320 + (x - 320) * 0.35:.0f} 236 {x} 360"/>' for x in range(-280, 960, 80)) + "</g>")
+    # an overturned chair and scattered papers
+    b.append(ink('<path d="M420 250H500V262H420Z" fill="#5a3d26"/><path d="M430 262 424 300M490 262 496 300M500 250 530 206 540 212 510 256Z" fill="none" stroke="#5a3d26" stroke-width="6"/>', 2))
+    b.append(ink('<path d="M90 300 122 292 128 310 96 318ZM150 326 178 322 180 338 152 342Z" fill="#cfc6ae"/>', 1.4))
+    # the torch beam from the lower right, and the pool of light it throws
+    b.append('<path d="M640 360 610 300 230 250 250 350Z" fill="url(#beam)"/>')
+    b.append('<ellipse cx="310" cy="300" rx="110" ry="40" fill="url(#pool)"/>')
+    # the walkie-talkie lying on its side, antenna up, light blinking
+    b.append(ink('<path d="M258 268 350 262 356 320 264 326Z" fill="#3c4043"/><path d="M258 268 350 262 351 274 259 280Z" fill="#505559"/>'
+                 '<path d="M276 290H316V314H276Z" fill="#1f2224"/>'
+                 '<path d="M326 286H344V300H326Z" fill="#7fae3f"/>'
+                 '<path d="M340 262 352 196" fill="none" stroke-width="5"/><circle cx="352" cy="194" r="4" fill="#16150f"/>', 2.4))
+    b.append('<g stroke="#16150f" stroke-width="2">' + "".join(f'<path d="M280 {y}H312"/>' for y in (295, 301, 307)) + "</g>")
+    b.append('<circle cx="300" cy="276" r="26" fill="url(#led)"/><circle cx="300" cy="276" r="4.5" fill="#ff6b4a" stroke="#16150f" stroke-width="1.4"/>')
+    b.append('<g fill="none" stroke="#ff6b4a" stroke-width="3" stroke-linecap="round">'
+             '<path d="M340 180q12-14 24 0" opacity=".9"/><path d="M330 168q22-24 44 0" opacity=".6"/><path d="M320 156q32-34 64 0" opacity=".35"/></g>')
+    # the hand that holds the torch
+    b.append(ink('<path d="M640 300 600 290 586 306 596 326 640 340Z" fill="#1c1a18"/>'
+                 '<path d="M604 286 628 294 622 316 598 308Z" fill="#4e4f4b"/><path d="M598 292 606 294 600 312 592 310Z" fill="#f6e3a0"/>', 2))
+    b.append('<path d="M0 330H640V360H0Z" fill="#000" opacity=".3"/>')
     return scene(defs, "".join(b))
 
 
 SCENES = [
     # event pictures, by their index
     ("event_0", "brute_roar", brute_roar),
-    ("event_1", "radio_distress", lambda: radio_room(False)),
+    ("event_1", "radio_distress", distress_call),
     ("event_2", "alarm_trap", alarm_trap),
     ("event_3", "broadcast_room", broadcast_room),
     ("event_4", "plane_crash", plane_crash),
@@ -684,6 +823,8 @@ def main():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(fn())
         lines.append(f"{key} {name}.svg")
+    # The menu's backdrop is drawn by hand, outside this script.
+    lines.append("menu_backdrop scenes/menu_backdrop.svg")
     with open(os.path.join(OUT, "index.txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -171,6 +171,21 @@ std::vector<Page> CampPages() {
          SetQuest(shack, 2);
          game.Seconds(0.5);
        }},
+      {"map_gang_camps",
+       [](driver::Driver& game) {
+         // The player's camp under the first group, and two gang camps, small and grown, beside it.
+         GameManager& g = NewMap(game).Game();
+         Camp(g, {Building::WatchTower, Building::Wall});
+         const engine::HexPoint at = FirstGroup(g).currentPositionCell;
+         int level = 1;
+         for (const engine::HexPoint step : {engine::HexPoint{1, 0}, engine::HexPoint{-1, 1}}) {
+           Location& gang = SetEncampment(g, at + step);
+           gang.typeOfLocation = LocationKind::GangCamp;
+           gang.encampmentLevel = level;
+           level = 4;
+         }
+         game.Seconds(0.5);
+       }},
       {"farm_purchase",
        [](driver::Driver& game) {
          OnClick_BuildStuff(BesideCamp(game));

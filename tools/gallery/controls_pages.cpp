@@ -7,6 +7,7 @@
 #include "model/group_kinds.h"
 #include "rules/locations/jobs.h"
 #include "rules/turns/store_at_camp.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
@@ -24,6 +25,7 @@ GameManager& Map(driver::Driver& game) {
   screen.CentreOnFirstGroup();
   game.Frames(1);
   game.Press("tutorial/box1/buttons/skip");
+  LiftIntroCurtain(screen.Game());
   game.Seconds(0.5);
   return screen.Game();
 }

@@ -17,6 +17,7 @@
 #include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "screen/events/objectives_view.h"
 #include "screen/game_screen.h"
 #include "screen/kit/window.h"
@@ -67,6 +68,7 @@ GameScreen& QuestMap(driver::Driver& game) {
   if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
   GameManager& g = screen->Game();
   test::StartFirstGroup(g);
+  DisableTutorial(g);
   LiftIntroCurtain(g);
   RemoveFog(g.world);
   // A Virologist, so that the answers that ask for one are live.

@@ -20,7 +20,7 @@ namespace camp {
 namespace {
 
 constexpr std::array<std::string_view, kCarModelCount> kCarPictures{
-    "suv", "sedan", "coupe", "van", "electric", "camper", "military_truck"};
+    "pickup_truck", "sedan", "coupe", "van", "electric", "camper", "military_truck"};
 
 std::string Filled(const Text& text, Language lang, std::string_view value) {
   return fmt::format(fmt::runtime(text.In(lang)), fmt::arg("n", value));

@@ -11,9 +11,10 @@ namespace {
 constexpr std::array<std::string_view, kGangIdsInPlay> kFlags{
     "0_watchers_eye", "1_wheely_wheel",  "2_blackbeard_skull", "3_black_hand",   "4_crimson_sabre",
     "5_pixel_cat",    "6_triarch_crown", "7_red_fangs",        "8_nerd_glasses", "9_angel_wings"};
-// Each gang talks through one of five faces; neighbouring ids never share one.
-constexpr std::array<std::string_view, 5> kFaces{"gang_balaclava", "gang_gasmask", "gang_goggles",
-                                                 "gang_hood", "gang_mohawk"};
+// Each gang talks through its own face.
+constexpr std::array<std::string_view, kGangIdsInPlay> kFaces{
+    "gang_balaclava", "gang_gasmask", "gang_goggles", "gang_hood",   "gang_mohawk",
+    "gang_shades",    "gang_bandana", "gang_patch",   "gang_beanie", "gang_warpaint"};
 
 std::size_t Clamped(int gangId, std::size_t size) {
   return gangId < 0 ? 0 : static_cast<std::size_t>(gangId) % size;

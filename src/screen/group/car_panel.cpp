@@ -17,8 +17,8 @@
 namespace {
 
 constexpr std::array<std::string_view, kCarModelCount> kCarPictures{
-    "cars/suv",      "cars/sedan",  "cars/coupe",         "cars/van",
-    "cars/electric", "cars/camper", "cars/military_truck"};
+    "cars/pickup_truck", "cars/sedan",  "cars/coupe",         "cars/van",
+    "cars/electric",     "cars/camper", "cars/military_truck"};
 
 ui::Label& Reading(ui::Node& parent, std::string_view name, ui::Label*& caption) {
   auto& row = parent.Add<ui::Row>(name, kit::kGap);

@@ -41,9 +41,9 @@ constexpr std::array<std::string_view, kGroupActionCount> kActionNames{
     "pushCar", "enterCar",  "exitCar",    "proxMine",  "pillageCamp", "razeCamp",
     "farm",    "buildHere", "manageCamp", "buildCamp", "enterPlace",  "collectWood"};
 constexpr std::array<std::string_view, kGroupActionCount> kActionPictures{
-    "buttons/push_car",    "buttons/drive",      "buttons/drive",          "buttons/lay_mine",
-    "buttons/attack",      "buttons/dismiss",    "buttons/manage_camp",    "buttons/build_camp",
-    "buttons/manage_camp", "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
+    "buttons/push_car",     "buttons/drive",      "buttons/exit_car",       "buttons/lay_mine",
+    "buttons/pillage_camp", "buttons/raze_camp",  "buttons/manage_farm",    "buttons/buy_farm",
+    "buttons/manage_camp",  "buttons/build_camp", "buttons/enter_location", "buttons/collect_wood"};
 
 constexpr float kCornerWidth = 260;
 
@@ -141,7 +141,7 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   viewName_->SetMaxWidth(kCornerWidth);
   auto& buttons = corner.Add<ui::Row>("", kit::kGap);
   playerButtons_ = &buttons;
-  guard_ = &buttons.Add<kit::IconButton>("guard", "hud/defence", [this] { PressGuardMode(game_); });
+  guard_ = &buttons.Add<kit::IconButton>("guard", "buttons/guard", [this] { PressGuardMode(game_); });
   throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(game_); });
   swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade",
                                                  [this] { OnClick_SwapThrowable(game_); });
@@ -172,7 +172,7 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   throwableCount_ = &throwables.Add<ui::Label>("count", "0", kit::Title(kit::colour::kText, kit::kTitleText));
   auto& car = figures.Add<ui::Row>("car", kit::kGap);
   carPoints_ = &car;
-  car.Add<ui::Image>("icon", "buttons/drive", ui::Size{32, 32}).SetAspect(1);
+  car.Add<ui::Image>("icon", "hud/car_points", ui::Size{32, 32}).SetAspect(1);
   carPointsText_ = &car.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kTitleText));
   members_ = &figures.Add<ui::Label>("members", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
   kit::SetTooltip(*members_, [this] { return std::string(kMembersTip.In(game_.language())); });

@@ -97,7 +97,7 @@ MemberCard::MemberCard(int index, std::function<void(int)> onPress, std::functio
   weapon_->SetAnchor(ui::Anchor::TopRight, {-4, 4});
 
   warning_ = &Mark(face, "warning", "notifications/warning_sign", ui::Anchor::TopLeft, {4, 4});
-  attackOff_ = &Mark(face, "attackOff", "buttons/attack", ui::Anchor::TopLeft, {4, 42});
+  attackOff_ = &Mark(face, "attackOff", "hud/cannot_attack", ui::Anchor::TopLeft, {4, 42});
   static_cast<ui::Image*>(attackOff_)->SetTint(kit::colour::kDanger);
   hungerMark_ = &Mark(face, "hungerMark", "hud/hunger", ui::Anchor::TopLeft, {4, 80});
   blinded_ = &Mark(face, "blinded", "perks/blinded", ui::Anchor::TopRight, {-8, 96});

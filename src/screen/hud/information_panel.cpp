@@ -41,7 +41,7 @@ constexpr int kStatRule = 4, kStatLines = 5;
 
 constexpr std::array<std::string_view, 11> kPlacePictures{
     "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
-    "power_plant", "prison",      "factory", "encampment",      "airport"};
+    "power_plant", "prison",      "factory", "gang_camp",       "airport"};
 
 constexpr std::array<std::string_view, 2> kQuestPictures{"scenes/quest_military_rescue",
                                                          "scenes/quest_civilian_rescue"};

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 18> kNotificationPictures{
 
 constexpr std::array<std::string_view, 11> kPlaceKindPictures{
     "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
-    "power_plant", "prison",      "factory", "encampment",      "airport"};
+    "power_plant", "prison",      "factory", "gang_camp",       "airport"};
 
 constexpr int kFirearmCategory = 6;
 constexpr int kFirearmPicture = 11;

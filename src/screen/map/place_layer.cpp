@@ -23,7 +23,7 @@ std::string PlaceKey(const Location& place) {
 }
 
 // The camp's pieces in their stacking order: back walls, back houses, towers, front houses,
-// front walls. A gang's camp grows with its level.
+// front walls. A gang's camp grows with its level and flies the raiders' banner.
 std::vector<std::string> CampPieces(const Location& camp) {
   const bool gang = camp.typeOfLocation == LocationKind::GangCamp;
   const int level = camp.encampmentLevel;
@@ -50,6 +50,7 @@ std::vector<std::string> CampPieces(const Location& camp) {
   if (has(Building::RadioTower, 99)) pieces.push_back(camp.hasAdvancedRadioTower ? "piece6_1" : "piece6_0");
   if (has(Building::WaterTower, 99)) pieces.push_back(camp.hasAdvancedWaterTower ? "piece18_1" : "piece18_0");
   if (has(Building::SolarPanels, 99)) pieces.push_back("piece7");
+  if (gang) pieces.push_back("gang_banner");
   if (houses) {
     pieces.insert(pieces.end(), {"piece10" + house, "piece11" + house});
   } else {
@@ -86,11 +87,11 @@ void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
 
 namespace {
 
-// The warning sign over a shack that a radio call has sent the player to.
+// The marker over a shack that a radio call has sent the player to.
 void DrawQuestWarning(const Frame& frame, engine::Vec2 at) {
   const engine::Vec2 c = frame.camera.WorldToCanvas({at.x, at.y + 55.0f});
   const float side = 36 * frame.camera.Scale();
-  frame.painter.Image("notifications/warning_sign", {c.x - side / 2, c.y - side / 2, side, side}, {});
+  frame.painter.Image("marks/radio_call_place", {c.x - side / 2, c.y - side / 2, side, side}, {});
 }
 
 }  // namespace
