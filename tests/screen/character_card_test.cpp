@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/fake_painter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/kit/bar.h"
 #include "texts/language/localization.h"
@@ -115,6 +119,29 @@ TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
   card->Refresh();
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "4/12");
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "starving");
+
+  struct Band {
+    int morale;
+    const char* face;
+    float green;
+  };
+  for (const Band& b : {Band{-60, "hud/morale_low", 0}, Band{-59, "hud/morale_mid", 0.5f},
+                        Band{-19, "hud/morale_mid", 206 / 255.0f}, Band{21, "hud/morale_mid", 1},
+                        Band{60, "hud/morale", 1}}) {
+    Ann().morale = b.morale;
+    card->Refresh();
+    const auto* face = root.FindAs<ui::Image>("card/info/moraleRow/morale/face");
+    EXPECT_EQ(face->Picture(), b.face) << b.morale;
+    EXPECT_FLOAT_EQ(face->Style().tint.g, b.green) << b.morale;
+    EXPECT_EQ(root.FindAs<ui::Label>("card/info/moraleRow/value")->Text(), std::to_string(b.morale));
+  }
+  // The face rides the bar: further right the higher the morale.
+  root.Layout();
+  const float high = root.Find("card/info/moraleRow/morale/face")->Bounds().x;
+  Ann().morale = -100;
+  card->Refresh();
+  root.Layout();
+  EXPECT_LT(root.Find("card/info/moraleRow/morale/face")->Bounds().x + 200, high);
 }
 
 TEST_F(Card, TheWeaponSwapAndTheAutoFeedToggleActOnTheShownMember) {
@@ -128,6 +155,20 @@ TEST_F(Card, TheWeaponSwapAndTheAutoFeedToggleActOnTheShownMember) {
   Click("card/info/feed/autoFeed");
   EXPECT_TRUE(group->listOfCharacters[1].hasAutoFeed);
   EXPECT_FALSE(Ann().hasAutoFeed);
+}
+
+TEST_F(Card, DismissAsksAboutTheShownMemberWhomYesSendsAway) {
+  // An earlier question was about the other member; this one is about the member on the card.
+  SetQuestionPanel(game, kQuestionCutWood);
+  game.ui.questionMember = 1;
+  OnClick_QuestionPanelNo(game);
+  Click("card/info/buttons/dismiss");
+  ASSERT_TRUE(game.ui.panels.question);
+  EXPECT_EQ(game.ui.questionType, kQuestionDismiss);
+  OnClick_QuestionPanelYes(game);
+  EXPECT_TRUE(Ann().isCharacterLeaving);
+  EXPECT_EQ(Ann().currentHealth, 0);
+  EXPECT_FALSE(group->listOfCharacters[1].isCharacterLeaving);
 }
 
 TEST_F(Card, TheCardHidesWhenItsMemberIsGoneOrNoPlayerGroupIsSelected) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/ui/button.h"
@@ -16,6 +17,7 @@
 #include "rules/survivors/stat_points.h"
 #include "rules/survivors/weapon_swap.h"
 #include "rules/turns/previews.h"
+#include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/group/z_virus_panel.h"
 #include "screen/inventory/equipment_slots.h"
@@ -78,6 +80,11 @@ struct MoraleBand {
   int face;
 };
 
+// The faces of low, middle and high morale.
+constexpr std::array<std::string_view, 3> kMoraleFaces{"hud/morale_low", "hud/morale_mid", "hud/morale"};
+constexpr ui::Size kMoraleBar{280, 24};
+constexpr float kMoraleFace = 28;
+
 MoraleBand MoraleBandOf(int v) {
   if (v <= -60) return {{1, 0, 0, 1}, 0};
   if (v <= -20) return {{1, 0.5f, 0, 1}, 1};
@@ -117,8 +124,7 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
   tooltips::BindButtonTooltip(*points_, game_, ButtonTip::LevelPoints);
   zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
-  for (kit::Bar* bar : {health_, hunger_, morale_, xp_}) bar->Reading().SetVisible(true);
-  morale_->Reading().SetColor(kit::colour::kInk);  // the bar is bright in every band
+  for (kit::Bar* bar : {health_, hunger_, xp_}) bar->Reading().SetVisible(true);
   window_->SetVisible(false);
 }
 
@@ -175,8 +181,10 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
 
   AddLabel(tab, "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
   auto& morale = tab.Add<ui::Row>("moraleRow", kit::kGap);
-  moraleFace_ = &morale.Add<ui::Image>("face", "hud/morale", ui::Size{32, 32});
-  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, ui::Size{280, 24});
+  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, kMoraleBar);
+  // The face rides along the bar to where the morale stands; the number sits beside it.
+  moraleFace_ = &morale_->Add<ui::Image>("face", kMoraleFaces[1], ui::Size{kMoraleFace, kMoraleFace});
+  moraleValue_ = &AddLabel(morale, "value", "0", kit::Title(kit::colour::kText, 26));
   AddLabel(tab, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText));
   auto& xp = tab.Add<ui::Row>("xpRow", kit::kGap);
   xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
@@ -277,10 +285,13 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
   autoFeed_->SetLabel(m.hasAutoFeed ? "ON" : "OFF");
 
   const MoraleBand band = MoraleBandOf(m.morale);
-  morale_->SetFill(static_cast<float>(m.morale + 100) / 200.0f);
+  const float f = std::clamp(static_cast<float>(m.morale + 100) / 200.0f, 0.0f, 1.0f);
+  morale_->SetFill(f);
   morale_->SetColor(band.colour);
-  morale_->Reading().SetText(fmt::format("{}", m.morale));
+  moraleValue_->SetText(fmt::format("{}", m.morale));
+  moraleFace_->SetPicture(kMoraleFaces[static_cast<std::size_t>(band.face)]);
   moraleFace_->SetTint(band.colour);
+  moraleFace_->SetAnchor(ui::Anchor::Left, {f * kMoraleBar.w - kMoraleFace / 2, 0});
 
   const int needed = m.xpFactor + 10 * m.currentLevel;
   xp_->SetFill(needed > 0 ? static_cast<float>(m.xp) / static_cast<float>(needed) : 0);
@@ -360,8 +371,8 @@ void CharacterCard::OnClick_DismissSurvivor() {
     return;
   }
   if (!Member()) return;
-  game_.ui.questionType = 6;
-  game_.ui.panels.question = true;
+  // The question remembers the group and the member shown, whom its Yes dismisses.
+  SetQuestionPanel(game_, kQuestionDismiss);
   Changed();
 }
 
