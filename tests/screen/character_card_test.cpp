@@ -90,7 +90,7 @@ TEST_F(Card, APointBuysAStatAndThePlusButtonHidesAtTen) {
 TEST_F(Card, ChoosingAndAcceptingAPerkBuysItAndOpensTheNextRung) {
   Ann().unspentLevelPoint = 2;
   card->Refresh();
-  EXPECT_EQ(root.FindAs<ui::Label>("card/points")->Text(), "Points to spend: 2");
+  EXPECT_EQ(root.FindAs<ui::Label>("card/header/counter")->Text(), "Points to spend: 2");
   Click("card/tabs/skills");
   ASSERT_TRUE(Shown("card/skills/chooser"));
   EXPECT_FALSE(Shown("card/skills/chooser/accept"));
@@ -207,12 +207,12 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
 }
 
 TEST_F(Card, TheTakeActionMarkOfABittenMemberOpensTheBittenWindowOnThem) {
-  EXPECT_FALSE(Shown("card/info/takeAction")) << "nobody is bitten";
+  EXPECT_FALSE(Shown("card/info/buttons/takeAction")) << "nobody is bitten";
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters[1].infectedInTheLeftArm = true;
   group->listOfCharacters[1].turnsInfected = 1;
   card->Refresh();
-  Click("card/info/takeAction");
+  Click("card/info/buttons/takeAction");
   EXPECT_TRUE(game.ui.panels.event);
   EXPECT_EQ(game.event.currentEventNumber, EventId::BittenLimb);
   EXPECT_EQ(game.event.currentCharacterIndexInEvent, 1);

@@ -119,9 +119,10 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   skills_ = &window_->Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
   perks_ = std::make_unique<PerkList>(
       game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
-  // The points to spend show on every tab, so that a level gained is never missed; the chooser
-  // keeps to the skills tab, as the card must fit the screen.
-  points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
+  // The points to spend show in the title bar on every tab, so that a level gained is never
+  // missed; the chooser keeps to the skills tab, as the card must fit the screen.
+  points_ = &window_->Counter();
+  points_->SetColor(kit::colour::kAccent);
   tooltips::BindButtonTooltip(*points_, game_, ButtonTip::LevelPoints);
   zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
   for (kit::Bar* bar : {health_, hunger_, xp_}) bar->Reading().SetVisible(true);
@@ -190,15 +191,17 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
   level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
 
-  takeAction_ =
-      &tab.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
-                            [this] { OnClick_TakeActionCharacter(game_); });
+  // One row for the card's buttons, so that the card stays within a 720-line screen also while
+  // the bitten mark and the points to spend are shown.
   auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
                                            kit::ButtonKind::Danger, [this] { OnClick_DismissSurvivor(); });
   tooltips::BindButtonTooltip(dismiss, game_, ButtonTip::Dismiss);
+  takeAction_ =
+      &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
+                                [this] { OnClick_TakeActionCharacter(game_); });
   counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
     AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
