@@ -17,6 +17,7 @@
 #include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
@@ -137,6 +138,8 @@ Page ObjectivesPage(const char* name, int quest) {
             g.quests[QuestSlot::CivilianRescue] = 4;
             g.quests[QuestSlot::LabVault] = 2;
             g.quests[QuestSlot::ChopperWaitingTurns] = 12;
+            DisableTutorial(g);
+            game.Frames(2);
             game.Press("hud/hudButtons/corner/information");
             game.Press("information/objectivesPage/quests/quest" + std::to_string(quest));
             game.Frames(2);
