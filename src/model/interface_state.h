@@ -49,11 +49,12 @@ struct OpenPanels {
   bool injectZVirus = false;        // the choice of the body part for a Z virus injection
   bool carTutorialTooltip = false;  // the hint shown the first time a group gets into a car
 
-  // A panel that keeps the map from taking presses.
+  // A panel that keeps the map from taking presses. The character card is not one: it stays open
+  // beside the map while the group walks and the turns go by.
   bool AnyBlocking() const {
-    return event || question || talk || attackOrTalk || confirmDoubleAction || groupInventory ||
-           characterCard || splitJoin || storeAtCamp || camp || location || farmPurchase || farm ||
-           workshop || laboratory || garage || options || quitConfirmation || cheats || ending;
+    return event || question || talk || attackOrTalk || confirmDoubleAction || groupInventory || splitJoin ||
+           storeAtCamp || camp || location || farmPurchase || farm || workshop || laboratory || garage ||
+           options || quitConfirmation || cheats || ending;
   }
 };
 

@@ -57,16 +57,18 @@ TEST_F(CellPointerTest, HoldingOnAFreeCellShowsThePathOnlyAfterItsDelay) {
 TEST_F(CellPointerTest, AReleaseOrdersOnlyWhenPressedAndReleasedOnTheSameCellOffTheInterface) {
   struct Case {
     const char* what;
-    bool moveAway, overInterface, swiping, panelOpen;
+    bool moveAway, overInterface, swiping, panelOpen, cardOpen;
     bool walks;
   };
-  for (const Case c : {Case{"same cell", false, false, false, false, true},
-                       {"moved to another cell", true, false, false, false, false},
-                       {"over a widget", false, true, false, false, false},
-                       {"dragging the map", false, false, true, false, false},
-                       {"a panel open", false, false, false, true, false}}) {
+  for (const Case c : {Case{"same cell", false, false, false, false, false, true},
+                       {"moved to another cell", true, false, false, false, false, false},
+                       {"over a widget", false, true, false, false, false, false},
+                       {"dragging the map", false, false, true, false, false, false},
+                       {"a panel open", false, false, false, true, false, false},
+                       {"the character card open beside the map", false, false, false, false, true, true}}) {
     Scene scene;
     scene.game.ui.panels.question = c.panelOpen;
+    scene.game.ui.panels.characterCard = c.cardOpen;
     scene.Frame({.cell = scene.next, .pressed = true, .held = true});
     if (c.moveAway) scene.Frame({.cell = scene.home, .held = true});
     scene.Frame(

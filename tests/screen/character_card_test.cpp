@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/fake_painter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
@@ -88,7 +91,7 @@ TEST_F(Card, APointBuysAStatAndThePlusButtonHidesAtTen) {
 TEST_F(Card, ChoosingAndAcceptingAPerkBuysItAndOpensTheNextRung) {
   Ann().unspentLevelPoint = 2;
   card->Refresh();
-  EXPECT_EQ(root.FindAs<ui::Label>("card/points")->Text(), "Points to spend: 2");
+  EXPECT_EQ(root.FindAs<ui::Label>("card/header/counter")->Text(), "Points to spend: 2");
   Click("card/tabs/skills");
   ASSERT_TRUE(Shown("card/skills/chooser"));
   EXPECT_FALSE(Shown("card/skills/chooser/accept"));
@@ -117,6 +120,29 @@ TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
   card->Refresh();
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "4/12");
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "starving");
+
+  struct Band {
+    int morale;
+    const char* face;
+    float green;
+  };
+  for (const Band& b : {Band{-60, "hud/morale_low", 0}, Band{-59, "hud/morale_mid", 0.5f},
+                        Band{-19, "hud/morale_mid", 206 / 255.0f}, Band{21, "hud/morale_mid", 1},
+                        Band{60, "hud/morale", 1}}) {
+    Ann().morale = b.morale;
+    card->Refresh();
+    const auto* face = root.FindAs<ui::Image>("card/info/moraleRow/morale/face");
+    EXPECT_EQ(face->Picture(), b.face) << b.morale;
+    EXPECT_FLOAT_EQ(face->Style().tint.g, b.green) << b.morale;
+    EXPECT_EQ(root.FindAs<ui::Label>("card/info/moraleRow/value")->Text(), std::to_string(b.morale));
+  }
+  // The face rides the bar: further right the higher the morale.
+  root.Layout();
+  const float high = root.Find("card/info/moraleRow/morale/face")->Bounds().x;
+  Ann().morale = -100;
+  card->Refresh();
+  root.Layout();
+  EXPECT_LT(root.Find("card/info/moraleRow/morale/face")->Bounds().x + 200, high);
 }
 
 TEST_F(Card, AMealFlashesTheHealthAndHungerTitlesACureOnlyTheHealthTitle) {
@@ -218,12 +244,12 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
 }
 
 TEST_F(Card, TheTakeActionMarkOfABittenMemberOpensTheBittenWindowOnThem) {
-  EXPECT_FALSE(Shown("card/info/takeAction")) << "nobody is bitten";
+  EXPECT_FALSE(Shown("card/info/buttons/takeAction")) << "nobody is bitten";
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters[1].infectedInTheLeftArm = true;
   group->listOfCharacters[1].turnsInfected = 1;
   card->Refresh();
-  Click("card/info/takeAction");
+  Click("card/info/buttons/takeAction");
   EXPECT_TRUE(game.ui.panels.event);
   EXPECT_EQ(game.event.currentEventNumber, EventId::BittenLimb);
   EXPECT_EQ(game.event.currentCharacterIndexInEvent, 1);

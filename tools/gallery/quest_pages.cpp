@@ -18,13 +18,10 @@
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/tutorial.h"
-#include "screen/events/objectives_view.h"
 #include "screen/game_screen.h"
-#include "screen/kit/window.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
 #include "support/map_world.h"
-#include "texts/quests/quest_texts.h"
 
 namespace gallery {
 namespace {
@@ -127,7 +124,7 @@ Page FlightPage(const char* name, bool plane, Flight flight, double secondsIn) {
           }};
 }
 
-// The objectives tab on its own, as the information panel holds it.
+// The information panel's objectives page, opened from the heads-up button, with a quest chosen.
 Page ObjectivesPage(const char* name, int quest) {
   return {name, [quest](driver::Driver& game) {
             GameScreen& screen = QuestMap(game);
@@ -142,12 +139,10 @@ Page ObjectivesPage(const char* name, int quest) {
             g.quests[QuestSlot::CivilianRescue] = 4;
             g.quests[QuestSlot::LabVault] = 2;
             g.quests[QuestSlot::ChopperWaitingTurns] = 12;
-            auto& window = screen.Interface().Top().Add<kit::Window>(
-                "objectivesWindow", quest_text::kObjectivesTab.In(g.language()));
-            window.SetAnchor(ui::Anchor::Center);
-            auto& view = window.Add<events::ObjectivesView>("objectives", g);
-            SelectedQuest(g, quest);
-            view.Refresh();
+            DisableTutorial(g);
+            game.Frames(2);
+            game.Press("hud/hudButtons/corner/information");
+            game.Press("information/objectivesPage/quests/quest" + std::to_string(quest));
             game.Frames(2);
           }};
 }

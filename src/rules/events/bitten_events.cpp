@@ -7,6 +7,7 @@
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/survivors/upkeep.h"
+#include "rules/world/tutorial.h"
 #include "texts/events/bitten_texts.h"
 #include "texts/events/survivor_event_lines.h"
 #include "texts/feedback_sounds.h"
@@ -65,9 +66,7 @@ void Amputate(EventContext& event) {
     member.AmputateInfectedLimb();
     SetMessageCharacterDidSurviveAmputation(game, member);
     SetMorale(game, event.group, -10, event.memberIndex);
-    TutorialState& tutorial = game.ui.tutorial;
-    tutorial.isAfterAmputationHintShown =
-        game.settings.hasShowTooltips && !tutorial.alreadyShowTutorialAfterAmputation;
+    ShowTutorialTooltip(game, TutorialTooltip::AfterAmputation);
     return;
   }
   HitAndUnequip(event);

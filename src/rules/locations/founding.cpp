@@ -70,6 +70,7 @@ void OnClick_PackUp(GameManager& game, CharacterGroup& group, Location& camp) {
     return;
   }
   game.ui.questionType = kPackUpQuestion;
+  game.ui.questionGroup = group.Handle();  // the Yes acts on the group asked
   game.event.characterGroupInEvent = group.Handle();
   game.ui.auxCurrentLocation = game.world.listOfLocations.HandleOf(camp);
   game.ui.panels.question = true;

@@ -8,6 +8,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "texts/console/finds_lines.h"
 
 namespace {
@@ -84,10 +85,7 @@ void EnterCarButton(GameManager& game) {
   SetDrivingThisCar(game, *group, index, true);
   game.ui.panels.car = true;
   --group->actionPoints;
-  if (game.settings.hasShowTooltips && game.ui.tutorial.boxShown < 0 &&
-      !game.ui.tutorial.alreadyShowTutorialCar2) {
-    game.ui.panels.carTutorialTooltip = true;
-  }
+  ShowTutorialTooltip(game, TutorialTooltip::Car2);
 }
 
 void ExitCarButton(GameManager& game) {

@@ -6,6 +6,7 @@
 #include "rules/locations/exploring_assignment.h"
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
+#include "rules/turns/group_actions.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
@@ -62,15 +63,18 @@ void PressQuickAction(GameManager& game) {
   const engine::HexPoint p = group->currentPositionCell;
   const WalkableNodeCell* cell = world.Cell(p);
   if (!cell) return;
-  const bool inCar = group->isInsideCar;
+  // Each step takes the button that the group panel shows for the cell, in this order.
+  const auto shown = AvailableGroupActions(game, *group);
+  const auto offers = [&shown](GroupAction action) { return shown[static_cast<std::size_t>(action)]; };
   const bool inCamp = IsPointPlayerEncampment(world, p);
-  if (inCamp && !inCar) OnClick_ManageEncampment(game);
-  if (cell->isLocation && !inCamp && !IsPointNPCEncampment(world, p) && !inCar) OnClick_EnterLocation(game);
-  if (IsCurrentPositionForest(world, *group)) OnClick_CollectWood(game);
-  const bool buildCamp =
-      HasItemWithId(*group, ItemId::SurvivalTents) && IsCurrentPositionNormalGround(world, *group) && !inCar;
+  if (offers(GroupAction::ManageEncampment) && inCamp) OnClick_ManageEncampment(game);
+  if (offers(GroupAction::EnterLocation) && cell->isLocation && !inCamp) OnClick_EnterLocation(game);
+  if (offers(GroupAction::CollectWood) && cell->isForest) OnClick_CollectWood(game);
+  const bool buildCamp = offers(GroupAction::BuildEncampment);
   if (buildCamp) OnClick_BuildEncampment(game);
-  if (GetCarPlaceWithThePoint(world, p) && !inCar && !inCamp && !buildCamp) PushCarButton(game);
+  if (offers(GroupAction::PushCar) && GetCarPlaceWithThePoint(world, p) && !inCamp && !buildCamp) {
+    PushCarButton(game);
+  }
 }
 
 void SelectHomePoint(GameManager& game) {

@@ -82,14 +82,6 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
                                                        : std::string(sound::kStep)});
 }
 
-// A hint shows each time its case arises, while hints are on and no tutorial box is shown, until
-// the player closes it.
-bool ShowHint(GameManager& game, bool applies, bool alreadyShown, bool& isShown) {
-  const bool show = applies && game.settings.hasShowTooltips && !AnyTutorialActive(game) && !alreadyShown;
-  isShown = show;
-  return show;
-}
-
 void FocusOn(GameManager& game, const CharacterGroup& group) {
   game.cues.Push(cue::FocusCamera{group.currentPositionCell});
 }
@@ -223,15 +215,13 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
 
 Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
   MapGenerator& world = game.world;
-  TutorialState& tutorial = game.ui.tutorial;
   ContinueTutorialAfterWalkStep(game);
-  ShowHint(game, IsCharacterInLocationButNotAnyEncampment(world, group),
-           tutorial.alreadyShowTutorialEnterLocation, tutorial.isEnterLocationHintShown);
+  ShowTutorialTooltip(game, TutorialTooltip::EnterLocation,
+                      IsCharacterInLocationButNotAnyEncampment(world, group));
   CarScript* car = GetCarPlaceWithThePoint(world, cell);
-  ShowHint(game, car != nullptr, tutorial.alreadyShowTutorialCar1, tutorial.isCar1HintShown);
+  ShowTutorialTooltip(game, TutorialTooltip::Car1, car != nullptr);
   const bool isForest = world.Cell(cell)->isForest;
-  const bool woodHint =
-      ShowHint(game, isForest, tutorial.alreadyShowTutorialCollectWood, tutorial.isCollectWoodHintShown);
+  const bool woodHint = ShowTutorialTooltip(game, TutorialTooltip::CollectWood, isForest);
   if (isForest && !woodHint) ForestArrival(game, group);
   if (car != nullptr) CarArrival(game, group, *car);
   if (TempLocation* place = GetTempLocationWithThePoint(world, cell)) {

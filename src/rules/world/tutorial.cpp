@@ -174,9 +174,13 @@ void CloseTutorialTooltips(GameManager& game, int value) {
   HideAllTooltips(game);
 }
 
-void ShowTutorialTooltip(GameManager& game, TutorialTooltip tooltip) {
+bool ShowTutorialTooltip(GameManager& game, TutorialTooltip tooltip, bool applies) {
   TutorialState& t = game.ui.tutorial;
-  ShownFlag(game, tooltip) = game.settings.hasShowTooltips && !ClosedFlag(t, tooltip);
+  const bool waitsForTutorial = tooltip >= TutorialTooltip::CollectWood;
+  const bool show = applies && game.settings.hasShowTooltips && !ClosedFlag(t, tooltip) &&
+                    !(waitsForTutorial && AnyTutorialActive(game));
+  ShownFlag(game, tooltip) = show;
+  return show;
 }
 
 void HidePanelTutorialTooltips(GameManager& game) {

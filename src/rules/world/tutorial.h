@@ -36,9 +36,10 @@ bool AnyTutorialActive(const GameManager& game);
 
 // The close button of a one-time tooltip: it is not shown again; all eight boxes hide.
 void CloseTutorialTooltips(GameManager& game, int value);
-// Shows the tooltip of a panel that opens, while the tooltip option is on and the player has not
-// closed it before.
-void ShowTutorialTooltip(GameManager& game, TutorialTooltip tooltip);
+// Shows the tooltip when its case arises (and hides it when it does not), while the tooltip option
+// is on and the player has not closed it before; the hints of the walk and the car also wait for
+// the tutorial to end. Returns whether it is shown.
+bool ShowTutorialTooltip(GameManager& game, TutorialTooltip tooltip, bool applies = true);
 // The tooltips of the location panel, the camp manager, its jobs and the amputation hide; they
 // come back the next time their case arises.
 void HidePanelTutorialTooltips(GameManager& game);

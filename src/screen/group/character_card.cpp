@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/ui/button.h"
@@ -82,6 +83,11 @@ struct MoraleBand {
   int face;
 };
 
+// The faces of low, middle and high morale.
+constexpr std::array<std::string_view, 3> kMoraleFaces{"hud/morale_low", "hud/morale_mid", "hud/morale"};
+constexpr ui::Size kMoraleBar{280, 24};
+constexpr float kMoraleFace = 28;
+
 MoraleBand MoraleBandOf(int v) {
   if (v <= -60) return {{1, 0, 0, 1}, 0};
   if (v <= -20) return {{1, 0.5f, 0, 1}, 1};
@@ -118,13 +124,13 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   skills_ = &window_->Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
   perks_ = std::make_unique<PerkList>(
       game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
-  // The points to spend show on every tab, so that a level gained is never missed; the chooser
-  // keeps to the skills tab, as the card must fit the screen.
-  points_ = &AddLabel(*window_, "points", "", kit::Body(kit::colour::kAccent));
+  // The points to spend show in the title bar on every tab, so that a level gained is never
+  // missed; the chooser keeps to the skills tab, as the card must fit the screen.
+  points_ = &window_->Counter();
+  points_->SetColor(kit::colour::kAccent);
   tooltips::BindButtonTooltip(*points_, game_, ButtonTip::LevelPoints);
   zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
-  for (kit::Bar* bar : {health_, hunger_, morale_, xp_}) bar->Reading().SetVisible(true);
-  morale_->Reading().SetColor(kit::colour::kInk);  // the bar is bright in every band
+  for (kit::Bar* bar : {health_, hunger_, xp_}) bar->Reading().SetVisible(true);
   window_->SetVisible(false);
 }
 
@@ -183,22 +189,26 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
 
   AddLabel(tab, "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
   auto& morale = tab.Add<ui::Row>("moraleRow", kit::kGap);
-  moraleFace_ = &morale.Add<ui::Image>("face", "hud/morale", ui::Size{32, 32});
-  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, ui::Size{280, 24});
+  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, kMoraleBar);
+  // The face rides along the bar to where the morale stands; the number sits beside it.
+  moraleFace_ = &morale_->Add<ui::Image>("face", kMoraleFaces[1], ui::Size{kMoraleFace, kMoraleFace});
+  moraleValue_ = &AddLabel(morale, "value", "0", kit::Title(kit::colour::kText, 26));
   AddLabel(tab, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText));
   auto& xp = tab.Add<ui::Row>("xpRow", kit::kGap);
   xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
   level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
 
-  takeAction_ =
-      &tab.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
-                            [this] { OnClick_TakeActionCharacter(game_); });
+  // One row for the card's buttons, so that the card stays within a 720-line screen also while
+  // the bitten mark and the points to spend are shown.
   auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
                                            kit::ButtonKind::Danger, [this] { OnClick_DismissSurvivor(); });
   tooltips::BindButtonTooltip(dismiss, game_, ButtonTip::Dismiss);
+  takeAction_ =
+      &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
+                                [this] { OnClick_TakeActionCharacter(game_); });
   counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
     AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
@@ -309,10 +319,13 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
   autoFeed_->SetLabel(m.hasAutoFeed ? "ON" : "OFF");
 
   const MoraleBand band = MoraleBandOf(m.morale);
-  morale_->SetFill(static_cast<float>(m.morale + 100) / 200.0f);
+  const float f = std::clamp(static_cast<float>(m.morale + 100) / 200.0f, 0.0f, 1.0f);
+  morale_->SetFill(f);
   morale_->SetColor(band.colour);
-  morale_->Reading().SetText(fmt::format("{}", m.morale));
+  moraleValue_->SetText(fmt::format("{}", m.morale));
+  moraleFace_->SetPicture(kMoraleFaces[static_cast<std::size_t>(band.face)]);
   moraleFace_->SetTint(band.colour);
+  moraleFace_->SetAnchor(ui::Anchor::Left, {f * kMoraleBar.w - kMoraleFace / 2, 0});
 
   const int needed = m.xpFactor + 10 * m.currentLevel;
   xp_->SetFill(needed > 0 ? static_cast<float>(m.xp) / static_cast<float>(needed) : 0);

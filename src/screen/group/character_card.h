@@ -98,6 +98,7 @@ class CharacterCard {
   kit::Button* autoFeed_;
   kit::Bar* morale_;
   ui::Image* moraleFace_;
+  ui::Label* moraleValue_;
   kit::Bar* xp_;
   ui::Label* level_;
   std::array<ui::Image*, 6> body_{};

@@ -63,42 +63,6 @@ ui::Label& Figure(ui::Node& parent, std::string_view name, std::string_view pict
 
 }  // namespace
 
-std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, CharacterGroup& group) {
-  std::array<bool, kGroupActionCount> shown{};
-  MapGenerator& world = game.world;
-  const engine::HexPoint p = group.currentPositionCell;
-  const WalkableNodeCell* cell = world.Cell(p);
-  if (!cell) return shown;
-  const auto at = [&](GroupAction action) -> bool& { return shown[static_cast<std::size_t>(action)]; };
-  const bool inCar = group.isInsideCar;
-  CarScript* car = GetCarPlaceWithThePoint(world, p);
-  at(GroupAction::PushCar) = car && !inCar;
-  at(GroupAction::EnterCar) = car && !inCar && car->carID <= 6 && !car->IsCarWreck();
-  at(GroupAction::ExitCar) = IsCurrentPositionNormalGroundButCanBeLocationOrTempLocation(world, group) &&
-                             car && inCar && !HasMoreThanOneCarPlace(world, p) && car->carID <= 6;
-  at(GroupAction::ProxMine) = CanPlantProxMine(game, group);
-  at(GroupAction::PillageEncampment) = IsPointNPCEncampment(world, p) && !inCar;
-  if (at(GroupAction::PillageEncampment)) {
-    if (const Location* camp = GetLocationWithThePoint(world, p)) {
-      at(GroupAction::RazeEncampment) = IsNPCEncampmentOwnersDeath(game, *camp);
-    }
-  }
-  if (const TempLocation* place = GetTempLocationWithThePoint(world, p)) {
-    at(GroupAction::ManageEncampmentExtension) =
-        place->typeOfTempLocation == TempLocationKind::Farm && !inCar;
-  }
-  at(GroupAction::BuildStuff) = CanBuyFarmHere(world, group);
-  at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;
-  const bool carriesTents =
-      std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
-                  [](const Item& item) { return item.itemID == ItemId::SurvivalTents; });
-  at(GroupAction::BuildEncampment) = carriesTents && IsCurrentPositionNormalGround(world, group) && !inCar;
-  at(GroupAction::EnterLocation) =
-      cell->isLocation && !IsPointPlayerEncampment(world, p) && !IsPointNPCEncampment(world, p) && !inCar;
-  at(GroupAction::CollectWood) = IsCurrentPositionForest(world, group);
-  return shown;
-}
-
 GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), game_(game), tips_(game) {
   BuildCorner(*this);
   cardRow_ = &Add<ui::Row>("cards", kit::kGap, ui::Cross::End);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/layout.h"
+#include "rules/turns/group_actions.h"
 #include "screen/tooltips/small_tooltips.h"
 
 struct GameManager;
@@ -23,26 +24,6 @@ namespace ui {
 class Image;
 class Label;
 }  // namespace ui
-
-// The context actions, in the order the column shows them.
-enum class GroupAction : int {
-  PushCar,
-  EnterCar,
-  ExitCar,
-  ProxMine,
-  PillageEncampment,
-  RazeEncampment,
-  ManageEncampmentExtension,
-  BuildStuff,
-  ManageEncampment,
-  BuildEncampment,
-  EnterLocation,
-  CollectWood,
-};
-inline constexpr int kGroupActionCount = 12;
-
-// Which actions the group's own cell offers.
-std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, CharacterGroup& group);
 
 class GroupPanel final : public ui::Row {
  public:

@@ -156,6 +156,7 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
             [this, side]() -> const std::vector<CharacterStats>& { return MembersOf(game_, side); }},
         [this, side](int index) {
           MoveItemAcross(game_, side, index);
+          accept_->SetVisible(true);  // handing items over alone is a move worth accepting
           Refresh();
         });
     slot.Add<ui::Label>("removed", "×", kit::Title(kit::colour::kDanger, 32)).SetAnchor(ui::Anchor::TopRight);

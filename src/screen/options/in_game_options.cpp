@@ -55,7 +55,11 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
                                      [this] { PressClosePausePanel(); });
   window_->SetAnchor(ui::Anchor::Center, {0, 0});
   window_->SetMinSize({880, 0});  // the same width on every page
-  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int page) { ShowPage(page); });
+  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int page) {
+    if (page == kSettingsPage) PressOptionsSettings();
+    if (page == kVideoPage) PressOptionsVideo();
+    if (page == kAudioPage) PressOptionsAudio();
+  });
   tooltips::BindButtonTooltip(tabs_->AddTab("settings", texts_.GetLocalizedValue("general")), game_,
                               ButtonTip::SettingsTab);
   tooltips::BindButtonTooltip(tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab")), game_,

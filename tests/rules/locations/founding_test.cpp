@@ -3,6 +3,7 @@
 #include "camp_fixture.h"
 #include "rules/locations/founding.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/question.h"
 #include "rules/world/map_queries.h"
 
 namespace {
@@ -57,7 +58,8 @@ TEST(CampPackUp, TheGroupAskedGetsTheTentsAndNothingElseAndLeavesItsJobs) {
   CharacterGroup& other = PlayerGroupAt(*p.game, p.camp.myHexPoint + engine::HexPoint{1, 0});
   p.game->ui.selectedGroup = other.Handle();
   const std::size_t before = p.group.itemsInInventory.size();
-  EXPECT_TRUE(ConfirmPackUpEncampment(*p.game));
+  OnClick_QuestionPanelYes(*p.game);
+  EXPECT_FALSE(p.game->ui.panels.question);
   EXPECT_EQ(p.game->world.listOfLocations.size(), 0U);
   EXPECT_FALSE(p.game->world.Cell(p.group.currentPositionCell)->isLocation);
   EXPECT_EQ(p.group.itemsInInventory.size(), before + 1);

@@ -1,26 +1,31 @@
-#include "screen/events/objectives_view.h"
+#include "screen/hud/information_panel.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <string>
 
 #include "engine/fake_painter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "texts/language/localization.h"
 
 namespace {
 
-class ObjectivesViewTest : public testing::Test {
+class ObjectivesPage : public testing::Test {
  protected:
-  ObjectivesViewTest() {
+  ObjectivesPage() {
+    texts.LoadLocalizedText("localizedText_en");
+    root.SetCanvasSize({1920, 1080});
     Location& city = game.world.listOfLocations.Add();
     city.typeOfLocation = LocationKind::City;
-    view.Refresh();
+    panel.PressExtraInfoButton(InformationPanel::kObjectives);
   }
   void Press(const std::string& path) {
-    root.SetCanvasSize({1740, 980});
     root.Layout();
     const ui::Node* node = root.Find(path);
     ASSERT_NE(node, nullptr) << path;
@@ -28,40 +33,41 @@ class ObjectivesViewTest : public testing::Test {
     root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
     root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
     root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
-    view.Refresh();
   }
   bool Shown(const std::string& path) {
     root.Layout();
     const ui::Node* node = root.Find(path);
     return node && node->IsShown();
   }
+  static bool Ticked(const ui::Node* tick) {
+    const auto* image = dynamic_cast<const ui::Image*>(tick);
+    return image && image->IsShown() && image->Style().tint.a > 0;
+  }
   // The rows as the player reads them: "-" hidden, "o" shown, "x" ticked.
   std::string Rows() {
     std::string rows;
-    for (int k = 0; k < events::ObjectivesView::kObjectiveRows; ++k) {
-      const std::string row = "objectives/details/objective" + std::to_string(k);
-      const auto* tick = root.Find(row + "/tick");
-      rows += !Shown(row) ? '-' : Ticked(*tick) ? 'x' : 'o';
+    for (int k = 0; k < 7; ++k) {
+      const std::string row = fmt::format("{}/objective{}", kDetails, k);
+      rows += !Shown(row) ? '-' : Ticked(root.Find(fmt::format("{}/tick", row))) ? 'x' : 'o';
     }
     return rows;
   }
-  static bool Ticked(const ui::Node& tick);
+  // Reopening the page draws the chosen quest again, as the player sees it after a turn.
+  void Reopen() { panel.PressExtraInfoButton(InformationPanel::kObjectives); }
 
+  static constexpr const char* kDetails = "information/objectivesPage/details";
   GameManager game;
+  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
   test::FakePainter painter;
   ui::Root root{painter};
-  events::ObjectivesView& view = root.Top().Add<events::ObjectivesView>("objectives", game);
+  InformationPanel panel{game, texts, root.Top()};
 };
 
-bool ObjectivesViewTest::Ticked(const ui::Node& tick) {
-  return dynamic_cast<const events::Tick&>(tick).IsTicked();
-}
-
-TEST_F(ObjectivesViewTest, AQuestShowsItsObjectivesAsFarAsItHasCome) {
-  EXPECT_FALSE(Shown("objectives/details"));
-  Press("objectives/quests/quest1");
-  ASSERT_TRUE(Shown("objectives/details"));
-  EXPECT_EQ(root.FindAs<ui::Label>("objectives/details/head/name")->Text(), "Civilian Rescue");
+TEST_F(ObjectivesPage, AQuestShowsItsObjectivesAsFarAsItHasCome) {
+  EXPECT_FALSE(Shown(kDetails));
+  Press("information/objectivesPage/quests/quest1");
+  ASSERT_TRUE(Shown(kDetails));
+  EXPECT_EQ(root.FindAs<ui::Label>(fmt::format("{}/head/name", kDetails))->Text(), "Civilian Rescue");
   struct Case {
     float medical;
     int stage, vault, wait;
@@ -74,19 +80,20 @@ TEST_F(ObjectivesViewTest, AQuestShowsItsObjectivesAsFarAsItHasCome) {
     game.quests[QuestSlot::CivilianRescue] = c.stage;
     game.quests[QuestSlot::LabVault] = c.vault;
     game.quests[QuestSlot::ChopperWaitingTurns] = c.wait;
-    view.Refresh();
+    Reopen();
     EXPECT_EQ(Rows(), c.rows) << c.stage;
   }
   EXPECT_TRUE(ui::FindLayoutFaults(root).empty());
 }
 
-TEST_F(ObjectivesViewTest, TheDoneMarksFollowTheDepartures) {
+TEST_F(ObjectivesPage, TheDoneMarksFollowTheDepartures) {
   game.settings.language = 2;
   game.quests[QuestSlot::PlaneHasLeft] = 1;
-  Press("objectives/quests/quest0");
-  EXPECT_TRUE(Ticked(*root.Find("objectives/quests/quest0/done")));
-  EXPECT_FALSE(Ticked(*root.Find("objectives/quests/quest1/done")));
-  EXPECT_EQ(root.FindAs<ui::Label>("objectives/quests/quest0/name")->Text(), "Resgate Militar");
+  Reopen();
+  Press("information/objectivesPage/quests/quest0");
+  EXPECT_TRUE(Shown("information/objectivesPage/quests/quest0/done"));
+  EXPECT_FALSE(Shown("information/objectivesPage/quests/quest1/done"));
+  EXPECT_EQ(root.FindAs<ui::Label>(fmt::format("{}/head/name", kDetails))->Text(), "Resgate Militar");
   EXPECT_EQ(Rows(), "o------") << "no camp, no radio tower";
 }
 
