@@ -174,6 +174,11 @@ TEST_F(ConsoleLines, ItemEndingsByIdInEnglish) {
     SetMessageItemConsumed(game, id);
     EXPECT_TRUE(game.console.parts.back().ends_with(std::string(" ") + ending + "</color>")) << id;
   }
+  // Nothing else is eaten or used: such an id writes an empty line and names no item.
+  for (const int id : {5999, 6015, 1008}) {
+    SetMessageItemConsumed(game, id);
+    EXPECT_EQ(game.console.parts.back(), "") << id;
+  }
 }
 
 TEST_F(ConsoleLines, ATypedNameIsCarriedLiterallyAndCannotRecolourTheLine) {

@@ -25,13 +25,15 @@
 #include "texts/camp/location_texts.h"
 #include "texts/language/localization.h"
 #include "texts/quests/quest_texts.h"
+#include "texts/tooltips/small_tooltips.h"
 
 namespace {
 
 constexpr float kPageWidth = 1040;
 constexpr float kPageHeight = 560;
 constexpr float kBarHalf = 50;  // the reputation bar runs from -50 to +50
-constexpr int kTabTips[4] = {1, 2, 3, 10};
+constexpr int kTabTips[4] = {small_tip::kObjectives, small_tip::kGroupsAndPlaces, small_tip::kSurvivalBook,
+                             small_tip::kSessionInformation};
 constexpr std::string_view kTickPicture = "buttons/confirm";
 
 // The texts of each page of the survival book, first to last.

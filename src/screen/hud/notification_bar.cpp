@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
+#include "model/item_id.h"
 #include "model/names.h"
 #include "model/notifications.h"
 #include "screen/hud/line_runs.h"
@@ -31,7 +32,7 @@ constexpr std::array<std::string_view, 11> kPlaceKindPictures{
 
 constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_german_shepherd", "42_husky"};
 
-constexpr int kFirearmCategory = 6;
+constexpr int kFirearmCategory = static_cast<int>(FoundItemKind::Firearm);
 constexpr int kFirearmPicture = 11;
 
 std::string NotificationPicture(int index) {
