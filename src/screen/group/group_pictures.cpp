@@ -58,8 +58,9 @@ constexpr std::array<std::string_view, 3> kDogPictures{"40_rottweiler", "41_germ
 }  // namespace
 
 std::string PortraitPicture(int portraitId) {
-  if (portraitId >= 40 && portraitId < 43) {
-    return fmt::format("portraits/{}", kDogPictures[static_cast<std::size_t>(portraitId - 40)]);
+  if (portraitId >= kDogPortraitFirst && portraitId < kPortraitCount) {
+    return fmt::format("portraits/{}",
+                       kDogPictures[static_cast<std::size_t>(portraitId - kDogPortraitFirst)]);
   }
   std::string name(PortraitFirstName(portraitId));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

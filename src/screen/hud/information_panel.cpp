@@ -17,6 +17,7 @@
 #include "rules/events/quests.h"
 #include "rules/locations/exploring.h"
 #include "screen/diplomacy/gang_pictures.h"
+#include "screen/hud/place_pictures.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tab_strip.h"
@@ -40,10 +41,6 @@ constexpr std::string_view kTickPicture = "buttons/confirm";
 constexpr std::array<int, InformationPanel::kRuleCount> kRuleTexts{2, 2, 2, 2, 2, 2, 2, 4,
                                                                    3, 2, 2, 2, 1, 2, 2, 1};
 constexpr int kStatRule = 4, kStatLines = 5;
-
-constexpr std::array<std::string_view, 11> kPlacePictures{
-    "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
-    "power_plant", "prison",      "factory", "encampment",      "airport"};
 
 constexpr std::array<std::string_view, 2> kQuestPictures{"scenes/quest_military_rescue",
                                                          "scenes/quest_civilian_rescue"};
@@ -356,9 +353,7 @@ void InformationPanel::RefreshGroupsLocationsHolder() {
   for (std::size_t j = 0; j < listed.size(); ++j) {
     Location& place = *listed[j];
     PlaceRow& r = PlaceRowAt(j);
-    const auto kind = static_cast<std::size_t>(place.typeOfLocation);
-    r.icon->SetPicture(
-        fmt::format("place_kinds/{}", kPlacePictures[kind < kPlacePictures.size() ? kind : 0]));
+    r.icon->SetPicture(PlaceKindPicture(place.typeOfLocation));
     // The camp's name is what the player typed, shown as typed.
     if (place.typeOfLocation == LocationKind::PlayerCamp && !place.campName.empty()) {
       r.name->SetLiteral(place.campName);
