@@ -204,12 +204,14 @@ TEST_F(ConsoleLines, RefusalsPlayTheRefusalSoundFirstAndOtherLinesPlayNone) {
   SetMessageActionNotAvailable(game);
   SetMessageCharMustBeAmputeeToEquip(game);
   SetMessageCantRepairCar(game);
-  EXPECT_EQ(Sounds(), Lines(4, "ui_refuse"));
+  SetMessageInventoryIsFullCantHarvest(game);
+  SetMessageCantContinueCrafting(game);
+  EXPECT_EQ(Sounds(), Lines(6, "ui_refuse"));
   SetMessageNotEnoughActionPoints(game);
   SetMessageCantScrapThatItem(game);
   SetKilledZombiesDefendingConsoleMessage(game, 3);
   EXPECT_TRUE(Sounds().empty());
-  EXPECT_EQ(game.console.parts.size(), 8u);
+  EXPECT_EQ(game.console.parts.size(), 10u);
 }
 
 TEST_F(ConsoleLines, AFinishedHouseHasASelectedSurvivorCommentBeforeTheSoundAndTheLine) {
