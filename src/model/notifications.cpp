@@ -17,9 +17,7 @@ void Notifications::RemoveNotification(std::size_t index) {
   if (index >= icons.size()) return;
   Notification& icon = icons[index];
   icon.isActivated = false;
-  icon.isPressed = false;
   icon.isHighlighted = false;
-  tooltipShown = -1;
 }
 
 void Notifications::RemoveAllNotifications() {
@@ -29,16 +27,9 @@ void Notifications::RemoveAllNotifications() {
 void Notifications::ShowTooltipInfo(std::size_t index) {
   if (index >= icons.size() || !icons[index].isActivated) return;
   icons[index].isHighlighted = true;
-  tooltipShown = static_cast<int>(index);
 }
 
 void Notifications::HideTooltipInfo(std::size_t index) {
   if (index >= icons.size()) return;
   icons[index].isHighlighted = false;
-  tooltipShown = -1;
-}
-
-int Notifications::ActiveCount() const {
-  return static_cast<int>(
-      std::count_if(icons.begin(), icons.end(), [](const Notification& n) { return n.isActivated; }));
 }

@@ -44,26 +44,22 @@ struct Notification {
   bool isActivated = false;  // false: hidden and free for the next notification
   NotificationKind notificationNumber = NotificationKind::Bitten;
   NotificationTarget involvedCharacter;
-  std::string textOfTooltip;  // markup; typed names in literal marks
-  int indexOfFaceToShow = 0;  // the portrait for a bitten survivor, the item category for a find
-  int turnRaised = 0;
+  std::string textOfTooltip;   // markup; typed names in literal marks
+  int indexOfFaceToShow = 0;   // the portrait for a bitten survivor, the item category for a find
   bool isHighlighted = false;  // the pointer rests on it
-  bool isPressed = false;      // the pointer is held down on it
 };
 
 struct Notifications {
   std::vector<Notification> icons;  // in the order of the row
-  int tooltipShown = -1;            // the icon whose text the shared tooltip shows, -1 none
 
   // The first free icon, or none when every icon is in use.
   Notification* ReturnNoActivatedNotifications();
   // A free icon, reused or added at the end of the row. The caller fills it.
   Notification& CreateNotificationOrReUseAndReturn();
-  // Frees the icon and hides its highlight, its pressed look and the shared tooltip.
+  // Frees the icon and hides its highlight.
   void RemoveNotification(std::size_t index);
   void RemoveAllNotifications();
 
   void ShowTooltipInfo(std::size_t index);
   void HideTooltipInfo(std::size_t index);
-  int ActiveCount() const;
 };

@@ -1,4 +1,5 @@
 #include "model/notifications.h"
+#include "support/shown_icons.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,11 @@ TEST(Notifications, DismissingAnIconUnderThePointerClearsItsHighlightForTheNextU
   Notifications pool;
   Raise(pool);
   pool.ShowTooltipInfo(0);
-  pool.icons[0].isPressed = true;
-  EXPECT_EQ(pool.tooltipShown, 0);
+  EXPECT_TRUE(pool.icons[0].isHighlighted);
   pool.RemoveNotification(0);  // a click dismisses through here
   EXPECT_FALSE(pool.icons[0].isActivated);
-  EXPECT_EQ(pool.tooltipShown, -1);
   const Notification& reused = Raise(pool);
   EXPECT_FALSE(reused.isHighlighted);
-  EXPECT_FALSE(reused.isPressed);
 }
 
 TEST(Notifications, TheNextTurnDismissesEveryIconAndTheyAreReusedFromTheFirst) {
@@ -45,7 +43,7 @@ TEST(Notifications, TheNextTurnDismissesEveryIconAndTheyAreReusedFromTheFirst) {
   Raise(pool);
   Raise(pool);
   pool.RemoveAllNotifications();
-  EXPECT_EQ(pool.ActiveCount(), 0);
+  EXPECT_EQ(test::ShownIcons(pool), 0);
   EXPECT_EQ(&Raise(pool), &pool.icons[0]);
   EXPECT_EQ(pool.icons.size(), 2u);
 }

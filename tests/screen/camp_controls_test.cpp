@@ -57,6 +57,23 @@ class CampControls : public testing::Test {
     const ui::Rect window = root.Find("camp")->Bounds();
     return window.y + window.h;
   }
+  // Rests the pointer on the node; the text of the tooltip that shows, its markup read plainly.
+  std::string TooltipOf(const std::string& path) {
+    Frame();
+    const ui::Node* node = root.Find(path);
+    if (!node) return "(no node)";
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = node->Bounds().Center()});
+    root.Update(1);
+    root.Layout();
+    std::string text = "(none)";
+    if (!root.TooltipLayer().Children().empty()) {
+      if (auto* label = root.TooltipLayer().Children().front()->FindAs<ui::Label>("text"))
+        text = label->Text();
+    }
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = {1, 1}});
+    root.Update(1);
+    return text;
+  }
   std::vector<std::string> Faults() {
     Frame();
     std::vector<std::string> out;
@@ -223,6 +240,21 @@ TEST_F(CampControls, TheStorageTabMovesStacksAndScrapsItems) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
   Click("camp/body/camp/tabs/buildings");
   EXPECT_TRUE(Shown("camp/body/camp/buildings"));
+}
+
+TEST_F(CampControls, TheTabsTheScrapSwitchAndTheTakeButtonsExplainThemselves) {
+  camp.stored[Resource::Wood] = 2;
+  EXPECT_EQ(TooltipOf("camp/body/camp/tabs/buildings"),
+            "Buildings\nSet available buildings to be constructed.");
+  EXPECT_EQ(TooltipOf("camp/body/camp/tabs/storage"),
+            "Storage\nSet the encampment storage. You can manage your items here.");
+  Click("camp/body/camp/tabs/storage");
+  EXPECT_EQ(TooltipOf(std::string(kStorage) + "take/wood"), "Send to group inventory");
+  game->settings.language = static_cast<int>(Language::Portuguese);
+  EXPECT_EQ(
+      TooltipOf(std::string(kStorage) + "controls/scrapMode"),
+      "Se ativo (ON), toque nos itens para desmontá-los e obter recursos. Nota: só armas de fogo, armas "
+      "corpo a corpo, roupas, acessórios, capacetes e sucata podem ser desmontados.");
 }
 
 TEST_F(CampControls, TheOpenListsLayOutInEachLanguage) {

@@ -46,6 +46,23 @@ class PlacePanelsTest : public testing::Test {
     const ui::Node* node = root.Find(path);
     return node && node->IsShown();
   }
+  // Rests the pointer on the node; the text of the tooltip that shows, its markup read plainly.
+  std::string TooltipOf(const std::string& path) {
+    Frame();
+    const ui::Node* node = root.Find(path);
+    if (!node) return "(no node)";
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = node->Bounds().Center()});
+    root.Update(1);
+    root.Layout();
+    std::string text = "(none)";
+    if (!root.TooltipLayer().Children().empty()) {
+      if (auto* label = root.TooltipLayer().Children().front()->FindAs<ui::Label>("text"))
+        text = label->Text();
+    }
+    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = {1, 1}});
+    root.Update(1);
+    return text;
+  }
   std::vector<std::string> Faults() {
     std::vector<std::string> out;
     for (const auto& fault : ui::FindLayoutFaults(root)) out.push_back(fault.path + ": " + fault.what);
@@ -197,6 +214,10 @@ TEST_F(PlacePanelsTest, TheLocationPanelShowsAreasAndTakesExplorersOff) {
   EXPECT_FALSE(Shown("location/areas/runway"));
   EXPECT_FALSE(Shown("location/areas/area1/loot/weapons"));
   EXPECT_TRUE(Shown("location/areas/area2/loot/weapons"));
+  // The grey the panel gives a loot icon is what its tooltip reads back.
+  EXPECT_EQ(TooltipOf("location/areas/area1/loot/clothes"), "Clothes\nAverage likelihood to find.");
+  EXPECT_EQ(TooltipOf("location/areas/area1/loot/accessories"), "Accessories\nVery unlikely to find");
+  EXPECT_EQ(TooltipOf("location/areas/area2/loot/weapons"), "Weapons\nUnlikely to find.");
   Click("location/areas/area2");
   EXPECT_EQ(game->ui.selectedLocationDropZone, 1);
   EXPECT_TRUE(AssignByClick(*game, 1));

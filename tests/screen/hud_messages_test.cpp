@@ -11,6 +11,7 @@
 #include "model/game_manager.h"
 #include "screen/hud/message_console.h"
 #include "screen/hud/notification_bar.h"
+#include "support/shown_icons.h"
 #include "texts/console/combat_lines.h"
 #include "texts/console/finds_lines.h"
 #include "texts/notifications/notification_setters.h"
@@ -117,6 +118,6 @@ TEST_F(HudMessages, ACrowdedRowOfIconsWrapsAndAPressTakesTheMapToTheTargetAndDis
   bar.Refresh();
   EXPECT_EQ(cameraMoves.size(), 1u);  // only dismissed
   EXPECT_FALSE(root.Find("hud/notifications/icon1")->IsShown());
-  EXPECT_EQ(game.notifications.ActiveCount(), 24);
+  EXPECT_EQ(test::ShownIcons(game.notifications), 24);
   EXPECT_FALSE(game.notifications.icons[0].isHighlighted);
 }

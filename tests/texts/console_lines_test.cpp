@@ -174,6 +174,11 @@ TEST_F(ConsoleLines, ItemEndingsByIdInEnglish) {
     SetMessageItemConsumed(game, id);
     EXPECT_TRUE(game.console.parts.back().ends_with(std::string(" ") + ending + "</color>")) << id;
   }
+  // Nothing else is eaten or used: such an id writes an empty line and names no item.
+  for (const int id : {5999, 6015, 1008}) {
+    SetMessageItemConsumed(game, id);
+    EXPECT_EQ(game.console.parts.back(), "") << id;
+  }
 }
 
 TEST_F(ConsoleLines, ATypedNameIsCarriedLiterallyAndCannotRecolourTheLine) {
@@ -199,12 +204,14 @@ TEST_F(ConsoleLines, RefusalsPlayTheRefusalSoundFirstAndOtherLinesPlayNone) {
   SetMessageActionNotAvailable(game);
   SetMessageCharMustBeAmputeeToEquip(game);
   SetMessageCantRepairCar(game);
-  EXPECT_EQ(Sounds(), Lines(4, "ui_refuse"));
+  SetMessageInventoryIsFullCantHarvest(game);
+  SetMessageCantContinueCrafting(game);
+  EXPECT_EQ(Sounds(), Lines(6, "ui_refuse"));
   SetMessageNotEnoughActionPoints(game);
   SetMessageCantScrapThatItem(game);
   SetKilledZombiesDefendingConsoleMessage(game, 3);
   EXPECT_TRUE(Sounds().empty());
-  EXPECT_EQ(game.console.parts.size(), 8u);
+  EXPECT_EQ(game.console.parts.size(), 10u);
 }
 
 TEST_F(ConsoleLines, AFinishedHouseHasASelectedSurvivorCommentBeforeTheSoundAndTheLine) {

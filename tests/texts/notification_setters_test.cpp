@@ -9,6 +9,7 @@
 #include "model/game_manager.h"
 #include "model/literal_text.h"
 #include "model/notifications.h"
+#include "support/shown_icons.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(Raised, OnlyThePlacesCrashesAndRaidsRing) {
   SetNotificationZombieAmbush(game, group);
   SetNotificationZombieInRange(game, group);
   EXPECT_EQ(SoundCount("ui_notification"), 0);
-  EXPECT_EQ(game.notifications.ActiveCount(), 12);
+  EXPECT_EQ(test::ShownIcons(game.notifications), 12);
   EXPECT_EQ(game.notifications.icons[3].textOfTooltip, "A Chopper crashed.");
   EXPECT_EQ(game.notifications.icons[3].notificationNumber, NotificationKind::Crash);
   EXPECT_EQ(game.notifications.icons[10].notificationNumber, NotificationKind::ZombieAmbush);
@@ -151,18 +152,13 @@ TEST_F(Raised, APressDismissesThroughRemoveNotificationAndTheIconIsReusedClean) 
   CharacterGroup& group = PlayerGroupAt({2, 2});
   SetNotificationZombieAmbush(game, group);
   game.notifications.ShowTooltipInfo(0);
-  game.notifications.icons[0].isPressed = true;
   EXPECT_EQ(PressNotification(game, 0), (engine::HexPoint{2, 2}));
-  EXPECT_EQ(game.notifications.ActiveCount(), 0);
-  EXPECT_EQ(game.notifications.tooltipShown, -1);
+  EXPECT_EQ(test::ShownIcons(game.notifications), 0);
 
-  game.world.turnCounter = 7;
   SetNotificationSupplies(game, {8, 1});
   ASSERT_EQ(game.notifications.icons.size(), 1u);
   const Notification& reused = game.notifications.icons[0];
   EXPECT_FALSE(reused.isHighlighted);
-  EXPECT_FALSE(reused.isPressed);
   EXPECT_TRUE(reused.involvedCharacter.group.IsNone());  // the earlier target does not linger
-  EXPECT_EQ(reused.turnRaised, 7);
   EXPECT_EQ(reused.textOfTooltip, "Supplies!");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/character_stats.h"
 #include "texts/language/localization.h"
 #include "texts/tooltips/perk_texts.h"
@@ -30,3 +32,50 @@ TEST(PerkTooltip, OfferedPerksListWhatIsMissingAndOwnedOnesGoByNumberOrKey) {
 }
 
 }  // namespace
+
+// Every requirement line of the perks on offer, for a new member who meets none of them.
+TEST(PerkTooltip, EachRequirementLineReadsAsWrittenInEveryLanguage) {
+  CharacterStats c = CharacterStats::NewGameSurvivor(0, "Ana", Profession::Soldier, 3, 3, 3, 3, 0);
+  c.currentLevel = 1;
+  c.bonusIntelligence = 0;
+  struct Case {
+    Perk perk;
+    std::array<const char*, 3> lines;
+  };
+  const Case cases[] = {
+      {Perk::SharpshooterII,
+       {"Requires Sharpshooter I", "Require Tirador de Primera I", "Requer Bom Atirador I"}},
+      {Perk::SharpshooterIII,
+       {"Requires Sharpshooter II", "Require Tirador de Primera II", "Requer Bom Atirador II"}},
+      {Perk::SavageII, {"Requires Savage I", "Require Salvaje I", "Requer Selvagem I"}},
+      {Perk::SavageIII, {"Requires Savage II", "Require Salvaje II", "Requer Selvagem II"}},
+      {Perk::MunitionsExpert,
+       {"Requires at least Level 5", "Requiere al menos Nivel 5", "Requer pelo menos Nível 5"}},
+      {Perk::Craftsmanship,
+       {"Requires at least Level 8", "Requiere al menos Nivel 8", "Requer pelo menos Nível 8"}},
+      {Perk::GunExpert,
+       {"Requires at least Level 10", "Requiere al menos Nivel 10", "Requer pelo menos Nível 10"}},
+      {Perk::ChemistExpert,
+       {"Requires at least Level 12\nRequires 5 Intelligence",
+        "Requiere al menos Nivel 12\nRequiere 5 de Inteligencia",
+        "Requer pelo menos Nível 12\nRequer 5 de Inteligência"}},
+      {Perk::VirologistExpert,
+       {"Requires Level 20\nRequires Chemist Expert\nRequires 8 Intelligence",
+        "Requiere Nivel 20\nRequire Experto en Química\nRequiere 8 de Inteligencia",
+        "Requer Nível 20\nRequer Especialista em Química\nRequer 8 de Inteligência"}},
+      {Perk::TrainingII, {"Requires Training I", "Require Entrenamiento I", "Requer Treinamento I"}},
+      {Perk::TrainingIII, {"Requires Training II", "Require Entrenamiento II", "Requer Treinamento II"}},
+      {Perk::GuardDogII, {"Requires Guard Dog I", "Require Perro Guardian I", "Requer Cão de Guarda I"}},
+      {Perk::GuardDogIII, {"Requires Guard Dog II", "Require Perro Guardian II", "Requer Cão de Guarda II"}},
+  };
+  for (const Case& k : cases) {
+    for (int language = 0; language < 3; ++language) {
+      const auto tip = SetButtonTypeTooltip(static_cast<Language>(language), c, ToInt(k.perk));
+      ASSERT_TRUE(tip) << ToInt(k.perk);
+      EXPECT_EQ(tip->requirements, k.lines[static_cast<std::size_t>(language)]) << ToInt(k.perk);
+    }
+  }
+  // Perks without a row ask for nothing, whoever asks.
+  for (const Perk perk : {Perk::SharpshooterI, Perk::GoodEyes, Perk::TrainingI, Perk::GuardDogI})
+    EXPECT_EQ(SetButtonTypeTooltip(Language::English, c, ToInt(perk))->requirements, "") << ToInt(perk);
+}

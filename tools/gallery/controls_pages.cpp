@@ -22,6 +22,7 @@ GameManager& Map(driver::Driver& game) {
   if (!game.RunUntilScreen("gameplay", 2)) throw driver::DriverError("the game screen never came");
   auto& screen = dynamic_cast<GameScreen&>(game.Screen());
   test::StartFirstGroup(screen.Game());
+  LiftIntroCurtain(screen.Game());
   screen.CentreOnFirstGroup();
   game.Frames(1);
   game.Press("tutorial/box1/buttons/skip");

@@ -412,6 +412,7 @@ static const std::vector<Page>& ScreenPages() {
       TooltipPage("tooltip_body", TooltipShown::Body),
       TooltipPage("tooltip_damage", TooltipShown::Damage),
       TooltipPage("tooltip_perk", TooltipShown::OwnedPerk),
+      TooltipPage("tooltip_perk_offer", TooltipShown::OfferedPerk),
       TooltipPage("tooltip_rain", TooltipShown::Rain),
       TooltipPage("tooltip_place_help", TooltipShown::PlaceHelp),
   });

@@ -62,6 +62,10 @@ void ArrangeTooltip(driver::Driver& game, GameManager& manager, TooltipShown sho
       game.Press("side/card/tabs/equipment");
       Rest(game, "side/card/equipmentTab/damageRow");
       break;
+    case TooltipShown::OfferedPerk:
+      // Level 4, without the chemist's perk: every requirement of the virologist is missing.
+      Rest(game, "side/card/skills/chooser/choices/choice18");
+      break;
     default: Rest(game, "side/card/skills/perkList/owned/perk0"); break;
   }
 }

@@ -1,5 +1,5 @@
 // The gallery's tooltip pages: the pointer resting on the card's stats, body and damage, an owned
-// perk, the rain in the day box, and the help of the place panel.
+// perk and one on offer, the rain in the day box, and the help of the place panel.
 #pragma once
 
 struct GameManager;
@@ -10,7 +10,7 @@ class Driver;
 
 namespace gallery {
 
-enum class TooltipShown { Stat, Body, Damage, OwnedPerk, Rain, PlaceHelp };
+enum class TooltipShown { Stat, Body, Damage, OwnedPerk, OfferedPerk, Rain, PlaceHelp };
 void ArrangeTooltip(driver::Driver& game, GameManager& manager, TooltipShown shown);
 
 }  // namespace gallery

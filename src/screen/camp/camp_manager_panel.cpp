@@ -62,6 +62,8 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   auto& tabs = left.Add<ui::Row>("tabs", kit::kGap);
   buildingsTab_ = &tabs.Add<kit::Button>("buildings", "", [this] { PressButtonSetBuildings(game_); });
   storageTab_ = &tabs.Add<kit::Button>("storage", "", [this] { PressButtonSetStorage(game_); });
+  tooltips::BindButtonTooltip(*buildingsTab_, game_, ButtonTip::Buildings);
+  tooltips::BindButtonTooltip(*storageTab_, game_, ButtonTip::Storage);
 
   auto& facts = left.Add<ui::Row>("stores", kit::kPad);
   for (std::size_t i = 0; i < stores_.size(); ++i) {

@@ -46,13 +46,16 @@ constexpr std::array<std::string_view, 6> kLootNames{"weapons",  "clothes",   "a
 
 // Each loot icon of an area: 0 hidden, 1 shown, or a grey tint below 1 for a kind seldom found.
 using LootLook = std::array<float, 6>;
+// The two greys, as the loot icon's tooltip reads them back.
+constexpr float kSeldom = kUnlikelyTint;
+constexpr float kRare = kVeryUnlikelyTint;
 // clang-format off
 constexpr std::array<LootLook, 19> kLootLooks{{
-    {0, 1, 1, 0, 0, 1},       {0, 0, 0, 1, 0, 0},    {0, 1, 0, 0, 1, 1},    {1, 1, 1, 0, 0, 0},
-    {0, 0, 0.65f, 0, 1, 1},   {0, 1, 0.25f, 0, 0, 1}, {0.65f, 1, 1, 0, 0, 1}, {1, 0, 0, 0, 0, 0},
-    {0, 1, 1, 0, 0, 0},       {0, 0, 0, 0.25f, 1, 0}, {0, 0, 0, 1, 0, 0},    {0, 0, 0, 0, 1, 0},
-    {0, 1, 1, 0, 0, 0},       {0, 1, 0, 1, 0, 0},    {0, 0, 1, 0, 0, 0},    {0, 1, 0, 0, 1, 0},
-    {0, 0, 1, 0, 0, 0},       {0, 1, 1, 0, 0, 1},    {1, 0, 0, 0, 1, 0},
+    {0, 1, 1, 0, 0, 1},        {0, 0, 0, 1, 0, 0},        {0, 1, 0, 0, 1, 1},        {1, 1, 1, 0, 0, 0},
+    {0, 0, kSeldom, 0, 1, 1},  {0, 1, kRare, 0, 0, 1},    {kSeldom, 1, 1, 0, 0, 1},  {1, 0, 0, 0, 0, 0},
+    {0, 1, 1, 0, 0, 0},        {0, 0, 0, kRare, 1, 0},    {0, 0, 0, 1, 0, 0},        {0, 0, 0, 0, 1, 0},
+    {0, 1, 1, 0, 0, 0},        {0, 1, 0, 1, 0, 0},        {0, 0, 1, 0, 0, 0},        {0, 1, 0, 0, 1, 0},
+    {0, 0, 1, 0, 0, 0},        {0, 1, 1, 0, 0, 1},        {1, 0, 0, 0, 1, 0},
 }};
 // clang-format on
 

@@ -18,7 +18,11 @@
 #include "screen/inventory/item_tooltip.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
+#include "screen/tooltips/small_tooltips.h"
+#include "screen/tooltips/stat_tooltips.h"
 #include "texts/camp/camp_controls.h"
+#include "texts/tooltips/small_tooltips.h"
+#include "texts/tooltips/stat_tooltips.h"
 
 namespace camp {
 namespace {
@@ -40,9 +44,14 @@ StoragePress PressOf(engine::PointerButton button) {
 
 }  // namespace
 
-StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start), game_(game) {
+StorageTab::StorageTab(GameManager& game)
+    : ui::Column(kit::kGap, ui::Cross::Start),
+      game_(game),
+      tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)),
+      smallTips_(std::make_unique<tooltips::SmallTooltips>(game)) {
   auto& controls = Add<ui::Row>("controls", kit::kGap);
   scrapMode_ = &controls.Add<kit::Button>("scrapMode", "", [this] { PressSetScrapMode(game_); });
+  smallTips_->Bind(*scrapMode_, small_tip::kScrapMode);
   ask_ = &controls.Add<kit::Button>("ask", "", [this] { PressConfirmToScrap(game_, 0); });
   atOnce_ = &controls.Add<kit::Button>("atOnce", "", [this] { PressConfirmToScrap(game_, 1); });
   transfer_ = &controls.Add<kit::Button>("transfer", "", [this] { PressTransferItems(game_); });
@@ -69,6 +78,7 @@ StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
       if (camp && group) PressSendResourceToInventory(game_, *camp, *group, resource);
     });
     take_[r]->SetIcon(ResourcePicture(static_cast<Resource>(r)), {32, 32});
+    tips_->Bind(*take_[r], tip::kSendToGroup);
   }
 
   auto& lists = Add<ui::Row>("lists", kit::kPad, ui::Cross::Start);
@@ -94,6 +104,8 @@ StorageTab::StorageTab(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   auto& groupScroll = group.Add<ui::ScrollView>("items", ui::Size{kColumns * (88 + kit::kGap), kListHeight});
   groupGrid_ = &groupScroll.Content().Add<ui::Grid>("slots", kColumns, kit::kGap);
 }
+
+StorageTab::~StorageTab() = default;
 
 inventory::ItemSlot& StorageTab::StorageSlot(int k) {
   while (static_cast<int>(storageSlots_.size()) <= k) {

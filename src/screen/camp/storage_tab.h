@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/layout.h"
@@ -21,12 +22,17 @@ class Grid;
 namespace inventory {
 class ItemSlot;
 }
+namespace tooltips {
+class SmallTooltips;
+class TooltipScript;
+}  // namespace tooltips
 
 namespace camp {
 
 class StorageTab : public ui::Column {
  public:
   explicit StorageTab(GameManager& game);
+  ~StorageTab() override;
   void Refresh(const Location& camp, const CharacterGroup& group);
 
  private:
@@ -36,6 +42,8 @@ class StorageTab : public ui::Column {
   void RefreshGroup(const CharacterGroup& group);
 
   GameManager& game_;
+  std::unique_ptr<tooltips::TooltipScript> tips_;
+  std::unique_ptr<tooltips::SmallTooltips> smallTips_;
   ui::Button* scrapMode_;
   ui::Button* ask_;
   ui::Button* atOnce_;

@@ -10,14 +10,9 @@
 #include "screen/kit/palette.h"
 #include "screen/tooltips/button_tooltip.h"
 #include "screen/tooltips/small_tooltips.h"
+#include "texts/tooltips/small_tooltips.h"
 
-namespace {
-
-// The one-line tooltips of these buttons, by their numbers.
-constexpr int kNextSurvivorTip = 0, kHomeTip = 4, kPreviousMemberTip = 5, kNextMemberTip = 6, kGridTip = 8,
-              kFollowTip = 9, kObjectivesTip = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 HudButtons::HudButtons(GameManager& game, const LocalizationManager& texts, HudButtonTargets targets)
     : game_(game),
@@ -39,8 +34,8 @@ void HudButtons::BuildColumn(const LocalizationManager& texts) {
       "previous", "buttons/arrow_left", [this] { PressPreviousPortrait(game_); }, "C");
   auto& next = members.Add<kit::IconButton>(
       "next", "buttons/arrow_right", [this] { PressNextPortrait(game_); }, "V");
-  small_->Bind(previous, kPreviousMemberTip);
-  small_->Bind(next, kNextMemberTip);
+  small_->Bind(previous, small_tip::kPreviousSurvivor);
+  small_->Bind(next, small_tip::kNextSurvivor);
   splitJoin_ = &column.Add<kit::IconButton>(
       "splitJoin", "buttons/split", [this] { OnPressSplitJoinGroup(game_); }, "Z");
   tooltips::BindButtonTooltip(*splitJoin_, game_, texts, ButtonTip::SplitJoin);
@@ -55,19 +50,19 @@ void HudButtons::BuildCorner() {
   grid_ = &corner.Add<kit::IconButton>("grid", "buttons/show_grid", [this] {
     if (targets_.showGrids) targets_.showGrids();
   });
-  small_->Bind(*grid_, kGridTip);
+  small_->Bind(*grid_, small_tip::kShowGrids);
   follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera",
                                          [this] { CameraFollowsGroup(game_); });
-  small_->Bind(*follow_, kFollowTip);
+  small_->Bind(*follow_, small_tip::kCameraFollows);
   auto& nextGroup = corner.Add<kit::IconButton>(
       "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(game_); }, "X");
-  small_->Bind(nextGroup, kNextSurvivorTip);
+  small_->Bind(nextGroup, small_tip::kNextGroup);
   auto& home = corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(game_); });
-  small_->Bind(home, kHomeTip);
+  small_->Bind(home, small_tip::kHomeCamp);
   information_ = &corner.Add<kit::IconButton>("information", "buttons/quests", [this] {
     if (targets_.openInformation) targets_.openInformation();
   });
-  small_->Bind(*information_, kObjectivesTip);
+  small_->Bind(*information_, small_tip::kObjectives);
   corner.Add<kit::IconButton>("options", "buttons/menu", [this] {
     if (targets_.openOptions) targets_.openOptions();
   });

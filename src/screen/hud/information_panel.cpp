@@ -17,6 +17,7 @@
 #include "rules/events/quests.h"
 #include "rules/locations/exploring.h"
 #include "screen/diplomacy/gang_pictures.h"
+#include "screen/hud/place_pictures.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tab_strip.h"
@@ -25,23 +26,21 @@
 #include "texts/camp/location_texts.h"
 #include "texts/language/localization.h"
 #include "texts/quests/quest_texts.h"
+#include "texts/tooltips/small_tooltips.h"
 
 namespace {
 
 constexpr float kPageWidth = 1040;
 constexpr float kPageHeight = 560;
 constexpr float kBarHalf = 50;  // the reputation bar runs from -50 to +50
-constexpr int kTabTips[4] = {1, 2, 3, 10};
+constexpr int kTabTips[4] = {small_tip::kObjectives, small_tip::kGroupsAndPlaces, small_tip::kSurvivalBook,
+                             small_tip::kSessionInformation};
 constexpr std::string_view kTickPicture = "buttons/confirm";
 
 // The texts of each page of the survival book, first to last.
 constexpr std::array<int, InformationPanel::kRuleCount> kRuleTexts{2, 2, 2, 2, 2, 2, 2, 4,
                                                                    3, 2, 2, 2, 1, 2, 2, 1};
 constexpr int kStatRule = 4, kStatLines = 5;
-
-constexpr std::array<std::string_view, 11> kPlacePictures{
-    "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
-    "power_plant", "prison",      "factory", "gang_camp",       "airport"};
 
 constexpr std::array<std::string_view, 2> kQuestPictures{"scenes/quest_military_rescue",
                                                          "scenes/quest_civilian_rescue"};
@@ -354,9 +353,7 @@ void InformationPanel::RefreshGroupsLocationsHolder() {
   for (std::size_t j = 0; j < listed.size(); ++j) {
     Location& place = *listed[j];
     PlaceRow& r = PlaceRowAt(j);
-    const auto kind = static_cast<std::size_t>(place.typeOfLocation);
-    r.icon->SetPicture(
-        fmt::format("place_kinds/{}", kPlacePictures[kind < kPlacePictures.size() ? kind : 0]));
+    r.icon->SetPicture(PlaceKindPicture(place.typeOfLocation));
     // The camp's name is what the player typed, shown as typed.
     if (place.typeOfLocation == LocationKind::PlayerCamp && !place.campName.empty()) {
       r.name->SetLiteral(place.campName);

@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
-#include "model/names.h"
+#include "model/item_id.h"
 #include "model/notifications.h"
-#include "model/portraits.h"
+#include "screen/group/group_pictures.h"
 #include "screen/hud/line_runs.h"
+#include "screen/hud/place_pictures.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tooltip.h"
 #include "texts/notifications/notification_setters.h"
@@ -26,19 +26,13 @@ constexpr std::array<std::string_view, 18> kNotificationPictures{
     "crash",       "found_firearm",     "camp_raided",     "resources_robbed",       "supplies_dropped",
     "car_wrecked", "survivor_addicted", "zombie_ambush"};
 
-constexpr std::array<std::string_view, 11> kPlaceKindPictures{
-    "city",        "gas_station", "town",    "research_center", "military_base", "encampment",
-    "power_plant", "prison",      "factory", "gang_camp",       "airport"};
-
-constexpr int kFirearmCategory = 6;
+constexpr int kFirearmCategory = static_cast<int>(FoundItemKind::Firearm);
 constexpr int kFirearmPicture = 11;
 
 std::string NotificationPicture(int index) {
   if (index < 0 || index >= static_cast<int>(kNotificationPictures.size())) index = 0;
   return fmt::format("notifications/{}", kNotificationPictures[static_cast<std::size_t>(index)]);
 }
-
-std::string PortraitPicture(int portraitId) { return SurvivorPiecePicture(portraitId); }
 
 // The picture index of each kind but the bitten survivor's, the find's and the new place's.
 int PictureIndexOf(NotificationKind kind) {
@@ -138,8 +132,7 @@ std::string NotificationBar::PictureOf(const Notification& notification) const {
                                      : notification.indexOfFaceToShow);
     case NotificationKind::NewLocation: {
       const Location* place = game_.world.listOfLocations.Find(notification.involvedCharacter.location);
-      const auto kind = place ? static_cast<std::size_t>(place->typeOfLocation) : 0;
-      return fmt::format("place_kinds/{}", kPlaceKindPictures[kind < kPlaceKindPictures.size() ? kind : 0]);
+      return PlaceKindPicture(place ? place->typeOfLocation : LocationKind::City);
     }
     default: return NotificationPicture(PictureIndexOf(notification.notificationNumber));
   }
@@ -160,7 +153,7 @@ void NotificationBar::Refresh() {
     icon.warning->SetVisible(bitten);
     icon.picture->SetVisible(!bitten);
     if (bitten) {
-      icon.portrait->SetPicture(PortraitPicture(n.indexOfFaceToShow));
+      icon.portrait->SetPicture(group::PortraitPicture(n.indexOfFaceToShow));
     } else {
       icon.picture->SetPicture(PictureOf(n));
     }

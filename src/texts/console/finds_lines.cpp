@@ -1,12 +1,11 @@
 #include "texts/console/finds_lines.h"
 
+#include "model/car_script.h"
 #include "texts/console/line_format.h"
 
 using namespace console_line;
 
 namespace {
-
-constexpr int kElectricCar = 4;
 
 constexpr Text kNotEnoughActionPoints{"<color=#ff0002>Not enough action points</color>",
                                       "<color=#ff0002>No hay suficientes Puntos de Acción</color>",
@@ -128,9 +127,6 @@ constexpr Text kDealWithEventFirst{
 constexpr Text kCantNextTurn{"<color=#FF0000FF>Can't pass turns right now.</color>",
                              "<color=#FF0000FF>No puede pasar turno ahora.</color>",
                              "<color=#FF0000FF>Não pode passar turno por agora.</color>"};
-constexpr Text kSaveFailed{"<color=#FF0000FF>The game could not be saved.</color>",
-                           "<color=#FF0000FF>No se pudo guardar la partida.</color>",
-                           "<color=#FF0000FF>Não foi possível salvar o jogo.</color>"};
 
 }  // namespace
 
@@ -201,10 +197,9 @@ void SetMessageCharacterAlreadyExplored(GameManager& game, const CharacterStats&
 }
 
 void SetMessageNoFuel(GameManager& game, int carID) {
-  Write(game, carID == kElectricCar ? kOutOfBattery : kOutOfFuel);
+  Write(game, carID == kElectricCarModel ? kOutOfBattery : kOutOfFuel);
 }
 void SetMessageCarTurnedWreck(GameManager& game) { Write(game, kCarWreck); }
 void SetMessageCarSeatsOutOfLimit(GameManager& game) { Write(game, kCarSeatsOutOfLimit); }
 void SetMessageDealWithEventFirst(GameManager& game) { Write(game, kDealWithEventFirst); }
 void SetMessageCantNextTurn(GameManager& game) { Write(game, kCantNextTurn); }
-void SetMessageSaveFailed(GameManager& game) { Write(game, kSaveFailed); }

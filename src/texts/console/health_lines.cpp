@@ -74,16 +74,21 @@ constexpr Text kMustBeAmputee{
     "<color=#FF0000FF>Solo los sobrevivientes amputados pueden equipar una prótesis.</color>",
     "<color=#FF0000FF>Apenas sobreviventes amputados podem equipar uma prótese.</color>"};
 
-const Text& ConsumedEnding(int id) {
+const Text& ConsumedEnding(ItemId id) {
   switch (id) {
-    case 6001:
-    case 6003: return kItemUsed;
-    case 6002:
-    case 6010: return kItemUsedFeminine;
-    case 6011:
-    case 6012: return kItemInjected;
+    case ItemId::FirstAidKit:
+    case ItemId::Painkiller: return kItemUsed;
+    case ItemId::Adrenaline:
+    case ItemId::MedicBag: return kItemUsedFeminine;
+    case ItemId::ZVirusImmunity:
+    case ItemId::ZVirus: return kItemInjected;
     default: return kItemConsumed;
   }
+}
+
+// Only the food and medicine items are eaten or used.
+bool IsConsumable(int id) {
+  return id >= static_cast<int>(ItemId::CannedFood) && id <= static_cast<int>(ItemId::Berries);
 }
 
 }  // namespace
@@ -112,8 +117,12 @@ void SetMessageCharacterMaximumStat(GameManager& game, const CharacterStats& thi
 }
 
 void SetMessageItemConsumed(GameManager& game, int ID_To_Consume) {
+  if (!IsConsumable(ID_To_Consume)) {
+    SetTextConsoleScrollCorrect(game, "");
+    return;
+  }
   const Item item(static_cast<ItemId>(ID_To_Consume));
-  Write(game, ConsumedEnding(ID_To_Consume), {.item = item.GetItemName(game.language())});
+  Write(game, ConsumedEnding(item.itemID), {.item = item.GetItemName(game.language())});
 }
 
 void SetMessagePsyChologistIntervene(GameManager& game) { Write(game, kPsychologist); }

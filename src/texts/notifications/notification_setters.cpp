@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/item_id.h"
 #include "model/literal_text.h"
 #include "model/notifications.h"
 #include "model/text.h"
@@ -79,10 +80,7 @@ constexpr Text kAmbush{"Zombie ambush.", "Emboscada zombie.", "Emboscada zumbi."
 constexpr Text kZombieInRange{"Zombie in range of encampment.", "Zombie en rango de campamento.",
                               "Zumbi no alcance do acampamento."};
 
-constexpr int kMeleeWeapon = 0;
-constexpr int kClothing = 1;
-constexpr int kAccessory = 2;
-constexpr int kFirearm = 6;
+constexpr int kFirearm = static_cast<int>(FoundItemKind::Firearm);
 
 std::string Fill(const GameManager& game, const Text& text, std::string_view characterName = {}) {
   return fmt::format(fmt::runtime(text.In(game.language())), fmt::arg("name", LiteralText(characterName)));
@@ -104,9 +102,7 @@ void SetTypeOfNotification(GameManager& game, Notification& icon, NotificationKi
   icon.isActivated = true;
   icon.notificationNumber = kind;
   icon.involvedCharacter = target;
-  icon.turnRaised = game.world.turnCounter;
   icon.isHighlighted = false;
-  icon.isPressed = false;
   const int k = static_cast<int>(kind);
   if (k >= static_cast<int>(NotificationKind::NewLocation) &&
       k <= static_cast<int>(NotificationKind::CampRaided)) {
@@ -128,12 +124,13 @@ void RaiseFind(GameManager& game, const CharacterGroup& group, int typeOfItem, s
 }
 
 void CountFind(GameManager& game, int typeOfItem) {
-  if (typeOfItem == kMeleeWeapon || typeOfItem == kFirearm) {
-    AddCountToTotalWeaponsFound(game, 1);
-  } else if (typeOfItem == kClothing) {
-    AddCountToTotalClothesFound(game, 1);
-  } else if (typeOfItem == kAccessory) {
-    AddCountToTotalAccessoriesFound(game, 1);
+  if (typeOfItem < 0 || typeOfItem > kFirearm) return;
+  switch (static_cast<FoundItemKind>(typeOfItem)) {
+    case FoundItemKind::MeleeWeapon:
+    case FoundItemKind::Firearm: AddCountToTotalWeaponsFound(game, 1); break;
+    case FoundItemKind::Cloth: AddCountToTotalClothesFound(game, 1); break;
+    case FoundItemKind::Accessory: AddCountToTotalAccessoriesFound(game, 1); break;
+    default: break;
   }
 }
 

@@ -23,8 +23,8 @@ constexpr Text kVeryUnlikely{"Very unlikely to find", "Muy poco probable de enco
 constexpr Text kOnePoint{"Consumes 1 action point.", "Consume 1 Punto de Acción.",
                          "Consome 1 Ponto de Ação."};
 
-constexpr int kFirstLiteral = 8;
-constexpr int kLastType = 37;
+constexpr int kFirstLiteral = static_cast<int>(ButtonTip::Buildings);
+constexpr int kLastType = static_cast<int>(ButtonTip::PushCar);
 
 // Types 8 to 37; the loot kinds (10 to 15) take their description from the tint.
 constexpr std::array<Row, kLastType - kFirstLiteral + 1> kRows{{
@@ -107,10 +107,17 @@ constexpr std::array<Row, kLastType - kFirstLiteral + 1> kRows{{
      {"Consumes 1 Action Point.", "Consume 1 Punto de Acción.", "Consome 1 Ponto de Ação."}},
 }};
 
-bool IsLootKind(int type) { return type >= 10 && type <= 15; }
+bool IsLootKind(int type) {
+  return type >= static_cast<int>(ButtonTip::LootWeapons) && type <= static_cast<int>(ButtonTip::LootFood);
+}
+
+bool IsLocalised(int type) {
+  return type >= static_cast<int>(ButtonTip::Inventory) && type <= static_cast<int>(ButtonTip::EnterLocation);
+}
 
 const Text& Likelihood(int type, float red) {
-  if (red == kVeryUnlikelyTint) return type == 10 ? kVeryUnlikelyWeapons : kVeryUnlikely;
+  if (red == kVeryUnlikelyTint)
+    return type == static_cast<int>(ButtonTip::LootWeapons) ? kVeryUnlikelyWeapons : kVeryUnlikely;
   if (red == kUnlikelyTint) return kUnlikely;
   return kAverage;
 }
@@ -119,13 +126,15 @@ const Text& Likelihood(int type, float red) {
 
 std::optional<ButtonTooltipText> ButtonTooltip(const LocalizationManager* texts, int language, int type,
                                                float tintRed) {
-  if (type >= 0 && type <= 4) {
+  if (IsLocalised(type)) {
     if (!texts) return std::nullopt;
     const std::string key = "button" + std::to_string(type);
     return ButtonTooltipText{.title = texts->GetLocalizedValue(key),
                              .description = texts->GetLocalizedValue(key + "desc")};
   }
-  if (type < kFirstLiteral || type > kLastType || language < 0 || language > 2) return std::nullopt;
+  if (type < kFirstLiteral || type > kLastType || language < 0 ||
+      language > static_cast<int>(Language::Portuguese))
+    return std::nullopt;
   const auto lang = static_cast<Language>(language);
   const Row& row = kRows[static_cast<std::size_t>(type - kFirstLiteral)];
   const Text& description = IsLootKind(type) ? Likelihood(type, tintRed) : row.description;

@@ -3,6 +3,7 @@
 #include "camp_fixture.h"
 #include "rules/locations/defences.h"
 #include "rules/locations/raids.h"
+#include "support/shown_icons.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST(Raids, TheRaidIsReportedOnceAtThePlayersCamp) {
   CheckIfItWasRaided(*game, camp);
   EXPECT_FALSE(camp.raidNotReported);
   EXPECT_EQ(game->console.parts.size(), 2U);
-  EXPECT_EQ(game->notifications.ActiveCount(), 1);
+  EXPECT_EQ(test::ShownIcons(game->notifications), 1);
   CheckIfItWasRaided(*game, camp);
   EXPECT_EQ(game->console.parts.size(), 2U);
 }

@@ -6,6 +6,7 @@
 #include "rules/survivors/fixture.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot_tables.h"
+#include "support/shown_icons.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST_F(Loot, FindsAreAnnouncedAndWeaponsCountOverEveryGame) {
   GivePoliceArmoryWeapon(game, g);
   GiveMilitaryGradeWeapon(game, g);
   EXPECT_EQ(game.totals.totalWeaponsFound, 2);
-  ASSERT_EQ(game.notifications.ActiveCount(), 2);
+  ASSERT_EQ(test::ShownIcons(game.notifications), 2);
   EXPECT_EQ(game.notifications.icons[0].notificationNumber, NotificationKind::ItemFound);
   EXPECT_EQ(game.notifications.icons[0].involvedCharacter.group, g.Handle());
 
@@ -246,7 +247,7 @@ TEST_F(Loot, FindsAreAnnouncedAndWeaponsCountOverEveryGame) {
   looter.typeOfLocationExploring = 0;  // the city's medical facilities
   CharacterGroup& explorers = test::PlayerGroup(game, {looter});
   GiveItemToGroupAccordingToLocation(game, explorers, 0);
-  ASSERT_EQ(game.notifications.ActiveCount(), 3);
+  ASSERT_EQ(test::ShownIcons(game.notifications), 3);
   EXPECT_NE(game.notifications.icons[2].textOfTooltip.find("Sam"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "rules/turns/car_hits.h"
 #include "rules/turns/turns_world.h"
 #include "rules/world/map_queries.h"
+#include "support/shown_icons.h"
 
 using engine::HexPoint;
 namespace tw = turns_world;
@@ -87,7 +88,7 @@ TEST_F(CarHits, ACarBrokenByTheRamLeavesItsGroupOnTheCell) {
   std::string console;
   for (const std::string& part : game.console.parts) console += part;
   EXPECT_NE(console.find("The car is too damaged to be usable."), std::string::npos);
-  EXPECT_EQ(game.notifications.ActiveCount(), 1);
+  EXPECT_EQ(test::ShownIcons(game.notifications), 1);
 }
 
 TEST_F(CarHits, AHordeThrownOntoAnotherMergesAndLeavesAtOnce) {

@@ -6,6 +6,7 @@
 #include "rules/world/sight_ray.h"
 #include "rules/world/sight_small_world.h"
 #include "rules/world/weather.h"
+#include "support/shown_icons.h"
 
 using engine::HexPoint;
 namespace sw = small_world;
@@ -122,7 +123,7 @@ TEST_F(Sight, CellIsUncoveredOnceAndItsPlaceAnnouncedOnce) {
 
   const SightReport first = SetLineOfSightForPlayerGroups(game);
   EXPECT_EQ(first.newLocations, std::vector<const Location*>{&town});
-  ASSERT_EQ(game.notifications.ActiveCount(), 1);  // one icon, pointing at the town
+  ASSERT_EQ(test::ShownIcons(game.notifications), 1);  // one icon, pointing at the town
   EXPECT_EQ(game.notifications.icons[0].notificationNumber, NotificationKind::NewLocation);
   EXPECT_EQ(game.notifications.icons[0].involvedCharacter.location, world.listOfLocations.HandleOf(town));
   const int townCell = world.grid.IndexOf({2, 0});
@@ -131,7 +132,7 @@ TEST_F(Sight, CellIsUncoveredOnceAndItsPlaceAnnouncedOnce) {
 
   const SightReport second = SetLineOfSightForPlayerGroups(game);  // a step later, within the fade
   EXPECT_TRUE(second.newLocations.empty());
-  EXPECT_EQ(game.notifications.ActiveCount(), 1);
+  EXPECT_EQ(test::ShownIcons(game.notifications), 1);
   EXPECT_TRUE(second.uncoveredCells.empty());
   EXPECT_TRUE(sw::At(game, {2, 0}).isUncovered) << "the record would store it as uncovered now";
 
