@@ -53,7 +53,7 @@ std::string Percent(float volume) { return std::to_string(static_cast<int>(volum
 
 OptionsPanel::OptionsPanel(MainMenu& menu, ui::Node& parent) : menu_(menu) {
   window_ = &parent.Add<kit::Window>("options", "", [this] { menu_.PressCloseOptions(); });
-  window_->SetMinSize({800, 0});  // the same width on every tab
+  window_->SetMinSize({820, 0});  // the same width on every tab
   // Hung from a fixed line under the title, so that the tabs stay under the pointer when a
   // taller tab opens.
   window_->SetAnchor(ui::Anchor::Top, {0, kTopOffset});
