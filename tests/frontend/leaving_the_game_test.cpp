@@ -120,9 +120,9 @@ TEST(GameIntro, ANewGamesLinesComeInTurnAndTheCurtainLifts) {
   Driver game;
   AtMenu(game);
   bool lifted = false;
-  auto& curtain = game.Screen().Interface().Top().Add<IntroCurtain>(
-      "curtain", game.Game().routines, game.Game().tweens,
-      IntroHooks{.curtainLifted = [&] { lifted = true; }});
+  auto& curtain =
+      game.Screen().Interface().Top().Add<IntroCurtain>("curtain", game.Game().routines, game.Game().tweens,
+                                                        IntroHooks{.curtainLifted = [&] { lifted = true; }});
   curtain.SetInitialBlackFade(2);
   EXPECT_EQ(curtain.Line(1).Text(), "Um grupo de sobreviventes consegue sobreviver vagando");
   game.Seconds(3.6);  // 3.6: the first line is in

@@ -50,7 +50,7 @@ FarmPurchasePanel::FarmPurchasePanel(GameManager& game, ui::Node& parent) : game
   title_ = &body.Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent, kit::kBodyText + 4));
   description_ = &Wrapped(body, "description", kit::Body());
   cost_ = &body.Add<CostRow>("cost");
-  water_ = &Wrapped(body, "water", kit::Body(kit::colour::kDanger));
+  water_ = &Wrapped(body, "water", kit::Body(kit::colour::kQuietText));
   buy_ = &body.Add<kit::Button>("buy", "", kit::ButtonKind::Main,
                                 [this] { PressBuyEncampmentExtension(game_, 0); });
 }
@@ -65,8 +65,9 @@ void FarmPurchasePanel::Refresh() {
   title_->SetText(kFarmExtensionName.In(lang));
   description_->SetText(kProducesFood.In(lang));
   cost_->Set(kFarmExtensionCost, camp->stored);
+  // The requirement stands as part of the entry; it turns red when the camp lacks it.
   const bool watered = HasWaterTower(*camp);
-  water_->SetVisible(!watered);
+  water_->SetColor(watered ? kit::colour::kQuietText : kit::colour::kDanger);
   water_->SetText(kRequiresWaterTower.In(lang));
   buy_->SetLabel(kBuildExtension.In(lang));
   buy_->SetVisible(watered && CanPay(*camp, kFarmExtensionCost));

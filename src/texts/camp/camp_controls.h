@@ -92,7 +92,8 @@ inline constexpr Text kHarvestReadyIn{"Harvest ready in\n{n} Turns", "Cosecha li
                                       "Colheita pronta em\n{n} Turnos"};
 inline constexpr Text kProducesFood{"Produces food.", "Produce comida.", "Produz comida."};
 // The list of extensions a camp can build, of which the farm is the only one.
-inline constexpr Text kExtensionsTitle{"AVAILABLE ENCAMPMENT EXTENSIONS", "EXTENSIONES DISPONIBLES DEL CAMPAMENTO",
+inline constexpr Text kExtensionsTitle{"AVAILABLE ENCAMPMENT EXTENSIONS",
+                                       "EXTENSIONES DISPONIBLES DEL CAMPAMENTO",
                                        "EXTENSÕES DISPONÍVEIS DO ACAMPAMENTO"};
 inline constexpr Text kFarmExtensionName{"FARM", "Campos de cultivo", "Campos de cultivo"};
 inline constexpr Text kRequiresWaterTower{"Requires\nWater Tower", "Requiere\nTorre de Agua",
