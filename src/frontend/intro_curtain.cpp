@@ -64,10 +64,6 @@ engine::Routine IntroCurtain::FirstTimeIntro(int language) {
     lines_[0]->SetText(intro_text::kNewLine0.In(l));
     lines_[1]->SetText(intro_text::kNewLine1.In(l));
     lines_[2]->SetText(intro_text::kNewLine2.In(l));
-    if (hooks_.setFirstTurnLabels) {
-      hooks_.setFirstTurnLabels(std::string(intro_text::kFirstTurnLabel.In(l)),
-                                std::string(intro_text::kFirstDayLabel.In(l)));
-    }
   }
   co_await engine::WaitRealSeconds{engine::Seconds{kFirstWait}};
   co_await ShowLines();

@@ -18,8 +18,9 @@ namespace ui {
 class Label;
 }
 
+// The turn and day labels need no hook for a new game: the heads-up display draws turn 1 and day 0
+// from the world from the first frame.
 struct IntroHooks {
-  std::function<void(const std::string& turn, const std::string& day)> setFirstTurnLabels{};
   std::function<void(int turnCounter)> refreshTurnCounter{};
   // The curtain is gone: the music rotation and the ambient wind start.
   std::function<void()> curtainLifted{};

@@ -25,6 +25,7 @@ namespace {
 constexpr float kLabelWidth = 280;
 constexpr float kSliderWidth = 400;
 constexpr float kMinScale = 0.5f, kMaxScale = 1.5f;
+constexpr float kTopOffset = 290;  // just below the menu's title
 enum Tab { kSettingsTab, kVideoTab, kAudioTab };
 
 ui::Label& AddRowLabel(ui::Node& grid, std::string_view name) {
@@ -52,7 +53,10 @@ std::string Percent(float volume) { return std::to_string(static_cast<int>(volum
 
 OptionsPanel::OptionsPanel(MainMenu& menu, ui::Node& parent) : menu_(menu) {
   window_ = &parent.Add<kit::Window>("options", "", [this] { menu_.PressCloseOptions(); });
-  window_->SetMinSize({800, 0});  // the same width on every tab
+  window_->SetMinSize({820, 0});  // the same width on every tab
+  // Hung from a fixed line under the title, so that the tabs stay under the pointer when a
+  // taller tab opens.
+  window_->SetAnchor(ui::Anchor::Top, {0, kTopOffset});
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) {
     if (tab == kSettingsTab) PressOptionsSettings();
     if (tab == kVideoTab) PressOptionsVideo();
@@ -118,6 +122,7 @@ void OptionsPanel::BuildAudio() {
     slider->SetMinSize({kSliderWidth, kit::kTouch});
     value = &grid.Add<ui::Label>(std::string(name) + "Value", "", kit::Body());
     value->SetMinSize({64, 0});
+    value->SetPadding({0, 12, 0, 0});  // level with its slider
   };
   addVolume("sound", soundLabel_, sound_, soundValue_, [this](float v) { PressSoundChangeValue(v); });
   addVolume("ambient", ambientLabel_, ambient_, ambientValue_,

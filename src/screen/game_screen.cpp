@@ -37,6 +37,7 @@
 #include "screen/map/map_view.h"
 #include "screen/options/in_game_options.h"
 #include "screen/tutorial/tutorial_panel.h"
+#include "texts/language/language.h"
 #include "texts/language/localization.h"
 #include "texts/language/speech_texts.h"
 
@@ -51,9 +52,6 @@ constexpr float kTopRightButtons = 64;
 constexpr float kTalkTop = 96;  // the talk stands below the top of the screen
 constexpr float kNotificationsWidth = NotificationBar::kIconsPerRow * NotificationBar::kIconSide +
                                       (NotificationBar::kIconsPerRow - 1) * kit::kGap;
-
-constexpr std::array<std::string_view, 3> kTextResources{"localizedText_en", "localizedText_es",
-                                                         "localizedText_pt"};
 
 }  // namespace
 
@@ -79,7 +77,7 @@ GameScreen::~GameScreen() {
 
 void GameScreen::Enter() {
   if (buildWorld_) buildWorld_(*game_);
-  texts_->LoadLocalizedText(kTextResources[static_cast<std::size_t>(game_->language())]);
+  texts_->LoadLocalizedText(LanguageResource(game_->settings.language));
   LoadSpeeches();
   AddNotificationBar();
   countdown_ = std::make_unique<RescueCountdown>(*game_, Interface().Top());

@@ -119,20 +119,12 @@ TEST(LeavingTheGame, TryAgainForgetsTheSaveAndTheMenuOpensTheSetup) {
 TEST(GameIntro, ANewGamesLinesComeInTurnAndTheCurtainLifts) {
   Driver game;
   AtMenu(game);
-  std::string turn, day;
   bool lifted = false;
-  auto& curtain = game.Screen().Interface().Top().Add<IntroCurtain>(
-      "curtain", game.Game().routines, game.Game().tweens,
-      IntroHooks{.setFirstTurnLabels =
-                     [&](const std::string& t, const std::string& d) {
-                       turn = t;
-                       day = d;
-                     },
-                 .curtainLifted = [&] { lifted = true; }});
+  auto& curtain =
+      game.Screen().Interface().Top().Add<IntroCurtain>("curtain", game.Game().routines, game.Game().tweens,
+                                                        IntroHooks{.curtainLifted = [&] { lifted = true; }});
   curtain.SetInitialBlackFade(2);
   EXPECT_EQ(curtain.Line(1).Text(), "Um grupo de sobreviventes consegue sobreviver vagando");
-  EXPECT_EQ(turn, "Turno: 1");
-  EXPECT_EQ(day, "Dia 0");
   game.Seconds(3.6);  // 3.6: the first line is in
   EXPECT_FLOAT_EQ(curtain.LineAlpha(0), 1);
   EXPECT_FLOAT_EQ(curtain.LineAlpha(1), 0);

@@ -330,7 +330,9 @@ class FarmControls : public CampControls {
 
 TEST_F(FarmControls, AFarmIsBoughtBesideTheCampAndFarmedByADroppedCard) {
   OnClick_BuildStuff(*game);
+  EXPECT_EQ(Text("farmPurchase/body/title"), "FARM");
   EXPECT_EQ(Text("farmPurchase/body/description"), "Produces food.");
+  EXPECT_EQ(Text("farmPurchase/body/water"), "Requires\nWater Tower");
   Click("farmPurchase/body/buy");
   EXPECT_TRUE(camp.stored.IsZero());
   EXPECT_FALSE(Shown("farmPurchase"));

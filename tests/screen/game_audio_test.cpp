@@ -13,6 +13,7 @@
 #include "engine/audio/audio.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/world/intro_cover.h"
 
 namespace {
 
@@ -141,6 +142,19 @@ TEST_F(GameAudioTest, AContinuedGameWaitsForItsFirstTrack) {
   Run(1.1);
   ASSERT_NE(sounds_->CurrentMusicPlaying(), nullptr);
   EXPECT_TRUE(sounds_->CurrentMusicPlaying()->IsPlaying());
+}
+
+TEST_F(GameAudioTest, TheWindAndTheRotationWaitForTheIntroCurtain) {
+  SetInitialNotFirstTimeBlackFade(game_);
+  Run(GameAudio::kRotationCheck + 5);
+  EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr);
+  EXPECT_FALSE(audio_->Source(sound::kWind).IsPlaying());
+  LiftIntroCurtain(game_);
+  Run(0.1);
+  EXPECT_TRUE(audio_->Source(sound::kWind).IsPlaying());
+  EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr);
+  Run(GameAudio::kRotationCheck);
+  ASSERT_NE(sounds_->CurrentMusicPlaying(), nullptr);
 }
 
 TEST_F(GameAudioTest, TheBrutesTrackTakesOverAndGivesWay) {

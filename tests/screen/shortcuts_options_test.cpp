@@ -119,6 +119,9 @@ TEST(InGameOptions, SaveAndExitLeavesForTheMenuHavingSaved) {
   NewGame at;
   at.game.PressKey("Escape");
   at.game.Press("options/leave/saveAndExit");
+  // The panel steps aside for the saving notice.
+  EXPECT_FALSE(at.game.Get("options").IsShown());
+  EXPECT_TRUE(at.game.Get("savingGame").IsShown());
   ASSERT_TRUE(at.game.RunUntilScreen("menu", 5));
   EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasSavedGame), true);
 }

@@ -143,6 +143,8 @@ engine::MusicTrack& GameAudio::AnyTrack() {
 }
 
 void GameAudio::UpdateRotation(double gameSeconds) {
+  // The rotation begins as the intro's curtain lifts; a new game's first track plays under it.
+  if (game_.ui.isIntroCurtainShown) return;
   untilCheck_ -= gameSeconds;
   if (untilCheck_ > 0) return;
   untilCheck_ = kRotationCheck;
@@ -153,7 +155,7 @@ void GameAudio::UpdateRotation(double gameSeconds) {
 }
 
 void GameAudio::UpdateAmbient() {
-  if (!wind_.IsPlaying()) wind_.Play();
+  if (!game_.ui.isIntroCurtainShown && !wind_.IsPlaying()) wind_.Play();
   RainView& view = game_.world.weather.view;
   for (std::size_t i = 0; i < rain_.size(); ++i) {
     const RainSound& rain = view.sounds[i];

@@ -42,7 +42,7 @@ Location* NearCamp(GameManager& game) {
 }  // namespace
 
 FarmPurchasePanel::FarmPurchasePanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
-  window_ = &parent.Add<kit::Window>("farmPurchase", kFarmTitle.In(game.language()),
+  window_ = &parent.Add<kit::Window>("farmPurchase", kExtensionsTitle.In(game.language()),
                                      [this] { PressClose_BuildStuff(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 120});
   auto& body = window_->Add<ui::Column>("body", kit::kGap, ui::Cross::Start);
@@ -50,7 +50,7 @@ FarmPurchasePanel::FarmPurchasePanel(GameManager& game, ui::Node& parent) : game
   title_ = &body.Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent, kit::kBodyText + 4));
   description_ = &Wrapped(body, "description", kit::Body());
   cost_ = &body.Add<CostRow>("cost");
-  water_ = &Wrapped(body, "water", kit::Body(kit::colour::kDanger));
+  water_ = &Wrapped(body, "water", kit::Body(kit::colour::kQuietText));
   buy_ = &body.Add<kit::Button>("buy", "", kit::ButtonKind::Main,
                                 [this] { PressBuyEncampmentExtension(game_, 0); });
 }
@@ -61,19 +61,20 @@ void FarmPurchasePanel::Refresh() {
   const Location* camp = NearCamp(game_);
   if (!camp) return;
   const Language lang = game_.language();
-  window_->SetTitle(kFarmTitle.In(lang));
-  title_->SetText(kFarmTitle.In(lang));
+  window_->SetTitle(kExtensionsTitle.In(lang));
+  title_->SetText(kFarmExtensionName.In(lang));
   description_->SetText(kProducesFood.In(lang));
   cost_->Set(kFarmExtensionCost, camp->stored);
+  // The requirement stands as part of the entry; it turns red when the camp lacks it.
   const bool watered = HasWaterTower(*camp);
-  water_->SetVisible(!watered);
-  water_->SetText(kNeedsWaterTower.In(lang));
-  buy_->SetLabel(kBuyButton.In(lang));
+  water_->SetColor(watered ? kit::colour::kQuietText : kit::colour::kDanger);
+  water_->SetText(kRequiresWaterTower.In(lang));
+  buy_->SetLabel(kBuildExtension.In(lang));
   buy_->SetVisible(watered && CanPay(*camp, kFarmExtensionCost));
 }
 
 FarmPanel::FarmPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
-  window_ = &parent.Add<kit::Window>("farm", kFarmTitle.In(game.language()),
+  window_ = &parent.Add<kit::Window>("farm", kExtensionManagerTitle.In(game.language()),
                                      [this] { OnClick_CloseManageEncampmentExtension(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 120});
   auto& body = window_->Add<ui::Column>("body", kit::kGap, ui::Cross::Stretch);
@@ -112,7 +113,7 @@ void FarmPanel::Refresh() {
   if (!farm || !group) return;
   const Language lang = game_.language();
   const bool automatic = farm->hasAutoFarm;
-  window_->SetTitle(kFarmTitle.In(lang));
+  window_->SetTitle(kExtensionManagerTitle.In(lang));
   title_->SetText((automatic ? kAutomaticFarmTitle : kFarmTitle).In(lang));
   countdown_->SetText(console_line::Format(game_, kHarvestReadyIn,
                                            {.n = GetNumberOfTurnsUntilFoodIsCompleted(game_.world, *farm)}));

@@ -71,6 +71,8 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   BuildAudio();
   auto& leave = window_->Add<ui::Row>("leave", kit::kGap);
   leave.Add<kit::Button>("saveAndExit", pause_text::kSaveGame.In(language), kit::ButtonKind::Main, [this] {
+    // The saving notice stands over the map: under this panel it would not be seen.
+    PressClosePausePanel();
     if (exit_.saveAndExit) exit_.saveAndExit();
   });
   leave.Add<kit::Button>("exitToMenu", pause_text::kExitToMenu.In(language), [this] {

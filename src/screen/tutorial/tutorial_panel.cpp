@@ -120,8 +120,9 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
 
 void TutorialPanel::Refresh() {
   // The boxes, covers and tooltips lie over what they cover and explain, some of which is made
-  // later (the place panels the first time they open): then the layer is made again on top.
-  if (interface_.Children().back().get() != layer_) {
+  // later (the place panels the first time they open): then the layer is made again on top. The
+  // intro's curtain stays over it until it lifts.
+  if (interface_.Children().back().get() != layer_ && !game_.ui.isIntroCurtainShown) {
     interface_.Remove(*layer_);
     Build();
     return;

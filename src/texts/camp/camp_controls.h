@@ -72,8 +72,8 @@ inline constexpr Text kAskBeforeScrap{"Ask first", "Preguntar antes", "Perguntar
 inline constexpr Text kScrapAtOnce{"Scrap at once", "Desechar sin preguntar", "Reciclar sem perguntar"};
 inline constexpr Text kTransferButton{"Transfer", "Transferir", "Transferir"};
 inline constexpr Text kSortButton{"Sort", "Ordenar", "Ordenar"};
-inline constexpr Text kStoredItems{"Encampment storage", "Almacén del campamento", "Armazém do acampamento"};
-inline constexpr Text kGroupItems{"Group inventory", "Inventario del grupo", "Inventário do grupo"};
+inline constexpr Text kStoredItems{"ENCAMPMENT STORAGE", "ALMACÉN DEL CAMPAMENTO", "ARMAZÉM DO ACAMPAMENTO"};
+inline constexpr Text kGroupItems{"Character group inventory", "Inventario del grupo", "Inventário do grupo"};
 inline constexpr Text kTakeResource{"Take one", "Tomar uno", "Pegar um"};
 inline constexpr Text kScrapQuestion{"Scrap {item}?", "¿Desechar {item}?", "Reciclar {item}?"};
 inline constexpr Text kYes{"Yes", "Sí", "Sim"};
@@ -81,6 +81,8 @@ inline constexpr Text kNo{"No", "No", "Não"};
 
 // The farm panels.
 inline constexpr Text kFarmTitle{"Farm", "Campo de cultivo", "Campo de cultivo"};
+inline constexpr Text kExtensionManagerTitle{"Encampment extension", "Extensión del campamento",
+                                             "Extensão do acampamento"};
 inline constexpr Text kAutomaticFarmTitle{"Automatic Farm", "Campo de cultivo Automático",
                                           "Campo de cultivo Automático"};
 inline constexpr Text kFarmInfoTitle{"FARM", "Campo de cultivo", "Campo de cultivo"};
@@ -89,9 +91,14 @@ inline constexpr Text kAutomaticFarmInfoTitle{"Automatic FARM", "Campo de cultiv
 inline constexpr Text kHarvestReadyIn{"Harvest ready in\n{n} Turns", "Cosecha lista en\n{n} Turnos",
                                       "Colheita pronta em\n{n} Turnos"};
 inline constexpr Text kProducesFood{"Produces food.", "Produce comida.", "Produz comida."};
-inline constexpr Text kNeedsWaterTower{"Needs a working Water Tower", "Necesita una Torre de Agua en uso",
-                                       "Precisa de uma Torre de Água em uso"};
-inline constexpr Text kBuyButton{"Buy", "Comprar", "Comprar"};
+// The list of extensions a camp can build, of which the farm is the only one.
+inline constexpr Text kExtensionsTitle{"AVAILABLE ENCAMPMENT EXTENSIONS",
+                                       "EXTENSIONES DISPONIBLES DEL CAMPAMENTO",
+                                       "EXTENSÕES DISPONÍVEIS DO ACAMPAMENTO"};
+inline constexpr Text kFarmExtensionName{"FARM", "Campos de cultivo", "Campos de cultivo"};
+inline constexpr Text kRequiresWaterTower{"Requires\nWater Tower", "Requiere\nTorre de Agua",
+                                          "Requer\nTorre de Água"};
+inline constexpr Text kBuildExtension{"Build", "Construir", "Construir"};
 inline constexpr Text kMakeAutomatic{"Make automatic", "Hacer automático", "Tornar automático"};
 inline constexpr Text kFarmWorkersHint{"Drag survivors here to farm (4 at most)",
                                        "Arrastra sobrevivientes aquí para cultivar (4 como máximo)",

@@ -1,5 +1,4 @@
-// The three lines over the black curtain when a game opens, and the labels the new game's
-// curtain sets before the first turn.
+// The three lines over the black curtain when a game opens.
 #pragma once
 
 #include "model/text.h"
@@ -15,8 +14,6 @@ inline constexpr Text kNewLine1{"A group of survivors wanders",
                                 "Um grupo de sobreviventes consegue sobreviver vagando"};
 inline constexpr Text kNewLine2{"in the land of the dead.", "la tierra de los muertos.",
                                 "a terra dos mortos."};
-inline constexpr Text kFirstTurnLabel{"Turn: 1", "Turno: 1", "Turno: 1"};
-inline constexpr Text kFirstDayLabel{"Day 0", "Día 0", "Dia 0"};
 
 // A continued game: the day prefix, then the day and " ...".
 inline constexpr Text kDayPrefix{"Day ", "Dia ", "Dia "};
