@@ -75,21 +75,6 @@ constexpr int RewardOneIn(GroupType type) {
   }
 }
 
-// The behaviour that goes with a type code, for a new token and for one read back from a save.
-constexpr GroupBehavior BehaviourOfTypeCode(int code) {
-  switch (code) {
-    case 1: return GroupBehavior::Explorer;
-    case 2: return GroupBehavior::Patrol;
-    case 3:
-    case 5: return GroupBehavior::Attacker;
-    case 6: return GroupBehavior::Defender;
-    case 7: return GroupBehavior::Raider;
-    case 8: return GroupBehavior::Guard;
-    case 9: return GroupBehavior::Scavenge;
-    default: return GroupBehavior::Migration;
-  }
-}
-
 inline constexpr int kGangSizeMin = 6;
 // A gang has kGangSizeMin up to this many members less one: 6 on easy, 6-8 normal, 6-10 hard.
 constexpr int GangSizeLimit(Difficulty difficulty) { return 2 * ToInt(difficulty) + 7; }

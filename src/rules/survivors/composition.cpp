@@ -15,10 +15,6 @@ constexpr int kGangActionPoints = 2;
 constexpr int ToInt(GroupType t) { return static_cast<int>(t); }
 
 bool IsCommonHordeCode(int code) { return code >= 0 && code <= 3; }
-bool IsSpecialZombieCode(int code) {
-  return code == ToInt(GroupType::Screamer) || code == ToInt(GroupType::Brute) ||
-         code == ToInt(GroupType::Puker);
-}
 
 bool IsKnownDifficulty(int difficulty) { return difficulty >= 0 && difficulty <= 2; }
 
