@@ -7,6 +7,7 @@
 #include "model/group_kinds.h"
 #include "rules/locations/jobs.h"
 #include "rules/turns/store_at_camp.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
@@ -21,6 +22,7 @@ GameManager& Map(driver::Driver& game) {
   if (!game.RunUntilScreen("gameplay", 2)) throw driver::DriverError("the game screen never came");
   auto& screen = dynamic_cast<GameScreen&>(game.Screen());
   test::StartFirstGroup(screen.Game());
+  LiftIntroCurtain(screen.Game());
   screen.CentreOnFirstGroup();
   game.Frames(1);
   game.Press("tutorial/box1/buttons/skip");
