@@ -92,6 +92,21 @@ ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view te
   return parent.Add<ui::Label>(name, text, style);
 }
 
+// The narrowest a bar of a pair may be; the pair shares the card's width.
+constexpr float kHalfBar = 152;
+
+// Two columns that share a row of the card evenly; unnamed, so the paths of what they hold stay.
+std::array<ui::Column*, 2> PairRow(ui::Node& tab) {
+  auto& row = tab.Add<ui::Row>("", kit::kPad, ui::Cross::Start);
+  std::array<ui::Column*, 2> halves{};
+  for (auto& half : halves) {
+    half = &row.Add<ui::Column>("", kit::kGap, ui::Cross::Stretch);
+    half->SetGrow(1);
+    half->SetMinSize({kHalfBar, 0});
+  }
+  return halves;
+}
+
 }  // namespace
 
 CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts, ui::Node& parent,
@@ -131,11 +146,14 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   name_->SetFilter(kit::IsNameCharacter);
   name_->onBegin = [this] { game_.ui.isNameEditing = true; };
   name_->onEnd = [this](const std::string& text) { RenameCharacter(text); };
-  AddLabel(tab, "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
-  health_ = &tab.Add<kit::Bar>("health", kit::colour::kGood, ui::Size{320, 24});
+  // Health and hunger side by side, and morale and experience below them, so that the card
+  // fits a small screen.
+  const auto needs = PairRow(tab);
+  AddLabel(*needs[0], "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
+  health_ = &needs[0]->Add<kit::Bar>("health", kit::colour::kGood, ui::Size{kHalfBar, 24});
   smallTips_->Bind(*health_, small_tip::kHealth);
-  AddLabel(tab, "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
-  hunger_ = &tab.Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{320, 24});
+  AddLabel(*needs[1], "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
+  hunger_ = &needs[1]->Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{kHalfBar, 24});
   smallTips_->Bind(*hunger_, small_tip::kHunger);
 
   auto& middle = tab.Add<ui::Row>("middle", kit::kPad, ui::Cross::Start);
@@ -174,14 +192,19 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   autoFeed_ = &feed.Add<kit::Button>("autoFeed", "OFF", [this] { PressAutoFeed(); });
   tooltips::BindButtonTooltip(*autoFeed_, game_, ButtonTip::AutoFeed);
 
-  AddLabel(tab, "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
-  auto& morale = tab.Add<ui::Row>("moraleRow", kit::kGap);
+  const auto growth = PairRow(tab);
+  AddLabel(*growth[0], "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
+  auto& morale = growth[0]->Add<ui::Row>("moraleRow", kit::kGap);
   moraleFace_ = &morale.Add<ui::Image>("face", "hud/morale", ui::Size{32, 32});
-  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, ui::Size{280, 24});
-  AddLabel(tab, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText));
-  auto& xp = tab.Add<ui::Row>("xpRow", kit::kGap);
-  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
-  level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
+  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, ui::Size{kHalfBar - 40, 24});
+  morale_->SetGrow(1);
+  auto& xpTitle = growth[1]->Add<ui::Row>("", kit::kGap);
+  AddLabel(xpTitle, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText))
+      .SetGrow(1);
+  level_ = &AddLabel(xpTitle, "level", "", kit::Body(kit::colour::kText));
+  auto& xp = growth[1]->Add<ui::Row>("xpRow", kit::kGap);
+  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{kHalfBar, 24});
+  xp_->SetGrow(1);
 
   takeAction_ =
       &tab.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
