@@ -142,7 +142,7 @@ TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
   Ann().morale = -100;
   card->Refresh();
   root.Layout();
-  EXPECT_LT(root.Find("card/info/moraleRow/morale/face")->Bounds().x + 200, high);
+  EXPECT_LT(root.Find("card/info/moraleRow/morale/face")->Bounds().x + 80, high);
 }
 
 TEST_F(Card, AMealFlashesTheHealthAndHungerTitlesACureOnlyTheHealthTitle) {

@@ -1,7 +1,9 @@
 // build/gallery DIR [--language en|es|pt] [--window 1280x720] [--only PREFIX]
 // Writes a PNG of every screen and panel in a telling state and a contact sheet of each family
 // of pictures, and reports what a player would see as broken: text cut off or overlapping, a
-// control off the screen, a missing picture, a text missing from the language's resources.
+// control off the screen, a missing picture, a text missing from the language's resources, a
+// picture all of one colour.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "contact_sheets.h"
 #include "engine/app/assets.h"
 #include "engine/app/platform_log.h"
+#include "engine/graphics/image.h"
 #include "engine/log/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_check.h"
@@ -73,6 +76,15 @@ int CountMissingTexts(const ui::Node& node, const std::string& page) {
   return faults;
 }
 
+// True when every pixel of the picture has the same colour: a curtain left down or nothing drawn.
+bool IsOneColour(const engine::PixelImage& picture) {
+  if (picture.argb.empty()) return true;
+  const std::uint32_t first = picture.argb.front() & 0xffffffu;
+  for (const std::uint32_t pixel : picture.argb)
+    if ((pixel & 0xffffffu) != first) return false;
+  return true;
+}
+
 // Shows one page and writes it; returns its faults.
 int WritePage(const gallery::Page& page, const Arguments& args) {
   engine::log::ClearErrors();
@@ -83,8 +95,12 @@ int WritePage(const gallery::Page& page, const Arguments& args) {
                          }});
     page.arrange(game);
     const auto png = args.folder / (page.name + ".png");
-    if (!game.SaveScreenshot(png)) {
+    const auto picture = game.Screenshot();
+    if (!picture || !picture->WritePng(png)) {
       std::printf("fault: %s: the picture could not be written\n", page.name.c_str());
+      ++faults;
+    } else if (IsOneColour(*picture)) {
+      std::printf("fault: %s: the picture is all one colour\n", page.name.c_str());
       ++faults;
     }
     auto& root = game.Screen().Interface();

@@ -42,7 +42,9 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
   auto& left = body.Add<ui::Column>("camp", kit::kGap, ui::Cross::Start);
 
-  auto& head = left.Add<ui::Row>("head", kit::kGap);
+  // The name and the tabs share a row, so that the panel stays clear of the cards below it.
+  auto& top = left.Add<ui::Row>("", kit::kPad);
+  auto& head = top.Add<ui::Row>("head", kit::kGap);
   name_ = &head.Add<ui::TextField>("name", "", kit::Title());
   name_->SetMinSize({360, kit::kTouch});
   name_->SetFilter(kit::IsNameCharacter);
@@ -59,7 +61,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   });
   tooltips::BindButtonTooltip(*packUp_, game_, ButtonTip::PackUpCamp);
 
-  auto& tabs = left.Add<ui::Row>("tabs", kit::kGap);
+  auto& tabs = top.Add<ui::Row>("tabs", kit::kGap);
   buildingsTab_ = &tabs.Add<kit::Button>("buildings", "", [this] { PressButtonSetBuildings(game_); });
   storageTab_ = &tabs.Add<kit::Button>("storage", "", [this] { PressButtonSetStorage(game_); });
   tooltips::BindButtonTooltip(*buildingsTab_, game_, ButtonTip::Buildings);

@@ -19,7 +19,7 @@
 namespace camp {
 namespace {
 
-constexpr float kListHeight = 300;
+constexpr float kListHeight = 236;  // short enough that the camp panel keeps clear of the cards
 constexpr std::array<std::string_view, kCraftTabCount> kTabNames{"firearms", "melee", "others",
                                                                  "consumables"};
 constexpr std::array<const Text*, kCraftTabCount> kTabLabels{&kFirearmsTab, &kMeleeTab, &kOthersTab,

@@ -22,7 +22,7 @@
 namespace camp {
 namespace {
 
-constexpr float kListHeight = 300;
+constexpr float kListHeight = 236;  // short enough that the camp panel keeps clear of the cards
 constexpr std::array<std::string_view, 3> kModNames{"sight", "grip", "suppressor"};
 constexpr std::array<const Text*, 3> kModLabels{&kSightMod, &kGripMod, &kSuppressorMod};
 constexpr int kModBonus = 4;

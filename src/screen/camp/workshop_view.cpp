@@ -55,13 +55,15 @@ WorkshopView::WorkshopView(GameManager& game) : ui::Column(kit::kGap, ui::Cross:
   auto& facts = working.Add<ui::Column>("facts", 4, ui::Cross::Start);
   status_ = &facts.Add<ui::Label>("status", "", kit::Body());
   workers_ = &facts.Add<ui::Label>("workers", "", kit::Body(kit::colour::kQuietText));
-  auto& autoCraft = facts.Add<ui::Row>("autoCraft", kit::kGap);
+  // The switch under its label, so that the building's column stays narrow in every language.
+  auto& autoCraft = facts.Add<ui::Column>("autoCraft", 4, ui::Cross::Start);
   autoCraft_ = &autoCraft;
   autoCraftLabel_ = &autoCraft.Add<ui::Label>("label", "", kit::Body(kit::colour::kQuietText));
-  autoOn_ = &autoCraft.Add<kit::Button>("on", "", [this] {
+  auto& toggle = autoCraft.Add<ui::Row>("", kit::kGap);
+  autoOn_ = &toggle.Add<kit::Button>("on", "", [this] {
     if (Location* camp = PanelPlace(game_)) SetAutoCraft(game_, *camp, true);
   });
-  autoOff_ = &autoCraft.Add<kit::Button>("off", "", [this] {
+  autoOff_ = &toggle.Add<kit::Button>("off", "", [this] {
     if (Location* camp = PanelPlace(game_)) SetAutoCraft(game_, *camp, false);
   });
   cancel_ = &working.Add<kit::Button>("cancel", "", kit::ButtonKind::Danger, [this] { Cancel(); });

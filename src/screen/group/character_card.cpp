@@ -85,7 +85,7 @@ struct MoraleBand {
 
 // The faces of low, middle and high morale.
 constexpr std::array<std::string_view, 3> kMoraleFaces{"hud/morale_low", "hud/morale_mid", "hud/morale"};
-constexpr ui::Size kMoraleBar{280, 24};
+constexpr ui::Size kMoraleBar{112, 24};  // beside its number, in half the card
 constexpr float kMoraleFace = 28;
 
 MoraleBand MoraleBandOf(int v) {
@@ -99,6 +99,21 @@ MoraleBand MoraleBandOf(int v) {
 ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view text,
                     engine::TextStyle style = kit::Body()) {
   return parent.Add<ui::Label>(name, text, style);
+}
+
+// The narrowest a bar of a pair may be; the pair shares the card's width.
+constexpr float kHalfBar = 152;
+
+// Two columns that share a row of the card evenly; unnamed, so the paths of what they hold stay.
+std::array<ui::Column*, 2> PairRow(ui::Node& tab) {
+  auto& row = tab.Add<ui::Row>("", kit::kPad, ui::Cross::Start);
+  std::array<ui::Column*, 2> halves{};
+  for (auto& half : halves) {
+    half = &row.Add<ui::Column>("", kit::kGap, ui::Cross::Stretch);
+    half->SetGrow(1);
+    half->SetMinSize({kHalfBar, 0});
+  }
+  return halves;
 }
 
 }  // namespace
@@ -142,13 +157,16 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   name_->SetFilter(kit::IsNameCharacter);
   name_->onBegin = [this] { game_.ui.isNameEditing = true; };
   name_->onEnd = [this](const std::string& text) { RenameCharacter(text); };
-  healthTitle_ =
-      &AddLabel(tab, "healthTitle", card_text::kHealth.In(language), kit::Body(kit::colour::kQuietText));
-  health_ = &tab.Add<kit::Bar>("health", kit::colour::kGood, ui::Size{320, 24});
+  // Health and hunger side by side, and morale and experience below them, so that the card
+  // fits a small screen.
+  const auto needs = PairRow(tab);
+  healthTitle_ = &AddLabel(*needs[0], "healthTitle", card_text::kHealth.In(language),
+                           kit::Body(kit::colour::kQuietText));
+  health_ = &needs[0]->Add<kit::Bar>("health", kit::colour::kGood, ui::Size{kHalfBar, 24});
   smallTips_->Bind(*health_, small_tip::kHealth);
-  hungerTitle_ =
-      &AddLabel(tab, "hungerTitle", card_text::kHunger.In(language), kit::Body(kit::colour::kQuietText));
-  hunger_ = &tab.Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{320, 24});
+  hungerTitle_ = &AddLabel(*needs[1], "hungerTitle", card_text::kHunger.In(language),
+                           kit::Body(kit::colour::kQuietText));
+  hunger_ = &needs[1]->Add<kit::Bar>("hunger", kit::colour::kGood, ui::Size{kHalfBar, 24});
   smallTips_->Bind(*hunger_, small_tip::kHunger);
 
   auto& middle = tab.Add<ui::Row>("middle", kit::kPad, ui::Cross::Start);
@@ -187,16 +205,20 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   autoFeed_ = &feed.Add<kit::Button>("autoFeed", "OFF", [this] { PressAutoFeed(); });
   tooltips::BindButtonTooltip(*autoFeed_, game_, ButtonTip::AutoFeed);
 
-  AddLabel(tab, "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
-  auto& morale = tab.Add<ui::Row>("moraleRow", kit::kGap);
+  const auto growth = PairRow(tab);
+  AddLabel(*growth[0], "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
+  auto& morale = growth[0]->Add<ui::Row>("moraleRow", kit::kGap);
   morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, kMoraleBar);
   // The face rides along the bar to where the morale stands; the number sits beside it.
   moraleFace_ = &morale_->Add<ui::Image>("face", kMoraleFaces[1], ui::Size{kMoraleFace, kMoraleFace});
-  moraleValue_ = &AddLabel(morale, "value", "0", kit::Title(kit::colour::kText, 26));
-  AddLabel(tab, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText));
-  auto& xp = tab.Add<ui::Row>("xpRow", kit::kGap);
-  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{240, 24});
-  level_ = &AddLabel(xp, "level", "", kit::Title(kit::colour::kText, 26));
+  moraleValue_ = &AddLabel(morale, "value", "0", kit::Body(kit::colour::kText));
+  auto& xpTitle = growth[1]->Add<ui::Row>("", kit::kGap);
+  AddLabel(xpTitle, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText))
+      .SetGrow(1);
+  level_ = &AddLabel(xpTitle, "level", "", kit::Body(kit::colour::kText));
+  auto& xp = growth[1]->Add<ui::Row>("xpRow", kit::kGap);
+  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{kHalfBar, 24});
+  xp_->SetGrow(1);
 
   // One row for the card's buttons, so that the card stays within a 720-line screen also while
   // the bitten mark and the points to spend are shown.

@@ -41,7 +41,7 @@ StoreAtCampPanel::StoreAtCampPanel(GameManager& game, ui::Node& parent) : game_(
     Refresh();
   });
   window_->SetAnchor(ui::Anchor::Center);
-  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Start);
+  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Stretch);  // two boxes of one height
   BuildSide(row, StoreSide::Group);
   BuildSide(row, StoreSide::Storage);
   accept_ =
@@ -58,7 +58,7 @@ void StoreAtCampPanel::BuildSide(ui::Node& parent, StoreSide side) {
   auto& zone = parent.Add<ui::Column>(group ? "group" : "storage", kit::kGap, ui::Cross::Start);
   zone.SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   zone.SetPadding(ui::Insets::All(kit::kGap));
-  zone.SetMinSize({kItemColumns * 80 + 16, 0});
+  zone.SetMinSize({kItemColumns * (80 + kit::kGap) + kit::kGap, 0});  // a full row of slots
   const Text& title = group ? card_text::kCurrentGroup : camp_menu_text::kStorageSide;
   zone.Add<ui::Label>("title", title.In(language), kit::Body(kit::colour::kQuietText)).SetWrap(true);
   if (group) counter_ = &zone.Add<ui::Label>("counter", "", kit::Body());

@@ -273,11 +273,13 @@ InformationPanel::GangRow& InformationPanel::GangRowAt(std::size_t k) {
       }
     });
     row.SetMinSize({480, 72});
-    auto& line = row.Add<ui::Row>("line", kit::kGap);
+    auto& line = row.Add<ui::Row>("line", kit::kPad);
     line.SetBlocksPointer(false);
+    line.SetAnchor(ui::Anchor::Fill);
     r.row = &row;
     r.flag = &line.Add<ui::Image>("flag", "", ui::Size{56, 56});
     auto& text = line.Add<ui::Column>("text", kit::kGap / 2, ui::Cross::Start);
+    text.SetGrow(1);  // the stance chips line up on the right, clear of a long name
     r.name = &text.Add<ui::Label>("name", "", kit::Title(kit::colour::kText, 26));
     auto& bar = text.Add<ui::Node>("reputation");
     bar.SetMinSize({2 * kBarHalf * 2, 10});

@@ -22,7 +22,7 @@ class MessageConsole {
   // Shows the console's lines and whether it is open; after a new line, the newest in view.
   void Refresh();
 
-  static constexpr float kWidth = 560;
+  static constexpr float kWidth = 512;  // clear of the last card of a full group on a small screen
   static constexpr float kHeight = 200;
 
  private:

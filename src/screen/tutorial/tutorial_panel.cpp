@@ -19,10 +19,14 @@
 namespace tutorial {
 namespace {
 
-constexpr float kTextWidth = 400;
-constexpr float kFirstBoxTextWidth = 560;  // alone in the middle, it may be wider
-constexpr float kTopOfBoxes = 96;          // under the day counter
-constexpr float kDayCounterWidth = 208;    // the skip button stands beside it
+// Until the inventory opens the boxes stand beside the basics and are wide, so that they stay
+// short and clear of the buttons they point at; from then on they are narrow and under the
+// basics, so that the card and the inventory at the top right stay clear of them on a small screen.
+constexpr float kTextWidth = 312;
+constexpr float kWideTextWidth = 560;
+constexpr int kFirstNarrowBox = 7;
+constexpr float kTopOfBoxes = 96;        // under the day counter
+constexpr float kDayCounterWidth = 208;  // the skip button stands beside it
 
 // What a box says and how it moves on; a box without a button waits for the player to act.
 struct BoxWords {
@@ -65,13 +69,15 @@ void TutorialPanel::Build() {
   layer_ = &interface_.Add<ui::Node>("tutorial");
   layer_->SetAnchor(ui::Anchor::Fill);
   covers_ = &layer_->Add<TutorialCovers>("covers", game_, interface_);
-  // The basics and the box under them keep to the left, clear of the map's middle where the group
-  // stands, of the group panel below and of the inventory and the card at the top right.
-  auto& left = layer_->Add<ui::Column>("", kit::kGap, ui::Cross::Start);
-  left.SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTopOfBoxes});
+  // The basics and the boxes beside or under them keep to the top left, clear of the map's middle
+  // where the group stands, of the group panel below and of the inventory and the card.
+  auto& top = layer_->Add<ui::Row>("", kit::kGap, ui::Cross::Start);
+  top.SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTopOfBoxes});
+  auto& left = top.Add<ui::Column>("", kit::kGap, ui::Cross::Start);
+  auto& beside = top.Add<ui::Column>("", kit::kGap, ui::Cross::Start);
   AddBasics(left);
   AddBox(*layer_, kFirstBox);
-  for (int box = kFirstBox + 1; box <= kBoxCount; ++box) AddBox(left, box);
+  for (int box = kFirstBox + 1; box <= kBoxCount; ++box) AddBox(box < kFirstNarrowBox ? beside : left, box);
   skip_ = &layer_->Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
                                     [this] { PressSkipTutorialButton(game_); });
   skip_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad + kDayCounterWidth + kit::kGap, kit::kPad});
@@ -85,7 +91,7 @@ void TutorialPanel::AddBox(ui::Node& layer, int box) {
   window.SetHeaderShown(!words.heading.empty());
   if (!words.heading.empty()) window.SetTitle(texts_.GetLocalizedValue(words.heading));
   auto& body = window.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
-  const float width = box == kFirstBox ? kFirstBoxTextWidth : kTextWidth;
+  const float width = box < kFirstNarrowBox ? kWideTextWidth : kTextWidth;
   for (std::size_t i = 0; i < words.texts.size(); ++i) {
     auto& text = body.Add<ui::Label>("text" + std::to_string(i), texts_.GetLocalizedValue(words.texts[i]),
                                      kit::Body());

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "rules/world/tutorial.h"
+#include "screen/hud/turn_hud.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -15,10 +16,10 @@
 namespace tutorial {
 namespace {
 
-// On the right, between the inventory and the console, where the place panels in the middle leave
-// the most room.
+// In the bottom right corner, over the console and just above the next turn button: the camp and
+// place panels in the middle keep their controls clear, and the cards below stay in reach.
 constexpr float kTextWidth = 340;
-constexpr engine::Vec2 kOffset{-16, 40};
+constexpr engine::Vec2 kOffset{-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)};
 
 struct TooltipWords {
   std::string_view name;
@@ -42,7 +43,7 @@ const std::array<TooltipWords, kTooltipCount> kTooltips{{
 TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
     : game_(game) {
   auto& layer = parent.Add<ui::Column>("tutorialTips", 0.0f, ui::Cross::Start);
-  layer.SetAnchor(ui::Anchor::Right, kOffset);
+  layer.SetAnchor(ui::Anchor::BottomRight, kOffset);
   for (int i = 0; i < kTooltipCount; ++i) {
     const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
     auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));
