@@ -143,6 +143,21 @@ TEST_F(GameAudioTest, AContinuedGameWaitsForItsFirstTrack) {
   EXPECT_TRUE(sounds_->CurrentMusicPlaying()->IsPlaying());
 }
 
+TEST_F(GameAudioTest, TheRotationAndTheWindWaitForTheIntroToLift) {
+  game_.ui.isIntroCurtainShown = true;
+  Run(GameAudio::kRotationCheck + 5);
+  EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr);
+  EXPECT_FALSE(audio_->Source(sound::kWind).IsPlaying());
+  game_.ui.isIntroCurtainShown = false;
+  Run(0.05);
+  EXPECT_TRUE(audio_->Source(sound::kWind).IsPlaying());
+  Run(GameAudio::kRotationCheck - 1);
+  EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr) << "the first track comes ten seconds after the intro";
+  Run(1.1);
+  ASSERT_NE(sounds_->CurrentMusicPlaying(), nullptr);
+  EXPECT_TRUE(sounds_->CurrentMusicPlaying()->IsPlaying());
+}
+
 TEST_F(GameAudioTest, TheBrutesTrackTakesOverAndGivesWay) {
   sounds_->Play(sound::kMusicGame1);
   engine::MusicTrack& map = Track(sound::kMusicGame1);
@@ -262,6 +277,16 @@ TEST_F(GameAudioTest, VolumesFollowTheSettings) {
   EXPECT_FLOAT_EQ(audio_->Source(sound::kWind).Volume(), 0.7f);
   sounds_->Play(sound::kClick);
   EXPECT_FLOAT_EQ(audio_->Source(sound::kClick).Volume(), 0.2f);
+  // A sting that plays follows the effects volume; the music heard under it follows the music's.
+  sounds_->Play(sound::kStingSurvivorDead);
+  Run(1.5);
+  EXPECT_FLOAT_EQ(Track(sound::kMusicGame3).Volume(), 0);
+  game_.settings.soundFxVolume = 0.6f;
+  game_.settings.musicFxVolume = 0.4f;
+  Run(0.05);
+  EXPECT_FLOAT_EQ(audio_->Source(sound::kStingSurvivorDead).Volume(), 0.6f);
+  EXPECT_FLOAT_EQ(Track(sound::kMusicGame3).Volume(), 0.4f);
+  EXPECT_FLOAT_EQ(Track(sound::kMusicBrute).Volume(), 0.4f);
 }
 
 }  // namespace

@@ -131,10 +131,6 @@ def ui_notification(rng):
     return chime([659.3, 987.8], rng, 1.3, 0.12, 0.35)
 
 
-def ui_hint(rng):
-    return chime([1318.5, 1760], rng, 0.9, 0.07, 0.2) * 0.7
-
-
 def ui_refuse(rng):
     t = time_axis(0.32)
     tone = saw(np.where(t < 0.14, 180, 150), partials=12) * (np.sin(2 * np.pi * 40 * t) > -0.2)
@@ -178,12 +174,6 @@ def electric_fence(rng):
     hum = sum(np.sin(2 * np.pi * 50 * k * t) / k for k in range(1, 12)) * 0.3
     zap = crackle(rng, 1.4, 200, 2500) * 3
     return edges((hum + zap) * contour([(0, 0), (0.05, 1), (0.8, 0.8), (1, 0)], 1.4))
-
-
-def rockstar(rng):
-    chord = [82.4, 123.5, 164.8, 207.7]  # E power chord with a major third on top
-    strum = mix(*[(i * 0.015, pluck(f, 2.2, rng, 0.9, 0.999)) for i, f in enumerate(chord)])
-    return reverb(drive(strum * 4, 5), rng, 0.3, 1.5)
 
 
 def addiction(rng):
@@ -710,7 +700,6 @@ def add(name, recipe, seed=1, level=-18, loops=False):
 
 add("ui_click", ui_click, level=-20)
 add("ui_notification", ui_notification, level=-22)
-add("ui_hint", ui_hint, level=-23)
 add("ui_refuse", ui_refuse, level=-22)
 add("item_found", item_found, level=-22)
 add("item_throw_away", item_throw_away, level=-22)
@@ -720,7 +709,6 @@ for i in range(1, 5):
     add(f"scrap_{i}", scrap, seed=10 + i, level=-21)
 add("mine_place", mine_place, level=-22)
 add("electric_fence", electric_fence, level=-22)
-add("rockstar", rockstar, level=-20)
 add("addiction", addiction, level=-24)
 for i in range(1, 5):
     add(f"eat_{i}", eat, seed=20 + i, level=-22)
