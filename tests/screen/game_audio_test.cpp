@@ -236,6 +236,10 @@ TEST_F(GameAudioTest, RainLoopsFollowTheWeathersView) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the tone's length: it loops
   Run(0.05);
   EXPECT_TRUE(medium.IsPlaying());
+  // The ambient setting reaches a rain that already falls.
+  game_.settings.ambientFxVolume = 0.7f;
+  Run(0.05);
+  EXPECT_FLOAT_EQ(medium.Volume(), 0.7f);
   view.Sound(RainLevel::Medium) = {.playing = false, .volume = 0};
   Run(0.05);
   EXPECT_FALSE(medium.IsPlaying());

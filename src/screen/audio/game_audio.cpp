@@ -204,8 +204,13 @@ void GameAudio::SetSoundVolume() {
 }
 
 void GameAudio::SetAmbientVolume() {
+  const bool changed = ambientVolume_ >= 0;  // the first call finds the rain's own fades at work
   ambientVolume_ = game_.settings.ambientFxVolume;
   wind_.SetVolume(ambientVolume_);
+  // The rain that is heard takes a new volume too; a fade that runs goes on from it.
+  for (RainSound& rain : game_.world.weather.view.sounds) {
+    if (changed && rain.playing) rain.volume = ambientVolume_;
+  }
 }
 
 void GameAudio::UpdateVolumes() {
