@@ -181,21 +181,24 @@ TEST_F(GameAudioTest, AStingQuietensTheTrackAndATrackStartedAfterwardsIsHeard) {
   game_.ui.isBossMusicPlaying = true;
   Run(0.05);
   engine::MusicTrack& brute = Track(sound::kMusicBrute);
-  sounds_->Play(sound::kStingBitten);
-  Run(0.5);
+  sounds_->Play(sound::kStingSurvivorDead);
+  Run(1.5);
   EXPECT_FLOAT_EQ(brute.Volume(), 0);
   EXPECT_TRUE(brute.IsPlaying());  // it comes back where it is
-  // The brute dies during the sting: its track stops silent, and the next one must not stay so.
+  // The brute dies during the sting, and the rotation picks a track before the sting ends: the
+  // music comes back on that track, and the brute's is left behind at 0.
   game_.ui.isBossMusicPlaying = false;
-  Run(4 + 2.5);
+  Run(12.5 + 2.5);
   EXPECT_FALSE(sounds_->IsStingRunning());
-  Run(GameAudio::kRotationCheck);
   engine::MusicTrack* next = sounds_->CurrentMusicPlaying();
   ASSERT_NE(next, &brute);
+  ASSERT_NE(next, nullptr);
   EXPECT_FLOAT_EQ(next->Volume(), 0.8f);
-  // The next time the brute comes, its track is heard although a sting left it at 0.
+  EXPECT_FLOAT_EQ(brute.Volume(), 0);
+  // The next time the brute comes, its track is heard all the same.
   game_.ui.isBossMusicPlaying = true;
   Run(0.05);
+  EXPECT_TRUE(brute.IsPlaying());
   EXPECT_FLOAT_EQ(brute.Volume(), 0.8f);
 }
 
