@@ -69,7 +69,7 @@ def rate_of(path):
 
 def decode(path, rate=None):
     """Mono signed 16-bit samples, at the file's own rate unless one is given."""
-    command = ["sox", str(path), "-t", "raw", "-e", "signed", "-b", "16", "-c", "1"]
+    command = ["sox", "-D", str(path), "-t", "raw", "-e", "signed", "-b", "16", "-c", "1"]
     if rate:
         command += ["-r", str(rate)]
     raw = subprocess.run(command + ["-"], check=True, capture_output=True).stdout
