@@ -32,14 +32,12 @@ inline constexpr std::string_view kRainHeavy = "ambient_rain_heavy";
 inline constexpr std::string_view kClick = "ui_click";
 inline constexpr std::string_view kRefuse = "ui_refuse";  // a refused action, a full inventory
 inline constexpr std::string_view kNotification = "ui_notification";
-inline constexpr std::string_view kHint = "ui_hint";
 inline constexpr std::string_view kBuildingComplete = "building_complete";
 inline constexpr std::string_view kItemFound = "item_found";
 inline constexpr std::string_view kItemThrowAway = "item_throw_away";
 inline constexpr std::string_view kOutOfAmmo = "out_of_ammo";
 inline constexpr std::string_view kMinePlace = "mine_place";
 inline constexpr std::string_view kElectricFence = "electric_fence";
-inline constexpr std::string_view kRockstar = "rockstar";
 inline constexpr std::string_view kAddiction = "addiction";
 inline constexpr std::string_view kCampRaze = "camp_raze";
 
@@ -116,14 +114,12 @@ inline constexpr std::array kAllSingles{kMusicGame1,
                                         kClick,
                                         kRefuse,
                                         kNotification,
-                                        kHint,
                                         kBuildingComplete,
                                         kItemFound,
                                         kItemThrowAway,
                                         kOutOfAmmo,
                                         kMinePlace,
                                         kElectricFence,
-                                        kRockstar,
                                         kAddiction,
                                         kCampRaze,
                                         kDrink,

@@ -144,17 +144,19 @@ TEST_F(GameAudioTest, AContinuedGameWaitsForItsFirstTrack) {
   EXPECT_TRUE(sounds_->CurrentMusicPlaying()->IsPlaying());
 }
 
-TEST_F(GameAudioTest, TheWindAndTheRotationWaitForTheIntroCurtain) {
-  SetInitialNotFirstTimeBlackFade(game_);
+TEST_F(GameAudioTest, TheRotationAndTheWindWaitForTheIntroToLift) {
+  game_.ui.isIntroCurtainShown = true;
   Run(GameAudio::kRotationCheck + 5);
   EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr);
   EXPECT_FALSE(audio_->Source(sound::kWind).IsPlaying());
-  LiftIntroCurtain(game_);
-  Run(0.1);
+  game_.ui.isIntroCurtainShown = false;
+  Run(0.05);
   EXPECT_TRUE(audio_->Source(sound::kWind).IsPlaying());
-  EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr);
-  Run(GameAudio::kRotationCheck);
+  Run(GameAudio::kRotationCheck - 1);
+  EXPECT_EQ(sounds_->CurrentMusicPlaying(), nullptr) << "the first track comes ten seconds after the intro";
+  Run(1.1);
   ASSERT_NE(sounds_->CurrentMusicPlaying(), nullptr);
+  EXPECT_TRUE(sounds_->CurrentMusicPlaying()->IsPlaying());
 }
 
 TEST_F(GameAudioTest, TheBrutesTrackTakesOverAndGivesWay) {
@@ -180,21 +182,24 @@ TEST_F(GameAudioTest, AStingQuietensTheTrackAndATrackStartedAfterwardsIsHeard) {
   game_.ui.isBossMusicPlaying = true;
   Run(0.05);
   engine::MusicTrack& brute = Track(sound::kMusicBrute);
-  sounds_->Play(sound::kStingBitten);
-  Run(0.5);
+  sounds_->Play(sound::kStingSurvivorDead);
+  Run(1.5);
   EXPECT_FLOAT_EQ(brute.Volume(), 0);
   EXPECT_TRUE(brute.IsPlaying());  // it comes back where it is
-  // The brute dies during the sting: its track stops silent, and the next one must not stay so.
+  // The brute dies during the sting, and the rotation picks a track before the sting ends: the
+  // music comes back on that track, and the brute's is left behind at 0.
   game_.ui.isBossMusicPlaying = false;
-  Run(4 + 2.5);
+  Run(12.5 + 2.5);
   EXPECT_FALSE(sounds_->IsStingRunning());
-  Run(GameAudio::kRotationCheck);
   engine::MusicTrack* next = sounds_->CurrentMusicPlaying();
   ASSERT_NE(next, &brute);
+  ASSERT_NE(next, nullptr);
   EXPECT_FLOAT_EQ(next->Volume(), 0.8f);
-  // The next time the brute comes, its track is heard although a sting left it at 0.
+  EXPECT_FLOAT_EQ(brute.Volume(), 0);
+  // The next time the brute comes, its track is heard all the same.
   game_.ui.isBossMusicPlaying = true;
   Run(0.05);
+  EXPECT_TRUE(brute.IsPlaying());
   EXPECT_FLOAT_EQ(brute.Volume(), 0.8f);
 }
 
@@ -235,6 +240,10 @@ TEST_F(GameAudioTest, RainLoopsFollowTheWeathersView) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the tone's length: it loops
   Run(0.05);
   EXPECT_TRUE(medium.IsPlaying());
+  // The ambient setting reaches a rain that already falls.
+  game_.settings.ambientFxVolume = 0.7f;
+  Run(0.05);
+  EXPECT_FLOAT_EQ(medium.Volume(), 0.7f);
   view.Sound(RainLevel::Medium) = {.playing = false, .volume = 0};
   Run(0.05);
   EXPECT_FALSE(medium.IsPlaying());
@@ -276,6 +285,16 @@ TEST_F(GameAudioTest, VolumesFollowTheSettings) {
   EXPECT_FLOAT_EQ(audio_->Source(sound::kWind).Volume(), 0.7f);
   sounds_->Play(sound::kClick);
   EXPECT_FLOAT_EQ(audio_->Source(sound::kClick).Volume(), 0.2f);
+  // A sting that plays follows the effects volume; the music heard under it follows the music's.
+  sounds_->Play(sound::kStingSurvivorDead);
+  Run(1.5);
+  EXPECT_FLOAT_EQ(Track(sound::kMusicGame3).Volume(), 0);
+  game_.settings.soundFxVolume = 0.6f;
+  game_.settings.musicFxVolume = 0.4f;
+  Run(0.05);
+  EXPECT_FLOAT_EQ(audio_->Source(sound::kStingSurvivorDead).Volume(), 0.6f);
+  EXPECT_FLOAT_EQ(Track(sound::kMusicGame3).Volume(), 0.4f);
+  EXPECT_FLOAT_EQ(Track(sound::kMusicBrute).Volume(), 0.4f);
 }
 
 }  // namespace

@@ -131,10 +131,6 @@ def ui_notification(rng):
     return chime([659.3, 987.8], rng, 1.3, 0.12, 0.35)
 
 
-def ui_hint(rng):
-    return chime([1318.5, 1760], rng, 0.9, 0.07, 0.2) * 0.7
-
-
 def ui_refuse(rng):
     t = time_axis(0.32)
     tone = saw(np.where(t < 0.14, 180, 150), partials=12) * (np.sin(2 * np.pi * 40 * t) > -0.2)
@@ -178,12 +174,6 @@ def electric_fence(rng):
     hum = sum(np.sin(2 * np.pi * 50 * k * t) / k for k in range(1, 12)) * 0.3
     zap = crackle(rng, 1.4, 200, 2500) * 3
     return edges((hum + zap) * contour([(0, 0), (0.05, 1), (0.8, 0.8), (1, 0)], 1.4))
-
-
-def rockstar(rng):
-    chord = [82.4, 123.5, 164.8, 207.7]  # E power chord with a major third on top
-    strum = mix(*[(i * 0.015, pluck(f, 2.2, rng, 0.9, 0.999)) for i, f in enumerate(chord)])
-    return reverb(drive(strum * 4, 5), rng, 0.3, 1.5)
 
 
 def addiction(rng):
@@ -431,7 +421,7 @@ def molotov_explosion(rng):
     glass = mix(*[(rng.uniform(0, 0.05), metal(rng, 0.5, rng.uniform(3000, 5000), 5, 0.06, 1.5)) for _ in range(6)])
     flame = fire(rng, 2.5) * contour([(0, 0), (0.05, 1), (0.6, 0.7), (1, 0)], 2.5)
     whump = lowpass(white(0.8, rng), 600) * contour([(0, 0), (0.15, 1), (1, 0)], 0.8) * 1.5
-    return mix((0, glass * 0.7), (0.03, whump), (0.05, flame * 1.2))
+    return mix((0, glass * 0.3), (0.03, whump * 1.6), (0.05, flame * 1.4))
 
 
 def camp_raze(rng):
@@ -710,24 +700,22 @@ def add(name, recipe, seed=1, level=-18, loops=False):
 
 add("ui_click", ui_click, level=-20)
 add("ui_notification", ui_notification, level=-22)
-add("ui_hint", ui_hint, level=-24)
 add("ui_refuse", ui_refuse, level=-22)
 add("item_found", item_found, level=-22)
 add("item_throw_away", item_throw_away, level=-22)
-add("out_of_ammo", out_of_ammo, level=-24)
+add("out_of_ammo", out_of_ammo, level=-21)
 add("building_complete", building_complete, level=-20)
 for i in range(1, 5):
     add(f"scrap_{i}", scrap, seed=10 + i, level=-21)
 add("mine_place", mine_place, level=-22)
 add("electric_fence", electric_fence, level=-22)
-add("rockstar", rockstar, level=-20)
-add("addiction", addiction, level=-22)
+add("addiction", addiction, level=-24)
 for i in range(1, 5):
     add(f"eat_{i}", eat, seed=20 + i, level=-22)
-add("drink", drink, level=-22)
+add("drink", drink, level=-24)
 add("pills", pills, level=-24)
-add("medkit", medkit, level=-22)
-add("adrenaline", adrenaline, level=-21)
+add("medkit", medkit, level=-19)
+add("adrenaline", adrenaline, level=-23)
 add("dog_eat", dog_eat, level=-22)
 for i in range(1, 9):
     add(f"death_female_{i}", death(True, (i - 1) / 7), seed=100 + i, level=-19)
@@ -746,13 +734,13 @@ for i in range(1, 4):
 for i in range(1, 3):
     add(f"brute_appear_{i}", brute_appear, seed=430 + i, level=-17)
 add("brute_death", brute_death, seed=440, level=-17)
-add("screamer_call", screamer_call, seed=450, level=-19)
+add("screamer_call", screamer_call, seed=450, level=-15)
 add("puker_vomit", puker_vomit, seed=460, level=-19)
 add("zombies_appear", zombies_appear, seed=470, level=-19)
 add("horde_huge", horde_huge, seed=480, level=-18)
-add("step", step, seed=500, level=-26)
+add("step", step, seed=500, level=-27)
 for i in range(1, 5):
-    add(f"step_forest_{i}", forest_step, seed=500 + i, level=-26)
+    add(f"step_forest_{i}", forest_step, seed=500 + i, level=-24.5)
 add("melee_unarmed", melee_unarmed, seed=510, level=-20)
 add("melee_knife", melee_knife, seed=511, level=-20)
 add("melee_axe", melee_axe, seed=512, level=-19)
@@ -770,9 +758,9 @@ add("gun_ak47", gun_ak47, seed=606, level=-17)
 add("gun_sniper", gun_sniper, seed=607, level=-17)
 add("gun_minigun", gun_minigun, seed=608, level=-16)
 add("grenade_throw", grenade_throw, seed=610, level=-22)
-add("grenade_explosion", grenade_explosion, seed=611, level=-15)
-add("molotov_throw", molotov_throw, seed=612, level=-22)
-add("molotov_explosion", molotov_explosion, seed=613, level=-17)
+add("grenade_explosion", grenade_explosion, seed=611, level=-17)
+add("molotov_throw", molotov_throw, seed=612, level=-20)
+add("molotov_explosion", molotov_explosion, seed=613, level=-13)
 add("camp_raze", camp_raze, seed=620, level=-18)
 add("radio_static", radio_static, seed=700, level=-22)
 add("radio_emergency", radio_emergency, seed=701, level=-20)
@@ -783,7 +771,7 @@ add("alarm_car", alarm_car, seed=710, level=-20)
 add("alarm_vault", alarm_vault, seed=711, level=-20)
 add("car_engine_start", car_engine_start, seed=800, level=-20)
 add("car_hit", car_hit, seed=801, level=-17)
-add("car_fill_gas", car_fill_gas, seed=802, level=-22)
+add("car_fill_gas", car_fill_gas, seed=802, level=-19)
 add("plane_arrive", plane_arrive, seed=810, level=-20)
 add("plane_depart", plane_depart, seed=811, level=-20)
 add("plane_crash", plane_crash, seed=812, level=-17)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,20 @@ int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// With STRAGGLERS_SOUND_LOG set, every sound and track started is written to the log with its
+// volume, so that a run can show what was heard and when.
+bool TracesPlays() {
+  static const bool traces = std::getenv("STRAGGLERS_SOUND_LOG") != nullptr;
+  return traces;
+}
+
+void TracePlay(std::string_view kind, std::string_view name, float volume) {
+  if (TracesPlays()) {
+    LogPlatformNote(std::string(kind) + " " + std::string(name) + " at " +
+                    std::to_string(std::lround(volume * 100)) + "%");
+  }
+}
+
 bool SafeName(std::string_view name) {
   return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
 }
@@ -56,6 +71,7 @@ SoundSource::~SoundSource() {
 }
 
 void SoundSource::Play() {
+  TracePlay("sound", name_, volume_);
   // A missing sound is reported also in silence, so that a run with no device still finds it.
   auto& d = *data_;
   if (!d.loaded) {
@@ -118,6 +134,7 @@ MusicTrack::~MusicTrack() {
 
 void MusicTrack::Play() {
   if (playing_) return;
+  TracePlay("music", name_, volume_);
   auto& d = *data_;
   const auto path = audio_.PathOf(name_);
   std::error_code error;

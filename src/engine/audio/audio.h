@@ -1,7 +1,7 @@
 // Sound by name from assets/sound/<name>.ogg. Effects are sources that play on free voices, at
 // most a few at once of one sound; music tracks loop unless told not to, and several can go on together (the
 // game fades between them), each starting at volume 0 unless it was given one. Without a sound device every
-// call is harmless and nothing plays.
+// call is harmless and nothing plays. With STRAGGLERS_SOUND_LOG set, each start is logged with its volume.
 #pragma once
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/names.h"
+#include "model/sound_names.h"
 #include "rules/events/late_save.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/group_arrival.h"
@@ -137,6 +138,6 @@ bool PressRazeEncampment(GameManager& game, CharacterGroup& group) {
     RaidAnNPCEncampment(*camp);
     PlayEffect(game, group.currentPositionCell, MapEffect::Raze);
   }
-  game.cues.Push(cue::Sound{"camp_raze"});
+  game.cues.Push(cue::Sound{std::string(sound::kCampRaze)});
   return true;
 }

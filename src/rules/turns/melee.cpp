@@ -7,6 +7,7 @@
 #include "model/sound_names.h"
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/cars.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
@@ -259,17 +260,36 @@ void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, 
   if (m.currentHealth >= 1 && m.currentHealth <= 4) SetMessageLowHealth(game, m);
   if (m.currentHealth > 0) return;
   SetMessageCharacterKilled(game, m);
-  game.cues.Push(cue::Sound{sound::AnyOf(game.random, m.isDog      ? sound::kDogDeath
-                                                      : m.isFemale ? sound::kDeathFemale
-                                                                   : sound::kDeathMale)});
+  PlaySurvivorDeadSound(game, m);
   SayRestInPeace(game);
   if (game.settings.hasAutoUnequip) SendEquipedItemsToInventory(group, m);
   SetMorale(game, group, kMoraleLostOnDeath);
 }
 
+std::string SetMeleeWeaponSound(GameManager& game, const CharacterStats& member) {
+  if (member.isDog) return sound::AnyOf(game.random, sound::kDogAttack);
+  switch (member.equipmentWeaponItem ? member.equipmentWeaponItem->itemID : ItemId::None) {
+    case ItemId::Knife: return std::string(sound::kMeleeKnife);
+    case ItemId::Axe: return std::string(sound::kMeleeAxe);
+    case ItemId::Katana: return sound::AnyOf(game.random, sound::kMeleeKatana);
+    case ItemId::RockGuitar: return std::string(sound::kMeleeGuitar);
+    default: return std::string(sound::kMeleeUnarmed);
+  }
+}
+
 engine::Routine SurvivorBlow(GameManager& game, GroupHandle handle, GroupHandle target, cue::BlowKind kind,
                              bool facingLeft, bool isSilenced) {
-  if (CharacterGroup* group = game.world.Group(handle)) group->canAction = false;
+  if (CharacterGroup* group = game.world.Group(handle)) {
+    group->canAction = false;
+    // A blow by hand is heard by the weapon of the member shown striking; a shot has its own sound.
+    const auto shown =
+        static_cast<std::size_t>(group->isControllable ? group->currentIndexOfFrontCharacter : 0);
+    if (kind == cue::BlowKind::Unarmed) {
+      game.cues.Push(cue::Sound{std::string(sound::kMeleeUnarmed)});
+    } else if (kind == cue::BlowKind::Melee && shown < group->listOfCharacters.size()) {
+      game.cues.Push(cue::Sound{SetMeleeWeaponSound(game, group->listOfCharacters[shown])});
+    }
+  }
   game.cues.Push(cue::Blow{
       .group = handle, .target = target, .kind = kind, .facingLeft = facingLeft, .isSilenced = isSilenced});
   switch (kind) {

@@ -2,6 +2,8 @@
 // group fighting back, and the small member operations that every attack uses.
 #pragma once
 
+#include <string>
+
 #include "engine/time/routine.h"
 #include "model/cues.h"
 
@@ -40,6 +42,9 @@ int ReturnRandomAliveCharIndex(GameManager& game, const CharacterGroup& group);
 // One member struck: low-health and death lines, the death's sound and morale.
 void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, int damage);
 
-// The blow animation: the group cannot act until it ends.
+// The sound of a blow by hand: a dog's bite, the knife, axe, katana or guitar, else bare hands.
+std::string SetMeleeWeaponSound(GameManager& game, const CharacterStats& member);
+
+// The blow animation, with the sound of a blow by hand: the group cannot act until it ends.
 engine::Routine SurvivorBlow(GameManager& game, GroupHandle group, GroupHandle target, cue::BlowKind kind,
                              bool facingLeft, bool isSilenced);

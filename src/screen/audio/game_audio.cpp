@@ -65,7 +65,10 @@ void GameAudio::Play(std::string_view name) {
   }
   // The engine's own loop follows the drive, not each step of it.
   if (name == sound::kCarEngine || name == sound::kCarEngineElectric) return;
-  engine::SoundSource& source = audio_.Source(name);
+  PlayEffect(audio_.Source(name));
+}
+
+void GameAudio::PlayEffect(engine::SoundSource& source) {
   if (std::find(effects_.begin(), effects_.end(), &source) == effects_.end()) effects_.push_back(&source);
   source.SetVolume(game_.settings.soundFxVolume);
   source.Play();
@@ -95,9 +98,7 @@ void GameAudio::UpdateStings(double realSeconds) {
       if (quieten) {
         fades_.push_back({current_, false, kStingFadeOut, game_.settings.musicFxVolume});
       }
-      engine::SoundSource& song = audio_.Source(sting.name);
-      song.SetVolume(game_.settings.soundFxVolume);
-      song.Play();
+      PlayEffect(audio_.Source(sting.name));
       continue;
     }
     sting.hold -= realSeconds;
@@ -143,8 +144,6 @@ engine::MusicTrack& GameAudio::AnyTrack() {
 }
 
 void GameAudio::UpdateRotation(double gameSeconds) {
-  // The rotation begins as the intro's curtain lifts; a new game's first track plays under it.
-  if (game_.ui.isIntroCurtainShown) return;
   untilCheck_ -= gameSeconds;
   if (untilCheck_ > 0) return;
   untilCheck_ = kRotationCheck;
@@ -154,8 +153,7 @@ void GameAudio::UpdateRotation(double gameSeconds) {
   StartTrack(*current_);
 }
 
-void GameAudio::UpdateAmbient() {
-  if (!game_.ui.isIntroCurtainShown && !wind_.IsPlaying()) wind_.Play();
+void GameAudio::UpdateRain() {
   RainView& view = game_.world.weather.view;
   for (std::size_t i = 0; i < rain_.size(); ++i) {
     const RainSound& rain = view.sounds[i];
@@ -178,10 +176,7 @@ void GameAudio::UpdateCar() {
   }
   if (car_ && car_ != wanted) car_->Stop();
   car_ = wanted;
-  if (car_) {
-    car_->SetVolume(game_.settings.soundFxVolume);
-    if (!car_->IsPlaying()) car_->Play();
-  }
+  if (car_ && !car_->IsPlaying()) PlayEffect(*car_);
   // Inside a car that has fuel the cabin is heard, driving or not.
   const CarScript* driven = nullptr;
   if (group && group->IsPlayerGroup() && group->isInsideCar && group->currentIndexOfCarDriving >= 0 &&
@@ -190,8 +185,7 @@ void GameAudio::UpdateCar() {
   }
   engine::SoundSource& inside = audio_.Source(sound::kCarInside);
   if (driven && driven->fuelRemaining >= 1) {
-    inside.SetVolume(game_.settings.soundFxVolume);
-    if (!inside.IsPlaying()) inside.Play();
+    if (!inside.IsPlaying()) PlayEffect(inside);
   } else if (inside.IsPlaying()) {
     inside.Stop();
   }
@@ -199,8 +193,9 @@ void GameAudio::UpdateCar() {
 
 void GameAudio::SetMusicVolume() {
   musicVolume_ = game_.settings.musicFxVolume;
-  // A sting or a fade holds the track's volume until it ends.
-  if (current_ && !IsStingRunning() && fades_.empty()) current_->SetVolume(musicVolume_);
+  // Also during a sting, so that the player hears the new volume; a fade that runs goes on from it.
+  for (engine::MusicTrack* track : trackList_) track->SetVolume(musicVolume_);
+  brute_.SetVolume(musicVolume_);
 }
 
 void GameAudio::SetSoundVolume() {
@@ -209,8 +204,13 @@ void GameAudio::SetSoundVolume() {
 }
 
 void GameAudio::SetAmbientVolume() {
+  const bool changed = ambientVolume_ >= 0;  // the first call finds the rain's own fades at work
   ambientVolume_ = game_.settings.ambientFxVolume;
   wind_.SetVolume(ambientVolume_);
+  // The rain that is heard takes a new volume too; a fade that runs goes on from it.
+  for (RainSound& rain : game_.world.weather.view.sounds) {
+    if (changed && rain.playing) rain.volume = ambientVolume_;
+  }
 }
 
 void GameAudio::UpdateVolumes() {
@@ -225,8 +225,12 @@ void GameAudio::Update(double realSeconds, double gameSeconds) {
   UpdateStings(realSeconds);
   UpdateFades(realSeconds);
   UpdateBruteMusic();
-  UpdateRotation(gameSeconds);
-  UpdateAmbient();
+  // The rotation and the wind begin as the intro lifts its curtain.
+  if (!game_.ui.isIntroCurtainShown) {
+    UpdateRotation(gameSeconds);
+    if (!wind_.IsPlaying()) wind_.Play();
+  }
+  UpdateRain();
   UpdateCar();
 }
 

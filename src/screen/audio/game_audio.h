@@ -49,12 +49,13 @@ class GameAudio {
   };
 
   void StartTrack(engine::MusicTrack& track);
+  void PlayEffect(engine::SoundSource& source);  // at the effects volume, which follows it
   void StartSting(std::string_view name);
   void UpdateStings(double realSeconds);
   void UpdateFades(double realSeconds);
   void UpdateBruteMusic();
   void UpdateRotation(double gameSeconds);
-  void UpdateAmbient();
+  void UpdateRain();
   void UpdateCar();
   void UpdateVolumes();
   engine::MusicTrack& AnyTrack();

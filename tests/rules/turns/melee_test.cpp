@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/sound_names.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/next_turn.h"
 #include "rules/turns/turns_world.h"
@@ -8,6 +9,14 @@ using engine::HexPoint;
 namespace tw = turns_world;
 
 namespace {
+
+std::vector<std::string> Sounds(const GameManager& game) {
+  std::vector<std::string> names;
+  for (const Cue& cue : game.cues.queue) {
+    if (const auto* s = std::get_if<cue::Sound>(&cue)) names.push_back(s->name);
+  }
+  return names;
+}
 
 bool Contains(const Console& console, std::string_view text) {
   for (const std::string& part : console.parts) {
@@ -113,6 +122,50 @@ TEST_F(Melee, AStruckMemberIsReportedAndItsDeathWeighsOnTheOthers) {
   EXPECT_FALSE(group.listOfCharacters[0].equipmentWeaponItem) << "the dead member's weapon is put away";
   ASSERT_EQ(group.itemsInInventory.size(), 1u);
   EXPECT_EQ(group.itemsInInventory.front().itemID, ItemId::Knife);
+  // A death in a fight is heard as any other: a scream, then the death song over the music.
+  const std::vector<std::string> sounds = Sounds(game);
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_TRUE(sounds[0].starts_with("death_")) << sounds[0];
+  EXPECT_EQ(sounds[1], sound::kStingSurvivorDead);
+}
+
+TEST_F(Melee, ABlowByHandIsHeardByTheShownMembersWeapon) {
+  struct Case {
+    ItemId weapon;
+    bool dog;
+    std::string_view heard;  // a stem for a family of variants
+  };
+  const Case cases[] = {
+      {ItemId::Knife, false, sound::kMeleeKnife},
+      {ItemId::Axe, false, sound::kMeleeAxe},
+      {ItemId::Katana, false, "melee_katana_"},
+      {ItemId::RockGuitar, false, sound::kMeleeGuitar},
+      {ItemId::BaseballBat, false, sound::kMeleeUnarmed},
+      {ItemId::None, false, sound::kMeleeUnarmed},
+      {ItemId::None, true, "dog_attack_"},
+  };
+  CharacterGroup& group = *this->group;
+  CharacterGroup& horde = tw::Horde(game, {1, 0}, 1);
+  Fighters({2, 2});
+  group.currentIndexOfFrontCharacter = 1;
+  for (const Case& c : cases) {
+    CharacterStats& front = group.listOfCharacters[1];
+    front.isDog = c.dog;
+    front.equipmentWeaponItem.reset();
+    if (c.weapon != ItemId::None) front.equipmentWeaponItem = Item(c.weapon);
+    game.cues.queue.clear();
+    game.routines.Start(
+        &group, "SurvivorAttackAnimation",
+        SurvivorBlow(game, group.Handle(), horde.Handle(), cue::BlowKind::Melee, false, false));
+    const std::vector<std::string> sounds = Sounds(game);
+    ASSERT_EQ(sounds.size(), 1u) << static_cast<int>(c.weapon);
+    EXPECT_TRUE(sounds[0].starts_with(c.heard)) << sounds[0] << " for " << static_cast<int>(c.weapon);
+  }
+  // A shot is heard by its firearm elsewhere; the blow itself adds nothing.
+  game.cues.queue.clear();
+  game.routines.Start(&group, "SurvivorAttackFireArmAnimation",
+                      SurvivorBlow(game, group.Handle(), horde.Handle(), cue::BlowKind::Shot, false, false));
+  EXPECT_TRUE(Sounds(game).empty());
 }
 
 TEST_F(Melee, TheLastShotOfAStackRemovesIt) {
