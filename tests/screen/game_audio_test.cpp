@@ -13,7 +13,6 @@
 #include "engine/audio/audio.h"
 #include "model/game_manager.h"
 #include "model/sound_names.h"
-#include "rules/world/intro_cover.h"
 
 namespace {
 
