@@ -71,9 +71,6 @@ GameScreen& QuestMap(driver::Driver& game) {
   // A Virologist, so that the answers that ask for one are live.
   CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
   group.listOfCharacters[0].perks.push_back(ToInt(Perk::VirologistExpert));
-  // Weeks into a game: the tutorial is long over.
-  game.Frames(1);
-  game.Press("tutorial/box1/buttons/skip");
   return *screen;
 }
 
