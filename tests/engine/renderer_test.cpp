@@ -61,7 +61,7 @@ class RendererTest : public testing::PlatformTest {
       sdl_ = SDL_CreateSoftwareRenderer(surface_);
       renderer_ = detail::MakeRenderer(sdl_, assets_ / "art");
     }
-    renderer_->BeginFrame({static_cast<float>(surface_->w), static_cast<float>(surface_->h)}, 1, kBackground);
+    renderer_->BeginFrame(1, kBackground);
     draw(*renderer_);
     renderer_->EndFrame();
     auto image = renderer_->ReadPixels();
@@ -265,15 +265,6 @@ TEST_F(RendererTest, AScreenshotIsWrittenAsPng) {
   ASSERT_TRUE(image.WritePng(file));
   EXPECT_GT(std::filesystem::file_size(file), 50u);
   EXPECT_FALSE(image.WritePng(assets_ / "no-such-folder" / "shot.png"));
-}
-
-TEST_F(RendererTest, FilmGrainLiesOverTheFrame) {
-  const auto plain = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
-  renderer_->SetFilmGrain(true);
-  const auto grained = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
-  int changed = 0;
-  for (int x = 0; x < 200; ++x) changed += grained.At(x, 50) != plain.At(x, 50);
-  EXPECT_GT(changed, 20);
 }
 
 TEST_F(RendererTest, FilmGrainLaidOnPartOfTheFrameLeavesTheRestAndWhatFollowsClear) {

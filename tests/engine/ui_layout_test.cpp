@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "fake_painter.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "rules/locations/camp_fixture.h"
 #include "rules/locations/camp_manager.h"

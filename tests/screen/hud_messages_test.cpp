@@ -6,7 +6,7 @@
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "screen/hud/message_console.h"

@@ -2,7 +2,7 @@
 
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/root.h"
 #include "screen/kit/bar.h"

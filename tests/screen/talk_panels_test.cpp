@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/events/diplomacy_options.h"

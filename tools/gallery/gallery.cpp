@@ -13,7 +13,7 @@
 #include "engine/app/platform_log.h"
 #include "engine/log/log.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "pages.h"
 #include "save/settings_store.h"

@@ -131,7 +131,6 @@ void App::LoadScreen(std::string_view name) {
   pending_ = std::string(name);
 }
 
-bool App::IsLoadingScreen() const { return pending_.has_value(); }
 Screen* App::CurrentScreen() const { return screen_.get(); }
 const std::string& App::CurrentScreenName() const { return screenName_; }
 
@@ -208,7 +207,7 @@ void App::DrawFrame() {
   auto& p = *platform_;
   p.UpdateTarget();
   if (p.target) SDL_SetRenderTarget(p.renderer, p.target);
-  renderer_->BeginFrame(CanvasSize(), CanvasScale(), background_);
+  renderer_->BeginFrame(CanvasScale(), background_);
   if (screen_) screen_->Draw(*renderer_);
   renderer_->EndFrame();
   if (p.target) {

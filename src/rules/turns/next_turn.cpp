@@ -26,6 +26,7 @@
 #include "rules/world/weather.h"
 #include "save/save_file.h"
 #include "texts/console/finds_lines.h"
+#include "texts/console/save_lines.h"
 
 namespace {
 

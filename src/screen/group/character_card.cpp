@@ -12,7 +12,7 @@
 #include "model/game_manager.h"
 #include "model/literal_text.h"
 #include "rules/events/bitten_events.h"
-#include "rules/survivors/character_card.h"
+#include "rules/turns/character_card.h"
 #include "rules/survivors/stat_points.h"
 #include "rules/survivors/weapon_swap.h"
 #include "rules/turns/previews.h"

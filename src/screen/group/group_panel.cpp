@@ -13,7 +13,7 @@
 #include "rules/locations/job_assignment.h"
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
-#include "rules/survivors/character_card.h"
+#include "rules/turns/character_card.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/weapon_swap.h"

@@ -6,7 +6,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
-#include "rules/survivors/character_card.h"
+#include "rules/turns/character_card.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/split_join.h"
 #include "rules/turns/group_switches.h"

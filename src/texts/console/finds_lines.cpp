@@ -128,10 +128,6 @@ constexpr Text kDealWithEventFirst{
 constexpr Text kCantNextTurn{"<color=#FF0000FF>Can't pass turns right now.</color>",
                              "<color=#FF0000FF>No puede pasar turno ahora.</color>",
                              "<color=#FF0000FF>Não pode passar turno por agora.</color>"};
-constexpr Text kSaveFailed{"<color=#FF0000FF>The game could not be saved.</color>",
-                           "<color=#FF0000FF>No se pudo guardar la partida.</color>",
-                           "<color=#FF0000FF>Não foi possível salvar o jogo.</color>"};
-
 }  // namespace
 
 void SetMessageNotEnoughActionPoints(GameManager& game) { Write(game, kNotEnoughActionPoints); }
@@ -207,4 +203,3 @@ void SetMessageCarTurnedWreck(GameManager& game) { Write(game, kCarWreck); }
 void SetMessageCarSeatsOutOfLimit(GameManager& game) { Write(game, kCarSeatsOutOfLimit); }
 void SetMessageDealWithEventFirst(GameManager& game) { Write(game, kDealWithEventFirst); }
 void SetMessageCantNextTurn(GameManager& game) { Write(game, kCantNextTurn); }
-void SetMessageSaveFailed(GameManager& game) { Write(game, kSaveFailed); }

@@ -1,6 +1,6 @@
 // The console's lines about what a group meets as it moves and works (wood, fruit, car wrecks,
 // farms, supplies, exploring incidents, cars out of fuel or wrecked) and the refusals of the
-// ordinary actions and of the next turn, and the end-of-turn save that failed.
+// ordinary actions and of the next turn.
 #pragma once
 
 struct CharacterStats;
@@ -39,5 +39,3 @@ void SetMessageCarTurnedWreck(GameManager& game);
 void SetMessageCarSeatsOutOfLimit(GameManager& game);
 void SetMessageDealWithEventFirst(GameManager& game);
 void SetMessageCantNextTurn(GameManager& game);
-// The end-of-turn save did not reach the disk; the previous save is kept.
-void SetMessageSaveFailed(GameManager& game);
