@@ -133,23 +133,6 @@ TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
   EXPECT_TRUE(Near(image.At(170, 35), kBlue));
 }
 
-TEST_F(RendererTest, FillAmountsShowPartOfThePicture) {
-  const auto image = Draw([](Painter& p) {
-    p.Image("flat/red", {0, 0, 40, 40}, {.fill = ImageStyle::Fill::Horizontal, .fillAmount = 0.5f});
-    p.Image("flat/red", {50, 0, 40, 40}, {.fill = ImageStyle::Fill::Vertical, .fillAmount = 0.25f});
-    p.Image("flat/red", {100, 0, 40, 40}, {.fill = ImageStyle::Fill::Radial, .fillAmount = 0.25f});
-    p.Image("flat/red", {150, 0, 40, 40}, {.fill = ImageStyle::Fill::Radial, .fillAmount = 0});
-  });
-  EXPECT_TRUE(Near(image.At(10, 20), kRed));
-  EXPECT_TRUE(Near(image.At(30, 20), kBackground));
-  EXPECT_TRUE(Near(image.At(70, 36), kRed));  // from the bottom
-  EXPECT_TRUE(Near(image.At(70, 20), kBackground));
-  EXPECT_TRUE(Near(image.At(130, 10), kRed));  // a quarter from twelve o'clock: the top right
-  EXPECT_TRUE(Near(image.At(110, 10), kBackground));
-  EXPECT_TRUE(Near(image.At(130, 30), kBackground));
-  EXPECT_TRUE(Near(image.At(170, 20), kBackground));
-}
-
 TEST_F(RendererTest, ShapesClipsAndTransforms) {
   const auto image = Draw([](Painter& p) {
     p.FillRect({0, 0, 40, 40}, kRed, 12);

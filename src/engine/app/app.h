@@ -138,6 +138,7 @@ class App {
  private:
   bool ShouldDraw(double sinceLastDraw) const;
   void ProcessEvents();
+  void ProcessFinger(PointerEvent::Kind kind, std::int64_t finger, Vec2 at);
   bool DispatchPointer(const PointerEvent& event, int pointer);
   void DrawFrame();
   void SwitchScreen();
