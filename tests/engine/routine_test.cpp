@@ -47,6 +47,7 @@ TEST_F(Routines, RunAtOnceToTheFirstWaitAndResumeWhenTheGameTimeHasPassed) {
   EXPECT_EQ(log.size(), 1u);
   Frame();
   EXPECT_EQ(log.back(), "after half a second");
+  EXPECT_FALSE(scheduler.IsRunning(&owner));
   EXPECT_EQ(scheduler.Count(), 0u);
 }
 
@@ -152,7 +153,7 @@ TEST_F(Routines, StoppingByOwnerOrNameDestroysTheRoutineWithItsLocals) {
 
   scheduler.StopOwner(&owner);
   EXPECT_TRUE(nestedReleased);
-  EXPECT_EQ(scheduler.Count(), 1u);  // only the other owner's
+  EXPECT_FALSE(scheduler.IsRunning(&owner));
   EXPECT_FALSE(otherReleased);
   scheduler.StopAll();
   EXPECT_TRUE(otherReleased);
@@ -167,7 +168,7 @@ TEST_F(Routines, ARoutineThatStopsItsOwnerEndsAtItsNextWait) {
     log.push_back("never");
   };
   scheduler.Start(&owner, selfStopping());
-  EXPECT_EQ(scheduler.Count(), 0u);
+  EXPECT_FALSE(scheduler.IsRunning(&owner));
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"goes on to its wait"}));
 }

@@ -47,6 +47,7 @@ TEST_F(Tweening, MovesFromTheValueAtItsBeginningAfterTheDelayAndCompletesOnce) {
   EXPECT_FLOAT_EQ(alpha, 0.0f);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(tweens.IsTweening(&alpha));
+  EXPECT_EQ(tweens.Count(), 0u);
 }
 
 TEST_F(Tweening, EasingsStartAtZeroAndEndAtOne) {

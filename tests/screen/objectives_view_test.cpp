@@ -6,9 +6,9 @@
 
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
-#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "support/layout_check.h"
 
 namespace {
 

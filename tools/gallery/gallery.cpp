@@ -13,13 +13,13 @@
 #include "engine/app/platform_log.h"
 #include "engine/log/log.h"
 #include "engine/ui/label.h"
-#include "support/layout_check.h"
 #include "engine/ui/root.h"
 #include "pages.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/kit/ui_screen.h"
 #include "support/driver.h"
+#include "support/layout_check.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ bool HasRealDisplay() {
 
 // The pointer event of a mouse event, in canvas units; none for what a touch screen also sends
 // as a mouse, since the fingers come apart.
-std::optional<PointerEvent> MousePointerEvent(const SDL_Event& e, const std::function<Vec2(float, float)>& fromWindow,
+std::optional<PointerEvent> MousePointerEvent(const SDL_Event& e,
+                                              const std::function<Vec2(float, float)>& fromWindow,
                                               Vec2 pointerNow) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
@@ -386,6 +387,5 @@ void App::ProcessFinger(PointerEvent::Kind kind, std::int64_t finger, Vec2 at) {
   event.touch = true;
   DispatchPointer(event, pointer);
 }
-
 
 }  // namespace engine

@@ -90,7 +90,9 @@ std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
 
 ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
   ImageMesh mesh;
-  mesh.points = {{where.x, where.y}, {where.x + where.w, where.y}, {where.x + where.w, where.y + where.h},
+  mesh.points = {{where.x, where.y},
+                 {where.x + where.w, where.y},
+                 {where.x + where.w, where.y + where.h},
                  {where.x, where.y + where.h}};
   mesh.indices = {0, 1, 2, 0, 2, 3};
   const auto uvOf = [&where](Vec2 p) { return Vec2{(p.x - where.x) / where.w, (p.y - where.y) / where.h}; };

@@ -157,6 +157,11 @@ void Scheduler::StopAll() {
   Sweep();
 }
 
+bool Scheduler::IsRunning(RoutineOwner owner) const {
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [&](const auto& task) { return !task->stopped && task->owner == owner; });
+}
+
 bool Scheduler::IsRunning(RoutineOwner owner, std::string_view name) const {
   return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& task) {
     return !task->stopped && task->owner == owner && task->name == name;

@@ -35,6 +35,7 @@ class Scheduler {
   void StopOwner(RoutineOwner owner);
   void StopAll();
 
+  bool IsRunning(RoutineOwner owner) const;
   bool IsRunning(RoutineOwner owner, std::string_view name) const;
   std::size_t Count() const;
 

@@ -47,6 +47,11 @@ bool Tweens::IsTweening(TweenKey key) const {
                      [key](const auto& entry) { return !entry->dead && entry->key == key; });
 }
 
+std::size_t Tweens::Count() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->dead; }));
+}
+
 void Tweens::Update() {
   ++busy_;
   const std::size_t count = entries_.size();

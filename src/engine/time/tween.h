@@ -130,6 +130,7 @@ class Tweens {
   void Cancel(TweenKey key);
   void CancelAll();
   bool IsTweening(TweenKey key) const;
+  std::size_t Count() const;
 
   // Advances every tween; call it once a frame after the clock has advanced. A tween added
   // during this call starts on the next one.

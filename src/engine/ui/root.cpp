@@ -8,6 +8,11 @@
 namespace ui {
 namespace {
 
+// A tooltip wraps at this width, and stands off the pointer so that the pointer hides none of it.
+constexpr float kTooltipWidest = 480;
+constexpr Vec2 kTooltipBelowPointer{16, 24};
+constexpr float kTooltipAbovePointer = 8;
+
 std::unique_ptr<Node> MakeLayer() {
   auto layer = std::make_unique<Node>();
   layer->SetAnchor(Anchor::Fill);
@@ -27,10 +32,7 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 Root::Root(TextMeasurer& measurer)
-    : measurer_(measurer),
-      main_(MakeLayer()),
-      drag_(MakeLayer()),
-      tooltip_(MakeLayer()) {
+    : measurer_(measurer), main_(MakeLayer()), drag_(MakeLayer()), tooltip_(MakeLayer()) {
   for (Node* layer : {main_.get(), drag_.get(), tooltip_.get()}) layer->root_ = this;
 }
 
@@ -73,13 +75,13 @@ void Root::PlaceLayers() {
     const Size s = child->Measured();
     child->Arrange(measurer_, {pointer_.x - s.w / 2, pointer_.y - s.h / 2, s.w, s.h});
   }
-  tooltip_->Measure(measurer_, std::min(canvas_.w, 480.0f));
+  tooltip_->Measure(measurer_, std::min(canvas_.w, kTooltipWidest));
   tooltip_->Arrange(measurer_, canvas);
   for (auto& child : tooltip_->Children()) {
     // Below and right of the pointer; above it, or further left, where that leaves the canvas.
     const Size s = child->Measured();
-    Vec2 at{pointer_.x + 16, pointer_.y + 24};
-    if (at.y + s.h > canvas_.h) at.y = pointer_.y - 8 - s.h;
+    Vec2 at{pointer_.x + kTooltipBelowPointer.x, pointer_.y + kTooltipBelowPointer.y};
+    if (at.y + s.h > canvas_.h) at.y = pointer_.y - kTooltipAbovePointer - s.h;
     keepOnCanvas(*child, at);
   }
 }
