@@ -332,6 +332,10 @@ int& CharacterStats::TrainingCounter(Attribute a) {
   return intelligenceLevel;
 }
 
+int CharacterStats::TrainingCounter(Attribute a) const {
+  return const_cast<CharacterStats&>(*this).TrainingCounter(a);
+}
+
 void CharacterStats::GetHit(int value) { currentHealth = std::max(0, currentHealth - value); }
 
 void CharacterStats::RestoreHP(int hpValue) {

@@ -166,6 +166,7 @@ struct CharacterStats {
 
   WeaponKind GetTypeOfWeapon() const;
   bool IsEquippedWith(ItemId id) const { return equipmentWeaponItem && equipmentWeaponItem->itemID == id; }
+  bool HoldsFirearm() const { return equipmentWeaponItem && equipmentWeaponItem->IsFirearm(); }
 
   int GetMinDamage();
   int GetMaxDamage();
@@ -186,6 +187,7 @@ struct CharacterStats {
   bool IsCharacterFullInStat(int statNumber) const;
   int& BaseAttribute(Attribute a);
   int& TrainingCounter(Attribute a);
+  int TrainingCounter(Attribute a) const;
 
   void GetHit(int value);
   void RestoreHP(int hpValue);

@@ -54,9 +54,8 @@ TEST_F(AppTest, ScreensChangeAtTheEndOfTheFrameAndTheOldOnesEnd) {
   app_->SetHooks({.frame = [this](double) { journal_.push_back("clock"); },
                   .screenEnded = [&](Screen&) { ended.push_back(app_->CurrentScreenName()); }});
   app_->LoadScreen("menu");
-  EXPECT_TRUE(app_->IsLoadingScreen());
+  EXPECT_EQ(app_->CurrentScreenName(), "");
   app_->Step(0.1);
-  EXPECT_FALSE(app_->IsLoadingScreen());
   EXPECT_EQ(app_->CurrentScreenName(), "menu");
   journal_.clear();
   app_->LoadScreen("gameplay");
@@ -65,7 +64,7 @@ TEST_F(AppTest, ScreensChangeAtTheEndOfTheFrameAndTheOldOnesEnd) {
             (std::vector<std::string>{"clock", "menu update", "menu draw", "menu leave", "gameplay enter"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"menu"}));
   app_->LoadScreen("credits");  // unknown: logged, nothing changes
-  EXPECT_FALSE(app_->IsLoadingScreen());
+  EXPECT_EQ(app_->CurrentScreenName(), "gameplay");
   EXPECT_EQ(LogLinesWith("credits"), 1);
   EXPECT_NEAR(app_->Time(), 0.2, 1e-9);
   app_->SetHooks({});  // `ended` goes before the app

@@ -89,10 +89,8 @@ TEST(GestureTest, AMouseSwipesOnceOutOfTheDeadZone) {
   gestures.Down(0, {100, 100}, false, false);
   gestures.Move(0, {105, 100});
   EXPECT_TRUE(r.events.empty());
-  EXPECT_FALSE(gestures.IsGesturing());
   gestures.Move(0, {115, 100});
   gestures.Move(0, {120, 90});
-  EXPECT_TRUE(gestures.IsGesturing());
   gestures.Up(0);
   EXPECT_EQ(r.events, (std::vector<std::string>{"swipe", "swipe", "swipeEnd"}));
   EXPECT_EQ(r.moved, (Vec2{20, -10}));  // the whole way, dead zone included

@@ -61,7 +61,7 @@ class RendererTest : public testing::PlatformTest {
       sdl_ = SDL_CreateSoftwareRenderer(surface_);
       renderer_ = detail::MakeRenderer(sdl_, assets_ / "art");
     }
-    renderer_->BeginFrame({static_cast<float>(surface_->w), static_cast<float>(surface_->h)}, 1, kBackground);
+    renderer_->BeginFrame(1, kBackground);
     draw(*renderer_);
     renderer_->EndFrame();
     auto image = renderer_->ReadPixels();
@@ -131,23 +131,6 @@ TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
   EXPECT_TRUE(Near(image.At(135, 20), kRed));
   EXPECT_TRUE(Near(image.At(170, 5), kRed));  // turned clockwise: the left half is on top
   EXPECT_TRUE(Near(image.At(170, 35), kBlue));
-}
-
-TEST_F(RendererTest, FillAmountsShowPartOfThePicture) {
-  const auto image = Draw([](Painter& p) {
-    p.Image("flat/red", {0, 0, 40, 40}, {.fill = ImageStyle::Fill::Horizontal, .fillAmount = 0.5f});
-    p.Image("flat/red", {50, 0, 40, 40}, {.fill = ImageStyle::Fill::Vertical, .fillAmount = 0.25f});
-    p.Image("flat/red", {100, 0, 40, 40}, {.fill = ImageStyle::Fill::Radial, .fillAmount = 0.25f});
-    p.Image("flat/red", {150, 0, 40, 40}, {.fill = ImageStyle::Fill::Radial, .fillAmount = 0});
-  });
-  EXPECT_TRUE(Near(image.At(10, 20), kRed));
-  EXPECT_TRUE(Near(image.At(30, 20), kBackground));
-  EXPECT_TRUE(Near(image.At(70, 36), kRed));  // from the bottom
-  EXPECT_TRUE(Near(image.At(70, 20), kBackground));
-  EXPECT_TRUE(Near(image.At(130, 10), kRed));  // a quarter from twelve o'clock: the top right
-  EXPECT_TRUE(Near(image.At(110, 10), kBackground));
-  EXPECT_TRUE(Near(image.At(130, 30), kBackground));
-  EXPECT_TRUE(Near(image.At(170, 20), kBackground));
 }
 
 TEST_F(RendererTest, ShapesClipsAndTransforms) {
@@ -265,15 +248,6 @@ TEST_F(RendererTest, AScreenshotIsWrittenAsPng) {
   ASSERT_TRUE(image.WritePng(file));
   EXPECT_GT(std::filesystem::file_size(file), 50u);
   EXPECT_FALSE(image.WritePng(assets_ / "no-such-folder" / "shot.png"));
-}
-
-TEST_F(RendererTest, FilmGrainLiesOverTheFrame) {
-  const auto plain = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
-  renderer_->SetFilmGrain(true);
-  const auto grained = Draw([](Painter& p) { p.FillRect({0, 0, 200, 100}, Color::Hex("#808080")); });
-  int changed = 0;
-  for (int x = 0; x < 200; ++x) changed += grained.At(x, 50) != plain.At(x, 50);
-  EXPECT_GT(changed, 20);
 }
 
 TEST_F(RendererTest, FilmGrainLaidOnPartOfTheFrameLeavesTheRestAndWhatFollowsClear) {

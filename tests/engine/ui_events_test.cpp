@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
-#include "engine/ui/drop_down.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
@@ -287,39 +286,14 @@ TEST_F(Events, SliderFollowsThePointerInsteadOfScrollingItsList) {
   auto& scroll = root.Top().Add<ui::ScrollView>("list", ui::Size{300, 100});
   float heard = -1;
   auto& slider = scroll.Content().Add<ui::Slider>("volume", 0.0f, 10.0f, 5.0f, [&](float v) { heard = v; });
-  slider.SetWholeNumbers(true);
   scroll.Content().Add<ui::Node>("filler").SetMinSize({300, 400});
   root.Layout();
   const engine::Rect track = slider.ContentBounds();
   Drag(slider.Bounds().Center(), {track.x + track.w * 0.8f, 0});
-  EXPECT_EQ(heard, 8);
+  EXPECT_NEAR(heard, 8, 0.01);
   EXPECT_EQ(scroll.Offset(), 0);
   Drag(slider.Bounds().Center(), {-100, 24});
   EXPECT_EQ(slider.Value(), 0);
-}
-
-TEST_F(Events, DropDownOpensOverEverythingAndAPressOutsideClosesIt) {
-  int chosen = -1;
-  auto& dropDown = root.Top().Add<ui::DropDown>(
-      "language", std::vector<std::string>{"English", "Español", "Português"}, 0, [&](int i) { chosen = i; });
-  dropDown.SetMinSize({200, 48});
-  auto& below = Box("below", {0, 60, 200, 200});
-  below.onClick = [&](engine::PointerButton) { log.push_back("below"); };
-  root.Layout();
-  Click(dropDown.Bounds().Center());
-  ASSERT_TRUE(dropDown.IsOpen());
-  const ui::Node* option = root.Find("list/option2");
-  ASSERT_NE(option, nullptr);
-  Click(option->Bounds().Center());  // it lies over the box below
-  EXPECT_EQ(chosen, 2);
-  EXPECT_EQ(dropDown.GetLabel().Text(), "Português");
-  EXPECT_FALSE(dropDown.IsOpen());
-  EXPECT_TRUE(log.empty());
-
-  Click(dropDown.Bounds().Center());
-  Click({100, 250});
-  EXPECT_FALSE(dropDown.IsOpen());
-  EXPECT_TRUE(log.empty());  // the press only closed the list
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "fake_painter.h"
+#include "support/layout_check.h"
 
 namespace {
 

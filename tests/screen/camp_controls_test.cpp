@@ -2,7 +2,6 @@
 
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "rules/locations/camp_fixture.h"
 #include "rules/locations/camp_manager.h"
@@ -11,6 +10,7 @@
 #include "rules/world/map_queries.h"
 #include "screen/camp/place_panels.h"
 #include "screen/group/group_panel.h"
+#include "support/layout_check.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
 #include "rules/locations/camp_fixture.h"
@@ -11,6 +10,7 @@
 #include "rules/locations/job_assignment.h"
 #include "screen/camp/place_panels.h"
 #include "screen/kit/window.h"
+#include "support/layout_check.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/fake_painter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/events/endings.h"
+#include "support/layout_check.h"
 
 namespace {
 

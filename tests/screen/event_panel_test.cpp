@@ -9,10 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/events/event_flow.h"
+#include "support/layout_check.h"
 
 namespace {
 

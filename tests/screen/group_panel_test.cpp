@@ -6,7 +6,6 @@
 #include "engine/fake_painter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
@@ -20,6 +19,7 @@
 #include "screen/hud/item_icons.h"
 #include "screen/kit/bar.h"
 #include "screen/kit/slot.h"
+#include "support/layout_check.h"
 
 namespace {
 

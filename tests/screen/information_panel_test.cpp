@@ -9,9 +9,9 @@
 #include "engine/fake_painter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "support/layout_check.h"
 #include "texts/language/localization.h"
 
 namespace {

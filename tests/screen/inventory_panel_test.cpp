@@ -7,12 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "screen/inventory/equipment_slots.h"
 #include "screen/inventory/item_slot.h"
 #include "screen/inventory/split_item_slot.h"
+#include "support/layout_check.h"
 #include "texts/language/localization.h"
 
 namespace {

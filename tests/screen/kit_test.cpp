@@ -2,7 +2,6 @@
 
 #include "engine/fake_painter.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/root.h"
 #include "screen/kit/bar.h"
@@ -13,6 +12,7 @@
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/tooltip.h"
 #include "screen/kit/window.h"
+#include "support/layout_check.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/events/diplomacy_options.h"
@@ -23,6 +22,7 @@
 #include "screen/diplomacy/trade_panel.h"
 #include "screen/game_screen.h"
 #include "screen/inventory/inventory_panel.h"
+#include "support/layout_check.h"
 #include "support/map_world.h"
 #include "texts/language/localization.h"
 

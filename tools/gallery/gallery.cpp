@@ -16,13 +16,13 @@
 #include "engine/graphics/image.h"
 #include "engine/log/log.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_check.h"
 #include "engine/ui/root.h"
 #include "pages.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/kit/ui_screen.h"
 #include "support/driver.h"
+#include "support/layout_check.h"
 
 namespace {
 

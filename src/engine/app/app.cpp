@@ -44,6 +44,37 @@ bool HasRealDisplay() {
   return asked && driver == asked;
 }
 
+// The pointer event of a mouse event, in canvas units; none for what a touch screen also sends
+// as a mouse, since the fingers come apart.
+std::optional<PointerEvent> MousePointerEvent(const SDL_Event& e,
+                                              const std::function<Vec2(float, float)>& fromWindow,
+                                              Vec2 pointerNow) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      return PointerEvent{PointerEvent::Kind::Move,
+                          fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      PointerEvent event;
+      event.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+      event.position = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      event.button = ButtonOf(e.button.button);
+      return event;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      PointerEvent event;
+      event.kind = PointerEvent::Kind::Wheel;
+      event.position = pointerNow;
+      event.wheel = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      return event;
+    }
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
@@ -131,7 +162,6 @@ void App::LoadScreen(std::string_view name) {
   pending_ = std::string(name);
 }
 
-bool App::IsLoadingScreen() const { return pending_.has_value(); }
 Screen* App::CurrentScreen() const { return screen_.get(); }
 const std::string& App::CurrentScreenName() const { return screenName_; }
 
@@ -208,7 +238,7 @@ void App::DrawFrame() {
   auto& p = *platform_;
   p.UpdateTarget();
   if (p.target) SDL_SetRenderTarget(p.renderer, p.target);
-  renderer_->BeginFrame(CanvasSize(), CanvasScale(), background_);
+  renderer_->BeginFrame(CanvasScale(), background_);
   if (screen_) screen_->Draw(*renderer_);
   renderer_->EndFrame();
   if (p.target) {
@@ -279,7 +309,7 @@ void App::SetRunInBackground(bool on) {
 void App::ProcessEvents() {
   auto& p = *platform_;
   const float scale = CanvasScale();
-  const auto fromWindow = [&](float x, float y) {
+  const std::function<Vec2(float, float)> fromWindow = [&](float x, float y) {
     const Vec2 pixel = p.WindowToPixels(x, y);
     return Vec2{pixel.x / scale, pixel.y / scale};
   };
@@ -312,68 +342,50 @@ void App::ProcessEvents() {
       }
       case SDL_TEXTINPUT: SendText({e.text.text}); break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        DispatchPointer({PointerEvent::Kind::Move,
-                         fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))},
-                        0);
-        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        PointerEvent event;
-        event.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-        event.position = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-        event.button = ButtonOf(e.button.button);
-        DispatchPointer(event, 0);
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+        if (const auto event = MousePointerEvent(e, fromWindow, input_->PointerPosition()))
+          DispatchPointer(*event, 0);
         break;
-      }
-      case SDL_MOUSEWHEEL: {
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-        PointerEvent event;
-        event.kind = PointerEvent::Kind::Wheel;
-        event.position = input_->PointerPosition();
-        event.wheel = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-        DispatchPointer(event, 0);
-        break;
-      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        const Vec2 at = fromFinger(e.tfinger.x, e.tfinger.y);
-        const int pointer = PointerOf(e.tfinger.fingerId);
-        if (e.type == SDL_FINGERDOWN && !p.hasPrimaryFinger) {
-          p.hasPrimaryFinger = true;
-          p.primaryFinger = e.tfinger.fingerId;
-        }
-        const bool primary = p.hasPrimaryFinger && p.primaryFinger == e.tfinger.fingerId;
-        PointerEvent event;
-        event.position = at;
-        event.touch = true;
-        if (e.type == SDL_FINGERDOWN) {
-          // The finger first hovers where it lands, so a finger held still shows what a mouse would.
-          if (primary)
-            DispatchPointer({PointerEvent::Kind::Move, at, PointerButton::Primary, 0, true}, pointer);
-          event.kind = PointerEvent::Kind::Down;
-        } else if (e.type == SDL_FINGERMOTION) {
-          event.kind = PointerEvent::Kind::Move;
-        } else {
-          event.kind = PointerEvent::Kind::Up;
-          if (primary) p.hasPrimaryFinger = false;
-        }
-        if (primary) {
-          DispatchPointer(event, pointer);
-        } else if (event.kind == PointerEvent::Kind::Down) {
-          input_->Gestures().Down(pointer, at, true, false);
-        } else if (event.kind == PointerEvent::Kind::Move) {
-          input_->Gestures().Move(pointer, at);
-        } else {
-          input_->Gestures().Up(pointer);
-        }
+        const PointerEvent::Kind kind = e.type == SDL_FINGERDOWN     ? PointerEvent::Kind::Down
+                                        : e.type == SDL_FINGERMOTION ? PointerEvent::Kind::Move
+                                                                     : PointerEvent::Kind::Up;
+        ProcessFinger(kind, e.tfinger.fingerId, fromFinger(e.tfinger.x, e.tfinger.y));
         break;
       }
       default: break;
     }
   }
+}
+
+// The first finger down acts as the pointer; the others only feed the gestures.
+void App::ProcessFinger(PointerEvent::Kind kind, std::int64_t finger, Vec2 at) {
+  auto& p = *platform_;
+  const int pointer = PointerOf(finger);
+  if (kind == PointerEvent::Kind::Down && !p.hasPrimaryFinger) {
+    p.hasPrimaryFinger = true;
+    p.primaryFinger = finger;
+  }
+  const bool primary = p.hasPrimaryFinger && p.primaryFinger == finger;
+  if (kind == PointerEvent::Kind::Up && primary) p.hasPrimaryFinger = false;
+  if (!primary) {
+    if (kind == PointerEvent::Kind::Down) input_->Gestures().Down(pointer, at, true, false);
+    if (kind == PointerEvent::Kind::Move) input_->Gestures().Move(pointer, at);
+    if (kind == PointerEvent::Kind::Up) input_->Gestures().Up(pointer);
+    return;
+  }
+  // The finger first hovers where it lands, so a finger held still shows what a mouse would.
+  if (kind == PointerEvent::Kind::Down)
+    DispatchPointer({PointerEvent::Kind::Move, at, PointerButton::Primary, 0, true}, pointer);
+  PointerEvent event;
+  event.kind = kind;
+  event.position = at;
+  event.touch = true;
+  DispatchPointer(event, pointer);
 }
 
 }  // namespace engine

@@ -64,8 +64,6 @@ class App {
   void RegisterScreen(std::string name, ScreenFactory factory);
   // The screen changes at the end of the current frame; an unknown name is logged and ignored.
   void LoadScreen(std::string_view name);
-  // A screen was asked for and has not been switched to yet.
-  bool IsLoadingScreen() const;
   Screen* CurrentScreen() const;
   const std::string& CurrentScreenName() const;
 
@@ -100,12 +98,10 @@ class App {
   // display's is drawn at and stretched to it. Until one is set, full screen is at the
   // display's own size.
   void SetResolution(PixelSize size);
-  PixelSize Resolution() const;
   PixelSize WindowPixels() const;  // what frames are drawn at, in pixels
   void SetVsync(bool on);
   bool Vsync() const { return vsync_; }
   PixelSize DisplaySize() const;
-  std::vector<PixelSize> DisplayModes() const;  // largest first, each size once
   void SetScreenSaverAllowed(bool allowed);
 
   // The interface scale: canvas = window pixels / scale. Laid out for 1920 x 1080, the canvas
@@ -142,6 +138,7 @@ class App {
  private:
   bool ShouldDraw(double sinceLastDraw) const;
   void ProcessEvents();
+  void ProcessFinger(PointerEvent::Kind kind, std::int64_t finger, Vec2 at);
   bool DispatchPointer(const PointerEvent& event, int pointer);
   void DrawFrame();
   void SwitchScreen();

@@ -136,11 +136,6 @@ void App::SetResolution(PixelSize size) {
   p.UpdateTarget();
 }
 
-PixelSize App::Resolution() const {
-  const auto& p = *platform_;
-  if (!p.fullScreen) return p.windowSize;
-  return p.target ? p.fullScreenSize : p.WindowOutput();
-}
 PixelSize App::WindowPixels() const { return platform_->OutputPixels(); }
 
 void App::SetVsync(bool on) {
@@ -156,24 +151,6 @@ PixelSize App::DisplaySize() const {
     return p.windowSize;
   }
   return {mode.w, mode.h};
-}
-
-std::vector<PixelSize> App::DisplayModes() const {
-  std::vector<PixelSize> modes;
-  const auto& p = *platform_;
-  if (!p.headless) {
-    const int display = p.window ? std::max(0, SDL_GetWindowDisplayIndex(p.window)) : 0;
-    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
-      SDL_DisplayMode mode;
-      if (SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back({mode.w, mode.h});
-    }
-  }
-  if (modes.empty()) modes.push_back(DisplaySize());
-  std::sort(modes.begin(), modes.end(), [](PixelSize a, PixelSize b) {
-    return a.width != b.width ? a.width > b.width : a.height > b.height;
-  });
-  modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
-  return modes;
 }
 
 void App::SetScreenSaverAllowed(bool allowed) {

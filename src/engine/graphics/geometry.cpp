@@ -18,17 +18,6 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return !(negative && positive);
 }
 
-// Where a ray from the rectangle's centre at `angle` (radians, y down) leaves it.
-Vec2 OnBoundary(Rect r, float angle) {
-  const float hw = r.w / 2, hh = r.h / 2;
-  const float c = std::cos(angle), s = std::sin(angle);
-  const float tx = std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f;
-  const float ty = std::abs(s) > 1e-6f ? hh / std::abs(s) : 1e9f;
-  const float t = std::min(tx, ty);
-  const Vec2 centre = r.Center();
-  return {centre.x + c * t, centre.y + s * t};
-}
-
 }  // namespace
 
 std::vector<Vec2> RoundedOutline(Rect where, float radius, int points) {
@@ -101,49 +90,12 @@ std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
 
 ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
   ImageMesh mesh;
-  const float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
-  if (style.fill != ImageStyle::Fill::Whole && amount <= 0) return mesh;
+  mesh.points = {{where.x, where.y},
+                 {where.x + where.w, where.y},
+                 {where.x + where.w, where.y + where.h},
+                 {where.x, where.y + where.h}};
+  mesh.indices = {0, 1, 2, 0, 2, 3};
   const auto uvOf = [&where](Vec2 p) { return Vec2{(p.x - where.x) / where.w, (p.y - where.y) / where.h}; };
-  switch (style.fill) {
-    case ImageStyle::Fill::Whole:
-    case ImageStyle::Fill::Horizontal:
-    case ImageStyle::Fill::Vertical: {
-      Rect shown = where;
-      if (style.fill == ImageStyle::Fill::Horizontal) shown.w *= amount;
-      if (style.fill == ImageStyle::Fill::Vertical) {
-        shown.h *= amount;
-        shown.y = where.y + where.h - shown.h;  // a vertical bar fills from the bottom
-      }
-      mesh.points = {{shown.x, shown.y},
-                     {shown.x + shown.w, shown.y},
-                     {shown.x + shown.w, shown.y + shown.h},
-                     {shown.x, shown.y + shown.h}};
-      mesh.indices = {0, 1, 2, 0, 2, 3};
-      break;
-    }
-    case ImageStyle::Fill::Radial: {
-      // From twelve o'clock, clockwise, as a timer runs.
-      const float start = -kPi / 2, sweep = amount * 2 * kPi;
-      std::vector<float> angles{start, start + sweep};
-      for (float a = start; a < start + sweep; a += kPi / 12) angles.push_back(a);
-      const float corner = std::atan2(where.h / 2, where.w / 2);
-      for (const float base :
-           {-corner, corner, kPi - corner, kPi + corner, -kPi + corner, 2 * kPi - corner}) {
-        for (float turn = -2 * kPi; turn <= 2 * kPi; turn += 2 * kPi) {
-          const float a = base + turn;
-          if (a > start && a < start + sweep) angles.push_back(a);
-        }
-      }
-      std::sort(angles.begin(), angles.end());
-      angles.erase(std::unique(angles.begin(), angles.end(), [](float a, float b) { return b - a < 1e-5f; }),
-                   angles.end());
-      mesh.points.push_back(where.Center());
-      for (const float a : angles) mesh.points.push_back(OnBoundary(where, a));
-      for (int i = 1; i + 1 < static_cast<int>(mesh.points.size()); ++i)
-        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
-      break;
-    }
-  }
   for (const Vec2 p : mesh.points) {
     Vec2 uv = uvOf(p);
     if (style.mirrorX) uv.x = 1 - uv.x;

@@ -1,5 +1,5 @@
 // The shapes the renderer draws, as triangles: rounded rectangles, polygons cut into triangles,
-// and the part of a picture that a fill amount shows. Plain maths, so it is tested on its own.
+// and a picture's rectangle. Plain maths, so it is tested on its own.
 #pragma once
 
 #include <vector>
@@ -20,7 +20,7 @@ struct ImageMesh {
   std::vector<Vec2> uvs;     // 0..1 over the picture
   std::vector<int> indices;
 };
-// The triangles that show a picture on its rectangle: fill, mirror and rotation applied.
+// The triangles that show a picture on its rectangle: mirror and rotation applied.
 ImageMesh BuildImageMesh(Rect where, const ImageStyle& style);
 
 }  // namespace engine

@@ -32,9 +32,6 @@ struct ImageStyle {
   Color tint{};  // multiplies the picture; alpha fades it
   bool mirrorX = false;
   float rotationDegrees = 0;  // about the rectangle's centre, clockwise on screen
-  // A radial or horizontal fill that shows only part of the picture, as bars and timers do.
-  enum class Fill : unsigned char { Whole, Horizontal, Vertical, Radial } fill = Fill::Whole;
-  float fillAmount = 1;
 };
 
 enum class Font : unsigned char { Body, BodyBold, Title };  // Roboto Condensed, its bold, Bebas Neue

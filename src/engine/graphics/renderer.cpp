@@ -149,10 +149,9 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, Color background) {
+void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   auto& s = *state_;
   ++s.frame;
-  s.canvasSize = canvasSize;
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   s.Flush();
   s.transforms.assign(1, {});
@@ -169,11 +168,6 @@ void Renderer::EndFrame() {
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
-  if (s.filmGrain) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(s.sdl, &w, &h);
-    LayGrain(s, {0, 0, w, h});
-  }
   if (s.frame > kKeepFrames) {
     s.pictures->Trim(s.frame - kKeepFrames);
     s.texts->Trim(s.frame - kKeepFrames);
@@ -181,12 +175,7 @@ void Renderer::EndFrame() {
   }
 }
 
-Vec2 Renderer::CanvasSize() const { return state_->canvasSize; }
-float Renderer::PixelsPerUnit() const { return state_->pixelsPerUnit; }
-void Renderer::SetFilmGrain(bool on) { state_->filmGrain = on; }
 void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
-bool Renderer::FilmGrain() const { return state_->filmGrain; }
-std::filesystem::path Renderer::ArtFolder() const { return state_->artFolder; }
 
 std::optional<PixelImage> Renderer::ReadPixels() {
   int w = 0, h = 0;

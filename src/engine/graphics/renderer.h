@@ -3,7 +3,6 @@
 // rasterised from SVG at the size shown and kept; text is laid out by Pango and kept as well.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -23,15 +22,10 @@ class Renderer final : public Painter {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // A frame: the canvas is `canvasSize` units, each `pixelsPerUnit` pixels wide.
-  void BeginFrame(Vec2 canvasSize, float pixelsPerUnit, Color background);
-  // Lays the film grain over the frame when it is on, and lets go of what was not used lately.
+  // A frame whose canvas units are each `pixelsPerUnit` pixels wide.
+  void BeginFrame(float pixelsPerUnit, Color background);
+  // Lets go of what was not used lately.
   void EndFrame();
-  Vec2 CanvasSize() const;
-  float PixelsPerUnit() const;
-
-  void SetFilmGrain(bool on);
-  bool FilmGrain() const;
 
   // Off, everything is queued as usual but nothing is handed on to be rasterised: what is left
   // is the cost of preparing a frame, which the benchmarks measure apart from the pixels.
@@ -39,7 +33,6 @@ class Renderer final : public Painter {
 
   // The frame drawn so far, in pixels.
   std::optional<PixelImage> ReadPixels();
-  std::filesystem::path ArtFolder() const;
 
   TextExtent Measure(const std::vector<TextRun>& runs, const TextStyle& style) override;
   void Image(std::string_view name, Rect where, const ImageStyle& style = {}) override;

@@ -142,9 +142,4 @@ void GestureRecognizer::Cancel() {
   contacts_.clear();
 }
 
-bool GestureRecognizer::IsGesturing() const {
-  return std::any_of(contacts_.begin(), contacts_.end(),
-                     [](const Contact& c) { return c.mode != Mode::Waiting; });
-}
-
 }  // namespace engine

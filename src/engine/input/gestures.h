@@ -40,9 +40,6 @@ class GestureRecognizer {
   // Everything lets go, ending what was under way (the window lost the focus).
   void Cancel();
 
-  // A drag, swipe or pinch is under way.
-  bool IsGesturing() const;
-
  private:
   enum class Mode { Waiting, Drag, Swipe, Pinch };
   struct Contact {

@@ -21,23 +21,8 @@ Image& Image::SetTint(Color tint) {
   return *this;
 }
 
-Image& Image::SetFill(engine::ImageStyle::Fill fill, float amount) {
-  style_.fill = fill;
-  return SetFillAmount(amount);
-}
-
-Image& Image::SetFillAmount(float amount) {
-  style_.fillAmount = std::clamp(amount, 0.0f, 1.0f);
-  return *this;
-}
-
 Image& Image::SetAspect(float aspect) {
   aspect_ = aspect;
-  return *this;
-}
-
-Image& Image::SetMirror(bool mirror) {
-  style_.mirrorX = mirror;
   return *this;
 }
 

@@ -1,4 +1,4 @@
-// A picture by name, tinted and partly filled as bars and timers need.
+// A picture by name, tinted, shaped and turned.
 #pragma once
 
 #include <string>
@@ -14,11 +14,8 @@ class Image : public Node {
 
   Image& SetPicture(std::string_view picture);
   Image& SetTint(Color tint);
-  Image& SetFill(engine::ImageStyle::Fill fill, float amount);
-  Image& SetFillAmount(float amount);
   // Width over height of the picture: drawn that shape, centred in its box. 0 stretches it.
   Image& SetAspect(float aspect);
-  Image& SetMirror(bool mirror);
   Image& SetRotation(float degrees);  // about its centre, clockwise
 
   const std::string& Picture() const { return picture_; }

@@ -15,18 +15,6 @@ std::vector<Node*> ShownChildren(const Node& node) {
 
 }  // namespace
 
-Line& Line::SetGap(float gap) {
-  gap_ = gap;
-  Invalidate();
-  return *this;
-}
-
-Line& Line::SetCrossAlign(Cross cross) {
-  cross_ = cross;
-  Invalidate();
-  return *this;
-}
-
 Line& Line::SetMainAlign(engine::Align align) {
   main_ = align;
   Invalidate();

@@ -9,8 +9,6 @@ namespace ui {
 class Line : public Node {
  public:
   Line(bool horizontal, float gap, Cross cross) : horizontal_(horizontal), gap_(gap), cross_(cross) {}
-  Line& SetGap(float gap);
-  Line& SetCrossAlign(Cross cross);
   Line& SetMainAlign(engine::Align align);  // where the children sit when none grows
 
  protected:

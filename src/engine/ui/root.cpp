@@ -8,6 +8,11 @@
 namespace ui {
 namespace {
 
+// A tooltip wraps at this width, and stands off the pointer so that the pointer hides none of it.
+constexpr float kTooltipWidest = 480;
+constexpr Vec2 kTooltipBelowPointer{16, 24};
+constexpr float kTooltipAbovePointer = 8;
+
 std::unique_ptr<Node> MakeLayer() {
   auto layer = std::make_unique<Node>();
   layer->SetAnchor(Anchor::Fill);
@@ -27,23 +32,16 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 Root::Root(TextMeasurer& measurer)
-    : measurer_(measurer),
-      main_(MakeLayer()),
-      popups_(MakeLayer()),
-      drag_(MakeLayer()),
-      tooltip_(MakeLayer()) {
-  for (Node* layer : {main_.get(), popups_.get(), drag_.get(), tooltip_.get()}) layer->root_ = this;
+    : measurer_(measurer), main_(MakeLayer()), drag_(MakeLayer()), tooltip_(MakeLayer()) {
+  for (Node* layer : {main_.get(), drag_.get(), tooltip_.get()}) layer->root_ = this;
 }
 
 Root::~Root() {
   tearingDown_ = true;  // no handler runs for a tree that is going away
-  for (Node* layer : {main_.get(), popups_.get(), drag_.get(), tooltip_.get()}) layer->root_ = nullptr;
+  for (Node* layer : {main_.get(), drag_.get(), tooltip_.get()}) layer->root_ = nullptr;
 }
 
-Node* Root::Find(std::string_view path) {
-  if (Node* found = main_->Find(path)) return found;
-  return popups_->Find(path);
-}
+Node* Root::Find(std::string_view path) { return main_->Find(path); }
 
 void Root::SetCanvasSize(Size size) {
   if (size == canvas_) return;
@@ -56,10 +54,8 @@ void Root::Layout() {
   if (!dirty_) return;
   dirty_ = false;
   const Rect canvas{0, 0, canvas_.w, canvas_.h};
-  for (Node* layer : {main_.get(), popups_.get()}) {
-    layer->Measure(measurer_, canvas_.w);
-    layer->Arrange(measurer_, canvas);
-  }
+  main_->Measure(measurer_, canvas_.w);
+  main_->Arrange(measurer_, canvas);
   PlaceLayers();
   // Things may have moved under a pointer that stands still.
   if (pointerKnown_ && !dragging_) UpdateHover(pointer_);
@@ -73,20 +69,19 @@ void Root::PlaceLayers() {
     at.y = std::max(0.0f, std::min(at.y, canvas_.h - s.h));
     child.Arrange(measurer_, {at.x, at.y, s.w, s.h});
   };
-  for (auto& child : popups_->Children()) keepOnCanvas(*child, child->AnchorOffset());
   drag_->Measure(measurer_, canvas_.w);
   drag_->Arrange(measurer_, canvas);
   for (auto& child : drag_->Children()) {
     const Size s = child->Measured();
     child->Arrange(measurer_, {pointer_.x - s.w / 2, pointer_.y - s.h / 2, s.w, s.h});
   }
-  tooltip_->Measure(measurer_, std::min(canvas_.w, 480.0f));
+  tooltip_->Measure(measurer_, std::min(canvas_.w, kTooltipWidest));
   tooltip_->Arrange(measurer_, canvas);
   for (auto& child : tooltip_->Children()) {
     // Below and right of the pointer; above it, or further left, where that leaves the canvas.
     const Size s = child->Measured();
-    Vec2 at{pointer_.x + 16, pointer_.y + 24};
-    if (at.y + s.h > canvas_.h) at.y = pointer_.y - 8 - s.h;
+    Vec2 at{pointer_.x + kTooltipBelowPointer.x, pointer_.y + kTooltipBelowPointer.y};
+    if (at.y + s.h > canvas_.h) at.y = pointer_.y - kTooltipAbovePointer - s.h;
     keepOnCanvas(*child, at);
   }
 }
@@ -94,7 +89,6 @@ void Root::PlaceLayers() {
 void Root::Draw(Painter& painter) {
   Layout();
   main_->Draw(painter);
-  popups_->Draw(painter);
   drag_->Draw(painter);
   tooltip_->Draw(painter);
 }
@@ -116,10 +110,7 @@ void Root::CollectGarbage() {
   }
 }
 
-Node* Root::HitTest(Vec2 point) {
-  if (Node* hit = popups_->HitTest(point)) return hit;
-  return main_->HitTest(point);
-}
+Node* Root::HitTest(Vec2 point) { return main_->HitTest(point); }
 
 bool Root::IsPointerOverInterface() const {
   if (pressed_) return true;
@@ -225,13 +216,6 @@ void Root::PointerDown(const engine::PointerEvent& event) {
   UpdateHover(event.position);
   HideTooltip();
   Node* hit = HitTest(event.position);
-  if (popupOwner_ && !(hit && hit->IsWithin(*popups_))) {
-    // A press outside an open list closes it and does nothing else.
-    ClosePopup();
-    pressed_ = true;
-    pressTarget_ = pressHandler_ = nullptr;
-    return;
-  }
   if (focus_ && !(hit && hit->IsWithin(*focus_))) focus_->EndEdit();
   if (pressed_ || !hit) return;
   pressed_ = true;
@@ -342,10 +326,6 @@ bool Root::HandleKey(const engine::KeyEvent& event) {
     if (dirty_) Layout();
     return taken;
   }
-  if (popupOwner_ && event.down && event.key == "Escape") {
-    ClosePopup();
-    return true;
-  }
   return false;
 }
 
@@ -369,16 +349,6 @@ void Root::ClearFocus() {
   if (field) field->EndEdit();
 }
 
-void Root::OpenPopup(Node& owner) {
-  ClosePopup();
-  popupOwner_ = &owner;
-}
-
-void Root::ClosePopup() {
-  popupOwner_ = nullptr;
-  popups_->Clear();
-}
-
 void Root::Withdraw(Node& subtree) {
   if (tearingDown_) return;
   const auto inside = [&](const Node* node) { return node && node->IsWithin(subtree); };
@@ -398,7 +368,6 @@ void Root::Withdraw(Node& subtree) {
     if (pressHandler_) pressHandler_->pressed_ = false;
     pressTarget_ = pressHandler_ = nullptr;  // the press stays captured until the pointer goes up
   }
-  if (inside(popupOwner_)) ClosePopup();
 }
 
 }  // namespace ui

@@ -18,8 +18,6 @@ class Root {
   Root& operator=(const Root&) = delete;
 
   Node& Top() { return *main_; }
-  // The layer over everything that a drop-down list opens into; a press outside it closes it.
-  Node& PopupLayer() { return *popups_; }
   // What follows the pointer while dragging, centred on it.
   Node& DragLayer() { return *drag_; }
   Node* Find(std::string_view path);
@@ -59,18 +57,13 @@ class Root {
   TextField* Focused() const { return focus_; }
   bool WantsTextInput() const { return focus_ != nullptr; }
 
-  // A popup opened for an owner closes when the owner is hidden or removed.
-  void OpenPopup(Node& owner);
-  void ClosePopup();
-  Node* PopupOwner() const { return popupOwner_; }
-
   static constexpr float kDragThreshold = 8, kTouchDragThreshold = 16;
   static constexpr float kTooltipDelay = 0.35f;
 
  private:
   friend class Node;
   void Invalidate() { dirty_ = true; }
-  // A subtree leaves the screen: hover, press, drag, focus, tooltip and popup let go of it.
+  // A subtree leaves the screen: hover, press, drag, focus and tooltip let go of it.
   void Withdraw(Node& subtree);
   void Discard(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
   void CollectGarbage();
@@ -85,7 +78,7 @@ class Root {
   void ResetPress();
 
   TextMeasurer& measurer_;
-  std::unique_ptr<Node> main_, popups_, drag_, tooltip_;
+  std::unique_ptr<Node> main_, drag_, tooltip_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   Size canvas_{1920, 1080};
   bool dirty_ = true, tearingDown_ = false;
@@ -104,7 +97,6 @@ class Root {
   Node* tooltipOwner_ = nullptr;
   bool tooltipShown_ = false;
   float tooltipWait_ = 0;
-  Node* popupOwner_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "engine/ui/slider.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ui {
 
@@ -11,24 +10,10 @@ Slider::Slider(float min, float max, float value, std::function<void(float)> cha
   SetPadding(Insets::Symmetric(12, 0));
 }
 
-float Slider::Clamp(float value) const {
-  value = std::clamp(value, min_, max_);
-  return whole_ ? std::round(value) : value;
-}
+float Slider::Clamp(float value) const { return std::clamp(value, min_, max_); }
 
 Slider& Slider::SetValue(float value) {
   value_ = Clamp(value);
-  return *this;
-}
-
-Slider& Slider::SetWholeNumbers(bool whole) {
-  whole_ = whole;
-  value_ = Clamp(value_);
-  return *this;
-}
-
-Slider& Slider::SetStyle(const SliderStyle& style) {
-  style_ = style;
   return *this;
 }
 
@@ -60,29 +45,6 @@ void Slider::DrawContent(Painter& painter) {
   const float side = style_.thumbSize;
   const Rect thumb{track.x + track.w * t - side / 2, track.y + track.h / 2 - side / 2, side, side};
   painter.FillRect(thumb, enabled ? style_.thumb : style_.disabled, side / 2);
-}
-
-Toggle::Toggle(bool on, std::function<void(bool)> change) : onChange(std::move(change)), on_(on) {
-  SetMinSize({48, 48});
-}
-
-Toggle& Toggle::Set(bool on) {
-  on_ = on;
-  return *this;
-}
-
-void Toggle::Clicked(PointerButton button) {
-  if (button != PointerButton::Primary) return;
-  on_ = !on_;
-  if (onChange) onChange(on_);
-}
-
-void Toggle::DrawContent(Painter& painter) {
-  const Rect box = Bounds();
-  const Rect square{box.x + (box.w - 32) / 2, box.y + (box.h - 32) / 2, 32, 32};
-  painter.FillRect(square, boxColor, 4);
-  painter.StrokeRect(square, CurrentLook() == Look::Hover ? checkColor : borderColor, 2, 4);
-  if (on_) painter.FillRect({square.x + 8, square.y + 8, 16, 16}, IsEnabled() ? checkColor : borderColor, 2);
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// A value picked by sliding a thumb along a track, and an on-off toggle.
+// A value picked by sliding a thumb along a track.
 #pragma once
 
 #include <functional>
@@ -19,8 +19,6 @@ class Slider : public Node {
 
   // Set from code, it calls no handler.
   Slider& SetValue(float value);
-  Slider& SetWholeNumbers(bool whole);
-  Slider& SetStyle(const SliderStyle& style);
   float Value() const { return value_; }
 
   std::function<void(float)> onChange;
@@ -37,30 +35,8 @@ class Slider : public Node {
   float Clamp(float value) const;
   Rect Track() const;
 
-  bool whole_ = false;  // before the value, which is clamped by it
   float min_, max_, value_;
   SliderStyle style_;
-};
-
-class Toggle : public Node {
- public:
-  explicit Toggle(bool on = false, std::function<void(bool)> onChange = {});
-
-  Toggle& Set(bool on);  // from code, it calls no handler
-  bool IsOn() const { return on_; }
-
-  std::function<void(bool)> onChange;
-  Color boxColor = Color::Hex("#16150f"), borderColor = Color::Hex("#4a5049"),
-        checkColor = Color::Hex("#f2b632");
-
-  bool Clickable() const override { return true; }
-  void Clicked(PointerButton button) override;
-
- protected:
-  void DrawContent(Painter& painter) override;
-
- private:
-  bool on_;
 };
 
 }  // namespace ui

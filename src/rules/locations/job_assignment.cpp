@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int kSniperWatchBonus = 50;
+constexpr int kFirearmWatchBonus = 20;
+
 // The building open in the manager of the bound group's camp, shown with its own panel.
 struct OpenCamp {
   CharacterGroup* group = nullptr;
@@ -180,4 +183,9 @@ bool CanDragCharacterCard(GameManager& game) {
   if (!open.group || open.building < 0) return false;
   return open.view == BuildingView::Builders || open.Shows(Building::WatchTower) ||
          open.Shows(Building::Houses) || open.Shows(Building::Gym) || open.Shows(Building::Library);
+}
+
+int WatchDutyBonusPercent(const CharacterStats& member) {
+  if (!member.HoldsFirearm()) return 0;
+  return member.IsEquippedWith(ItemId::SniperRifle) ? kSniperWatchBonus : kFirearmWatchBonus;
 }

@@ -6,6 +6,7 @@
 #include "model/job.h"
 
 struct CharacterGroup;
+struct CharacterStats;
 struct GameManager;
 
 inline constexpr int kMaxWatchers = 3;
@@ -25,3 +26,7 @@ bool AssignByDrop(GameManager& game, int memberIndex);
 bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat);
 // Survivor cards may be dragged while a panel that takes them is shown.
 bool CanDragCharacterCard(GameManager& game);
+
+// What a member on watch duty adds to each blow, in percent of it: 50 with a sniper rifle, 20
+// with any other firearm, nothing with a melee weapon or bare hands.
+int WatchDutyBonusPercent(const CharacterStats& member);

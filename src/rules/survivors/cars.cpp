@@ -30,6 +30,12 @@ void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
 
 }  // namespace
 
+CarScript* DrivenCar(MapGenerator& world, const CharacterGroup& group) {
+  const int i = group.currentIndexOfCarDriving;
+  auto& cars = world.listOfUsableCars;
+  return i >= 0 && static_cast<std::size_t>(i) < cars.size() ? &cars[static_cast<std::size_t>(i)] : nullptr;
+}
+
 bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to) {
   const engine::HexPoint d = to - from;
   // North-west, west and south-west turn the car left; north-east, east and south-east right.

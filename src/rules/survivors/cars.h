@@ -7,6 +7,10 @@
 #include "model/character_group.h"
 
 struct GameManager;
+struct MapGenerator;
+
+// The car that the group's driving index names; none when the index names no car.
+CarScript* DrivenCar(MapGenerator& world, const CharacterGroup& group);
 
 // True when the step from `from` to `to` turns the car to the left.
 bool IsMoveLeftOrRight(engine::HexPoint from, engine::HexPoint to);

@@ -14,10 +14,6 @@ constexpr int kStarvingLevel = 20;  // and one this hungry says so
 constexpr int kNeutralFrom = 40;    // a gang's reputation from which it is neither hostile
 constexpr int kFriendlyFrom = 80;   // nor merely neutral
 
-bool HoldsFirearm(const CharacterStats& c) {
-  return c.equipmentWeaponItem && c.equipmentWeaponItem->IsFirearm();
-}
-
 template <class Test>
 bool AnyAlive(const CharacterGroup& group, Test test) {
   return std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
@@ -70,11 +66,11 @@ int GetMinTotalAttack(CharacterGroup& group) {
 }
 
 int GetMaxTotalFireArmAttack(CharacterGroup& group) {
-  return SumAlive(group, [](CharacterStats& c) { return HoldsFirearm(c) ? c.GetMaxDamage() : 0; });
+  return SumAlive(group, [](CharacterStats& c) { return c.HoldsFirearm() ? c.GetMaxDamage() : 0; });
 }
 
 int GetMinTotalFireArmAttack(CharacterGroup& group) {
-  return SumAlive(group, [](CharacterStats& c) { return HoldsFirearm(c) ? c.GetMinDamage() : 0; });
+  return SumAlive(group, [](CharacterStats& c) { return c.HoldsFirearm() ? c.GetMinDamage() : 0; });
 }
 
 int GetTotalHealthOfAllGroupCombined(const CharacterGroup& group) {
@@ -110,10 +106,12 @@ int GetPowerAttack(CharacterGroup& group) {
 
 // The firearm, intelligence and speaker queries look at the living only: a corpse fires no
 // shot, meets no requirement and says nothing.
-bool HasCharactersWithFirearms(const CharacterGroup& group) { return AnyAlive(group, HoldsFirearm); }
+bool HasCharactersWithFirearms(const CharacterGroup& group) {
+  return AnyAlive(group, [](const CharacterStats& c) { return c.HoldsFirearm(); });
+}
 
 bool HasAtLeast1FireArmCharacterEnable(const CharacterGroup& group) {
-  return AnyAlive(group, [](const CharacterStats& c) { return HoldsFirearm(c) && c.isEnableToAttack; });
+  return AnyAlive(group, [](const CharacterStats& c) { return c.HoldsFirearm() && c.isEnableToAttack; });
 }
 
 bool HasAtLeastOneCharWithZImmunitySkill(const CharacterGroup& group) {

@@ -8,7 +8,7 @@
 #include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
-#include "rules/turns/accessibility.h"
+#include "rules/world/accessibility.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/finds_lines.h"
 #include "texts/console/health_lines.h"

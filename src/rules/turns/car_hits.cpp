@@ -59,14 +59,8 @@ constexpr std::array<std::array<MoveDirection, 3>, 6> kThrowCandidates{{
 
 MoveDirection Opposite(MoveDirection d) { return static_cast<MoveDirection>((static_cast<int>(d) + 3) % 6); }
 
-CarScript* DrivenCar(GameManager& game, const CharacterGroup& driver) {
-  const int i = driver.currentIndexOfCarDriving;
-  auto& cars = game.world.listOfUsableCars;
-  return i >= 0 && static_cast<std::size_t>(i) < cars.size() ? &cars[static_cast<std::size_t>(i)] : nullptr;
-}
-
 int DrawRamPool(GameManager& game, const CharacterGroup& driver) {
-  const CarScript* car = DrivenCar(game, driver);
+  const CarScript* car = DrivenCar(game.world, driver);
   return car ? game.random.Range(car->GetCarMinDMG(), car->GetCarMaxDMG()) : 0;
 }
 
@@ -95,7 +89,7 @@ void Throw(GameManager& game, CharacterGroup& group, HexPoint to) {
 }
 
 void WreckCarIfBroken(GameManager& game, CharacterGroup& driver) {
-  CarScript* car = DrivenCar(game, driver);
+  CarScript* car = DrivenCar(game.world, driver);
   if (car == nullptr || car->condition > 0) return;
   SetDrivingThisCar(game, driver, -1, false);
   game.ui.panels.car = false;
@@ -126,7 +120,7 @@ engine::Routine GetsAttackedByCar(GameManager& game, GroupHandle hordeHandle, Mo
   game.cues.Push(cue::HitShake{.group = hordeHandle, .attacker = driverHandle});
   const int result = ZombieGroupTakesDamageByCar(game, *horde, *driver);
   UpdateCharacterGroup(game, *horde, AttackKind::Car);
-  if (CarScript* car = DrivenCar(game, *driver); car && result >= kCarDamageShare) {
+  if (CarScript* car = DrivenCar(game.world, *driver); car && result >= kCarDamageShare) {
     car->condition -= result / kCarDamageShare;
     RefreshCar(*car);
   }

@@ -4,6 +4,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/cars.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/split_join.h"
@@ -130,12 +131,6 @@ bool FreeForMoves(const Situation& x) {
          !IsTarget(x) && !BlockingMoveTutsActive(x.game);
 }
 
-CarScript* DrivenCar(const Situation& x) {
-  auto& cars = x.game.world.listOfUsableCars;
-  const int i = x.s->currentIndexOfCarDriving;
-  return i >= 0 && static_cast<std::size_t>(i) < cars.size() ? &cars[static_cast<std::size_t>(i)] : nullptr;
-}
-
 bool CarBlockedAt(const Situation& x) {
   MapGenerator& world = x.game.world;
   return HasAnyTempLocationButTinyTown(world, x.p) || GetIndexOfCarAt(world, x.p) >= 0 ||
@@ -206,11 +201,11 @@ CellOrder Decide(const Situation& x) {
   }
   CellOrder order = Make(x, CellOrderKind::Nothing);
   if (x.player && x.canAct && x.inCar && FreeForMoves(x)) {
-    const CarScript* car = DrivenCar(x);
+    const CarScript* car = DrivenCar(x.game.world, *x.s);
     const bool offRoadShort = !IsRoadPoint(x.game.world, x.p) && car && car->actionPoints < 2;
     if (car && car->actionPoints >= 1 && !CarBlockedAt(x) && !offRoadShort) order.kind = CellOrderKind::Drive;
   } else if (x.player && x.canAct && x.inCar && throwOff && (x.zombieNear || x.gangNear)) {
-    const CarScript* car = DrivenCar(x);
+    const CarScript* car = DrivenCar(x.game.world, *x.s);
     if (car && car->actionPoints >= 1 && !CarBlockedAt(x)) order.kind = CellOrderKind::Ram;
   } else {
     order = Tail(x);

@@ -33,12 +33,6 @@ class DriveBlock {
   InterfaceState& ui_;
 };
 
-CarScript* DrivenCar(MapGenerator& world, const CharacterGroup& group) {
-  if (!group.isInsideCar || group.currentIndexOfCarDriving < 0) return nullptr;
-  const auto index = static_cast<std::size_t>(group.currentIndexOfCarDriving);
-  return index < world.listOfUsableCars.size() ? &world.listOfUsableCars[index] : nullptr;
-}
-
 // A car without points or fuel stops; off the road it needs two points. The cell the drive stands
 // on is tested too, so a car left with one point off the road stays put.
 bool CarCanTake(MapGenerator& world, const CarScript& car, HexPoint cell) {
@@ -109,7 +103,7 @@ engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::v
   for (std::size_t k = 0; k < path.size(); ++k) {
     group = game.world.Group(handle);
     if (group == nullptr || !group->isCharacterGroupActive) co_return;
-    CarScript* car = DrivenCar(game.world, *group);
+    CarScript* car = group->isInsideCar ? DrivenCar(game.world, *group) : nullptr;
     const HexPoint cell = path[k];
     if (car == nullptr || !CarCanTake(game.world, *car, cell)) break;
     if (k == 0) continue;

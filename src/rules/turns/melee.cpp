@@ -5,6 +5,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/locations/job_assignment.h"
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/death_sound.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr int kCommonZombieHealth = 6;
 constexpr int kStrikeThreshold = 6;  // a lesser value only reaches the front zombie
 constexpr int kMoraleLostOnDeath = -10;
-
-bool HoldsFirearm(const CharacterStats& member) {
-  return member.equipmentWeaponItem && member.equipmentWeaponItem->IsFirearm();
-}
 
 // A share of a value, the share truncated: v × 0.25 off a 10 takes 2.
 int Share(int value, double factor) { return static_cast<int>(value * factor); }
@@ -62,8 +59,8 @@ Mood RollMood(GameManager& game, const CharacterStats& m) {
 int ApplyModifiers(GameManager& game, const CharacterGroup& group, const CharacterStats& m, int v,
                    Mood& mood) {
   if (IsPointPlayerEncampment(game.world, group.currentPositionCell) && m.currentJob == Job::Watching &&
-      HoldsFirearm(m)) {
-    v += Share(v, m.IsEquippedWith(ItemId::SniperRifle) ? 0.5 : 0.2);
+      m.HoldsFirearm()) {
+    v += Share(v, WatchDutyBonusPercent(m) / 100.0);
   }
   if (m.HasPerk(Perk::Encouraged) && !m.HasPerk(Perk::Confident) && game.random.Range(0, 10) == 1) {
     v *= 2;
@@ -74,7 +71,7 @@ int ApplyModifiers(GameManager& game, const CharacterGroup& group, const Charact
     mood.confident = true;
   }
   switch (game.world.weather.currentRainLevel) {
-    case RainLevel::Heavy: v -= Share(v, HoldsFirearm(m) ? 0.25 : 0.2); break;
+    case RainLevel::Heavy: v -= Share(v, m.HoldsFirearm() ? 0.25 : 0.2); break;
     case RainLevel::Medium: v -= Share(v, 0.1); break;
     default: break;
   }
@@ -207,7 +204,7 @@ bool ModifyMemberAttack(GameManager& game, CharacterGroup& group, int index, int
 
 int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int index) {
   CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(index)];
-  if (HoldsFirearm(m) && group.isControllable && !HasAtLeastOneAmmo(group)) {
+  if (m.HoldsFirearm() && group.isControllable && !HasAtLeastOneAmmo(group)) {
     SetMessageCharacterHadNoAmmoMadeMelee(game, m);
     if (index == group.currentIndexOfFrontCharacter) group.frontCharacterDidNotHadAmmo = true;
     return m.GetUnarmedAttackDamage();
@@ -220,7 +217,7 @@ int GetAttackFromCharacterList(GameManager& game, CharacterGroup& group, int ind
 }
 
 bool IsAFirearmAttack(const CharacterGroup& group, int index) {
-  return HoldsFirearm(group.listOfCharacters[static_cast<std::size_t>(index)]) && HasAtLeastOneAmmo(group);
+  return group.listOfCharacters[static_cast<std::size_t>(index)].HoldsFirearm() && HasAtLeastOneAmmo(group);
 }
 
 bool HasAtLeastOneAmmo(const CharacterGroup& group) {

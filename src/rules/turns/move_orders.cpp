@@ -2,9 +2,9 @@
 
 #include "engine/hex/hex_point.h"
 #include "model/game_manager.h"
-#include "rules/turns/accessibility.h"
 #include "rules/turns/driving.h"
 #include "rules/turns/walk.h"
+#include "rules/world/accessibility.h"
 
 using engine::HexPoint;
 

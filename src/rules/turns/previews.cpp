@@ -2,9 +2,9 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/cars.h"
-#include "rules/turns/accessibility.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/move_orders.h"
+#include "rules/world/accessibility.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_ray.h"
 

@@ -1,5 +1,4 @@
 #include "rules/turns/ranged.h"
-#include "rules/turns/group_redraw.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "rules/survivors/cars.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/attack_orders.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/noise.h"
@@ -19,10 +19,6 @@ namespace {
 
 constexpr engine::Seconds kFrontRestoreDelay{1.1};
 constexpr char kRestoreFrontRoutine[] = "UpdateCharFrontDisplayAfterRangedAttack";
-
-bool HoldsFirearm(const CharacterStats& m) {
-  return m.equipmentWeaponItem && m.equipmentWeaponItem->IsFirearm();
-}
 
 bool HoldsShootingWeapon(const CharacterGroup& group, int index) {
   if (index < 0 || index >= static_cast<int>(group.listOfCharacters.size())) return false;
@@ -143,7 +139,7 @@ std::vector<int> GetListOfCharactersWithFirearmsEquiped(CharacterGroup& group) {
   std::vector<int> shooters;
   for (int i = 0; i < static_cast<int>(group.listOfCharacters.size()); ++i) {
     const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(i)];
-    if (!m.IsAlive() || !HoldsFirearm(m)) continue;
+    if (!m.IsAlive() || !m.HoldsFirearm()) continue;
     shooters.push_back(i);
     if (m.equipmentWeaponItem->IsLoudFirearm()) group.hasMadeNoise = true;
   }
@@ -159,7 +155,8 @@ int GetFirstCharWithASniper(const CharacterGroup& group) {
 
 int GetFirstCharWithAFirearm(const CharacterGroup& group) {
   const auto& members = group.listOfCharacters;
-  const auto it = std::find_if(members.begin(), members.end(), HoldsFirearm);
+  const auto it =
+      std::find_if(members.begin(), members.end(), [](const CharacterStats& m) { return m.HoldsFirearm(); });
   return it == members.end() ? 0 : static_cast<int>(it - members.begin());
 }
 

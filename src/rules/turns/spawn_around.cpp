@@ -2,8 +2,8 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
-#include "rules/turns/accessibility.h"
 #include "rules/turns/spawning.h"
+#include "rules/world/accessibility.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 

@@ -9,7 +9,7 @@
 #include "model/group_kinds.h"
 #include "rules/locations/exploring.h"
 #include "rules/survivors/composition.h"
-#include "rules/turns/accessibility.h"
+#include "rules/world/accessibility.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 

@@ -5,6 +5,7 @@
 #include "engine/hex/random.h"
 #include "model/location_kind.h"
 #include "model/map_generator.h"
+#include "rules/world/accessibility.h"
 #include "rules/world/road_pieces.h"
 
 namespace {
@@ -13,12 +14,6 @@ constexpr int kRingInnerSteps = 5;
 constexpr int kRingBorderMargin = 5;
 constexpr int kShortestRoadWithGasStation = 13;  // points of the path
 constexpr int kFirstGasStationPoint = 5;
-
-// A road may run over any cell that a group could walk onto now.
-bool IsCellAccessible(const MapGenerator& world, engine::HexPoint p) {
-  const WalkableNodeCell* cell = world.Cell(p);
-  return cell != nullptr && cell->IsAccessible();
-}
 
 std::vector<engine::HexPoint> RoadPath(const MapGenerator& world, engine::HexPoint from,
                                        engine::HexPoint to) {

@@ -50,33 +50,6 @@ ui::Column& Section(ui::Node& parent, std::string_view name) {
   return column;
 }
 
-int TrainingCounter(const CharacterStats& c, int stat) {
-  switch (stat) {
-    case 0: return c.strengthLevel;
-    case 1: return c.speedLevel;
-    case 2: return c.focusLevel;
-    case 3: return c.enduranceLevel;
-    default: return c.intelligenceLevel;
-  }
-}
-
-int BaseStat(const CharacterStats& c, int stat) {
-  switch (stat) {
-    case 0: return c.baseStrength;
-    case 1: return c.baseSpeed;
-    case 2: return c.baseFocus;
-    case 3: return c.baseEndurance;
-    default: return c.baseIntelligence;
-  }
-}
-
-// The guard's bonus on the tower follows the weapon in hand.
-std::string_view WatchBonus(const CharacterStats& c) {
-  if (c.IsEquippedWith(ItemId::SniperRifle)) return "<color=#ffdb00>+50%</color> DMG";
-  if (!c.equipmentWeaponItem || c.equipmentWeaponItem->IsMelee()) return "<color=#FF0000FF>+0%</color> DMG";
-  return "<color=#ffdb00>+20%</color> DMG";
-}
-
 }  // namespace
 
 BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch), game_(game) {
@@ -215,7 +188,7 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
     const CharacterStats& c = group.listOfCharacters[i];
     if (!c.IsAlive()) continue;
     if (watch && c.currentJob == Job::Watching)
-      workerCards_->Add(static_cast<int>(i), c.characterID, WatchBonus(c));
+      workerCards_->Add(static_cast<int>(i), c.characterID, WatchDutyBonusLabel(WatchDutyBonusPercent(c)));
     if (!watch && c.currentJob == Job::Resting)
       workerCards_->Add(static_cast<int>(i), c.characterID,
                         console_line::Format(game_, kRestingCard, {.n = c.recoveringLevel}));
@@ -259,10 +232,11 @@ void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
     const CharacterStats& c = group.listOfCharacters[i];
     const int s = c.currentBuildingWorking;
-    if (c.currentJob != Job::Training || !c.IsAlive() || s < 0 || s > 4 || BaseStat(c, s) >= 10) continue;
+    if (c.currentJob != Job::Training || !c.IsAlive() || s < 0 || s > 4 || c.IsCharacterFullInStat(s))
+      continue;
     trainingCards_[static_cast<std::size_t>(s)]->Add(
         static_cast<int>(i), c.characterID,
-        console_line::Format(game_, kTrainingCard, {.n = TrainingCounter(c, s)}));
+        console_line::Format(game_, kTrainingCard, {.n = c.TrainingCounter(static_cast<Attribute>(s))}));
   }
 }
 

@@ -142,3 +142,8 @@ std::string BuildingTileName(const Location& camp, Building b, Language language
     return std::string(kAdvancedRadioTile.In(language));
   return std::string(BuildingInfo(b).name.In(language));
 }
+
+std::string WatchDutyBonusLabel(int percent) {
+  if (percent <= 0) return "<color=#FF0000FF>+0%</color> DMG";
+  return fmt::format("<color=#ffdb00>+{}%</color> DMG", percent);
+}

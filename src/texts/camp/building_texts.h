@@ -21,6 +21,9 @@ std::string BuildingTileName(const Location& camp, Building b, Language language
 std::string_view GetUpgradeBuildingName(Building b, Language language);
 std::string_view GetUpgradeBuildingDesc(Building b, Language language);
 
+// The watch-duty bonus of a guard's weapon on the tower's card, the same in every language.
+std::string WatchDutyBonusLabel(int percent);
+
 // Turns left of a construction: paused by a horde, worked on, or waiting for builders.
 inline constexpr Text kConstructionPaused{"Paused (enemies nearby)\n{n} Turns left",
                                           "En pausa (enemigos cerca)\n{n} Turnos restantes",

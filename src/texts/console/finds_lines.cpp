@@ -127,7 +127,6 @@ constexpr Text kDealWithEventFirst{
 constexpr Text kCantNextTurn{"<color=#FF0000FF>Can't pass turns right now.</color>",
                              "<color=#FF0000FF>No puede pasar turno ahora.</color>",
                              "<color=#FF0000FF>Não pode passar turno por agora.</color>"};
-
 }  // namespace
 
 void SetMessageNotEnoughActionPoints(GameManager& game) { Write(game, kNotEnoughActionPoints); }

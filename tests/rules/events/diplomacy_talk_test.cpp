@@ -5,8 +5,8 @@
 #include "../turns/gang_fixture.h"
 #include "rules/events/diplomacy_options.h"
 #include "rules/events/trade_deals.h"
-#include "rules/survivors/character_card.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/character_card.h"
 #include "rules/turns/previews.h"
 
 namespace {

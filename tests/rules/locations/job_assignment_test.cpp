@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "camp_fixture.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/job_assignment.h"
 #include "rules/survivors/group.h"
+#include "texts/camp/building_texts.h"
 
 namespace {
 
@@ -195,6 +199,26 @@ TEST(Exploring, AWaitingQuestEventIsNamedByItsPlace) {
   }
   t.game->quests[QuestSlot::PlaneHasLeft] = 1;
   EXPECT_EQ(PendingQuestEventAt(*t.game, t.town), -1);  // the plane has gone
+}
+
+TEST(JobAssignment, AGuardsWeaponGivesTheWatchDutyBonusThatItsCardShows) {
+  struct Case {
+    std::optional<ItemId> weapon;
+    int percent;
+    std::string_view label;
+  };
+  const Case cases[] = {
+      {ItemId::SniperRifle, 50, "<color=#ffdb00>+50%</color> DMG"},
+      {ItemId::Shotgun, 20, "<color=#ffdb00>+20%</color> DMG"},
+      {ItemId::Axe, 0, "<color=#FF0000FF>+0%</color> DMG"},
+      {std::nullopt, 0, "<color=#FF0000FF>+0%</color> DMG"},
+  };
+  for (const Case& c : cases) {
+    CharacterStats guard;
+    if (c.weapon) guard.equipmentWeaponItem = Item(*c.weapon);
+    EXPECT_EQ(WatchDutyBonusPercent(guard), c.percent) << c.label;
+    EXPECT_EQ(WatchDutyBonusLabel(WatchDutyBonusPercent(guard)), c.label);
+  }
 }
 
 }  // namespace

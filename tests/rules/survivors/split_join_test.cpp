@@ -1,8 +1,8 @@
 #include "rules/survivors/split_join.h"
 
 #include "engine/hex/hex_grid.h"
-#include "rules/survivors/dismissal.h"
 #include "rules/survivors/fixture.h"
+#include "rules/turns/dismissal.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/question.h"
 #include "rules/world/map_queries.h"

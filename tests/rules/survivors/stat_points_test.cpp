@@ -1,7 +1,7 @@
 #include "rules/survivors/stat_points.h"
 
 #include "rules/survivors/fixture.h"
-#include "rules/survivors/weapon_swap.h"
+#include "rules/turns/weapon_swap.h"
 
 namespace {
 

@@ -43,14 +43,12 @@ struct RendererState {
   std::filesystem::path artFolder;
   std::unique_ptr<SvgCache> pictures;
   std::unique_ptr<TextCache> texts;
-  Vec2 canvasSize{1920, 1080};
   float pixelsPerUnit = 1;
   std::vector<Transform> transforms{Transform{}};
   std::vector<SDL_Rect> clips;
   SDL_Texture* batchTexture = nullptr;
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
-  bool filmGrain = false;
   bool rasterising = true;
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;

@@ -1,4 +1,4 @@
-#include "rules/survivors/weapon_swap.h"
+#include "rules/turns/weapon_swap.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "rules/survivors/dismissal.h"
+#include "rules/turns/dismissal.h"
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"

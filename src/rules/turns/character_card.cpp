@@ -1,4 +1,4 @@
-#include "rules/survivors/character_card.h"
+#include "rules/turns/character_card.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/layout_check.h"
+#include "support/layout_check.h"
 
 #include <algorithm>
 
@@ -100,7 +100,6 @@ std::vector<LayoutFault> FindLayoutFaults(Root& root) {
   root.Layout();
   Checker checker(root.Measurer(), root.CanvasSize());
   checker.Visit(root.Top(), false);
-  checker.Visit(root.PopupLayer(), false);
   return std::move(checker.faults);
 }
 

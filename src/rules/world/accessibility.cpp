@@ -1,4 +1,4 @@
-#include "rules/turns/accessibility.h"
+#include "rules/world/accessibility.h"
 
 #include "model/map_generator.h"
 #include "rules/world/map_queries.h"
