@@ -210,3 +210,28 @@ TEST_F(PlacePanelsTest, TheLocationPanelShowsAreasAndTakesExplorersOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gas station has one narrow area; its help once widened the centred window, moved the sign from
+// under the pointer and so flickered on and off without ever being drawn.
+TEST_F(PlacePanelsTest, TheHelpOfANarrowPlaceStaysUnderThePointer) {
+  Location& station = game->world.listOfLocations.Add();
+  station.typeOfLocation = LocationKind::GasStation;
+  station.myHexPoint = camp.myHexPoint + engine::HexPoint{0, 1};
+  game->world.Cell(station.myHexPoint)->isLocation = true;
+  group.currentPositionCell = station.myHexPoint;
+  OpenLocationPanel(*game);
+  Frame();
+  const float width = root.Find("location")->Bounds().w;
+  const engine::Vec2 sign = root.Find("location/help")->Bounds().Center();
+  root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = sign});
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    EXPECT_TRUE(Shown("location/largeTooltip")) << "frame " << i;
+    EXPECT_EQ(root.Find("location")->Bounds().w, width);
+  }
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace

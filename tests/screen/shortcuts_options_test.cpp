@@ -72,6 +72,19 @@ TEST(Shortcuts, EscapeClosesTheInventoryWithoutOpeningTheOptions) {
   EXPECT_FALSE(at.game.Find("options")->IsShown());
 }
 
+TEST(Shortcuts, EscapeClosesTheInformationPanelRatherThanOpenTheOptionsUnderIt) {
+  NewGame at;
+  at.game.Press("hud/hudButtons/corner/information");
+  ASSERT_TRUE(at.game.Find("information")->IsShown());
+  at.game.PressKey("Escape");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Find("information")->IsShown());
+  EXPECT_FALSE(at.World().ui.panels.information);
+  EXPECT_FALSE(at.game.Find("options")->IsShown());
+  at.game.PressKey("Escape");
+  EXPECT_TRUE(at.game.Find("options")->IsShown());
+}
+
 TEST(Shortcuts, AKeyWhileANameIsTypedDoesNothing) {
   NewGame at;
   at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
