@@ -84,6 +84,19 @@ TEST_F(PlacePanelsTest, BuildingThroughTheTilesAndButtons) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
+TEST_F(PlacePanelsTest, TheBuildButtonIsGreyWhileTheStoresAreShort) {
+  camp.stored = {};
+  OpenEncampmentManager(*game);
+  Frame();
+  Click("camp/body/camp/buildings/b3");
+  const ui::Node* button = root.Find("camp/body/open/building/build/button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsEnabled());
+  camp.stored = {{100, 100, 100, 100, 100, 100}};
+  Frame();
+  EXPECT_TRUE(button->IsEnabled());
+}
+
 TEST_F(PlacePanelsTest, ARepairAndAnUpgradeOfTheWall) {
   camp.stored = {{100, 100, 100, 100, 100, 100}};
   camp.hasThisBuilding[Index(Building::Wall)] = true;
