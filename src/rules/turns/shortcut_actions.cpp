@@ -52,8 +52,8 @@ void SelectNextPlayerGroup(GameManager& game) {
   }
   // A group chosen on the map or by an event leaves the count behind; the key never lands on the
   // group that is already selected while there is another.
-  if (groups.size() > 1 && groups[static_cast<std::size_t>(ui.currentPlayerGroupIndexSelected)]->Handle() ==
-                               wasSelected) {
+  if (groups.size() > 1 &&
+      groups[static_cast<std::size_t>(ui.currentPlayerGroupIndexSelected)]->Handle() == wasSelected) {
     ui.currentPlayerGroupIndexSelected =
         (ui.currentPlayerGroupIndexSelected + 1) % static_cast<int>(groups.size());
   }

@@ -172,8 +172,8 @@ void LocationPanel::Refresh() {
   }
   // The help must not widen the window: the window stays centred, so a wider one would move the sign
   // from under the pointer, and the help would hide and show again on every frame.
-  const float areasWidth =
-      static_cast<float>(shownTiles) * kTileWidth + static_cast<float>(std::max(0, shownTiles - 1)) * kit::kGap;
+  const float areasWidth = static_cast<float>(shownTiles) * kTileWidth +
+                           static_cast<float>(std::max(0, shownTiles - 1)) * kit::kGap;
   help_->Panel().SetMaxWidth(std::min(kHelpWidth, std::max(kTileWidth, areasWidth)));
   for (std::size_t i = 0; i < group->listOfCharacters.size(); ++i) {
     const CharacterStats& c = group->listOfCharacters[i];
