@@ -97,6 +97,18 @@ TEST_F(PlacePanelsTest, TheBuildButtonIsGreyWhileTheStoresAreShort) {
   EXPECT_TRUE(button->IsEnabled());
 }
 
+TEST_F(PlacePanelsTest, TheTabsStayInPlaceBetweenBuildingsAndStorage) {
+  OpenEncampmentManager(*game);
+  Frame();
+  const engine::Rect onBuildings = root.Find("camp/body/camp/tabs")->Bounds();
+  Click("camp/body/camp/tabs/storage");
+  ASSERT_TRUE(Shown("camp/body/camp/storageTab"));
+  const engine::Rect onStorage = root.Find("camp/body/camp/tabs")->Bounds();
+  EXPECT_EQ(onStorage.x, onBuildings.x);
+  EXPECT_EQ(onStorage.y, onBuildings.y);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
 TEST_F(PlacePanelsTest, ARepairAndAnUpgradeOfTheWall) {
   camp.stored = {{100, 100, 100, 100, 100, 100}};
   camp.hasThisBuilding[Index(Building::Wall)] = true;
