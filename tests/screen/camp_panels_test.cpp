@@ -101,6 +101,31 @@ TEST_F(PlacePanelsTest, BuildingThroughTheTilesAndButtons) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
+TEST_F(PlacePanelsTest, TheBuildButtonIsGreyWhileTheStoresAreShort) {
+  camp.stored = {};
+  OpenEncampmentManager(*game);
+  Frame();
+  Click("camp/body/camp/buildings/b3");
+  const ui::Node* button = root.Find("camp/body/open/building/build/button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsEnabled());
+  camp.stored = {{100, 100, 100, 100, 100, 100}};
+  Frame();
+  EXPECT_TRUE(button->IsEnabled());
+}
+
+TEST_F(PlacePanelsTest, TheTabsStayInPlaceBetweenBuildingsAndStorage) {
+  OpenEncampmentManager(*game);
+  Frame();
+  const engine::Rect onBuildings = root.Find("camp/body/camp/tabs")->Bounds();
+  Click("camp/body/camp/tabs/storage");
+  ASSERT_TRUE(Shown("camp/body/camp/storageTab"));
+  const engine::Rect onStorage = root.Find("camp/body/camp/tabs")->Bounds();
+  EXPECT_EQ(onStorage.x, onBuildings.x);
+  EXPECT_EQ(onStorage.y, onBuildings.y);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
 TEST_F(PlacePanelsTest, ARepairAndAnUpgradeOfTheWall) {
   camp.stored = {{100, 100, 100, 100, 100, 100}};
   camp.hasThisBuilding[Index(Building::Wall)] = true;
@@ -227,6 +252,31 @@ TEST_F(PlacePanelsTest, TheLocationPanelShowsAreasAndTakesExplorersOff) {
   Click("location/areas/area2/cards/card0/cancel");
   EXPECT_EQ(group.listOfCharacters[1].currentJob, Job::None);
   EXPECT_EQ(group.listOfCharacters[2].currentJob, Job::Exploring);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A gas station has one narrow area; its help once widened the centred window, moved the sign from
+// under the pointer and so flickered on and off without ever being drawn.
+TEST_F(PlacePanelsTest, TheHelpOfANarrowPlaceStaysUnderThePointer) {
+  Location& station = game->world.listOfLocations.Add();
+  station.typeOfLocation = LocationKind::GasStation;
+  station.myHexPoint = camp.myHexPoint + engine::HexPoint{0, 1};
+  game->world.Cell(station.myHexPoint)->isLocation = true;
+  group.currentPositionCell = station.myHexPoint;
+  OpenLocationPanel(*game);
+  Frame();
+  const float width = root.Find("location")->Bounds().w;
+  const engine::Vec2 sign = root.Find("location/help")->Bounds().Center();
+  root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = sign});
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    EXPECT_TRUE(Shown("location/largeTooltip")) << "frame " << i;
+    EXPECT_EQ(root.Find("location")->Bounds().w, width);
+  }
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 

@@ -331,3 +331,30 @@ TEST_F(MapViewTest, TheAxeIsHeardAtEachSwingOfTheSelectedGroupAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A horde beside the cover once vanished now and then under the pulsing rims of the clouds, while
+// its count stayed on the map; a token on a seen cell is drawn over them.
+TEST_F(MapViewTest, ATokenBesideTheCoverIsDrawnOverItsClouds) {
+  CharacterGroup& horde = game->world.listOfCharacterGroups[1];
+  const engine::HexPoint at{4, 4};
+  horde.currentPositionCell = at;
+  horde.isSeen = true;
+  for (auto& cell : game->world.cells) cell.isUncovered = cell.isLit = false;
+  WalkableNodeCell* cell = game->world.Cell(at);
+  ASSERT_NE(cell, nullptr);
+  cell->isUncovered = cell->isLit = true;
+  const auto p = engine::HexToWorld(at);
+  view.Draw(painter, CameraAt({p.x, p.y}, 600), 1.0);
+  const auto& drawn = painter.images;
+  const auto token = std::find_if(drawn.begin(), drawn.end(),
+                                  [](const auto& d) { return d.text.starts_with("tokens/horde_"); });
+  const auto lastCloud = std::find_if(drawn.rbegin(), drawn.rend(),
+                                      [](const auto& d) { return d.text.starts_with("ground/cloud"); });
+  ASSERT_NE(token, drawn.end());
+  ASSERT_NE(lastCloud, drawn.rend());
+  EXPECT_GT(token - drawn.begin(), drawn.rend() - lastCloud - 1);
+}
+
+}  // namespace

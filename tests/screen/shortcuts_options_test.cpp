@@ -52,10 +52,14 @@ TEST(Shortcuts, EscapeOpensTheOptionsAndClosesThemAgain) {
   EXPECT_TRUE(at.game.Find("options/settingsPage")->IsShown());
   EXPECT_TRUE(at.World().ui.panels.options);
   at.Keep("in_game_options_settings.png");
+  // The tabs stay under the pointer from page to page, however tall each page is.
+  const float tabsAt = at.game.Find("options/tabs")->Bounds().y;
   at.game.Press("options/tabs/video");
   at.Keep("in_game_options_video.png");
+  EXPECT_EQ(at.game.Find("options/tabs")->Bounds().y, tabsAt);
   at.game.Press("options/tabs/audio");
   at.Keep("in_game_options_audio.png");
+  EXPECT_EQ(at.game.Find("options/tabs")->Bounds().y, tabsAt);
   at.game.PressKey("Escape");
   EXPECT_FALSE(at.game.Find("options")->IsShown());
   EXPECT_FALSE(at.World().ui.panels.options);
@@ -70,6 +74,19 @@ TEST(Shortcuts, EscapeClosesTheInventoryWithoutOpeningTheOptions) {
   at.game.PressKey("Escape");
   EXPECT_FALSE(at.World().ui.panels.groupInventory);
   EXPECT_FALSE(at.game.Find("options")->IsShown());
+}
+
+TEST(Shortcuts, EscapeClosesTheInformationPanelRatherThanOpenTheOptionsUnderIt) {
+  NewGame at;
+  at.game.Press("hud/hudButtons/corner/information");
+  ASSERT_TRUE(at.game.Find("information")->IsShown());
+  at.game.PressKey("Escape");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Find("information")->IsShown());
+  EXPECT_FALSE(at.World().ui.panels.information);
+  EXPECT_FALSE(at.game.Find("options")->IsShown());
+  at.game.PressKey("Escape");
+  EXPECT_TRUE(at.game.Find("options")->IsShown());
 }
 
 TEST(Shortcuts, AKeyWhileANameIsTypedDoesNothing) {

@@ -127,6 +127,12 @@ void WriteBack(GameManager& game) {
   if (isSplit) second = MakeSplitGroup(game)->Handle();
   if (s->listOfCharacters.empty()) ReturnToPool(game, *s);
   if (d != nullptr && d->listOfCharacters.empty()) ReturnToPool(game, *d);
+  // The side that stays on the place is still inside it, and its label shows it again: a group on
+  // a place has no token of its own.
+  if (!s->listOfCharacters.empty() && s->isControllable && !s->isInsideCar) {
+    if (Location* place = GetLocationWithThePoint(game.world, s->currentPositionCell))
+      place->ShowGroupInsideIn(s->Handle());
+  }
   AfterAccept(game, l.selected, second);
 }
 

@@ -41,8 +41,10 @@ void DressLoadedGame(GameManager& game) {
   // The places' labels show the groups that were inside them.
   for (CharacterGroup& group : world.listOfCharacterGroups) {
     if (!group.isCharacterGroupActive || !group.isControllable || group.isInsideCar) continue;
-    if (Location* place = GetLocationWithThePoint(world, group.currentPositionCell))
+    if (Location* place = GetLocationWithThePoint(world, group.currentPositionCell)) {
+      group.isInsidePlace = true;  // not kept in the save; it hides the token, as the walk in did
       place->ShowGroupInsideIn(group.Handle());
+    }
   }
   // The load has recorded the event that was open; it opens again and stays recorded.
   if (const PendingEvent pending = world.pendingEvent; !pending.IsNone()) ReopenPendingEvent(game, pending);

@@ -39,12 +39,20 @@ void SelectNextPlayerGroup(GameManager& game) {
   const std::vector<CharacterGroup*> groups = ReturnListOfPlayerCharacterGroups(game.world);
   if (groups.empty()) return;
   const bool noneSelected = game.world.Group(ui.selectedGroup) == nullptr;
+  const GroupHandle wasSelected = ui.selectedGroup;
   DeselectAnyCharacterGroup(game);
   DisableThrowItemMode(game);
   CloseGroupBoundPanels(game);
   if (noneSelected || ui.currentPlayerGroupIndexSelected >= static_cast<int>(groups.size()) ||
       ui.currentPlayerGroupIndexSelected < 0) {
     ui.currentPlayerGroupIndexSelected = 0;
+  }
+  // A group chosen on the map or by an event leaves the count behind; the key never lands on the
+  // group that is already selected while there is another.
+  if (groups.size() > 1 &&
+      groups[static_cast<std::size_t>(ui.currentPlayerGroupIndexSelected)]->Handle() == wasSelected) {
+    ui.currentPlayerGroupIndexSelected =
+        (ui.currentPlayerGroupIndexSelected + 1) % static_cast<int>(groups.size());
   }
   CharacterGroup& group = *groups[static_cast<std::size_t>(ui.currentPlayerGroupIndexSelected)];
   ui.selectedGroup = group.Handle();

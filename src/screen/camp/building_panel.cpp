@@ -143,6 +143,8 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   build_->SetVisible(view == BuildingView::Build);
   buildCost_->Set(ConstructionCost(b, architect), camp.stored);
   buildButton_->SetLabel(kBuildButton.In(lang));
+  // A press with short stores does nothing, so the button says as much.
+  buildButton_->SetEnabled(game_.world.isTestMode || CanPay(camp, ConstructionCost(b, architect)));
 
   builders_->SetVisible(view == BuildingView::Builders);
   builders_->FindAs<ui::Label>("hint")->SetText(kBuildersHint.In(lang));

@@ -42,7 +42,7 @@ std::string BuildingPicture(const Location& camp, Building b) {
 BuildingTile::BuildingTile(Building b, std::function<void()> onPress)
     : ui::Column(4, ui::Cross::Center), building_(b) {
   SetPadding(ui::Insets::All(kit::kGap));
-  SetMinSize({176, 0});
+  SetMinSize({kBuildingTileWidth, 0});
   onClick = [onPress](engine::PointerButton) {
     if (onPress) onPress();
   };

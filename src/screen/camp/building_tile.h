@@ -21,6 +21,8 @@ class Bar;
 
 namespace camp {
 
+inline constexpr float kBuildingTileWidth = 176;  // at least
+
 class BuildingTile : public ui::Column {
  public:
   BuildingTile(Building b, std::function<void()> onPress);

@@ -30,6 +30,7 @@ namespace camp {
 namespace {
 
 constexpr int kTileColumns = 6;
+constexpr float kHintWidth = 520;
 constexpr std::size_t kNameLength = 24;
 
 }  // namespace
@@ -40,6 +41,10 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
                                      [this] { CloseEncampmentManager(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
   auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
+  // As wide as the buildings page, so that the centred window keeps its tabs in place on the
+  // narrower storage page.
+  body.SetMinSize(
+      {kTileColumns * kBuildingTileWidth + (kTileColumns - 1) * kit::kGap + kit::kPad + kHintWidth, 0});
   auto& left = body.Add<ui::Column>("camp", kit::kGap, ui::Cross::Start);
 
   // The name and the tabs share a row, so that the panel stays clear of the cards below it.
@@ -92,7 +97,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   auto& right = body.Add<ui::Column>("open", kit::kGap, ui::Cross::Stretch);
   open_ = &right;
   pickHint_ = &right.Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
-  pickHint_->SetMinSize({520, 0});
+  pickHint_->SetMinSize({kHintWidth, 0});
   building_ = &right.Add<BuildingPanel>("building", game);
 }
 

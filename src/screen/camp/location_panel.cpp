@@ -1,5 +1,6 @@
 #include "screen/camp/location_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -24,6 +25,8 @@ namespace camp {
 namespace {
 
 constexpr int kCardsPerArea = 6;
+constexpr float kTileWidth = 264;
+constexpr float kHelpWidth = 520;
 constexpr std::array<std::string_view, 17> kAreaPictures{"apartments_and_houses",
                                                          "medical_facilities",
                                                          "commercial_stores",
@@ -98,7 +101,7 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
     tile.box = &areas.Add<ui::Column>(t < 4 ? "area" + std::to_string(t + 1) : std::string("runway"),
                                       kit::kGap, ui::Cross::Start);
     tile.box->SetPadding(ui::Insets::All(kit::kGap));
-    tile.box->SetMinSize({264, 0});
+    tile.box->SetMinSize({kTileWidth, 0});
     tile.box->onClick = [this, zone](engine::PointerButton) { SelectLocationDropZone(game_, zone); };
     tile.picture = &tile.box->Add<ui::Image>("picture", "", ui::Size{248, 160});
     tile.name = &tile.box->Add<ui::Label>("name", "", kit::Body());
@@ -135,6 +138,7 @@ void LocationPanel::Refresh() {
   quest_->SetVisible(quest >= 0);
   if (quest >= 0) quest_->SetPicture(QuestPicture(quest));
   const int chosen = game_.ui.selectedLocationDropZone;
+  int shownTiles = 0;
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const bool runway = t == 4;
@@ -147,6 +151,7 @@ void LocationPanel::Refresh() {
          .disabled = Box(kit::colour::kBorder)});
     tile.cards->Clear();
     if (!shown) continue;
+    ++shownTiles;
     if (runway) {
       tile.picture->SetPicture("areas/runway");
       tile.name->SetText(kClearTheRunway.In(lang));
@@ -168,6 +173,11 @@ void LocationPanel::Refresh() {
       }
     }
   }
+  // The help must not widen the window: the window stays centred, so a wider one would move the sign
+  // from under the pointer, and the help would hide and show again on every frame.
+  const float areasWidth = static_cast<float>(shownTiles) * kTileWidth +
+                           static_cast<float>(std::max(0, shownTiles - 1)) * kit::kGap;
+  help_->Panel().SetMaxWidth(std::min(kHelpWidth, std::max(kTileWidth, areasWidth)));
   for (std::size_t i = 0; i < group->listOfCharacters.size(); ++i) {
     const CharacterStats& c = group->listOfCharacters[i];
     const int zone = c.currentLocationZoneExploring;

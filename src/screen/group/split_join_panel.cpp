@@ -23,6 +23,7 @@ namespace group {
 
 namespace {
 
+constexpr float kWindowTop = 240;
 constexpr int kPortraitColumns = 4;
 constexpr int kItemColumns = 5;
 constexpr ui::Size kPortrait{72, 72};
@@ -52,6 +53,8 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
     CloseSplitJoinGroupPanel(game_);
     Refresh();
   });
+  // Hung from the top, so that the tabs stay put when the other tab is taller.
+  window_->SetAnchor(ui::Anchor::Top, {0, kWindowTop});
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSplitJoinTabOpen(tab); });
   tabs_->AddTab("members", card_text::kMembersTab.In(language));
   tabs_->AddTab("items", card_text::kItemsTab.In(language));

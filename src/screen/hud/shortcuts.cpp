@@ -1,9 +1,11 @@
 #include "screen/hud/shortcuts.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/input/input.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
 #include "rules/survivors/item_actions.h"
@@ -48,6 +50,12 @@ void PressEscape(GameManager& game, const ShortcutTargets& targets) {
   }
   if (panels.characterCard) {
     OnClick_CloseCharacterCard(game);
+    closed = true;
+  }
+  // The pause panel would open under the information panel, unseen, so Escape closes that first.
+  if (panels.information) {
+    panels.information = false;
+    game.cues.Push(cue::Sound{std::string(sound::kClick)});
     closed = true;
   }
   if (targets.isOptionsOpen && targets.isOptionsOpen()) {

@@ -96,6 +96,8 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
 void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint);
 void DrawGroup(const Frame& frame, const CharacterGroup& group);
 void DrawFog(const Frame& frame);
+// The tokens on seen cells at the cover's edge, which the clouds' rims must not hide.
+void DrawTokensBesideCover(const Frame& frame);
 void DrawPlaceLabels(const Frame& frame);
 void DrawGroupBadges(const Frame& frame);
 void DrawEffects(const Frame& frame);

@@ -355,6 +355,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
   DrawEffects(frame);
   DrawMotionOverlays(frame);
   DrawFog(frame);
+  DrawTokensBesideCover(frame);
   DrawPlaceLabels(frame);
   DrawGroupBadges(frame);
   // In the sky, over the clouds of what is not yet found and over the labels on the ground.

@@ -29,6 +29,17 @@ bool IsDeepInFog(const Frame& frame, int cell) {
   return true;
 }
 
+// A seen cell beside the cover: the rims of the cover's clouds reach over it.
+bool IsBesideCover(const Frame& frame, int cell) {
+  if (IsCovered(frame, cell)) return false;
+  const auto& world = frame.game.world;
+  for (const auto next : world.grid.Neighbours(frame.Cell(cell).myHexPoint)) {
+    const int i = world.grid.IndexOf(next);
+    if (i >= 0 && i < world.CellCount() && IsCovered(frame, i)) return true;
+  }
+  return false;
+}
+
 // The map fills the whole view when the view's corners, a cell further out, all lie on it: the
 // map is a convex hexagon.
 bool MapFillsTheView(const Frame& frame) {
@@ -367,7 +378,17 @@ void DrawStanding(const Frame& frame, int i) {
     frame.Draw(frame.pictures.crate, {.anchor = {centre.x, centre.y - 8}, .tint = tint});
   if (cell.hasProxMine) frame.Draw(frame.pictures.mine, {.anchor = {centre.x, centre.y - 16}, .tint = tint});
   if (frame.carAt[slot]) DrawCar(frame, *frame.carAt[slot], tint);
-  for (const CharacterGroup* group : frame.groupsAt[slot]) DrawGroup(frame, *group);
+  // A token beside the cover is drawn over the clouds instead, which would hide it now and then.
+  if (!IsBesideCover(frame, i)) {
+    for (const CharacterGroup* group : frame.groupsAt[slot]) DrawGroup(frame, *group);
+  }
+}
+
+void DrawTokensBesideCover(const Frame& frame) {
+  for (const int i : frame.cells) {
+    if (!IsBesideCover(frame, i)) continue;
+    for (const CharacterGroup* group : frame.groupsAt[static_cast<std::size_t>(i)]) DrawGroup(frame, *group);
+  }
 }
 
 }  // namespace mapview

@@ -26,6 +26,7 @@ namespace tag = settings_tag;
 
 namespace {
 
+constexpr float kWindowTop = 176;
 constexpr float kLabelWidth = 360;
 constexpr float kSliderWidth = 400;
 constexpr float kMinScale = 0.5f, kMaxScale = 1.5f;
@@ -53,7 +54,8 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   const Language language = game_.language();
   window_ = &parent.Add<kit::Window>("options", pause_text::kTitle.In(language),
                                      [this] { PressClosePausePanel(); });
-  window_->SetAnchor(ui::Anchor::Center, {0, 0});
+  // Hung from the top, so that the title and the tabs stay where they are on pages of any height.
+  window_->SetAnchor(ui::Anchor::Top, {0, kWindowTop});
   window_->SetMinSize({880, 0});  // the same width on every page
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int page) {
     if (page == kSettingsPage) PressOptionsSettings();

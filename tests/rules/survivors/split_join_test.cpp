@@ -83,6 +83,29 @@ TEST_F(SplitJoin, ASplitMakesAGroupOnTheCellWithTheMovedMembersAndItemsAndNoActi
   EXPECT_TRUE(game.ui.IsSelected(s.Handle()));
 }
 
+// A group on a place is drawn only as the portrait on the place's label; the side that stays
+// there after a split must keep it, or it vanishes from the map.
+TEST_F(SplitJoin, TheSideThatStaysOnAPlaceIsStillShownOnItsLabel) {
+  Location& station = game.world.listOfLocations.Add();
+  station.typeOfLocation = LocationKind::GasStation;
+  station.myHexPoint = kHome;
+  game.world.Cell(kHome)->isLocation = true;
+  CharacterGroup& s = Selected({Named("Ann"), Named("Bob")});
+  station.ShowGroupInsideIn(s.Handle());
+  OpenSplitJoinGroupPanel(game, kNext);
+  ASSERT_TRUE(MoveCharacterAcross(game, SplitJoinSide::Selected, 1));
+  EXPECT_EQ(PressAcceptSplitJoinPanel(game), SplitJoinAccept::Done);
+  EXPECT_EQ(station.groupShownInside, s.Handle());
+
+  // Joining everyone to the group outside leaves nobody to show.
+  CharacterGroup* outside = ReturnCharacterGroupIn(game.world, kNext);
+  ASSERT_NE(outside, nullptr);
+  OpenSplitJoinGroupPanel(game, kNext);
+  ASSERT_TRUE(MoveCharacterAcross(game, SplitJoinSide::Selected, 0));
+  EXPECT_EQ(PressAcceptSplitJoinPanel(game), SplitJoinAccept::Done);
+  EXPECT_EQ(game.world.Group(station.groupShownInside), nullptr);
+}
+
 TEST_F(SplitJoin, ItemsBeyondTheCarryLimitAskFirstAndYesDropsThem) {
   // Strength 1 and 2 carry 4 + 5 = 9.
   CharacterGroup& s = Selected({Named("Ann", 1), Named("Bob", 2), Named("Cid")});

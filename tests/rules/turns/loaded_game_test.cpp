@@ -72,8 +72,11 @@ TEST_F(LoadedGame, ThePlacesLabelShowsTheGroupThatStandsInIt) {
   }
   ASSERT_NE(group, nullptr);
   group->currentPositionCell = camp.myHexPoint;
+  group->isInsidePlace = false;  // not kept in the save
   DressLoadedGame(game);
   EXPECT_EQ(camp.groupShownInside, group->Handle());
+  // Inside, the group is its portrait on the label; its token would stand on the place as well.
+  EXPECT_TRUE(group->isInsidePlace);
 }
 
 TEST_F(LoadedGame, WithoutACampTheForcedFoundingCountdownComesBack) {
