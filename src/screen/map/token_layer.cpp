@@ -220,7 +220,9 @@ void DrawGroupBadges(const Frame& frame) {
     const engine::Vec2 centre = frame.Centre(i);
     for (const CharacterGroup* group : groups) {
       const bool inCar = group->isInsideCar && group->IsPlayerGroup();
-      if (!IsShown(*group) && !inCar) continue;
+      // A player group inside a place fades into it, but its moves left still stand over it.
+      const bool inPlace = group->isInsidePlace && group->IsPlayerGroup() && !group->IsFree();
+      if (!IsShown(*group) && !inCar && !inPlace) continue;
       const TokenPose pose = frame.motion.PoseOf(group->handle, frame.now);
       if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
