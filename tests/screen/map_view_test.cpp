@@ -118,7 +118,10 @@ TEST_F(MapViewTest, TheRevealCheatAloneLiftsNoCloud) {
   EXPECT_EQ(clouds(), covered);
 }
 
-TEST_F(MapViewTest, TheFirstGroupShowsItsFrontMemberAndCount) {
+TEST_F(MapViewTest, TheFirstGroupShowsItsFrontMemberAndActionPoints) {
+  for (CharacterGroup& g : game->world.listOfCharacterGroups) {
+    if (g.isCharacterGroupActive && g.IsPlayerGroup()) g.actionPoints = 9;
+  }
   const auto at = engine::HexToWorld({-2, 2});
   view.Draw(painter, CameraAt({at.x, at.y}, 340), 1.0);
   const auto portrait = std::find_if(painter.images.begin(), painter.images.end(),
@@ -126,7 +129,8 @@ TEST_F(MapViewTest, TheFirstGroupShowsItsFrontMemberAndCount) {
   ASSERT_NE(portrait, painter.images.end());
   ASSERT_EQ(portrait->clips.size(), 1u);  // cut to its box
   EXPECT_EQ(portrait->clips[0], portrait->where);
-  EXPECT_NE(painter.FindText("6"), nullptr);   // six members
+  EXPECT_NE(painter.FindText("9"), nullptr);  // its action points, not its six members
+  EXPECT_EQ(painter.FindText("6"), nullptr);
   EXPECT_NE(painter.FindText("14"), nullptr);  // the horde's size
 }
 

@@ -13,6 +13,7 @@
 #include "quest_pages.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/locations/group_arrival.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/cars.h"
 #include "rules/world/intro_cover.h"
@@ -260,6 +261,14 @@ static const std::vector<Page>& ScreenPages() {
          car.myHexPoint = player->currentPositionCell;
          car.condition = 80;
          SetDrivingThisCar(g, *player, static_cast<int>(g.world.listOfUsableCars.size()) - 1, true);
+         game.Seconds(1.0);
+       }},
+      {"map_group_in_camp",
+       [](driver::Driver& game) {
+         // The first group inside its camp: its moves left stand over the camp.
+         GameScreen& screen = NewMap(game);
+         CampWithBuildings(screen);
+         UpdateCharacterAfterMove(screen.Game(), *screen.Game().world.Group(screen.Game().ui.selectedGroup));
          game.Seconds(1.0);
        }},
       {"map_special_zombie",

@@ -1,8 +1,9 @@
 // What moves on the map: the cars, facing their way, and the group tokens: a player group shows
 // its front member on the blue base, a gang its front member on the gang's base, a horde or a
-// special zombie its own token; each with a soft shadow, a ring when selected and a count badge
+// special zombie its own token; each with a soft shadow, a ring when selected and a badge: a
+// player group's action points (its car's beside them while it drives), a horde's or gang's count
 // (with an alert mark on a horde that has noticed a player group; a special zombie's health
-// instead), and a group in a car its front member on a badge over the car.
+// instead); and a group in a car its front member on a badge over the car.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "rules/survivors/group.h"
 #include "screen/kit/view_effects.h"
 #include "screen/map/map_frame.h"
+#include "screen/map/token_badges.h"
 
 namespace mapview {
 namespace {
@@ -24,6 +26,7 @@ const engine::Color kAccent{0.949f, 0.714f, 0.196f, 1};
 const engine::Color kDanger{0.769f, 0.263f, 0.169f, 1};
 const engine::Color kPlate{0.11f, 0.122f, 0.114f, 0.94f};
 const engine::Color kText{0.914f, 0.886f, 0.812f, 1};
+constexpr float kBadgesApart = 20;  // a driving group's badge and its car's, side by side
 
 // A gang's label by its reputation band: dark red, grey, cyan.
 struct Band {
@@ -217,7 +220,9 @@ void DrawGroupBadges(const Frame& frame) {
     const engine::Vec2 centre = frame.Centre(i);
     for (const CharacterGroup* group : groups) {
       const bool inCar = group->isInsideCar && group->IsPlayerGroup();
-      if (!IsShown(*group) && !inCar) continue;
+      // A player group inside a place fades into it, but its moves left still stand over it.
+      const bool inPlace = group->isInsidePlace && group->IsPlayerGroup() && !group->IsFree();
+      if (!IsShown(*group) && !inCar && !inPlace) continue;
       const TokenPose pose = frame.motion.PoseOf(group->handle, frame.now);
       if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
@@ -240,6 +245,14 @@ void DrawGroupBadges(const Frame& frame) {
             frame, at,
             std::to_string(count) + "   HP: " + std::to_string(GetTotalHealthOfAllGroupCombined(*group)), 12,
             band.plate, band.text);
+        continue;
+      }
+      if (group->IsPlayerGroup()) {
+        // A player group's badge tells the moves it has left; a driven car's stand beside them.
+        const PlayerTokenBadges badges = PlayerBadgesOf(frame.game.world, *group);
+        const float apart = badges.car ? kBadgesApart : 0.0f;
+        DrawWorldBadge(frame, {at.x - apart, at.y}, badges.group, 12, kPlate, kText);
+        if (badges.car) DrawWorldBadge(frame, {at.x + apart, at.y}, *badges.car, 12, kAccent, kPlate);
         continue;
       }
       DrawWorldBadge(frame, at, std::to_string(count), 12, group->IsZombieGroup() ? kDanger : kPlate, kText);
