@@ -97,7 +97,8 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   battle_ = &corner.Add<ui::Column>("battle", kit::kGap / 2, ui::Cross::Start);
   battle_->SetPadding(ui::Insets::Symmetric(kit::kGap * 1.5f, kit::kGap));
   battle_->SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
-  battleOwnCaption_ = &battle_->Add<ui::Label>("ownCaption", "", kit::Body(kit::colour::kText, kit::kSmallText));
+  battleOwnCaption_ =
+      &battle_->Add<ui::Label>("ownCaption", "", kit::Body(kit::colour::kText, kit::kSmallText));
   battleOwn_ = &Figure(*battle_, "own", "hud/power_attack");
   battleReturnCaption_ =
       &battle_->Add<ui::Label>("returnCaption", "", kit::Body(kit::colour::kText, kit::kSmallText));
