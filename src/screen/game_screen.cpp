@@ -90,6 +90,7 @@ void GameScreen::Enter() {
   options_ = std::make_unique<InGameOptions>(*game_, app_, *texts_, Interface().Top());
   options_->SetExitActions(exitActions_);
   options_->SetAudio(audio_.get());
+  options_->SetCameraSize([this](float size) { camera_->SetZoom(size); });
   AddControls();
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();

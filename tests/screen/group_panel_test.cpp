@@ -20,6 +20,7 @@
 #include "screen/kit/bar.h"
 #include "screen/kit/slot.h"
 #include "support/layout_check.h"
+#include "texts/language/localization.h"
 
 namespace {
 
@@ -413,4 +414,23 @@ TEST_F(GroupPanelTest, TheMineButtonPlantsTheCarriedMineAndThenHides) {
   EXPECT_EQ(group.actionPoints, 3) << "planting costs no action point";
   Refresh();
   EXPECT_FALSE(root.Find("hud/group/actions/proxMine")->IsShown());
+}
+
+TEST_F(GroupPanelTest, TheBattleBoxNamesWhatItsFiguresForesee) {
+  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  texts.LoadLocalizedText("localizedText_en");
+  hud->Group().BindTooltips(texts);
+  CharacterGroup& group = PlayerGroup(2);
+  game.ui.selectedGroup = group.Handle();
+  game.ui.attackPreview.isShown = true;
+  game.ui.attackPreview.ownMax = 5;
+  Refresh();
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/battle/ownCaption")->Text(), "Possible kills");
+  EXPECT_FALSE(root.Find("hud/group/battle/returnCaption")->IsShown());
+  game.ui.attackPreview.isReturnShown = true;
+  game.ui.attackPreview.returnMax = 4;
+  Refresh();
+  EXPECT_TRUE(root.Find("hud/group/battle/returnCaption")->IsShown());
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/battle/returnCaption")->Text(), "Possible damage");
+  EXPECT_TRUE(ui::FindLayoutFaults(root).empty());
 }

@@ -6,6 +6,7 @@
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
+#include "screen/map/map_camera.h"
 #include "screen/options/in_game_options.h"
 #include "support/driver.h"
 
@@ -130,6 +131,12 @@ TEST(InGameOptions, AChangeTakesEffectAndIsStored) {
   at.game.Press("options/tabs/video");
   at.game.Press("options/videoPage/resolution/res6");
   EXPECT_EQ(at.game.Settings().LoadInt(settings_tag::currentResolution), 5);
+  // The map camera takes the size of the chosen screen and stays there.
+  mapview::MapCamera& camera = dynamic_cast<GameScreen&>(at.game.Screen()).Camera();
+  EXPECT_FLOAT_EQ(camera.TargetZoom(), 432);
+  EXPECT_FLOAT_EQ(camera.View().zoom, 432);
+  at.game.Press("options/videoPage/resolution/res1");
+  EXPECT_FLOAT_EQ(camera.TargetZoom(), 288);
 }
 
 TEST(InGameOptions, SaveAndExitLeavesForTheMenuHavingSaved) {

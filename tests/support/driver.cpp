@@ -158,6 +158,13 @@ void Driver::PressCell(engine::HexPoint cell) {
   PressAt(*at);
 }
 
+void Driver::HoverCell(engine::HexPoint cell) {
+  const auto at = Screen().CellOnCanvas(cell);
+  if (!at) throw DriverError("the screen \"" + ScreenName() + "\" shows no cell");
+  Pointer(engine::PointerEvent::Kind::Move, *at);
+  Step();
+}
+
 void Driver::PressKey(std::string_view key) {
   App().SendKey({std::string(key), true});
   Step();

@@ -89,6 +89,8 @@ class Driver {
   void PressAt(engine::Vec2 canvasPoint, engine::PointerButton button = engine::PointerButton::Primary);
   // A press on a cell of the map, where the screen shows it.
   void PressCell(engine::HexPoint cell);
+  // The pointer goes to a cell of the map and rests there for a frame.
+  void HoverCell(engine::HexPoint cell);
   void PressKey(std::string_view key);
   std::string LabelText(std::string_view path);
 

@@ -205,6 +205,20 @@ static const std::vector<Page>& ScreenPages() {
          manager.ui.isNextTurnButtonShown = false;
          game.Seconds(0.3);
        }},
+      {"group_panel_battle",
+       [](driver::Driver& game) {
+         // The battle summary box as the pointer rests on a horde beside the group.
+         GameManager& g = NewMap(game).Game();
+         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+         if (!player) throw driver::DriverError("no first group");
+         const engine::HexPoint beside = player->currentPositionCell + engine::HexPoint{1, 0};
+         CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
+         horde.numberOfZombies = 12;
+         horde.isSeen = true;
+         game.Seconds(0.3);
+         game.HoverCell(beside);
+         game.Seconds(0.3);
+       }},
       {"map_zoomed_out",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);

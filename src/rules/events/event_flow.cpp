@@ -9,6 +9,7 @@
 #include "rules/events/event_families.h"
 #include "rules/events/gang_offer.h"
 #include "rules/events/late_save.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/upkeep.h"
@@ -172,18 +173,7 @@ OddsColour StatOddsColour(int stat) {
   return OddsColour::Red;
 }
 
-void SayMourningLine(GameManager& game, int line) {
-  const CharacterGroup* selected = game.world.Group(game.ui.selectedGroup);
-  if (!selected) return;
-  const int speaker = selected->ReturnRandomAliveCharIndex(game.random);
-  if (speaker < 0) return;
-  const int count = static_cast<int>(event_text::kRestInPeace.size());
-  const int which = line >= 0 && line < count ? line : game.random.Range(0, count);
-  game.cues.Push(cue::Speak{
-      .group = selected->Handle(),
-      .memberIndex = speaker,
-      .line = std::string(event_text::kRestInPeace[static_cast<std::size_t>(which)].In(game.language()))});
-}
+void SayMourningLine(GameManager& game, int line) { SayRestInPeace(game, line); }
 
 void AutoUnequip(EventContext& event) {
   if (event.game.settings.hasAutoUnequip) SendEquipedItemsToInventory(event.group, event.Member());

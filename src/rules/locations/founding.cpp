@@ -132,12 +132,13 @@ bool PressRazeEncampment(GameManager& game, CharacterGroup& group) {
     RemovePlace(game, *camp);
     PlayEffect(game, cell, MapEffect::Raze);
     UpdateCharacterAfterMove(game, group);
-    SaveLateGameFunction(game);  // the camp is gone from the map: the whole game is saved
   } else {
     GetRazed(*camp);
     RaidAnNPCEncampment(*camp);
     PlayEffect(game, group.currentPositionCell, MapEffect::Raze);
   }
   game.cues.Push(cue::Sound{std::string(sound::kCampRaze)});
+  // Each blow is kept at once, the lowered level as much as the camp gone.
+  SaveLateGameFunction(game);
   return true;
 }

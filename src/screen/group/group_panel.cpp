@@ -33,6 +33,7 @@
 #include "screen/kit/tooltip.h"
 #include "screen/tooltips/button_tooltip.h"
 #include "texts/hud/hud_texts.h"
+#include "texts/language/localization.h"
 #include "texts/tooltips/small_tooltips.h"
 
 namespace {
@@ -96,7 +97,11 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   battle_ = &corner.Add<ui::Column>("battle", kit::kGap / 2, ui::Cross::Start);
   battle_->SetPadding(ui::Insets::Symmetric(kit::kGap * 1.5f, kit::kGap));
   battle_->SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
+  battleOwnCaption_ =
+      &battle_->Add<ui::Label>("ownCaption", "", kit::Body(kit::colour::kText, kit::kSmallText));
   battleOwn_ = &Figure(*battle_, "own", "hud/power_attack");
+  battleReturnCaption_ =
+      &battle_->Add<ui::Label>("returnCaption", "", kit::Body(kit::colour::kText, kit::kSmallText));
   battleReturn_ = &Figure(*battle_, "return", "hud/health");
   battleOwn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
   battleReturn_->SetStyle(kit::Title(kit::colour::kText, kit::kTitleText));
@@ -189,6 +194,7 @@ void GroupPanel::RefreshBattle() {
   battleOwn_->SetText(fmt::format("<color=#FFA300>{}-{}</color>", preview.ownMin, preview.ownMax));
   battleReturn_->SetText(fmt::format("<color=#D90000>0-{}</color>", preview.returnMax));
   battle_->Find("return")->SetVisible(preview.isReturnShown);
+  battleReturnCaption_->SetVisible(preview.isReturnShown);
 }
 
 void GroupPanel::RefreshCorner(CharacterGroup& group) {
@@ -267,6 +273,8 @@ void GroupPanel::BindTooltips(const LocalizationManager& texts) {
   tooltips::BindButtonTooltip(*attackPower_->Parent(), game_, texts, ButtonTip::AttackPower);
   tooltips::BindButtonTooltip(*actionPoints_->Parent(), game_, texts, ButtonTip::ActionPoints);
   tooltips::BindButtonTooltip(*carPoints_, game_, texts, ButtonTip::CarActionPoints);
+  battleOwnCaption_->SetText(texts.GetLocalizedValue("possibleKills"));
+  battleReturnCaption_->SetText(texts.GetLocalizedValue("possibleDMG"));
 }
 
 void GroupPanel::PressCard(int index) {

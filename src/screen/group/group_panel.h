@@ -30,7 +30,8 @@ class GroupPanel final : public ui::Row {
   GroupPanel(GameManager& game);
 
   void Refresh();
-  // The tooltips of the action buttons and counters, once the game's texts are loaded.
+  // The tooltips of the action buttons and counters and the battle box's captions, once the
+  // game's texts are loaded.
   void BindTooltips(const LocalizationManager& texts);
   MemberCard& Card(int index) { return *cards_[static_cast<std::size_t>(index)]; }
 
@@ -50,7 +51,9 @@ class GroupPanel final : public ui::Row {
   GameManager& game_;
   CarPanel* car_;
   ui::Node* battle_;
+  ui::Label* battleOwnCaption_;
   ui::Label* battleOwn_;
+  ui::Label* battleReturnCaption_;
   ui::Label* battleReturn_;
   ui::Label* viewName_;  // the horde's kind or the gang's name
   ui::Node* playerButtons_;

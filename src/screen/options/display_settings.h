@@ -19,9 +19,15 @@ inline constexpr std::array<engine::PixelSize, 7> kResolutions{{
     {3840, 2160},
 }};
 
+// How far the map camera sees (half the height of the world shown) when a resolution is chosen in
+// the game: more of the map on a taller screen.
+inline constexpr std::array<float, 7> kCameraSizes{288, 337.5f, 337.5f, 393.75f, 405, 432, 432};
+
 // The row of the resolution table for a stored choice; none outside it.
 std::optional<engine::PixelSize> ResolutionFor(int choice);
 
 // Full screen fills the display at its own size; a window takes the chosen resolution (a choice
 // outside the table keeps the window's size). Vertical sync follows its choice.
 void ApplyDisplaySettings(engine::App& app, const Settings& settings);
+// The camera size for a chosen resolution; none outside the table.
+std::optional<float> CameraSizeFor(int choice);

@@ -308,6 +308,7 @@ void InGameOptions::PressGrainEffect(int value) {
 void InGameOptions::PressResolution(int value) {
   game_.settings.currentResolution = value;
   if (ResolutionFor(value)) ApplyDisplaySettings(app_, game_.settings);
+  if (const auto size = CameraSizeFor(value); size && setCameraSize_) setCameraSize_(*size);
   if (game_.store) SettingsStore(*game_.store).WriteInt(tag::currentResolution, value);
   PressOptionsVideo();
 }

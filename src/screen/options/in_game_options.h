@@ -43,6 +43,8 @@ class InGameOptions {
   void SetExitActions(ExitActions actions) { exit_ = std::move(actions); }
   // The channels whose volume the audio page sets.
   void SetAudio(GameAudio* audio) { audio_ = audio; }
+  // Sets the map camera's size, and the size it eases to, when a resolution is chosen.
+  void SetCameraSize(std::function<void(float)> setSize) { setCameraSize_ = std::move(setSize); }
   bool IsOpen() const;
   void PressPauseButton();
   void PressClosePausePanel();
@@ -88,6 +90,7 @@ class InGameOptions {
   const LocalizationManager& texts_;
   ExitActions exit_;
   GameAudio* audio_ = nullptr;
+  std::function<void(float)> setCameraSize_;
   kit::Window* window_;
   kit::TabStrip* tabs_;
   ui::Node *settingsHolder_, *videoHolder_, *soundHolder_;

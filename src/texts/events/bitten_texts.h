@@ -1,7 +1,5 @@
-// The wording of the bitten window, and the lines a survivor says in mourning.
+// The wording of the bitten window.
 #pragma once
-
-#include <array>
 
 #include "model/text.h"
 
@@ -27,13 +25,5 @@ inline constexpr Text kSayGoodbye{"1. Say goodbye, the character will leave the 
 inline constexpr Text kDoNothing{"2. Do nothing", "2. No hacer nada", "2. Não fazer nada"};
 inline constexpr Text kKillAtOnce{"3. Kill her/him Immediately!", "3. ¡Matarla/o de inmediato!",
                                   "3. Matá-la/o imediatamente!"};
-
-// Said over a card when a survivor of the group has died or left.
-inline constexpr std::array<Text, 3> kRestInPeace{{
-    {"Rest in peace, friend.", "Descansa en paz, amigo.", "Descanse em paz, amigo."},
-    {"We will never forget you.", "Nunca te olvidaremos.", "Nunca vamos te esquecer."},
-    {"Another one gone... we have to keep going.", "Otro que se va... tenemos que seguir.",
-     "Mais um que se foi... temos que seguir em frente."},
-}};
 
 }  // namespace event_text

@@ -106,6 +106,20 @@ TEST_F(Events, AnAnswerThatKillsTheLastMemberTakesTheGroupOffTheMap) {
   EXPECT_FALSE(game.ui.IsSelected(group.Handle()));
 }
 
+// The mourning over a card is the game's own list in the player's language, so that the words
+// follow the language files.
+TEST_F(Events, AFarewellAnswerSaysTheLanguagesSecondMourningLine) {
+  game.speeches.restInPeace = {"rip0", "rip1", "rip2"};
+  CharacterGroup& group = test::Survivors(game, 2);
+  game.ui.selectedGroup = group.Handle();
+  group.listOfCharacters[0].turnsInfected = 2;
+  test::OpenBitten(game, group, 0, BittenTooLate);
+  OnClick_ChooseCharacterEventAnswer(game, 0);
+  const SpeechBubble* bubble = game.ui.speech.Find(1);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->text, "rip1");
+}
+
 TEST_F(Events, TheAnswerSavesTheWholeGameAMomentLater) {
   CharacterGroup& group = test::Survivors(game, 2);
   SetGameEvent(game, CelebrityZombie, group, 0);

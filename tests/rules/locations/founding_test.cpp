@@ -118,10 +118,12 @@ TEST(GangCamps, PillagingWithAFullInventoryChangesNothing) {
 TEST(GangCamps, ACampOfLevelTwoGoesOnTheThirdRaze) {
   GangCamp c;
   c.camp.encampmentLevel = 2;
+  EXPECT_FALSE(c.game->routines.IsRunning(&c.game->event, "SaveLateGame"));
   EXPECT_TRUE(PressRazeEncampment(*c.game, c.group));
+  EXPECT_TRUE(c.game->routines.IsRunning(&c.game->event, "SaveLateGame")) << "a blow that leaves the camp";
   EXPECT_TRUE(PressRazeEncampment(*c.game, c.group));
   EXPECT_EQ(c.game->world.listOfLocations.size(), 1U);
-  EXPECT_FALSE(c.game->routines.IsRunning(&c.game->event, "SaveLateGame")) << "only a camp gone is saved";
+  EXPECT_EQ(c.camp.encampmentLevel, 0);
   EXPECT_TRUE(PressRazeEncampment(*c.game, c.group));
   EXPECT_EQ(c.game->world.listOfLocations.size(), 0U);
   EXPECT_TRUE(c.game->routines.IsRunning(&c.game->event, "SaveLateGame"));
