@@ -17,9 +17,10 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kPausedFrameSeconds = 0.1;
-// While nobody touches anything and the screen plays nothing but its ambient motion, it is drawn
-// this often; for a while after any input it is drawn every frame again.
-constexpr double kIdleDrawSeconds = 1.0 / 15;
+// While nobody touches anything and the screen plays nothing but its ambient motion (clouds,
+// rain, the day's light), it is drawn this often: without a GPU a frame of the map costs a good
+// part of a core. For a while after any input it is drawn every frame again.
+constexpr double kIdleDrawSeconds = 1.0 / 5;
 constexpr double kFullRateAfterInput = 2.0;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kLongestFrame = 0.25;
