@@ -183,7 +183,13 @@ void OptionsPanel::RefreshOptionsSettings() {
 void OptionsPanel::RefreshOptionsVideo() {
   const Settings& s = menu_.MenuSettings();
   MarkOnOff(*fullScreen_, s.isFullScreen);
-  resolution_->Mark(s.currentResolution);  // 6 has no choice here, and keeps the marks
+  // 6 has no choice here, and keeps the marks; otherwise the mark follows what the screen is drawn
+  // at, which on a first run in full screen is the display's own size.
+  if (s.currentResolution >= 0 && s.currentResolution < resolution_->Count()) {
+    const int shown =
+        ShownResolutionChoice(s.currentResolution, menu_.GetApp().WindowPixels(), resolution_->Count());
+    for (int i = 0; i < resolution_->Count(); ++i) MarkButton(resolution_->Choice(i), i == shown);
+  }
   MarkOnOff(*vsync_, s.isVSync);
   MarkOnOff(*grain_, s.hasGrainEffect);
   scale_->SetValue(s.uiScale);

@@ -169,7 +169,11 @@ TEST(GameControls, TheCampMenuStoresItemsAndMovesTheGroupIn) {
   at.game.Press("campActionMenu/buttons/store");
   ASSERT_TRUE(at.game.Get("storeAtCamp").IsShown());
   const int wood = camp.stored.amount[0];
+  const float top = at.game.Get("storeAtCamp").Bounds().y;
   for (int i = 0; i < 3; ++i) at.game.Press("storeAtCamp/sides/group/items/item0");
+  // The window stays where it was while its content changes, so Accept does not run off.
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.Get("storeAtCamp").Bounds().y, top);
   at.game.Press("storeAtCamp/accept");
   EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
   EXPECT_EQ(camp.stored.amount[0], wood + 3);

@@ -6,6 +6,8 @@
 
 #include "engine/hex/hex_grid.h"
 #include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/jobs.h"
 #include "rules/world/map_queries.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
@@ -212,6 +214,28 @@ TEST(TutorialTooltipBox, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
   at.game.Frames(2);
   EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
   EXPECT_TRUE(world.ui.tutorial.alreadyShowTutorialCollectWood);
+}
+
+TEST(TutorialBoxes, StandClearOfTheCampManagerWhereTheScreenHasRoom) {
+  const auto overlap = [](ui::Rect a, ui::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  NewGame at(driver::DriverOptions{.window = {1920, 1440}});
+  at.Continue(1);
+  ASSERT_EQ(at.Box(), 2);
+  const ui::Rect before = at.game.Get("tutorial/box2").Bounds();
+  SetEncampment(at.World(), at.Group().currentPositionCell);
+  at.World().ui.selectedGroup = at.Group().Handle();
+  OpenEncampmentManager(at.World());
+  at.game.Frames(3);
+  ASSERT_TRUE(at.game.Get("camp").IsShown());
+  const ui::Rect box = at.game.Get("tutorial/box2").Bounds();
+  EXPECT_FALSE(overlap(box, at.game.Get("camp").Bounds()));
+  EXPECT_NE(box.y, before.y);
+  // Closed again, the boxes go back to their place.
+  CloseEncampmentManager(at.World());
+  at.game.Frames(3);
+  EXPECT_EQ(at.game.Get("tutorial/box2").Bounds().y, before.y);
 }
 
 }  // namespace

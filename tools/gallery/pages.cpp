@@ -425,6 +425,8 @@ static const std::vector<Page>& ScreenPages() {
        [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 6); }},
       {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
       {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
+      {"tutorial_camp",
+       [](driver::Driver& game) { ArrangeTutorialWithCamp(game, TutorialMap(game).Game(), 15); }},
       {"tutorial_tooltip_wood",
        [](driver::Driver&
               game) { ArrangeTutorialTooltip(game, NewMap(game).Game(), TutorialTooltip::CollectWood); }},

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/jobs.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/tutorial.h"
 #include "support/driver.h"
 
@@ -30,6 +33,16 @@ void ArrangeTutorial(driver::Driver& game, GameManager& manager, int box) {
     }
     game.Seconds(0.3);
   }
+  game.Seconds(1.0);
+}
+
+void ArrangeTutorialWithCamp(driver::Driver& game, GameManager& manager, int box) {
+  ArrangeTutorial(game, manager, box);
+  CharacterGroup* group = manager.world.Group(manager.ui.selectedGroup);
+  if (!group) return;
+  if (!GetLocationWithThePoint(manager.world, group->currentPositionCell))
+    SetEncampment(manager, group->currentPositionCell);
+  OpenEncampmentManager(manager);
   game.Seconds(1.0);
 }
 

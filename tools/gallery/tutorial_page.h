@@ -16,6 +16,8 @@ namespace gallery {
 // would and opening the inventory and a card on the way.
 void ArrangeTutorial(driver::Driver& game, GameManager& manager, int box);
 // A one-time tooltip as the rules show it the first time its case arises.
+// The tutorial at a box with the camp manager open, the boxes kept clear of it.
+void ArrangeTutorialWithCamp(driver::Driver& game, GameManager& manager, int box);
 void ArrangeTutorialTooltip(driver::Driver& game, GameManager& manager, TutorialTooltip tooltip);
 
 }  // namespace gallery

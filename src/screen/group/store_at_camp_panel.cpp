@@ -18,6 +18,7 @@ namespace group {
 
 namespace {
 
+constexpr float kWindowTop = 240;
 constexpr int kItemColumns = 5;
 
 const std::vector<Item>& ItemsOf(const GameManager& game, StoreSide side) {
@@ -40,7 +41,8 @@ StoreAtCampPanel::StoreAtCampPanel(GameManager& game, ui::Node& parent) : game_(
     CloseStoreAtCampPanel(game_);
     Refresh();
   });
-  window_->SetAnchor(ui::Anchor::Center);
+  // Hung from the top, so that the window and its Accept button do not move as items change sides.
+  window_->SetAnchor(ui::Anchor::Top, {0, kWindowTop});
   auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Stretch);  // two boxes of one height
   BuildSide(row, StoreSide::Group);
   BuildSide(row, StoreSide::Storage);

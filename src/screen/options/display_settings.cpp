@@ -12,6 +12,15 @@ std::optional<float> CameraSizeFor(int choice) {
   return kCameraSizes[static_cast<std::size_t>(choice)];
 }
 
+int ShownResolutionChoice(int choice, engine::PixelSize screen, int offered) {
+  if (choice < 0 || choice >= offered) return choice;
+  if (ResolutionFor(choice) == screen) return choice;
+  for (int i = 0; i < offered; ++i) {
+    if (ResolutionFor(i) == screen) return i;
+  }
+  return -1;
+}
+
 void ApplyDisplaySettings(engine::App& app, const Settings& settings) {
   if (!settings.isFullScreen) {
     if (const auto size = ResolutionFor(settings.currentResolution)) app.SetResolution(*size);

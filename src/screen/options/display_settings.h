@@ -26,6 +26,11 @@ inline constexpr std::array<float, 7> kCameraSizes{288, 337.5f, 337.5f, 393.75f,
 // The row of the resolution table for a stored choice; none outside it.
 std::optional<engine::PixelSize> ResolutionFor(int choice);
 
+// The resolution choice the video page marks, of the first `offered` rows: the stored choice while
+// the screen is drawn at its size, else the offered row the screen is at, else -1 (none marked). A
+// stored choice outside the offered rows is returned as it is, so the marks stay as they were.
+int ShownResolutionChoice(int choice, engine::PixelSize screen, int offered);
+
 // Full screen fills the display at its own size; a window takes the chosen resolution (a choice
 // outside the table keeps the window's size). Vertical sync follows its choice.
 void ApplyDisplaySettings(engine::App& app, const Settings& settings);

@@ -217,8 +217,11 @@ void InGameOptions::RefreshOptionsVideo() {
   const Settings& s = game_.settings;
   Mark(fullScreen_, s.isFullScreen);
   // A choice without a button of its own leaves the marks as they were.
+  // The mark follows what the screen is drawn at: a first run in full screen is at the display's own
+  // size whatever the stored choice says.
   if (s.currentResolution >= 0 && s.currentResolution < 6) {
-    for (int i = 0; i < 6; ++i) Mark(*resolutions_[i], i == s.currentResolution);
+    const int shown = ShownResolutionChoice(s.currentResolution, app_.WindowPixels(), 6);
+    for (int i = 0; i < 6; ++i) Mark(*resolutions_[i], i == shown);
   }
   Mark(vsync_, s.isVSync);
   Mark(grain_, s.hasGrainEffect);

@@ -72,6 +72,7 @@ void TutorialPanel::Build() {
   // The basics and the boxes beside or under them keep to the top left, clear of the map's middle
   // where the group stands, of the group panel below and of the inventory and the card.
   auto& top = layer_->Add<ui::Row>("", kit::kGap, ui::Cross::Start);
+  top_ = &top;
   top.SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kTopOfBoxes});
   auto& left = top.Add<ui::Column>("", kit::kGap, ui::Cross::Start);
   auto& beside = top.Add<ui::Column>("", kit::kGap, ui::Cross::Start);
@@ -124,6 +125,28 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
   }
 }
 
+// The camp manager fills the middle of the screen from near its top: the boxes move beside it
+// when there is room on one side, else under it when there is room there, else they stay.
+void TutorialPanel::KeepClearOfCampManager() {
+  ui::Vec2 at{kit::kPad, kTopOfBoxes};
+  const ui::Node* camp = game_.ui.panels.camp ? interface_.Find("camp") : nullptr;
+  if (camp && camp->IsShown()) {
+    const ui::Rect c = camp->Bounds();
+    const ui::Rect screen = interface_.Bounds();
+    const ui::Size boxes = top_->Measured();
+    const float right = screen.x + screen.w - (c.x + c.w);
+    const float below = screen.y + screen.h - (c.y + c.h);
+    if (c.x - screen.x >= boxes.w + 2 * kit::kPad) {
+      // room on the left, where they are
+    } else if (right >= boxes.w + 2 * kit::kPad) {
+      at.x = c.x + c.w - screen.x + kit::kPad;
+    } else if (below >= boxes.h + kit::kPad) {
+      at.y = c.y + c.h - screen.y + kit::kGap;
+    }
+  }
+  top_->SetAnchor(ui::Anchor::TopLeft, at);
+}
+
 void TutorialPanel::Refresh() {
   // The boxes, covers and tooltips lie over what they cover and explain, some of which is made
   // later (the place panels the first time they open): then the layer is made again on top. The
@@ -137,6 +160,7 @@ void TutorialPanel::Refresh() {
   const OpenPanels& panels = game_.ui.panels;
   layer_->SetVisible(!panels.ending && !panels.options && !panels.quitConfirmation);
   tips_->Refresh();
+  KeepClearOfCampManager();
   const TutorialState& t = game_.ui.tutorial;
   for (int box = kFirstBox; box <= kBoxCount; ++box)
     boxes_[static_cast<std::size_t>(box - 1)]->SetVisible(t.boxShown == box);

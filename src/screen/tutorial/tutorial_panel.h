@@ -39,11 +39,13 @@ class TutorialPanel {
   void Build();
   void AddBox(ui::Node& layer, int box);
   void AddBasics(ui::Node& layer);
+  void KeepClearOfCampManager();
 
   GameManager& game_;
   const LocalizationManager& texts_;
   ui::Node& interface_;
   ui::Node* layer_;
+  ui::Node* top_;  // the basics and the boxes beside or under them
   TutorialCovers* covers_;
   std::array<kit::Window*, kBoxCount> boxes_{};
   ui::Node* basics_;
