@@ -72,8 +72,11 @@ TEST_F(LoadedGame, ThePlacesLabelShowsTheGroupThatStandsInIt) {
   }
   ASSERT_NE(group, nullptr);
   group->currentPositionCell = camp.myHexPoint;
+  group->isInsidePlace = false;  // not kept by the save
   DressLoadedGame(game);
   EXPECT_EQ(camp.groupShownInside, group->Handle());
+  // Its token is inside the place, not drawn over it beside the label.
+  EXPECT_TRUE(group->isInsidePlace);
 }
 
 TEST_F(LoadedGame, WithoutACampTheForcedFoundingCountdownComesBack) {
