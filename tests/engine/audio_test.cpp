@@ -125,6 +125,7 @@ TEST_F(AudioTest, MissingSoundsAreLoggedOnceAndStaySilent) {
 
 TEST_F(AudioTest, WithoutASoundDeviceEverythingIsHarmless) {
   WriteFile("sound/ui/click.ogg", Tone(0.1));
+  WriteFile("sound/ui/click2.ogg", Tone(0.1));
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "none", 1);
@@ -137,6 +138,13 @@ TEST_F(AudioTest, WithoutASoundDeviceEverythingIsHarmless) {
     audio.Music("ui/click").Play();
     EXPECT_FALSE(audio.Music("ui/click").IsPlaying());
     audio.Source("ui/unheard").Play();  // missing: still reported
+    // A loop kept going by "play it when it is not playing" starts once, not on every frame.
+    SoundSource& loop = audio.Source("ui/click2");
+    loop.SetLoop(true);
+    loop.Play();
+    EXPECT_TRUE(loop.IsPlaying());
+    loop.Stop();
+    EXPECT_FALSE(loop.IsPlaying());
     audio.Update();
     audio.StopAll();
   }

@@ -345,6 +345,12 @@ TEST_F(GroupPanelTest, TheCarPanelShowsTheCarTheGroupDrivesNotTheFirstOnItsCell)
   group.itemsInInventory.push_back(Item(ItemId::JerryCan));
   Refresh();
   EXPECT_TRUE(root.Find("hud/group/carPanel/refuel")->IsEnabled());
+  // A language chosen after the panel was made words its captions too.
+  game.settings.language = 2;
+  Refresh();
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/condition/caption")->Text(), "Condição");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/seats/caption")->Text(), "Assentos");
+  game.settings.language = 0;
   group.isInsideCar = false;
   Refresh();
   EXPECT_FALSE(root.Find("hud/group/carPanel")->IsShown());

@@ -82,12 +82,19 @@ void SoundSource::Play() {
       LogPlatformFaultOnce("sound:" + name_, "Sound \"" + name_ + "\" is missing (" + path.string() + ")");
       return;
     }
-    if (!audio_.HasDevice()) return;
+    if (!audio_.HasDevice()) {
+      silentLoop_ = loop_;
+      return;
+    }
     d.chunk = Mix_LoadWAV(path.c_str());
     if (!d.chunk)
       LogPlatformFaultOnce("sound:" + name_, "Sound \"" + name_ + "\" cannot be read: " + Mix_GetError());
   }
-  if (!d.chunk) return;
+  if (!d.chunk) {
+    // In silence a loop still counts as started, so that whoever keeps it going starts it once.
+    silentLoop_ = loop_ && !audio_.HasDevice();
+    return;
+  }
   std::erase_if(d.voices,
                 [&d](int channel) { return !Mix_Playing(channel) || Mix_GetChunk(channel) != d.chunk; });
   while (static_cast<int>(d.voices.size()) >= maxVoices_) {
@@ -100,6 +107,7 @@ void SoundSource::Play() {
 }
 
 void SoundSource::Stop() {
+  silentLoop_ = false;
   auto& d = *data_;
   for (const int channel : d.voices) {
     if (Mix_GetChunk(channel) == d.chunk) Mix_HaltChannel(channel);
@@ -109,7 +117,7 @@ void SoundSource::Stop() {
 
 int SoundSource::PlayingVoices() const {
   const auto& d = *data_;
-  if (!d.chunk) return 0;
+  if (!d.chunk) return silentLoop_ ? 1 : 0;
   return static_cast<int>(std::count_if(d.voices.begin(), d.voices.end(), [&d](int channel) {
     return Mix_Playing(channel) && Mix_GetChunk(channel) == d.chunk;
   }));

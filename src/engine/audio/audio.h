@@ -45,6 +45,7 @@ class SoundSource {
   std::string name_;
   float volume_ = 1;
   bool loop_ = false;
+  bool silentLoop_ = false;  // a loop started with no device, until it is stopped
   int maxVoices_ = kDefaultMaxVoices;
   std::unique_ptr<detail::SoundData> data_;
 };

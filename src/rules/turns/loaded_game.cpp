@@ -38,7 +38,8 @@ void DressLoadedGame(GameManager& game) {
     if (place.typeOfLocation == LocationKind::PlayerCamp) RefreshEncampmentBuildings(game, place);
   }
   for (CharacterGroup& group : world.listOfCharacterGroups) SetFactionSettings(game, group);
-  // The places' labels show the groups that were inside them.
+  // The groups that were inside places are inside them again: the token fades into the place
+  // and the place's label shows the group, as on arriving.
   for (CharacterGroup& group : world.listOfCharacterGroups) {
     if (!group.isCharacterGroupActive || !group.isControllable || group.isInsideCar) continue;
     if (Location* place = GetLocationWithThePoint(world, group.currentPositionCell)) {

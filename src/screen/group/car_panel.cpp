@@ -35,12 +35,10 @@ CarPanel::CarPanel(GameManager& game) : ui::Column(kit::kGap / 2, ui::Cross::Sta
   picture_ = &head.Add<ui::Image>("picture", "", ui::Size{96, 56});
   picture_->SetAspect(0);
   name_ = &head.Add<ui::Label>("name", "", kit::Title(kit::colour::kText, kit::kTitleText - 4));
-  ui::Label* caption = nullptr;
-  condition_ = &Reading(*this, "condition", caption);
-  caption->SetText(kCarCondition.In(game.language()));
+  // The captions are worded on each redraw, in the language of the moment.
+  condition_ = &Reading(*this, "condition", conditionName_);
   fuel_ = &Reading(*this, "fuel", fuelName_);
-  seats_ = &Reading(*this, "seats", caption);
-  caption->SetText(kCarSeats.In(game.language()));
+  seats_ = &Reading(*this, "seats", seatsName_);
   refuel_ = &Add<kit::Button>("refuel", "", [this] { PressRefuelCar(game_); });
   refuel_->SetMinSize({200, kit::kTouch});
   tooltips::BindButtonTooltip(*refuel_, game_, ButtonTip::RefuelCar);
@@ -57,6 +55,8 @@ void CarPanel::Refresh(const CharacterGroup* group) {
   const int model = car.carID >= 0 && car.carID < kCarModelCount ? car.carID : 0;
   picture_->SetPicture(kCarPictures[static_cast<std::size_t>(model)]);
   name_->SetText(car.Model().name.In(language));
+  conditionName_->SetText(kCarCondition.In(language));
+  seatsName_->SetText(kCarSeats.In(language));
   condition_->SetLiteral(fmt::format("{} / {}", car.condition, car.GetMaxCondition()));
   fuelName_->SetText((car.IsElectric() ? kCarBattery : kCarFuel).In(language));
   const engine::Color fuelColour = car.fuelRemaining > 0 ? kit::colour::kText : kit::colour::kDanger;

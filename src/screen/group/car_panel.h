@@ -26,8 +26,10 @@ class CarPanel final : public ui::Column {
   ui::Image* picture_;
   ui::Label* name_;
   ui::Label* condition_;
+  ui::Label* conditionName_ = nullptr;
   ui::Label* fuelName_;
   ui::Label* fuel_;
   ui::Label* seats_;
+  ui::Label* seatsName_ = nullptr;
   kit::Button* refuel_;
 };

@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr Text kDamage{"DMG {}", "DÃNO {}", "DMG {}"};
-constexpr Text kMiss{"MISS", "FALLÓ", "falló"};
+// Spanish and Portuguese read "damage" and "missed" in their own words, in capitals like the English.
+constexpr Text kDamage{"DMG {}", "DAÑO {}", "DANO {}"};
+constexpr Text kMiss{"MISS", "FALLÓ", "ERROU"};
 constexpr Text kKills{"{} Kills", "{} Muertos", "{} Mortos"};
 constexpr Text kMinePlanted{"Mine planted", "Mina plantada", "Mina plantada"};
 

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::array<Text, kSmallTooltipCount> kSmall{{
-    {"Next survivor (X)", "Sobreviviente seguiente (X)", "Sobrevivente Seguinte (X)"},
+    {"Next survivor (X)", "Sobreviviente siguiente (X)", "Sobrevivente Seguinte (X)"},
     {"Objectives", "Objetivos", "Objetivos"},
     {"NPC Groups & Locations", "Grupos y ubicaciones", "Grupos e localizações"},
     {"Survival Book", "Libro de supervivencia", "Livro de sobrevivência"},
