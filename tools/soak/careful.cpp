@@ -1,0 +1,387 @@
+// The bot's careful play: each group founds the camp, builds it up, cuts wood, scavenges for food
+// and keeps away from what it cannot beat, through the controls that a player would press.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "bot.h"
+#include "engine/hex/hex_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/root.h"
+#include "model/game_manager.h"
+#include "rules/locations/build_actions.h"
+#include "rules/locations/building_costs.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/exploring_assignment.h"
+#include "screen/game_screen.h"
+#include "screen/map/map_camera.h"
+#include "support/driver.h"
+
+namespace soak {
+namespace {
+
+// The order in which a careful player puts up the camp: the defences that keep a horde off the
+// group inside first, then what feeds, heals and trains it.
+constexpr std::array kBuildOrder{
+    Building::Wall,        Building::CansAndWire, Building::WatchTower,    Building::WaterTower,
+    Building::Houses,      Building::SpikedWall,  Building::GroundTraps,   Building::Garage,
+    Building::Gym,         Building::Workshop,    Building::WireFence,     Building::Library,
+    Building::SolarPanels, Building::Laboratory,  Building::MotionSensors, Building::ElectricFence,
+    Building::RadioTower,
+};
+constexpr std::array kUpgradable{Building::Wall, Building::Houses, Building::WaterTower};
+
+// A horde this close sends a careful group home, or keeps it there.
+constexpr int kDanger = 4;
+// Forests and places further than this from the camp are not worth the walk.
+constexpr int kForage = 7;
+// The wood a group brings home at once, so that it is not caught out for long.
+constexpr int kWoodLoad = 8;
+// A horde this small is one a healthy group takes on.
+constexpr int kStragglers = 2;
+// The wood the camp keeps in stock for the next buildings.
+constexpr int kWoodStock = 40;
+// An area searched this far holds nothing more.
+constexpr float kExplored = 99.5f;
+// Turns a careful group searches a place before it brings home what it found.
+constexpr int kSearchTurns = 8;
+
+int CountItems(const CharacterGroup& group, ItemId id) {
+  return static_cast<int>(std::count_if(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                                        [id](const Item& item) { return item.itemID == id; }));
+}
+
+bool HasFood(const CharacterGroup& group) {
+  return std::any_of(group.itemsInInventory.begin(), group.itemsInInventory.end(),
+                     [](const Item& item) { return item.IsFood(); });
+}
+
+// Half its health is enough for an errand near the camp; the hungry cannot wait for more.
+bool CanGoOut(const CharacterGroup& group) {
+  int health = 0, most = 0;
+  for (CharacterStats member : group.listOfCharacters) {
+    health += member.currentHealth;
+    most += member.GetMaxHealth();
+  }
+  return most > 0 && health * 2 >= most;
+}
+
+const CharacterGroup* NearestHorde(const GameManager& game, engine::HexPoint from, int* distance) {
+  const CharacterGroup* nearest = nullptr;
+  *distance = 1 << 30;
+  for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (!group.isCharacterGroupActive || !group.IsZombieGroup()) continue;
+    const int d = engine::HexDistance(group.currentPositionCell, from);
+    if (d < *distance) *distance = d, nearest = &group;
+  }
+  return nearest;
+}
+
+}  // namespace
+
+Location* Bot::PlayerCamp() {
+  for (Location& place : screen_.Game().world.listOfLocations) {
+    if (place.typeOfLocation == LocationKind::PlayerCamp) return &place;
+  }
+  return nullptr;
+}
+
+ui::Node* Bot::FindShown(std::string_view ending) {
+  ui::Node* found = nullptr;
+  const auto walk = [&](auto& self, ui::Node& node) -> void {
+    if (found || !node.IsShown()) return;
+    const std::string path = node.Path();
+    if (node.IsEnabled() && path.size() >= ending.size() && path.ends_with(ending) &&
+        (path.size() == ending.size() || path[path.size() - ending.size() - 1] == '/')) {
+      found = &node;
+      return;
+    }
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  walk(walk, screen_.Interface().Top());
+  return found;
+}
+
+bool Bot::PressShown(std::string_view ending, std::string_view plan) {
+  ui::Node* node = FindShown(ending);
+  if (!node) return false;
+  try {
+    driver_.Press(node->Path());
+  } catch (const driver::DriverError&) {
+    return false;  // covered
+  }
+  driver_.Frames(2);
+  if (!plan.empty()) ++plans_[std::string(plan)];
+  return true;
+}
+
+void Bot::ClosePanels() {
+  GameManager& game = screen_.Game();
+  for (int tries = 0; tries < 4 && (game.ui.panels.camp || game.ui.panels.location); ++tries) {
+    driver_.PressKey("Escape");
+    driver_.Frames(2);
+  }
+}
+
+void Bot::PressCarefully(engine::HexPoint cell) {
+  if (!screen_.CellOnCanvas(cell)) {
+    const auto at = engine::HexToWorld(cell);
+    screen_.Camera().CentreOn({at.x, at.y});
+    driver_.Frames(2);
+  }
+  PressCell(cell);
+  driver_.Frames(2);
+  // A walk away from the wood or a search asks first; the careful player means it.
+  ConfirmQuestion();
+}
+
+void Bot::ConfirmQuestion() {
+  if (screen_.Game().ui.panels.question) PressShown("yes", "");
+}
+
+void Bot::PlayCarefully() {
+  GameManager& game = screen_.Game();
+  AnswerOpenPanels();
+  std::vector<GroupHandle> handles;
+  for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (group.isCharacterGroupActive && group.IsPlayerGroup() && group.isControllable)
+      handles.push_back(group.Handle());
+  }
+  for (const GroupHandle handle : handles) {
+    CharacterGroup* group = game.world.Group(handle);
+    if (!group || !group->isCharacterGroupActive) continue;
+    ClosePanels();
+    if (game.ui.selectedGroup != handle) PressCarefully(group->currentPositionCell);
+    if (game.ui.selectedGroup != handle) continue;
+    SwitchOnAutoFeed(*group);
+    Heal(*group);
+    LookAfter(*group);
+    driver_.Seconds(random_.Range(0.3f, 1.5f));
+    AnswerOpenPanels();
+  }
+  ClosePanels();
+}
+
+void Bot::SwitchOnAutoFeed(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+    if (group.listOfCharacters[i].hasAutoFeed || !group.listOfCharacters[i].IsAlive()) continue;
+    if (!PressShown("hud/group/cards/card" + std::to_string(i), "") || !game.ui.panels.characterCard)
+      continue;
+    if (PressShown("autoFeed", "") && group.listOfCharacters[i].hasAutoFeed) ++plans_["careful auto-feed"];
+    driver_.PressKey("Escape");
+    driver_.Frames(2);
+  }
+}
+
+void Bot::Heal(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  for (std::size_t m = 0; m < group.listOfCharacters.size(); ++m) {
+    CharacterStats member = group.listOfCharacters[m];  // the maximum is computed on a copy
+    if (!member.IsAlive() || member.currentHealth * 3 >= member.GetMaxHealth() * 2) continue;
+    int position = -1;
+    for (std::size_t p = 0; p < group.itemsInInventory.size() && position < 0; ++p) {
+      const Item& item = group.itemsInInventory[p];
+      if (item.GetTypeOfItem() == TypeOfItem::MedicalConsumable && item.itemID != ItemId::MedicBag)
+        position = static_cast<int>(p);
+    }
+    if (position < 0) return;
+    // The member's card and the inventory side by side: a press on the item uses it on the member.
+    if (!PressShown("hud/group/cards/card" + std::to_string(m), "") || !game.ui.panels.characterCard)
+      continue;
+    if (!game.ui.panels.groupInventory) driver_.PressKey("I");
+    driver_.Frames(2);
+    const int before = group.listOfCharacters[m].currentHealth;
+    if (PressShown("inventory/slots/slot" + std::to_string(position), "") &&
+        group.listOfCharacters[m].currentHealth > before)
+      ++plans_["careful heal"];
+    for (int tries = 0; tries < 3 && (game.ui.panels.groupInventory || game.ui.panels.characterCard);
+         ++tries) {
+      driver_.PressKey("Escape");
+      driver_.Frames(2);
+    }
+  }
+}
+
+void Bot::LookAfter(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  Location* camp = PlayerCamp();
+  if (!camp) return FoundTheCamp(group);
+  int danger = 0;
+  const CharacterGroup* horde = NearestHorde(game, group.currentPositionCell, &danger);
+  const bool atCamp = group.currentPositionCell == camp->myHexPoint;
+  Errand& errand = errands_[group.Handle().index];
+  if (std::getenv("SOAK_TRACE")) {
+    std::string items;
+    for (const Item& item : group.itemsInInventory)
+      items += std::to_string(static_cast<int>(item.itemID)) + " ";
+    std::printf("  strong %d out %d food %d/%d items %s exhausted %zu\n", IsStrong(group), CanGoOut(group),
+                HasFood(group), camp->HasAnyFood(), items.c_str(), exhausted_.size());
+    int hunger = kMaxHunger;
+    for (const CharacterStats& m : group.listOfCharacters) hunger = std::min(hunger, m.hungryLevel);
+    std::printf(
+        "turn %d group %d at %d,%d camp %d,%d errand %d to %d,%d wood %d stored %d hunger %d danger %d ap %d "
+        "chop %d full %d members %zu\n",
+        game.world.turnCounter, group.Handle().index, group.currentPositionCell.x,
+        group.currentPositionCell.y, camp->myHexPoint.x, camp->myHexPoint.y, errand.kind, errand.goal.x,
+        errand.goal.y, CountItems(group, ItemId::Wood), camp->stored[Resource::Wood], hunger, danger,
+        group.actionPoints, group.isChoppingWood, group.InventoryIsFull(), group.listOfCharacters.size());
+  }
+  // Stragglers beside a healthy group are fought; anything more is walked away from.
+  const int beatable = atCamp && camp->currentDefensePoints > 0 ? 2 * kStragglers : kStragglers;
+  if (horde && danger == 1 && IsStrong(group) && horde->numberOfZombies <= beatable) {
+    PressCarefully(horde->currentPositionCell);
+    ++plans_["careful fight"];
+    return;
+  }
+  if (atCamp) {
+    WorkAtCamp(group, *camp);
+    const bool starving = !camp->HasAnyFood() && !HasFood(group);
+    if (danger <= kDanger || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
+    errand = ChooseErrand(group, *camp);
+    if (errand.kind == Errand::Home) return;
+    PressCarefully(errand.goal);
+    return;
+  }
+  if (danger <= kDanger || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
+      errand.kind == Errand::Home) {
+    errand = {};
+    return PressCarefully(camp->myHexPoint);
+  }
+  if (group.currentPositionCell != errand.goal) return PressCarefully(errand.goal);
+  if (errand.kind == Errand::Wood) {
+    if (CountItems(group, ItemId::Wood) >= kWoodLoad || group.InventoryIsFull()) {
+      errand = {};
+      return PressCarefully(camp->myHexPoint);
+    }
+    if (!group.isChoppingWood && PressShown("collectWood", "careful wood")) ConfirmQuestion();
+    return;
+  }
+  // Scavenging: the members search the place for a few turns, or until the bags are full.
+  if (++errand.turns > kSearchTurns || group.InventoryIsFull()) {
+    errand = {};
+    return PressCarefully(camp->myHexPoint);
+  }
+  const bool searching = std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
+                                     [](const CharacterStats& m) { return m.currentJob == Job::Exploring; });
+  if (!searching) Scavenge(group);
+}
+
+void Bot::FoundTheCamp(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  if (PressShown("buildCamp", "careful found")) {
+    ConfirmQuestion();
+    if (PlayerCamp()) return;
+  }
+  // Not here: a step to a neighbouring cell of open ground, away from the hordes.
+  int danger = 0;
+  const CharacterGroup* horde = NearestHorde(game, group.currentPositionCell, &danger);
+  std::vector<engine::HexPoint> open;
+  for (const engine::HexPoint step : engine::kHexDirections) {
+    const engine::HexPoint cell{group.currentPositionCell.x + step.x, group.currentPositionCell.y + step.y};
+    const WalkableNodeCell* there = game.world.Cell(cell);
+    if (!there || there->isOccupied || there->isForest || there->isMountain || there->isLocation ||
+        there->isWater)
+      continue;
+    if (horde && engine::HexDistance(cell, horde->currentPositionCell) < danger) continue;
+    open.push_back(cell);
+  }
+  if (!open.empty()) PressCarefully(random_.Pick(open));
+}
+
+Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp) {
+  GameManager& game = screen_.Game();
+  const bool needsFood = !camp.HasAnyFood() && !HasFood(group);
+  // Wood while the stores are short of it, else a search of the nearest place not yet emptied,
+  // for food and the building materials; first the search when nothing is left to eat.
+  Errand wood, search;
+  int closest = 1 << 30;
+  for (const Location& place : game.world.listOfLocations) {
+    if (place.IsCamp() || AreaCountOf(place) == 0 || exhausted_.contains(place.locationPosition)) continue;
+    const int d = engine::HexDistance(place.myHexPoint, camp.myHexPoint);
+    if (d < closest && d <= (needsFood ? 2 * kForage : kForage))
+      closest = d, search = {Errand::Scavenge, place.myHexPoint};
+  }
+  closest = 1 << 30;
+  for (const WalkableNodeCell& cell : game.world.cells) {
+    if (!cell.isForest || cell.isOccupied) continue;
+    const int d = engine::HexDistance(cell.myHexPoint, camp.myHexPoint);
+    if (d < closest && d <= kForage) closest = d, wood = {Errand::Wood, cell.myHexPoint};
+  }
+  const bool shortOfWood = camp.stored[Resource::Wood] < kWoodStock;
+  if (needsFood && search.kind != Errand::Home) return search;
+  if (shortOfWood && wood.kind != Errand::Home && random_.Chance(0.6f)) return wood;
+  if (search.kind != Errand::Home) return search;
+  return shortOfWood ? wood : Errand{};
+}
+
+void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
+  GameManager& game = screen_.Game();
+  if (!game.ui.panels.camp && !PressShown("manageCamp", "")) return;
+  if (!game.ui.panels.camp) return;
+  // A building under construction gets every free member; else the first one the stores pay
+  // for is started; damaged ones are repaired, and the wall, houses and tower upgraded.
+  std::optional<Building> underWay;
+  for (const Building b : kBuildOrder) {
+    if (camp.isBuildingThisBuilding[Index(b)] != 0) underWay = b;
+  }
+  const bool architect = HasArchitect(group);
+  if (!underWay) {
+    for (const Building b : kBuildOrder) {
+      if (camp.GetHasThisBuilding(b) || !CanPay(camp, ConstructionCost(b, architect))) continue;
+      if (!OpenBuilding(b) || !PressShown("build/button", "careful build")) continue;
+      underWay = b;
+      break;
+    }
+  }
+  if (underWay && OpenBuilding(*underWay)) {
+    for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+      const CharacterStats& member = group.listOfCharacters[i];
+      if (!member.IsAlive() || member.isDog || member.currentJob == Job::Building) continue;
+      PressShown("hud/group/cards/card" + std::to_string(i), "careful builder");
+    }
+  }
+  for (const Building b : kBuildOrder) {
+    if (camp.GetHasThisBuilding(b) && ViewOfBuilding(camp, b) == BuildingView::Repair && OpenBuilding(b))
+      PressShown("repair/button", "careful repair");
+  }
+  for (const Building b : kUpgradable) {
+    if (!CanUpgradeBuilding(camp, b) || !CanPay(camp, UpgradeCost(b, architect)) || !OpenBuilding(b))
+      continue;
+    if (PressShown("building/upgrade", "") && PressShown("upgradePanel/button", "") &&
+        !CanUpgradeBuilding(camp, b))
+      ++plans_["careful upgrade"];
+  }
+  ClosePanels();
+}
+
+bool Bot::OpenBuilding(Building b) { return PressShown("buildings/b" + std::to_string(Index(b)), ""); }
+
+void Bot::Scavenge(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  if (!game.ui.panels.location && PressShown("enterPlace", "careful search")) ConfirmQuestion();
+  if (!game.ui.panels.location) return;
+  const Location* place = PanelPlace(game);
+  int area = -1;
+  for (int a = 0; place && a < AreaCountOf(*place); ++a) {
+    if (place->locationAreaExplored[static_cast<std::size_t>(a)] < kExplored) {
+      area = a;
+      break;
+    }
+  }
+  if (area < 0) {
+    // Emptied: home, and the next search goes elsewhere.
+    if (place) exhausted_.insert(place->locationPosition);
+    errands_[group.Handle().index] = {};
+  } else if (PressShown("areas/area" + std::to_string(area + 1), "")) {
+    for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
+      if (group.listOfCharacters[i].IsAlive()) PressShown("hud/group/cards/card" + std::to_string(i), "");
+    }
+  }
+  ClosePanels();
+}
+
+}  // namespace soak
