@@ -85,10 +85,19 @@ class Bot {
   void PlayCarefully();
   void LookAfter(CharacterGroup& group);
   void FoundTheCamp(CharacterGroup& group);
+  // Through the group panel's throw button and a press on the cell, when it is in reach.
+  bool ThrowAt(CharacterGroup& group, engine::HexPoint cell);
+  // Through the group panel's mine button, on the group's cell.
+  void LayAMine(CharacterGroup& group);
+  // A step or two to the free cell furthest from the hordes.
+  void Flee(CharacterGroup& group);
   // Through each member's character card.
   void SwitchOnAutoFeed(CharacterGroup& group);
   // A wounded member gets the first medicine of the inventory, through the card and the inventory.
   void Heal(CharacterGroup& group);
+  // A member with empty hands takes up the first melee weapon of the inventory.
+  void Arm(CharacterGroup& group);
+  bool UseOnMember(int member, int position);
   // Wood for the next building, or food from the nearest place when the group is hungry and
   // nothing is stored; home when neither is near enough.
   Errand ChooseErrand(const CharacterGroup& group, const Location& camp);

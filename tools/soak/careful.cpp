@@ -44,6 +44,9 @@ constexpr int kWoodLoad = 8;
 constexpr int kStragglers = 2;
 // The wood the camp keeps in stock for the next buildings.
 constexpr int kWoodStock = 40;
+// How far a careful group looks for a horde to throw at; the game marks the cells in reach.
+constexpr int kThrowReach = 4;
+constexpr int kWoodForRepairs = 24;
 // An area searched this far holds nothing more.
 constexpr float kExplored = 99.5f;
 // Turns a careful group searches a place before it brings home what it found.
@@ -52,6 +55,10 @@ constexpr int kSearchTurns = 8;
 int CountItems(const CharacterGroup& group, ItemId id) {
   return static_cast<int>(std::count_if(group.itemsInInventory.begin(), group.itemsInInventory.end(),
                                         [id](const Item& item) { return item.itemID == id; }));
+}
+
+int Throwables(const CharacterGroup& group) {
+  return CountItems(group, ItemId::Grenade) + CountItems(group, ItemId::CocktailMolotov);
 }
 
 bool HasFood(const CharacterGroup& group) {
@@ -67,6 +74,15 @@ bool CanGoOut(const CharacterGroup& group) {
     most += member.GetMaxHealth();
   }
   return most > 0 && health * 2 >= most;
+}
+
+// Food for less than a meal each, in the group and the camp.
+bool NeedsFood(const CharacterGroup& group, const Location& camp) {
+  const auto meals = [](const std::vector<Item>& items) {
+    return std::count_if(items.begin(), items.end(), [](const Item& item) { return item.IsFood(); });
+  };
+  return meals(camp.itemsInInventory) + meals(group.itemsInInventory) <
+         static_cast<long>(group.listOfCharacters.size());
 }
 
 const CharacterGroup* NearestHorde(const GameManager& game, engine::HexPoint from, int* distance) {
@@ -158,6 +174,7 @@ void Bot::PlayCarefully() {
     if (game.ui.selectedGroup != handle) continue;
     SwitchOnAutoFeed(*group);
     Heal(*group);
+    Arm(*group);
     LookAfter(*group);
     driver_.Seconds(random_.Range(0.3f, 1.5f));
     AnswerOpenPanels();
@@ -177,8 +194,23 @@ void Bot::SwitchOnAutoFeed(CharacterGroup& group) {
   }
 }
 
-void Bot::Heal(CharacterGroup& group) {
+bool Bot::UseOnMember(int member, int position) {
   GameManager& game = screen_.Game();
+  // The member's card and the inventory side by side: a press on the item uses or equips it.
+  bool pressed = false;
+  if (PressShown("hud/group/cards/card" + std::to_string(member), "") && game.ui.panels.characterCard) {
+    if (!game.ui.panels.groupInventory) driver_.PressKey("I");
+    driver_.Frames(2);
+    pressed = PressShown("inventory/slots/slot" + std::to_string(position), "");
+  }
+  for (int tries = 0; tries < 3 && (game.ui.panels.groupInventory || game.ui.panels.characterCard); ++tries) {
+    driver_.PressKey("Escape");
+    driver_.Frames(2);
+  }
+  return pressed;
+}
+
+void Bot::Heal(CharacterGroup& group) {
   for (std::size_t m = 0; m < group.listOfCharacters.size(); ++m) {
     CharacterStats member = group.listOfCharacters[m];  // the maximum is computed on a copy
     if (!member.IsAlive() || member.currentHealth * 3 >= member.GetMaxHealth() * 2) continue;
@@ -189,20 +221,23 @@ void Bot::Heal(CharacterGroup& group) {
         position = static_cast<int>(p);
     }
     if (position < 0) return;
-    // The member's card and the inventory side by side: a press on the item uses it on the member.
-    if (!PressShown("hud/group/cards/card" + std::to_string(m), "") || !game.ui.panels.characterCard)
-      continue;
-    if (!game.ui.panels.groupInventory) driver_.PressKey("I");
-    driver_.Frames(2);
-    const int before = group.listOfCharacters[m].currentHealth;
-    if (PressShown("inventory/slots/slot" + std::to_string(position), "") &&
-        group.listOfCharacters[m].currentHealth > before)
+    const int before = member.currentHealth;
+    if (UseOnMember(static_cast<int>(m), position) && group.listOfCharacters[m].currentHealth > before)
       ++plans_["careful heal"];
-    for (int tries = 0; tries < 3 && (game.ui.panels.groupInventory || game.ui.panels.characterCard);
-         ++tries) {
-      driver_.PressKey("Escape");
-      driver_.Frames(2);
+  }
+}
+
+void Bot::Arm(CharacterGroup& group) {
+  for (std::size_t m = 0; m < group.listOfCharacters.size(); ++m) {
+    const CharacterStats& member = group.listOfCharacters[m];
+    if (!member.IsAlive() || member.isDog || member.equipmentWeaponItem) continue;
+    int position = -1;
+    for (std::size_t p = 0; p < group.itemsInInventory.size() && position < 0; ++p) {
+      if (group.itemsInInventory[p].GetTypeOfItem() == TypeOfItem::Melee) position = static_cast<int>(p);
     }
+    if (position < 0) return;
+    if (UseOnMember(static_cast<int>(m), position) && group.listOfCharacters[m].equipmentWeaponItem)
+      ++plans_["careful arm"];
   }
 }
 
@@ -213,13 +248,15 @@ void Bot::LookAfter(CharacterGroup& group) {
   int danger = 0;
   const CharacterGroup* horde = NearestHorde(game, group.currentPositionCell, &danger);
   const bool atCamp = group.currentPositionCell == camp->myHexPoint;
+  const bool defended = atCamp && camp->currentDefensePoints > 0;
   Errand& errand = errands_[group.Handle().index];
   if (std::getenv("SOAK_TRACE")) {
     std::string items;
     for (const Item& item : group.itemsInInventory)
       items += std::to_string(static_cast<int>(item.itemID)) + " ";
-    std::printf("  strong %d out %d food %d/%d items %s exhausted %zu\n", IsStrong(group), CanGoOut(group),
-                HasFood(group), camp->HasAnyFood(), items.c_str(), exhausted_.size());
+    std::printf("  horde %d defence %d strong %d out %d food %d/%d items %s exhausted %zu\n",
+                horde ? horde->numberOfZombies : -1, camp->currentDefensePoints, IsStrong(group),
+                CanGoOut(group), HasFood(group), camp->HasAnyFood(), items.c_str(), exhausted_.size());
     int hunger = kMaxHunger;
     for (const CharacterStats& m : group.listOfCharacters) hunger = std::min(hunger, m.hungryLevel);
     std::printf(
@@ -231,24 +268,44 @@ void Bot::LookAfter(CharacterGroup& group) {
         group.actionPoints, group.isChoppingWood, group.InventoryIsFull(), group.listOfCharacters.size());
   }
   // Stragglers beside a healthy group are fought; anything more is walked away from.
-  const int beatable = atCamp && camp->currentDefensePoints > 0 ? 2 * kStragglers : kStragglers;
-  if (horde && danger == 1 && IsStrong(group) && horde->numberOfZombies <= beatable) {
+  // Behind standing defences a group takes on as many as it has fighters; outside, stragglers.
+  const int beatable = defended ? kStragglers + static_cast<int>(group.listOfCharacters.size()) : kStragglers;
+  if (horde && danger == 1 && (defended ? CanGoOut(group) : IsStrong(group)) &&
+      horde->numberOfZombies <= beatable) {
     PressCarefully(horde->currentPositionCell);
     ++plans_["careful fight"];
     return;
   }
+  // A big horde in reach gets a grenade or a molotov first; one coming at a group away from home
+  // walks into a mine left behind.
+  if (horde && danger >= 1 && danger <= kThrowReach && horde->numberOfZombies > kStragglers &&
+      ThrowAt(group, horde->currentPositionCell))
+    return;
+  if (horde && danger <= kDanger && !atCamp && horde->numberOfZombies > kStragglers) LayAMine(group);
+  // A horde too big to fight beside a group with no wall between: away from it, camp or not.
+  if (horde && danger <= 2 && !defended) {
+    ++plans_["careful flight"];
+    return Flee(group);
+  }
+  // Hunger sends a group out past a horde that would otherwise keep it home.
+  const bool hungry = NeedsFood(group, *camp);
+  const int safe = hungry ? 2 : kDanger;
   if (atCamp) {
     WorkAtCamp(group, *camp);
-    const bool starving = !camp->HasAnyFood() && !HasFood(group);
-    if (danger <= kDanger || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
+    if (danger <= safe || (!CanGoOut(group) && !hungry) || group.actionPoints <= 0) return;
     errand = ChooseErrand(group, *camp);
     if (errand.kind == Errand::Home) return;
     PressCarefully(errand.goal);
     return;
   }
-  if (danger <= kDanger || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
+  // Away with nothing to do: the next errand from here, else home.
+  if (errand.kind == Errand::Home && danger > safe && (CanGoOut(group) || hungry))
+    errand = ChooseErrand(group, *camp);
+  if (danger <= safe || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
       errand.kind == Errand::Home) {
     errand = {};
+    // Home is a refuge only behind its defences; an open camp with a horde near is no place to be.
+    if (danger <= kDanger && camp->currentDefensePoints <= 0) return Flee(group);
     return PressCarefully(camp->myHexPoint);
   }
   if (group.currentPositionCell != errand.goal) return PressCarefully(errand.goal);
@@ -268,6 +325,51 @@ void Bot::LookAfter(CharacterGroup& group) {
   const bool searching = std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
                                      [](const CharacterStats& m) { return m.currentJob == Job::Exploring; });
   if (!searching) Scavenge(group);
+}
+
+bool Bot::ThrowAt(CharacterGroup& group, engine::HexPoint cell) {
+  GameManager& game = screen_.Game();
+  if (Throwables(group) == 0) return false;
+  if (game.ui.mapMode != MapMode::Throw && !PressShown("group/throw", "")) return false;
+  const auto& targets = game.world.possiblePointsToUse;
+  if (game.ui.mapMode != MapMode::Throw || std::find(targets.begin(), targets.end(), cell) == targets.end()) {
+    if (game.ui.mapMode == MapMode::Throw) PressShown("group/throw", "");  // out of reach: the mode ends
+    return false;
+  }
+  const int before = Throwables(group);
+  PressCarefully(cell);
+  driver_.Seconds(1.5);  // the flight and the blast
+  if (Throwables(group) < before) ++plans_["careful throw"];
+  return true;
+}
+
+void Bot::LayAMine(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  const WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
+  if (!cell || cell->hasProxMine || CountItems(group, ItemId::ProximityMine) == 0) return;
+  if (PressShown("proxMine", "") && game.world.Cell(group.currentPositionCell)->hasProxMine)
+    ++plans_["careful mine"];
+}
+
+void Bot::Flee(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  // The free cell within two steps that lies furthest from every horde.
+  engine::HexPoint best = group.currentPositionCell;
+  int farthest = -1;
+  const int reach = std::max(1, std::min(2, group.actionPoints));
+  for (int dx = -reach; dx <= reach; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      const engine::HexPoint cell{group.currentPositionCell.x + dx, group.currentPositionCell.y + dy};
+      const WalkableNodeCell* there = game.world.Cell(cell);
+      if (!there || engine::HexDistance(cell, group.currentPositionCell) > reach) continue;
+      if (cell != group.currentPositionCell && (there->isOccupied || there->isMountain || there->isWater))
+        continue;
+      int distance = 0;
+      NearestHorde(game, cell, &distance);
+      if (distance > farthest) farthest = distance, best = cell;
+    }
+  }
+  if (best != group.currentPositionCell) PressCarefully(best);
 }
 
 void Bot::FoundTheCamp(CharacterGroup& group) {
@@ -294,7 +396,7 @@ void Bot::FoundTheCamp(CharacterGroup& group) {
 
 Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp) {
   GameManager& game = screen_.Game();
-  const bool needsFood = !camp.HasAnyFood() && !HasFood(group);
+  const bool needsFood = NeedsFood(group, camp);
   // Wood while the stores are short of it, else a search of the nearest place not yet emptied,
   // for food and the building materials; first the search when nothing is left to eat.
   Errand wood, search;
@@ -331,7 +433,10 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
   const bool architect = HasArchitect(group);
   if (!underWay) {
     for (const Building b : kBuildOrder) {
-      if (camp.GetHasThisBuilding(b) || !CanPay(camp, ConstructionCost(b, architect))) continue;
+      // Wood is kept back for repairs once the wall stands.
+      ResourceAmounts cost = ConstructionCost(b, architect);
+      if (camp.GetHasThisBuilding(Building::Wall)) cost[Resource::Wood] += kWoodForRepairs;
+      if (camp.GetHasThisBuilding(b) || !CanPay(camp, cost)) continue;
       if (!OpenBuilding(b) || !PressShown("build/button", "careful build")) continue;
       underWay = b;
       break;
@@ -365,12 +470,13 @@ void Bot::Scavenge(CharacterGroup& group) {
   if (!game.ui.panels.location && PressShown("enterPlace", "careful search")) ConfirmQuestion();
   if (!game.ui.panels.location) return;
   const Location* place = PanelPlace(game);
+  // The first area not yet emptied, one whose loot shows food before the others.
   int area = -1;
   for (int a = 0; place && a < AreaCountOf(*place); ++a) {
-    if (place->locationAreaExplored[static_cast<std::size_t>(a)] < kExplored) {
-      area = a;
-      break;
-    }
+    if (place->locationAreaExplored[static_cast<std::size_t>(a)] >= kExplored) continue;
+    const ui::Node* food = FindShown("areas/area" + std::to_string(a + 1) + "/loot/food");
+    if (area < 0 || food) area = a;
+    if (food) break;
   }
   if (area < 0) {
     // Emptied: home, and the next search goes elsewhere.

@@ -14,26 +14,30 @@ namespace soak {
 
 class DeathWatch {
  public:
-  // Remembers every living member of the player's groups and what is around it.
+  // Remembers the living members of the player's groups and what is around them.
   void Before(const GameManager& game);
-  // Puts each member remembered and no longer alive down to a cause; `phase` says whether the
-  // bot was acting or the turn was playing.
+  // Puts each member fewer than remembered down to a cause, in the groups that lost members; a
+  // member who left for a group the player does not control counts too. `phase` says whether
+  // the bot was acting or the turn was playing.
   void After(const GameManager& game, const char* phase);
   const std::map<std::string, int>& Causes() const { return causes_; }
   // The cause of the last death, or empty.
   const std::string& LastCause() const { return last_; }
 
  private:
+  // A controllable group as it was; its members cannot be told apart, so deaths are counted.
   struct Seen {
-    std::string key;  // group and name
-    int hunger;
-    int health;
+    int handle;
+    int living;
+    int hunger;  // the lowest
+    int health;  // the lowest
     bool infected;
     bool hordeBeside;
     bool gangBeside;
     bool atCamp;
   };
   std::vector<Seen> seen_;
+  int livingBefore_ = 0;
   std::map<std::string, int> causes_;
   std::string last_;
 };
