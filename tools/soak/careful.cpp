@@ -2,8 +2,6 @@
 // and keeps away from what it cannot beat, through the controls that a player would press.
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -74,15 +72,6 @@ bool CanGoOut(const CharacterGroup& group) {
     most += member.GetMaxHealth();
   }
   return most > 0 && health * 2 >= most;
-}
-
-// Food for less than a meal each, in the group and the camp.
-bool NeedsFood(const CharacterGroup& group, const Location& camp) {
-  const auto meals = [](const std::vector<Item>& items) {
-    return std::count_if(items.begin(), items.end(), [](const Item& item) { return item.IsFood(); });
-  };
-  return meals(camp.itemsInInventory) + meals(group.itemsInInventory) <
-         static_cast<long>(group.listOfCharacters.size());
 }
 
 const CharacterGroup* NearestHorde(const GameManager& game, engine::HexPoint from, int* distance) {
@@ -250,23 +239,6 @@ void Bot::LookAfter(CharacterGroup& group) {
   const bool atCamp = group.currentPositionCell == camp->myHexPoint;
   const bool defended = atCamp && camp->currentDefensePoints > 0;
   Errand& errand = errands_[group.Handle().index];
-  if (std::getenv("SOAK_TRACE")) {
-    std::string items;
-    for (const Item& item : group.itemsInInventory)
-      items += std::to_string(static_cast<int>(item.itemID)) + " ";
-    std::printf("  horde %d defence %d strong %d out %d food %d/%d items %s exhausted %zu\n",
-                horde ? horde->numberOfZombies : -1, camp->currentDefensePoints, IsStrong(group),
-                CanGoOut(group), HasFood(group), camp->HasAnyFood(), items.c_str(), exhausted_.size());
-    int hunger = kMaxHunger;
-    for (const CharacterStats& m : group.listOfCharacters) hunger = std::min(hunger, m.hungryLevel);
-    std::printf(
-        "turn %d group %d at %d,%d camp %d,%d errand %d to %d,%d wood %d stored %d hunger %d danger %d ap %d "
-        "chop %d full %d members %zu\n",
-        game.world.turnCounter, group.Handle().index, group.currentPositionCell.x,
-        group.currentPositionCell.y, camp->myHexPoint.x, camp->myHexPoint.y, errand.kind, errand.goal.x,
-        errand.goal.y, CountItems(group, ItemId::Wood), camp->stored[Resource::Wood], hunger, danger,
-        group.actionPoints, group.isChoppingWood, group.InventoryIsFull(), group.listOfCharacters.size());
-  }
   // Stragglers beside a healthy group are fought; anything more is walked away from.
   // Behind standing defences a group takes on as many as it has fighters; outside, stragglers.
   const int beatable = defended ? kStragglers + static_cast<int>(group.listOfCharacters.size()) : kStragglers;
@@ -287,25 +259,18 @@ void Bot::LookAfter(CharacterGroup& group) {
     ++plans_["careful flight"];
     return Flee(group);
   }
-  // Hunger sends a group out past a horde that would otherwise keep it home.
-  const bool hungry = NeedsFood(group, *camp);
-  const int safe = hungry ? 2 : kDanger;
   if (atCamp) {
     WorkAtCamp(group, *camp);
-    if (danger <= safe || (!CanGoOut(group) && !hungry) || group.actionPoints <= 0) return;
+    const bool starving = !camp->HasAnyFood() && !HasFood(group);
+    if (danger <= kDanger || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
     errand = ChooseErrand(group, *camp);
     if (errand.kind == Errand::Home) return;
     PressCarefully(errand.goal);
     return;
   }
-  // Away with nothing to do: the next errand from here, else home.
-  if (errand.kind == Errand::Home && danger > safe && (CanGoOut(group) || hungry))
-    errand = ChooseErrand(group, *camp);
-  if (danger <= safe || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
+  if (danger <= kDanger || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
       errand.kind == Errand::Home) {
     errand = {};
-    // Home is a refuge only behind its defences; an open camp with a horde near is no place to be.
-    if (danger <= kDanger && camp->currentDefensePoints <= 0) return Flee(group);
     return PressCarefully(camp->myHexPoint);
   }
   if (group.currentPositionCell != errand.goal) return PressCarefully(errand.goal);
@@ -396,7 +361,7 @@ void Bot::FoundTheCamp(CharacterGroup& group) {
 
 Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp) {
   GameManager& game = screen_.Game();
-  const bool needsFood = NeedsFood(group, camp);
+  const bool needsFood = !camp.HasAnyFood() && !HasFood(group);
   // Wood while the stores are short of it, else a search of the nearest place not yet emptied,
   // for food and the building materials; first the search when nothing is left to eat.
   Errand wood, search;
@@ -428,7 +393,7 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
   // for is started; damaged ones are repaired, and the wall, houses and tower upgraded.
   std::optional<Building> underWay;
   for (const Building b : kBuildOrder) {
-    if (camp.isBuildingThisBuilding[Index(b)] != 0) underWay = b;
+    if (camp.isBuildingThisBuilding[Index(b)] != 0 && !camp.GetHasThisBuilding(b)) underWay = b;
   }
   const bool architect = HasArchitect(group);
   if (!underWay) {

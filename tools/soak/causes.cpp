@@ -1,10 +1,5 @@
 #include "causes.h"
-
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/hex/hex_point.h"
 #include "model/game_manager.h"
