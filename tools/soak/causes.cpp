@@ -1,4 +1,5 @@
 #include "causes.h"
+
 #include <algorithm>
 
 #include "engine/hex/hex_point.h"
