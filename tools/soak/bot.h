@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -85,6 +86,7 @@ class Bot {
   void PlayCarefully();
   void LookAfter(CharacterGroup& group);
   void FoundTheCamp(CharacterGroup& group);
+  std::optional<engine::HexPoint> GoodSpot(const CharacterGroup& group);
   // Through the group panel's throw button and a press on the cell, when it is in reach.
   bool ThrowAt(CharacterGroup& group, engine::HexPoint cell);
   // Through the group panel's mine button, on the group's cell.
@@ -126,8 +128,9 @@ class Bot {
   int pressesMissed_ = 0;
   std::vector<std::string> faults_;
   std::map<std::string, int> plans_;
-  std::map<int, Errand> errands_;  // by group handle
-  std::set<int> exhausted_;        // places searched to the end, by cell
+  std::map<int, Errand> errands_;         // by group handle
+  std::set<int> exhausted_;               // places searched to the end, by cell
+  std::optional<engine::HexPoint> spot_;  // where the camp is to stand
 };
 
 }  // namespace soak

@@ -2,6 +2,7 @@
 // and keeps away from what it cannot beat, through the controls that a player would press.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ constexpr int kWoodForRepairs = 24;
 constexpr float kExplored = 99.5f;
 // Turns a careful group searches a place before it brings home what it found.
 constexpr int kSearchTurns = 8;
+// A good spot for the camp: this near the start, with a place this near it and a forest beside.
+constexpr int kSpotSearch = 8;
+constexpr int kSpotReach = 2;
+constexpr int kTurnsToFindASpot = 12;
 
 int CountItems(const CharacterGroup& group, ItemId id) {
   return static_cast<int>(std::count_if(group.itemsInInventory.begin(), group.itemsInInventory.end(),
@@ -337,8 +342,39 @@ void Bot::Flee(CharacterGroup& group) {
   if (best != group.currentPositionCell) PressCarefully(best);
 }
 
+std::optional<engine::HexPoint> Bot::GoodSpot(const CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  // Open ground with a place to search and a forest to cut close by, nearest the group first.
+  std::optional<engine::HexPoint> best;
+  int closest = kSpotSearch + 1;
+  for (const WalkableNodeCell& cell : game.world.cells) {
+    const int d = engine::HexDistance(cell.myHexPoint, group.currentPositionCell);
+    if (d >= closest || cell.isOccupied || cell.isForest || cell.isMountain || cell.isLocation ||
+        cell.isWater)
+      continue;
+    const bool place = std::any_of(
+        game.world.listOfLocations.begin(), game.world.listOfLocations.end(), [&](const Location& l) {
+          return !l.IsCamp() && engine::HexDistance(l.myHexPoint, cell.myHexPoint) <= kSpotReach;
+        });
+    if (!place) continue;
+    bool forest = false;
+    for (const engine::HexPoint step : engine::kHexDirections) {
+      const WalkableNodeCell* there =
+          game.world.Cell({cell.myHexPoint.x + step.x, cell.myHexPoint.y + step.y});
+      forest |= there && there->isForest;
+    }
+    if (forest) closest = d, best = cell.myHexPoint;
+  }
+  return best;
+}
+
 void Bot::FoundTheCamp(CharacterGroup& group) {
   GameManager& game = screen_.Game();
+  // The first turns go to finding a good spot; after them any open ground will do.
+  if (game.world.turnCounter <= kTurnsToFindASpot) {
+    if (!spot_) spot_ = GoodSpot(group);
+    if (spot_ && *spot_ != group.currentPositionCell) return PressCarefully(*spot_);
+  }
   if (PressShown("buildCamp", "careful found")) {
     ConfirmQuestion();
     if (PlayerCamp()) return;
