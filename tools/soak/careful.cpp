@@ -90,6 +90,17 @@ const CharacterGroup* NearestHorde(const GameManager& game, engine::HexPoint fro
   return nearest;
 }
 
+// The distance to the nearest horde or gang out to fight.
+int ThreatDistance(const GameManager& game, engine::HexPoint from) {
+  int distance = 1 << 30;
+  for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
+    if (!group.isCharacterGroupActive || group.IsPlayerGroup()) continue;
+    if (group.IsGang() && group.currentBehaviourNPC != GangMood::Aggressive) continue;
+    distance = std::min(distance, engine::HexDistance(group.currentPositionCell, from));
+  }
+  return distance;
+}
+
 }  // namespace
 
 Location* Bot::PlayerCamp() {
@@ -259,8 +270,10 @@ void Bot::LookAfter(CharacterGroup& group) {
       ThrowAt(group, horde->currentPositionCell))
     return;
   if (horde && danger <= kDanger && !atCamp && horde->numberOfZombies > kStragglers) LayAMine(group);
-  // A horde too big to fight beside a group with no wall between: away from it, camp or not.
-  if (horde && danger <= 2 && !defended) {
+  // A horde too big to fight, or a gang out for blood, beside a group with no wall between: away
+  // from it, camp or not.
+  if ((horde && danger <= 2 && !defended) ||
+      (!defended && ThreatDistance(game, group.currentPositionCell) <= 1)) {
     ++plans_["careful flight"];
     return Flee(group);
   }
@@ -334,8 +347,7 @@ void Bot::Flee(CharacterGroup& group) {
       if (!there || engine::HexDistance(cell, group.currentPositionCell) > reach) continue;
       if (cell != group.currentPositionCell && (there->isOccupied || there->isMountain || there->isWater))
         continue;
-      int distance = 0;
-      NearestHorde(game, cell, &distance);
+      const int distance = ThreatDistance(game, cell);
       if (distance > farthest) farthest = distance, best = cell;
     }
   }
