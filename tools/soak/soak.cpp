@@ -301,6 +301,8 @@ int main(int argc, char** argv) {
                  "0-2] [--careful 0-1]\n");
     return 2;
   }
+  // Each line reaches the log at once, so that a crash leaves every finished game's summary.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("STRAGGLERS_ASSETS", STRAGGLERS_SOURCE_ASSETS, 0);
