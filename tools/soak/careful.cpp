@@ -38,7 +38,7 @@ constexpr int kDanger = 4;
 // Forests and places further than this from the camp are not worth the walk.
 constexpr int kForage = 7;
 // The wood a group brings home at once, so that it is not caught out for long.
-constexpr int kWoodLoad = 8;
+constexpr int kWoodLoad = 12;
 // A horde this small is one a healthy group takes on.
 constexpr int kStragglers = 2;
 // The wood the camp keeps in stock for the next buildings.
@@ -428,6 +428,9 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
   }
   const bool shortOfWood = camp.stored[Resource::Wood] < kWoodStock;
   if (needsFood && search.kind != Errand::Home) return search;
+  // The wall before all else: the hordes come soon, and it is all wood.
+  const bool wallUnderWay = camp.isBuildingThisBuilding[Index(Building::Wall)] != 0;
+  if (!camp.GetHasThisBuilding(Building::Wall) && !wallUnderWay && wood.kind != Errand::Home) return wood;
   if (shortOfWood && wood.kind != Errand::Home && random_.Chance(0.6f)) return wood;
   if (search.kind != Errand::Home) return search;
   return shortOfWood ? wood : Errand{};
