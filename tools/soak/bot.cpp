@@ -97,10 +97,11 @@ std::vector<CharacterGroup*> PlayerGroups(GameManager& game) {
 
 }  // namespace
 
-Bot::Bot(driver::Driver& driver, GameScreen& screen, std::uint64_t seed)
-    : driver_(driver), screen_(screen), random_(seed * 7919 + 17) {}
+Bot::Bot(driver::Driver& driver, GameScreen& screen, std::uint64_t seed, bool careful)
+    : driver_(driver), screen_(screen), random_(seed * 7919 + 17), careful_(careful) {}
 
 void Bot::PlayTurn() {
+  if (careful_) return PlayCarefully();
   const int actions = random_.Range(2, 9);
   for (int i = 0; i < actions; ++i) {
     const int roll = random_.Range(0, 100);

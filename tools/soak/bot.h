@@ -7,15 +7,23 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/hex/hex_point.h"
 #include "engine/hex/random.h"
+#include "model/building.h"
 
 class GameScreen;
 struct CharacterGroup;
+struct Location;
+namespace ui {
+class Node;
+}
 namespace driver {
 class Driver;
 }
@@ -24,10 +32,12 @@ namespace soak {
 
 class Bot {
  public:
-  Bot(driver::Driver& driver, GameScreen& screen, std::uint64_t seed);
+  Bot(driver::Driver& driver, GameScreen& screen, std::uint64_t seed, bool careful);
 
-  // A few actions with frames between them, as a player fills a turn.
+  // A few actions with frames between them, as a player fills a turn; a careful bot's turn
+  // looks after each group in turn.
   void PlayTurn();
+  bool IsCareful() const { return careful_; }
   // A few quick presses while the turn plays, as an impatient player does.
   void ActWhileTurnRuns();
   // What went wrong under the bot's hands since the last call: a turn that started under a walk.
@@ -67,14 +77,60 @@ class Bot {
   void PressCell(engine::HexPoint cell);
   void Wait();
 
+  // What a careful group is out for, and where.
+  struct Errand {
+    enum Kind { Home, Wood, Scavenge } kind = Home;
+    engine::HexPoint goal;
+    int turns = 0;  // spent at the goal
+  };
+  void PlayCarefully();
+  void LookAfter(CharacterGroup& group);
+  void FoundTheCamp(CharacterGroup& group);
+  std::optional<engine::HexPoint> GoodSpot(const CharacterGroup& group);
+  // Through the group panel's throw button and a press on the cell, when it is in reach.
+  bool ThrowAt(CharacterGroup& group, engine::HexPoint cell);
+  // Through the group panel's mine button, on the group's cell.
+  void LayAMine(CharacterGroup& group);
+  // A step or two to the free cell furthest from the hordes.
+  void Flee(CharacterGroup& group);
+  // Through each member's character card.
+  void SwitchOnAutoFeed(CharacterGroup& group);
+  // A wounded member gets the first medicine of the inventory, through the card and the inventory.
+  void Heal(CharacterGroup& group);
+  // A member with empty hands takes up the first melee weapon of the inventory.
+  void Arm(CharacterGroup& group);
+  bool UseOnMember(int member, int position);
+  // Wood for the next building, or food from the nearest place when the group is hungry and
+  // nothing is stored; home when neither is near enough.
+  Errand ChooseErrand(const CharacterGroup& group, const Location& camp);
+  // Through the camp manager: builds, puts the members to work on it, repairs and upgrades.
+  void WorkAtCamp(CharacterGroup& group, Location& camp);
+  bool OpenBuilding(Building b);
+  // Through the location panel: every member searches the first area.
+  void Scavenge(CharacterGroup& group);
+  Location* PlayerCamp();
+  // The first shown and enabled widget whose path ends in `ending`, and a press on it, counted
+  // under `plan` when it is named.
+  ui::Node* FindShown(std::string_view ending);
+  bool PressShown(std::string_view ending, std::string_view plan);
+  void ClosePanels();
+  // The Yes of the question that an action asks.
+  void ConfirmQuestion();
+  // Brings the cell into view first, and answers the question a walk off a job asks.
+  void PressCarefully(engine::HexPoint cell);
+
   driver::Driver& driver_;
   GameScreen& screen_;
   engine::Random random_;
+  bool careful_;
   int ordersGiven_ = 0;
   int attacksGiven_ = 0;
   int pressesMissed_ = 0;
   std::vector<std::string> faults_;
   std::map<std::string, int> plans_;
+  std::map<int, Errand> errands_;         // by group handle
+  std::set<int> exhausted_;               // places searched to the end, by cell
+  std::optional<engine::HexPoint> spot_;  // where the camp is to stand
 };
 
 }  // namespace soak

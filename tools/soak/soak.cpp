@@ -1,4 +1,4 @@
-// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]
+// build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2] [--careful 0-1]
 // Plays seeded games through the headless driver with a bot and checks after every turn what
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
 // the sizes, the difficulties and the languages, each with options drawn from its seed. A fault prints the
@@ -6,6 +6,8 @@
 // really played and the faults.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "bot.h"
+#include "causes.h"
 #include "checks.h"
 #include "engine/app/app.h"
 #include "engine/hex/random.h"
@@ -35,6 +38,8 @@ constexpr double kTurnSeconds = 60;
 constexpr std::string_view kNextTurnControl = "hud/turn/nextTurn";
 // Presses of the next-turn control that a turn may take before the soak gives up on it.
 constexpr int kTriesForATurn = 20;
+// The games that the summary counts as long.
+constexpr int kLongGame = 1000;
 // The most gang camps the new-game setup offers.
 constexpr int kMostGangCamps = 10;
 
@@ -45,6 +50,7 @@ struct Arguments {
   std::optional<int> size;
   std::optional<int> difficulty;
   std::optional<int> language;
+  std::optional<int> careful;
 };
 
 bool ReadInt(const char* text, int lo, int hi, int& value) {
@@ -72,6 +78,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.difficulty = value;
     else if (name == "--language" && ReadInt(text, 0, 2, value))
       args.language = value;
+    else if (name == "--careful" && ReadInt(text, 0, 1, value))
+      args.careful = value;
     else
       return false;
   }
@@ -83,7 +91,10 @@ struct GameSetup {
   int size;
   int difficulty;
   int language;
+  bool careful;  // the bot plays as a careful player from start to end
 };
+
+using Clock = std::chrono::steady_clock;
 
 // The options of the new-game setup and the game screen, drawn from the game's seed so that a
 // repeat plays with the same ones.
@@ -104,6 +115,19 @@ void ChooseOptions(SettingsStore& settings, const GameSetup& setup) {
   settings.WriteInt(tag::zombieQuantity, random.Range(0, 3));
   settings.WriteInt(tag::zombieBruteInvasionValue, random.Range(0, 4));
   settings.WriteInt(tag::autoFeedTrigger, random.Range(0, 3));
+  if (setup.careful) {
+    // A careful player lets the survivors eat and the camp store by themselves.
+    settings.WriteBool(tag::autoFeed, true);
+    settings.WriteBool(tag::hasAutoStore, true);
+  }
+}
+
+// Half the games, drawn from the seed apart from the sizes, difficulties and languages that the
+// games go round.
+bool IsCarefulGame(std::uint64_t seed) {
+  engine::Random random;
+  random.Seed(seed * 131 + 5);
+  return random.Chance(0.5f);
 }
 
 struct GameOutcome {
@@ -114,9 +138,9 @@ struct GameOutcome {
 void Report(const GameSetup& setup, int turn, const std::string& fault) {
   std::printf(
       "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d "
-      "--language %d\n",
+      "--language %d --careful %d\n",
       turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty,
-      setup.language);
+      setup.language, setup.careful ? 1 : 0);
   std::fflush(stdout);
 }
 
@@ -147,7 +171,7 @@ std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameM
   for (int tries = 0; tries < kTriesForATurn && game.world.turnCounter == before; ++tries) {
     // A walk still going refuses the turn; the bot presses again a little later.
     bot.PressNextTurn();
-    if (tries == 0 && bot.Chance(0.4f)) bot.ActWhileTurnRuns();
+    if (tries == 0 && !bot.IsCareful() && bot.Chance(0.4f)) bot.ActWhileTurnRuns();
     driver.RunUntil([&game, before] { return game.world.turnCounter != before && !game.ui.isTurnRunning; },
                     tries == 0 ? 1.0 : 3.0);
     if (IsGameLost(game)) return std::nullopt;
@@ -174,21 +198,50 @@ std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameM
   return std::nullopt;
 }
 
+// "no camp", or the camp's buildings with their levels, an upgraded one at level 2.
+std::string DescribeCamp(const GameManager& game) {
+  for (const Location& place : game.world.listOfLocations) {
+    if (place.typeOfLocation != LocationKind::PlayerCamp) continue;
+    const auto level = [&place](Building b) {
+      const bool upgraded = (b == Building::Wall && place.hasConcreteWall) ||
+                            (b == Building::Houses && place.hasConcreteHouses) ||
+                            (b == Building::WaterTower && place.hasAdvancedWaterTower) ||
+                            (b == Building::RadioTower && place.hasAdvancedRadioTower);
+      return upgraded ? 2 : 1;
+    };
+    std::string built;
+    int count = 0;
+    for (const BuildingEntry& entry : kBuildings) {
+      if (!place.GetHasThisBuilding(entry.building)) continue;
+      ++count;
+      built += fmt::format("{}{} {}", built.empty() ? "" : ", ", entry.name.en, level(entry.building));
+    }
+    return fmt::format("a camp of {} buildings{}{}", count, built.empty() ? "" : ": ", built);
+  }
+  return "no camp";
+}
+
 GameOutcome PlayGame(const GameSetup& setup, int turns) {
+  const auto started = Clock::now();
   GameOutcome outcome;
   int turn = 0;
   try {
     driver::Driver driver({.seed = setup.seed});
     GameScreen& screen = OpenGame(driver, setup);
     GameManager& game = screen.Game();
-    soak::Bot bot(driver, screen, setup.seed);
+    soak::Bot bot(driver, screen, setup.seed, setup.careful);
+    soak::DeathWatch deaths;
     const auto saves = driver.DataFolder() / "soak-saves";
     // The turns are counted as the game counts them: a quick second press plays one more.
     for (int round = 0; game.world.turnCounter - 1 < turns && round < 2 * turns; ++round) {
       const int counter = game.world.turnCounter;
+      deaths.Before(game);
       bot.PlayTurn();
+      deaths.After(game, "the bot's moves");
       std::vector<std::string> faults;
+      deaths.Before(game);
       if (auto stuck = EndTurn(driver, bot, game)) faults.push_back(*stuck);
+      deaths.After(game, "the turn");
       for (auto& fault : bot.TakeFaults()) faults.push_back(std::move(fault));
       if (game.world.turnCounter < counter)
         faults.push_back(
@@ -204,26 +257,30 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
       // One faulty turn is enough; later ones would only echo it.
       if (!faults.empty() || IsGameLost(game) || driver.ScreenName() != "gameplay") break;
     }
-    int buildings = -1;  // no camp
-    for (const Location& place : game.world.listOfLocations) {
-      if (place.typeOfLocation != LocationKind::PlayerCamp) continue;
-      buildings = 0;
-      for (const bool built : place.hasThisBuilding) buildings += built ? 1 : 0;
-    }
     int groups = 0, hordes = 0;
     for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
       if (!group.isCharacterGroupActive) continue;
       groups += group.IsPlayerGroup() ? 1 : 0;
       hordes += group.IsZombieGroup() ? 1 : 0;
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    std::string ending =
+        IsGameLost(game)
+            ? "lost to " + (deaths.LastCause().empty() ? std::string("an ending") : deaths.LastCause())
+            : std::string("alive");
+    std::string deathsSeen;
+    for (const auto& [cause, count] : deaths.Causes())
+      deathsSeen += fmt::format("{}{} {}", deathsSeen.empty() ? "" : ", ", count, cause);
     std::printf(
-        "game on seed %llu, size %d, difficulty %d: %d turns, %d orders (%d attacks, %d presses off the "
-        "screen), %d player groups and "
-        "%d hordes left, %s%s\n",
-        static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, outcome.turns,
-        bot.OrdersGiven(), bot.AttacksGiven(), bot.PressesMissed(), groups, hordes,
-        buildings < 0 ? "no camp" : fmt::format("a camp of {} buildings", buildings).c_str(),
-        IsGameLost(game) ? ", lost" : "");
+        "game on seed %llu, size %d, difficulty %d, language %d, %s: %d turns in %.0f s (%.0f ms a turn), %d "
+        "orders (%d attacks, %d presses off the screen), %d player groups and %d hordes left, %s, %s; "
+        "deaths: "
+        "%s\n",
+        static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, setup.language,
+        setup.careful ? "careful" : "reckless", outcome.turns, seconds,
+        outcome.turns > 0 ? seconds * 1000 / outcome.turns : 0.0, bot.OrdersGiven(), bot.AttacksGiven(),
+        bot.PressesMissed(), groups, hordes, DescribeCamp(game).c_str(), ending.c_str(),
+        deathsSeen.empty() ? "none" : deathsSeen.c_str());
     std::string plans;
     for (const auto& [control, times] : bot.PlansCarriedOut()) plans += fmt::format(" {} {}", control, times);
     std::printf("  planned presses:%s\n", plans.empty() ? " none" : plans.c_str());
@@ -239,25 +296,31 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(
-        stderr,
-        "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2]\n");
+    std::fprintf(stderr,
+                 "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language "
+                 "0-2] [--careful 0-1]\n");
     return 2;
   }
+  // Each line reaches the log at once, so that a crash leaves every finished game's summary.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("STRAGGLERS_ASSETS", STRAGGLERS_SOURCE_ASSETS, 0);
   engine::log::SetStderrLevel(engine::log::Level::Error);
-  int turns = 0, faults = 0;
+  int turns = 0, faults = 0, longest = 0, pastAThousand = 0;
   for (int g = 0; g < args.games; ++g) {
     const GameSetup setup{.seed = args.seed + static_cast<std::uint64_t>(g),
                           .size = args.size.value_or(g % 4),
                           .difficulty = args.difficulty.value_or(g % 3),
-                          .language = args.language.value_or((g / 4) % 3)};
+                          .language = args.language.value_or((g / 4) % 3),
+                          .careful = args.careful ? *args.careful == 1 : IsCarefulGame(args.seed + g)};
     const GameOutcome outcome = PlayGame(setup, args.turns);
     turns += outcome.turns;
     faults += outcome.faults;
+    longest = std::max(longest, outcome.turns);
+    pastAThousand += outcome.turns > kLongGame ? 1 : 0;
   }
+  std::printf("longest game %d turns, %d past turn %d\n", longest, pastAThousand, kLongGame);
   std::printf("%d games, %d turns, %d faults\n", args.games, turns, faults);
   return faults == 0 ? 0 : 1;
 }

@@ -126,7 +126,12 @@ void RefillActionPoints(GameManager& game, const std::vector<GroupHandle>& group
 void RiseBeside(GameManager& game, engine::HexPoint cell) { SpawnZombieExplorerHorde(game, 1, cell); }
 
 void RefreshCharacterStats(GameManager& game) {
-  for (CharacterGroup& g : game.world.listOfCharacterGroups) {
+  // A survivor who turns adds a horde to the pool, which invalidates its iterators: the groups are
+  // walked by position, and the hordes risen at the end are no player's.
+  GroupPool& pool = game.world.listOfCharacterGroups;
+  const std::size_t groups = pool.size();
+  for (std::size_t i = 0; i < groups; ++i) {
+    CharacterGroup& g = pool[i];
     if (!g.isControllable) continue;
     RefreshCharacterStatsAfterNextTurn(game, g, RiseBeside);
     UpdateCharacterGroup(game, g, AttackKind::Melee);

@@ -174,7 +174,8 @@ TEST(ExploringFinds, ASuccessfulLootRollFindsAnItemOfTheAreaAndTheLooterLearns) 
   looter.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
   looter.currentLocationZoneExploring = 0;
   looter.xpFactor = 1000;
-  for (int i = 0; i < 3; ++i) g.listOfCharacters.push_back(looter);  // room in the inventory
+  const CharacterStats twin = looter;                              // a copy: the list may move as it grows
+  for (int i = 0; i < 3; ++i) g.listOfCharacters.push_back(twin);  // room in the inventory
 
   TurnWorkFlags flags;
   ExploreLocationArea(*game, g, 0, flags);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -62,6 +63,30 @@ TEST_F(NextTurnTest, IsRefusedWhileAPanelNeedsAnAnswerOrTheGameIsLost) {
     EXPECT_EQ(fresh->world.turnCounter, 1) << c.why;
     EXPECT_TRUE(fresh->ui.isNextTurnButtonShown) << c.why;
   }
+}
+
+TEST(NextTurnRising, SurvivorsWhoTurnInManyGroupsEachRiseAsAHorde) {
+  // Enough groups, each with a member about to turn, that the pool grows while the turn walks it.
+  auto game = BareMap(9);
+  std::vector<CharacterGroup*> groups;
+  for (int i = 0; i < game->world.grid.Count() && groups.size() < 16; ++i) {
+    const engine::HexPoint cell = game->world.grid.PointAt(i);
+    const bool apart = std::all_of(groups.begin(), groups.end(), [&](const CharacterGroup* g) {
+      return engine::HexDistance(g->currentPositionCell, cell) >= 3;
+    });
+    if (!apart) continue;
+    CharacterGroup& g = StandGroup(*game, Faction::Survivor, cell, 2);
+    g.listOfCharacters[0].infectedInTheTorso = true;
+    g.listOfCharacters[0].turnsInfected = 4;
+    groups.push_back(&g);
+  }
+  ASSERT_EQ(groups.size(), 16U);
+  ClickOn_NextTurn(*game);
+  Frames(*game, 5);
+  int hordes = 0;
+  for (const CharacterGroup& g : game->world.listOfCharacterGroups) hordes += g.IsZombieGroup() ? 1 : 0;
+  EXPECT_EQ(hordes, 16);
+  for (const CharacterGroup* g : groups) EXPECT_FALSE(g->listOfCharacters.front().IsAlive());
 }
 
 TEST_F(NextTurnTest, ASecondPressWhileTheTurnRunsDoesNothing) {
