@@ -11,6 +11,7 @@
 #include "screen/camp/place_panels.h"
 #include "screen/group/group_panel.h"
 #include "support/layout_check.h"
+#include "support/tooltip_text.h"
 
 namespace {
 
@@ -60,19 +61,7 @@ class CampControls : public testing::Test {
   // Rests the pointer on the node; the text of the tooltip that shows, its markup read plainly.
   std::string TooltipOf(const std::string& path) {
     Frame();
-    const ui::Node* node = root.Find(path);
-    if (!node) return "(no node)";
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = node->Bounds().Center()});
-    root.Update(1);
-    root.Layout();
-    std::string text = "(none)";
-    if (!root.TooltipLayer().Children().empty()) {
-      if (auto* label = root.TooltipLayer().Children().front()->FindAs<ui::Label>("text"))
-        text = label->Text();
-    }
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = {1, 1}});
-    root.Update(1);
-    return text;
+    return test::RestedTooltipText(root, path);
   }
   std::vector<std::string> Faults() {
     Frame();

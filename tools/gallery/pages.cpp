@@ -52,6 +52,13 @@ GameScreen& NewMap(driver::Driver& game) {
   return screen;
 }
 
+// The first group of a new map, which the map pages arrange things around.
+CharacterGroup& FirstGroup(GameManager& g) {
+  CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
+  if (!player) throw driver::DriverError("no first group");
+  return *player;
+}
+
 void Menu(driver::Driver& game) {
   if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
   game.Seconds(1.2);  // the fade in from black
@@ -209,8 +216,7 @@ static const std::vector<Page>& ScreenPages() {
        [](driver::Driver& game) {
          // The battle summary box as the pointer rests on a horde beside the group.
          GameManager& g = NewMap(game).Game();
-         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
-         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup* player = &FirstGroup(g);
          const engine::HexPoint beside = player->currentPositionCell + engine::HexPoint{1, 0};
          CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
          horde.numberOfZombies = 12;
@@ -231,8 +237,7 @@ static const std::vector<Page>& ScreenPages() {
          // A shot from the first group at a horde beside it, caught as its gun kicks and flashes.
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
-         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
-         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup* player = &FirstGroup(g);
          const engine::HexPoint beside = player->currentPositionCell + engine::HexPoint{1, 0};
          CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
          horde.numberOfZombies = 5;
@@ -250,8 +255,7 @@ static const std::vector<Page>& ScreenPages() {
          // Three gangs around the first group, one in each band of their standing.
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
-         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
-         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup* player = &FirstGroup(g);
          const std::pair<engine::HexPoint, int> gangs[] = {{{1, 0}, 20}, {{-1, 1}, 50}, {{0, -1}, 90}};
          for (const auto& [step, reputation] : gangs) {
            CharacterGroup& gang = test::AddGroup(g, Faction::NpcSurvivor, player->currentPositionCell + step);
@@ -268,8 +272,7 @@ static const std::vector<Page>& ScreenPages() {
          // The first group gets into a car on its cell: its front member shows over the car.
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
-         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
-         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup* player = &FirstGroup(g);
          CarScript& car = g.world.listOfUsableCars.emplace_back();
          car.SetCarNumber(0, true, g.random);
          car.myHexPoint = player->currentPositionCell;
@@ -290,8 +293,7 @@ static const std::vector<Page>& ScreenPages() {
          // A brute beside the first group: its label tells its health.
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
-         CharacterGroup* player = g.world.Group(g.ui.selectedGroup);
-         if (!player) throw driver::DriverError("no first group");
+         CharacterGroup* player = &FirstGroup(g);
          CharacterGroup& brute =
              test::AddGroup(g, Faction::Zombie, player->currentPositionCell + engine::HexPoint{1, 0});
          brute.typeOfZombieGroupValue = static_cast<int>(GroupType::Brute);

@@ -119,4 +119,7 @@ inline constexpr float kLeastTextSize = 18;  // canvas units
 void DrawWorldBadge(const Frame& frame, engine::Vec2 world, std::string_view text, float size,
                     engine::Color plate, engine::Color textColour);
 
+// A portrait in a dark rounded frame, `side` world units square, centred on a world point.
+void DrawFramedPortrait(const Frame& frame, const std::string& picture, engine::Vec2 world, float side);
+
 }  // namespace mapview

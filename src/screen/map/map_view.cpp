@@ -133,6 +133,17 @@ void DrawWorldBadge(const Frame& frame, engine::Vec2 world, std::string_view tex
   frame.painter.Text(runs, {at.x, at.y, 0, 0}, style);
 }
 
+void DrawFramedPortrait(const Frame& frame, const std::string& picture, engine::Vec2 world, float side) {
+  const engine::Vec2 c = frame.camera.WorldToCanvas(world);
+  const float k = side * frame.camera.Scale();
+  const engine::Rect box{c.x - k / 2, c.y - k / 2, k, k};
+  frame.painter.FillRect({box.x - 3, box.y - 3, box.w + 6, box.h + 6}, {0.086f, 0.082f, 0.059f, 0.92f},
+                         k * 0.2f);
+  frame.painter.PushClip(box);
+  frame.painter.Image(picture, box, {});
+  frame.painter.PopClip();
+}
+
 MapView::MapView(const GameManager& game, const std::filesystem::path& artFolder)
     : game_(game),
       art_(std::make_unique<MapArt>(artFolder)),

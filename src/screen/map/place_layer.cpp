@@ -154,15 +154,7 @@ void DrawGroupInside(const Frame& frame, const Location& place, engine::Vec2 at)
   const MapPicture& portrait = frame.pictures.portraits[static_cast<std::size_t>(id)];
   if (!portrait.Exists()) return;
   const bool camp = place.typeOfLocation == LocationKind::PlayerCamp;
-  const engine::Vec2 c =
-      frame.camera.WorldToCanvas({at.x + (camp ? 2.0f : 0.0f), at.y - (camp ? 85.0f : 80.0f)});
-  const float side = 40 * frame.camera.Scale();
-  const engine::Rect box{c.x - side / 2, c.y - side / 2, side, side};
-  frame.painter.FillRect({box.x - 3, box.y - 3, box.w + 6, box.h + 6}, {0.086f, 0.082f, 0.059f, 0.92f},
-                         side * 0.2f);
-  frame.painter.PushClip(box);
-  frame.painter.Image(portrait.name, box, {});
-  frame.painter.PopClip();
+  DrawFramedPortrait(frame, portrait.name, {at.x + (camp ? 2.0f : 0.0f), at.y - (camp ? 85.0f : 80.0f)}, 40);
 }
 
 }  // namespace

@@ -140,14 +140,7 @@ void DrawGroupInCar(const Frame& frame, const CharacterGroup& group, engine::Vec
   if (id < 0 || id >= static_cast<int>(frame.pictures.portraits.size())) return;
   const MapPicture& portrait = frame.pictures.portraits[static_cast<std::size_t>(id)];
   if (!portrait.Exists()) return;
-  const engine::Vec2 c = frame.camera.WorldToCanvas({at.x, at.y + 64});
-  const float side = 34 * frame.camera.Scale();
-  const engine::Rect box{c.x - side / 2, c.y - side / 2, side, side};
-  frame.painter.FillRect({box.x - 3, box.y - 3, box.w + 6, box.h + 6}, {0.086f, 0.082f, 0.059f, 0.92f},
-                         side * 0.2f);
-  frame.painter.PushClip(box);
-  frame.painter.Image(portrait.name, box, {});
-  frame.painter.PopClip();
+  DrawFramedPortrait(frame, portrait.name, {at.x, at.y + 64}, 34);
 }
 
 }  // namespace

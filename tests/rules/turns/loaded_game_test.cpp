@@ -21,6 +21,18 @@ struct LoadedGame : testing::Test {
                                    testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { fs::remove_all(folder); }
   void TearDown() override { fs::remove_all(folder); }
+  // Saves the game and continues it into `loaded` as the menu does: loaded on the smallest map and
+  // dressed.
+  void SaveAndContinue(GameManager& game, GameManager& loaded) {
+    {
+      engine::Store store(folder);
+      ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    }
+    loaded.settings.mapSize = 0;
+    engine::Store store(folder);
+    ASSERT_TRUE(LoadGame(loaded, store).ok);
+    DressLoadedGame(loaded);
+  }
 };
 
 Location& PlayerCamp(MapGenerator& world) {
@@ -39,15 +51,8 @@ TEST_F(LoadedGame, TheCampsDefenceIsRecomputedAndTheMapKeepsItsMountains) {
   camp.hasThisBuilding[Index(Building::WireFence)] = true;
   camp.buildingCurrentCondition[Index(Building::WireFence)] = 20;
   camp.currentDefensePoints = 5;  // stale: the badge is not saved
-  {
-    engine::Store store(folder);
-    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
-  }
   GameManager loaded;
-  loaded.settings.mapSize = 0;
-  engine::Store store(folder);
-  ASSERT_TRUE(LoadGame(loaded, store).ok);
-  DressLoadedGame(loaded);
+  ASSERT_NO_FATAL_FAILURE(SaveAndContinue(game, loaded));
   EXPECT_EQ(PlayerCamp(loaded.world).currentDefensePoints, 77 + 20);
   EXPECT_EQ(PlayerCamp(loaded.world).buildingCondition[Index(Building::Wall)], kConcreteWallCondition);
   EXPECT_FALSE(loaded.world.allEndPointsLocationNumbers.empty());
@@ -133,15 +138,8 @@ TEST_F(LoadedGame, RestoredHordesAndGangsRewardAsNewOnesOfTheirCode) {
   }
   ASSERT_GT(hordes, 0);
   ASSERT_GT(gangs, 0);
-  {
-    engine::Store store(folder);
-    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
-  }
   GameManager loaded;
-  loaded.settings.mapSize = 0;
-  engine::Store store(folder);
-  ASSERT_TRUE(LoadGame(loaded, store).ok);
-  DressLoadedGame(loaded);
+  ASSERT_NO_FATAL_FAILURE(SaveAndContinue(game, loaded));
   for (const CharacterGroup& g : loaded.world.listOfCharacterGroups) {
     if (!g.isCharacterGroupActive) continue;
     const int code = g.typeOfZombieGroupValue;
