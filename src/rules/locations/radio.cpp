@@ -17,7 +17,7 @@ bool Stands(const Location& camp, Building b) {
 
 }  // namespace
 
-bool SetRadio(GameManager& game, Location& camp, bool on) {
+bool PressRadioButton(GameManager& game, Location& camp, bool on) {
   Play(game, sound::kClick);
   if (!Stands(camp, Building::RadioTower)) return false;
   camp.isRadioOn = on;
@@ -35,7 +35,7 @@ bool CanUpgradeRadioTower(const Location& camp) {
          CountStoredItems(camp, ItemId::MilitaryRadioCodes) >= 1;
 }
 
-bool UpgradeRadioTower(GameManager& game, Location& camp) {
+bool PressUpgradeRadioTower(GameManager& game, Location& camp) {
   Play(game, sound::kClick);
   if (!CanUpgradeRadioTower(camp)) return false;
   camp.hasAdvancedRadioTower = true;
@@ -45,7 +45,7 @@ bool UpgradeRadioTower(GameManager& game, Location& camp) {
   return true;
 }
 
-bool SetElectricFence(GameManager& game, Location& camp, bool on) {
+bool PressElectricFenceButton(GameManager& game, Location& camp, bool on) {
   if (!Stands(camp, Building::ElectricFence)) return false;
   if (on && !GetIsPoweredEncampment(camp)) {
     SetMessageRequiresPower(game);

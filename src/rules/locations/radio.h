@@ -6,10 +6,10 @@ struct GameManager;
 struct Location;
 
 // Switches the radio of a camp with a radio tower; switching on again plays and reports again.
-bool SetRadio(GameManager& game, Location& camp, bool on);
+bool PressRadioButton(GameManager& game, Location& camp, bool on);
 // The storage holds three satellite dishes, a transmitter and the military codes.
 bool CanUpgradeRadioTower(const Location& camp);
 // Makes the tower advanced and takes every dish, transmitter and set of codes from the storage.
-bool UpgradeRadioTower(GameManager& game, Location& camp);
+bool PressUpgradeRadioTower(GameManager& game, Location& camp);
 // Switching on needs power; a fence without it stays off and the console says so.
-bool SetElectricFence(GameManager& game, Location& camp, bool on);
+bool PressElectricFenceButton(GameManager& game, Location& camp, bool on);

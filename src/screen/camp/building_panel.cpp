@@ -110,10 +110,10 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   fence_ = &fence;
   fenceState_ = &fence.Add<ui::Label>("state", "", kit::Body());
   fenceOn_ = &fence.Add<kit::Button>("on", "", [this] {
-    if (Location* camp = PanelPlace(game_)) SetElectricFence(game_, *camp, true);
+    if (Location* camp = PanelPlace(game_)) PressElectricFenceButton(game_, *camp, true);
   });
   fenceOff_ = &fence.Add<kit::Button>("off", "", [this] {
-    if (Location* camp = PanelPlace(game_)) SetElectricFence(game_, *camp, false);
+    if (Location* camp = PanelPlace(game_)) PressElectricFenceButton(game_, *camp, false);
   });
 }
 
@@ -195,14 +195,14 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
       workerCards_->Add(static_cast<int>(i), c.characterID,
                         console_line::Format(game_, kRestingCard, {.n = c.recoveringLevel}));
   }
-  RefreshTraining(group, b);
+  RefreshEncampmentTrainStatPanel(group, b);
   const bool crafts = b == Building::Workshop || b == Building::Laboratory;
   workshop_->SetVisible(crafts);
   if (crafts) workshop_->Refresh(camp, group, b == Building::Laboratory);
   radio_->SetVisible(b == Building::RadioTower);
-  if (b == Building::RadioTower) radio_->Refresh(camp);
+  if (b == Building::RadioTower) radio_->RefreshRadioPanel(camp);
   garage_->SetVisible(b == Building::Garage);
-  if (b == Building::Garage) garage_->Refresh(camp, group);
+  if (b == Building::Garage) garage_->RefreshGaragePanel(camp, group);
 
   const int kills = b == Building::SpikedWall      ? camp.spikedWallKills
                     : b == Building::ElectricFence ? camp.electricFenceKills
@@ -221,7 +221,7 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
       kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
 }
 
-void BuildingPanel::RefreshTraining(const CharacterGroup& group, Building b) {
+void BuildingPanel::RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b) {
   const bool gym = b == Building::Gym;
   training_->SetVisible(gym || b == Building::Library);
   training_->FindAs<ui::Label>("hint")->SetText(kTrainersHint.In(game_.language()));

@@ -33,7 +33,7 @@ class BuildingPanel : public ui::Column {
 
  private:
   void RefreshOwnPanel(const Location& camp, const CharacterGroup& group, Building b);
-  void RefreshTraining(const CharacterGroup& group, Building b);
+  void RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b);
   void PressBuild();
   void PressRepair();
   void PressUpgrade();

@@ -128,7 +128,7 @@ void CampManagerPanel::Refresh() {
   storage_->SetVisible(storage);
   if (storage) {
     CloseScrapQuestionIfListsChanged(game_, *camp, *group);
-    storage_->Refresh(*camp, *group);
+    storage_->RefreshEncampmentStorageHolder(*camp, *group);
     return;
   }
   const int open = game_.ui.currentEncampmentBuildingOpen;

@@ -49,7 +49,7 @@ CarUpgrades::CarUpgrades(GameManager& game) : ui::Column(kit::kGap, ui::Cross::S
   SetVisible(false);
 }
 
-void CarUpgrades::Open() {
+void CarUpgrades::PressUpgradeCarButton() {
   Click(game_);
   open_ = true;
   picked_ = -1;
@@ -74,7 +74,7 @@ void CarUpgrades::PressAccept() {
   }
 }
 
-void CarUpgrades::Refresh(const Location& camp, const CarScript& car) {
+void CarUpgrades::RefreshUpgradeCarPanel(const Location& camp, const CarScript& car) {
   SetVisible(open_);
   if (!open_) return;
   const Language lang = game_.language();

@@ -23,10 +23,10 @@ class CostRow;
 class CarUpgrades : public ui::Column {
  public:
   explicit CarUpgrades(GameManager& game);
-  void Open();
+  void PressUpgradeCarButton();
   bool IsOpen() const { return open_; }
   void Close();
-  void Refresh(const Location& camp, const CarScript& car);
+  void RefreshUpgradeCarPanel(const Location& camp, const CarScript& car);
 
  private:
   void PressUpgradeCarItem(CarUpgrade upgrade);

@@ -137,7 +137,7 @@ CraftList::CraftList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stret
   SetVisible(false);
 }
 
-void CraftList::Open(bool laboratory) {
+void CraftList::PressCraftEquipment(bool laboratory) {
   game_.cues.Push(cue::Sound{std::string(sound::kClick)});
   open_ = true;
   laboratory_ = laboratory;
@@ -171,7 +171,7 @@ void CraftList::PressAcceptCraftItem() {
   if (AcceptCraftItem(game_, *camp, id)) Close();
 }
 
-void CraftList::Refresh(const Location& camp) {
+void CraftList::RefreshCraftEquipmentPanel(const Location& camp) {
   SetVisible(open_);
   if (!open_) return;
   const Language lang = game_.language();

@@ -27,10 +27,10 @@ class CraftList : public ui::Column {
  public:
   explicit CraftList(GameManager& game);
   // Opens on the first tab of the workshop, or on the laboratory's one.
-  void Open(bool laboratory);
+  void PressCraftEquipment(bool laboratory);
   bool IsOpen() const { return open_; }
   void Close();
-  void Refresh(const Location& camp);
+  void RefreshCraftEquipmentPanel(const Location& camp);
 
  private:
   void SelectEquipmentTab(CraftTab tab);

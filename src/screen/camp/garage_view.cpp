@@ -48,13 +48,13 @@ GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   repairers_ = &Add<JobCardList>("repairers", 6, [this](int m) {
     if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
   });
-  upgradeButton_ = &Add<kit::Button>("upgrade", "", [this] { upgrades_->Open(); });
+  upgradeButton_ = &Add<kit::Button>("upgrade", "", [this] { upgrades_->PressUpgradeCarButton(); });
   upgrades_ = &Add<CarUpgrades>("upgrades", game);
 }
 
 void GarageView::CloseUpgrades() { upgrades_->Close(); }
 
-void GarageView::Refresh(const Location& camp, const CharacterGroup& group) {
+void GarageView::RefreshGaragePanel(const Location& camp, const CharacterGroup& group) {
   const Language lang = game_.language();
   const CarScript* car = GetCarPlaceWithThePoint(game_.world, camp.myHexPoint);
   const bool drivable = car && car->carID >= 0 && car->carID < kCarModelCount;
@@ -71,7 +71,7 @@ void GarageView::Refresh(const Location& camp, const CharacterGroup& group) {
     upgrades_->SetVisible(false);
     return;
   }
-  upgrades_->Refresh(camp, *car);
+  upgrades_->RefreshUpgradeCarPanel(camp, *car);
   picture_->SetPicture("cars/" + std::string(kCarPictures[static_cast<std::size_t>(car->carID)]));
   name_->SetText(car->Model().name.In(lang));
   condition_->SetText(

@@ -23,7 +23,7 @@ class JobCardList;
 class GarageView : public ui::Column {
  public:
   explicit GarageView(GameManager& game);
-  void Refresh(const Location& camp, const CharacterGroup& group);
+  void RefreshGaragePanel(const Location& camp, const CharacterGroup& group);
   // Another building opened: the upgrades close.
   void CloseUpgrades();
 

@@ -105,7 +105,7 @@ ModList::ModList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch),
   SetVisible(false);
 }
 
-void ModList::Open() {
+void ModList::PressUpgradeEquipment() {
   game_.cues.Push(cue::Sound{std::string(sound::kClick)});
   open_ = true;
   pickedMember_ = -1;
@@ -143,7 +143,7 @@ void ModList::PressAcceptUpgradeModToItem() {
   pickedMember_ = -1;
 }
 
-void ModList::Refresh(const Location& camp, const CharacterGroup& group) {
+void ModList::RefreshUpgradeEquipmentPanel(const Location& camp, const CharacterGroup& group) {
   SetVisible(open_);
   if (!open_) return;
   const Language lang = game_.language();

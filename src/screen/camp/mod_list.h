@@ -24,10 +24,10 @@ class ModEntry;
 class ModList : public ui::Column {
  public:
   explicit ModList(GameManager& game);
-  void Open();
+  void PressUpgradeEquipment();
   bool IsOpen() const { return open_; }
   void Close();
-  void Refresh(const Location& camp, const CharacterGroup& group);
+  void RefreshUpgradeEquipmentPanel(const Location& camp, const CharacterGroup& group);
 
  private:
   void PressUpgradeMod(int entry, WeaponMod mod);

@@ -49,10 +49,10 @@ RadioView::RadioView(GameManager& game)
   onAir_->SetAspect(1);
   auto& power = Add<ui::Row>("power", kit::kPad);
   on_ = &power.Add<kit::Button>("on", kSwitchOn.In(game.language()), [this] {
-    if (Location* camp = PanelPlace(game_)) SetRadio(game_, *camp, true);
+    if (Location* camp = PanelPlace(game_)) PressRadioButton(game_, *camp, true);
   });
   off_ = &power.Add<kit::Button>("off", kSwitchOff.In(game.language()), [this] {
-    if (Location* camp = PanelPlace(game_)) SetRadio(game_, *camp, false);
+    if (Location* camp = PanelPlace(game_)) PressRadioButton(game_, *camp, false);
   });
   auto& needs = Add<ui::Column>("upgrade", 4, ui::Cross::Start);
   needs_ = &needs;
@@ -67,7 +67,7 @@ RadioView::RadioView(GameManager& game)
     tips_->Bind(cell, kNeeds[i].tooltip);
   }
   upgrade_ = &needs.Add<kit::Button>("button", kUpgradeTower.In(game.language()), [this] {
-    if (Location* camp = PanelPlace(game_)) UpgradeRadioTower(game_, *camp);
+    if (Location* camp = PanelPlace(game_)) PressUpgradeRadioTower(game_, *camp);
   });
   advanced_ = &Add<ui::Label>("advanced", "", kit::Body(kit::colour::kAccent));
   contact_ = &Add<kit::Button>("contact", quest_text::kContactTheMilitary.In(game.language()),
@@ -76,7 +76,7 @@ RadioView::RadioView(GameManager& game)
 
 RadioView::~RadioView() = default;
 
-void RadioView::Refresh(const Location& camp) {
+void RadioView::RefreshRadioPanel(const Location& camp) {
   const Language lang = game_.language();
   state_->SetText(camp.isRadioOn ? "ON" : "OFF");
   state_->SetColor(camp.isRadioOn ? kit::colour::kGood : kit::colour::kQuietText);

@@ -30,7 +30,7 @@ class RadioView : public ui::Column {
  public:
   explicit RadioView(GameManager& game);
   ~RadioView() override;
-  void Refresh(const Location& camp);
+  void RefreshRadioPanel(const Location& camp);
 
  private:
   GameManager& game_;

@@ -150,7 +150,7 @@ inventory::ItemSlot& StorageTab::GroupSlot(int j) {
   return *groupSlots_[static_cast<std::size_t>(j)];
 }
 
-void StorageTab::Refresh(const Location& camp, const CharacterGroup& group) {
+void StorageTab::RefreshEncampmentStorageHolder(const Location& camp, const CharacterGroup& group) {
   const Language lang = game_.language();
   scrapMode_->SetLabel((game_.ui.isScrapMode ? kScrapModeOn : kScrapModeOff).In(lang));
   MarkChosen(*scrapMode_, game_.ui.isScrapMode);

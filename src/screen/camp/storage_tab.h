@@ -33,7 +33,7 @@ class StorageTab : public ui::Column {
  public:
   explicit StorageTab(GameManager& game);
   ~StorageTab() override;
-  void Refresh(const Location& camp, const CharacterGroup& group);
+  void RefreshEncampmentStorageHolder(const Location& camp, const CharacterGroup& group);
 
  private:
   inventory::ItemSlot& StorageSlot(int k);

@@ -42,11 +42,11 @@ WorkshopView::WorkshopView(GameManager& game) : ui::Column(kit::kGap, ui::Cross:
   auto& actions = Add<ui::Row>("actions", kit::kGap);
   craft_ = &actions.Add<kit::Button>("craft", "", kit::ButtonKind::Main, [this] {
     modList_->Close();
-    craftList_->Open(laboratory_);
+    craftList_->PressCraftEquipment(laboratory_);
   });
   mods_ = &actions.Add<kit::Button>("mods", "", [this] {
     craftList_->Close();
-    modList_->Open();
+    modList_->PressUpgradeEquipment();
   });
 
   auto& working = Add<ui::Row>("working", kit::kPad, ui::Cross::Start);
@@ -106,9 +106,9 @@ void WorkshopView::Refresh(const Location& camp, const CharacterGroup& group, bo
   mods_->SetVisible(!laboratory && !modList_->IsOpen());
   mods_->SetLabel(kModsButton.In(lang));
   if (item) craftList_->Close();
-  craftList_->Refresh(camp);
+  craftList_->RefreshCraftEquipmentPanel(camp);
   if (laboratory) modList_->Close();
-  modList_->Refresh(camp, group);
+  modList_->RefreshUpgradeEquipmentPanel(camp, group);
 
   working_->SetVisible(item.has_value());
   crew_->SetVisible(item.has_value());

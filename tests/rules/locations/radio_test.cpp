@@ -19,15 +19,15 @@ struct RadioCamp {
 
 TEST(Radio, SwitchingOnPlaysTheRadioAndOffOnlyClicks) {
   RadioCamp c;
-  EXPECT_FALSE(SetRadio(*c.game, c.camp, true));  // no tower yet
+  EXPECT_FALSE(PressRadioButton(*c.game, c.camp, true));  // no tower yet
   EXPECT_FALSE(c.camp.isRadioOn);
   c.Stand(Building::RadioTower);
   c.game->cues.queue.clear();
-  EXPECT_TRUE(SetRadio(*c.game, c.camp, true));
+  EXPECT_TRUE(PressRadioButton(*c.game, c.camp, true));
   EXPECT_TRUE(c.camp.isRadioOn);
   EXPECT_EQ(test::CountSounds(c.game->cues, sound::kRadioStatic), 1);
   c.game->cues.queue.clear();
-  EXPECT_TRUE(SetRadio(*c.game, c.camp, false));
+  EXPECT_TRUE(PressRadioButton(*c.game, c.camp, false));
   EXPECT_FALSE(c.camp.isRadioOn);
   EXPECT_EQ(test::CountSounds(c.game->cues, sound::kClick), 1);
   EXPECT_EQ(c.game->cues.queue.size(), 1u);
@@ -39,11 +39,11 @@ TEST(Radio, TheAdvancedTowerTakesEveryDishTransmitterAndCode) {
   c.Store(ItemId::AdvancedSatelliteDish, 5);
   c.Store(ItemId::AdvancedRadioTransmitter, 1);
   EXPECT_FALSE(CanUpgradeRadioTower(c.camp));
-  EXPECT_FALSE(UpgradeRadioTower(*c.game, c.camp));  // the codes are missing
+  EXPECT_FALSE(PressUpgradeRadioTower(*c.game, c.camp));  // the codes are missing
   EXPECT_EQ(c.camp.itemsInInventory.size(), 6u);
   c.Store(ItemId::MilitaryRadioCodes, 2);
   c.Store(ItemId::Tools, 1);
-  EXPECT_TRUE(UpgradeRadioTower(*c.game, c.camp));
+  EXPECT_TRUE(PressUpgradeRadioTower(*c.game, c.camp));
   EXPECT_TRUE(c.camp.hasAdvancedRadioTower);
   ASSERT_EQ(c.camp.itemsInInventory.size(), 1u);
   EXPECT_EQ(c.camp.itemsInInventory[0].itemID, ItemId::Tools);
@@ -54,17 +54,17 @@ TEST(ElectricFence, NeedsPowerToSwitchOnButSwitchesOffWithout) {
   RadioCamp c;
   c.Stand(Building::ElectricFence);
   const std::size_t lines = c.game->console.parts.size();
-  EXPECT_FALSE(SetElectricFence(*c.game, c.camp, true));
+  EXPECT_FALSE(PressElectricFenceButton(*c.game, c.camp, true));
   EXPECT_FALSE(c.camp.isElectricFenceOn);
   ASSERT_EQ(c.game->console.parts.size(), lines + 1);
   EXPECT_NE(c.game->console.parts.back().find("Requires power to function"), std::string::npos);
   c.Stand(Building::SolarPanels);
   c.game->cues.queue.clear();
-  EXPECT_TRUE(SetElectricFence(*c.game, c.camp, true));
+  EXPECT_TRUE(PressElectricFenceButton(*c.game, c.camp, true));
   EXPECT_TRUE(c.camp.isElectricFenceOn);
   EXPECT_EQ(test::CountSounds(c.game->cues, sound::kElectricFence), 1);
   c.camp.hasThisBuilding[Index(Building::SolarPanels)] = false;
-  EXPECT_TRUE(SetElectricFence(*c.game, c.camp, false));
+  EXPECT_TRUE(PressElectricFenceButton(*c.game, c.camp, false));
   EXPECT_FALSE(c.camp.isElectricFenceOn);
 }
 
