@@ -19,4 +19,6 @@ struct TempLocation {
   int readyToBeLooted = kTempLocationLootReady;  // loot refill, farm growth or event state by kind
   double noWaterShownAt = -1;  // real-clock seconds a withering farm last flashed its no-water icon
   bool facingLeft = false;     // the picture's random mirroring
+
+  bool IsFarm() const { return typeOfTempLocation == TempLocationKind::Farm; }
 };

@@ -22,7 +22,7 @@ void BindTo(GameManager& game, const CharacterGroup& group) {
 
 bool IsFarmUnder(GameManager& game, const CharacterGroup& group) {
   const TempLocation* farm = GetTempLocationWithThePoint(game.world, group.currentPositionCell);
-  return farm && farm->typeOfTempLocation == TempLocationKind::Farm && !group.isInsideCar;
+  return farm && farm->IsFarm() && !group.isInsideCar;
 }
 
 }  // namespace

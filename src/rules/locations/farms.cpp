@@ -113,8 +113,7 @@ bool BuyFarm(GameManager& game, const CharacterGroup& group) {
 bool UpgradeFarm(GameManager& game, const CharacterGroup& group) {
   TempLocation* farm = GetTempLocationWithThePoint(game.world, group.currentPositionCell);
   Location* camp = GetEncampmentNear(game.world, group.currentPositionCell);
-  if (!farm || farm->typeOfTempLocation != TempLocationKind::Farm || farm->hasAutoFarm || !camp ||
-      !CanPay(*camp, kAutomaticFarmCost))
+  if (!farm || !farm->IsFarm() || farm->hasAutoFarm || !camp || !CanPay(*camp, kAutomaticFarmCost))
     return false;
   farm->hasAutoFarm = true;
   SpendResourcesByCost(camp, kAutomaticFarmCost);

@@ -109,7 +109,7 @@ void StopForTalk(GameManager& game, CharacterGroup& gang, CharacterGroup& player
 void StealHarvest(GameManager& game, CharacterGroup& gang) {
   TempLocation* farm = GetTempLocationWithThePoint(game.world, gang.currentPositionCell);
   if (!farm || !gang.IsGang() || gang.currentReputation > kRaidsUpTo) return;
-  if (farm->typeOfTempLocation != TempLocationKind::Farm || farm->canBeLooted) return;
+  if (!farm->IsFarm() || farm->canBeLooted) return;
   if (FarmPictureStage(*farm) == 3) farm->readyToBeLooted = 0;
 }
 

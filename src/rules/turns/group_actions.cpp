@@ -28,8 +28,7 @@ std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, Cha
     }
   }
   if (const TempLocation* place = GetTempLocationWithThePoint(world, p)) {
-    at(GroupAction::ManageEncampmentExtension) =
-        place->typeOfTempLocation == TempLocationKind::Farm && !inCar;
+    at(GroupAction::ManageEncampmentExtension) = place->IsFarm() && !inCar;
   }
   at(GroupAction::BuildStuff) = CanBuyFarmHere(world, group);
   at(GroupAction::ManageEncampment) = IsPointPlayerEncampment(world, p) && !inCar;

@@ -199,7 +199,7 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
   } else if (place.canBeLooted && place.questNumber == 0) {
     SetMessageCarEmpty(game);
   }
-  if (kind == TempLocationKind::Farm) {
+  if (place.IsFarm()) {
     const bool ripe = place.readyToBeLooted >= place.farmReadyInValue;
     if (ripe && !HarvestFarm(game, group, place)) return Arrival::EndsWalk;
     return Arrival::GoesOn;

@@ -189,8 +189,7 @@ bool HasMoreThanOneCarPlace(const MapGenerator& world, HexPoint p) {
 bool HasAnyTempLocationButTinyTown(const MapGenerator& world, HexPoint p) {
   for (const TempLocation& place : world.listOfTempLocations) {
     if (place.myHexPoint != p) continue;
-    if (place.typeOfTempLocation != TempLocationKind::TinyTown &&
-        place.typeOfTempLocation != TempLocationKind::Farm) {
+    if (place.typeOfTempLocation != TempLocationKind::TinyTown && !place.IsFarm()) {
       return true;
     }
   }
