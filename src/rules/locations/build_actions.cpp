@@ -58,6 +58,12 @@ bool CanUpgradeBuilding(const Location& camp, Building b) {
   }
 }
 
+bool PressUpgradeBuilding(GameManager& game, const Location& camp, Building b) {
+  if (!CanUpgradeBuilding(camp, b)) return false;
+  game.ui.isUpgradePanelShown = true;
+  return true;
+}
+
 bool PressUpgradeBuildingButton(GameManager& game, Location& camp, const CharacterGroup& group, Building b) {
   Play(game, sound::kClick);
   if (!CanUpgradeBuilding(camp, b)) return false;

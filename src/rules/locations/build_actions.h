@@ -17,6 +17,8 @@ bool PressBuildOnEncampment(GameManager& game, Location& camp, const CharacterGr
 bool PressRepairOnEncampment(GameManager& game, Location& camp, const CharacterGroup& group, Building b);
 // Once, for a built wall, houses or water tower, paid for in full.
 bool CanUpgradeBuilding(const Location& camp, Building b);
+// Opens the upgrade of a building that can be upgraded, with its cost; it takes nothing yet.
+bool PressUpgradeBuilding(GameManager& game, const Location& camp, Building b);
 bool PressUpgradeBuildingButton(GameManager& game, Location& camp, const CharacterGroup& group, Building b);
 // The member leaves its camp job (building, training, watching, resting, crafting, producing,
 // repairing, farming) and keeps nothing of it; work done on a building stays with it.

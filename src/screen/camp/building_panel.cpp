@@ -57,7 +57,11 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   title_ = &Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent));
   description_ = &Wrapped(*this, "description", kit::Body());
   power_ = &Add<ui::Label>("power", "", kit::Body());
-  upgrade_ = &Add<kit::Button>("upgrade", "", [this] { game_.ui.isUpgradePanelShown = true; });
+  upgrade_ = &Add<kit::Button>("upgrade", "", [this] {
+    Location* camp = PanelPlace(game_);
+    if (camp && game_.ui.currentEncampmentBuildingOpen >= 0)
+      PressUpgradeBuilding(game_, *camp, static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+  });
   upgrade_->SetCross(ui::Cross::Start);
 
   build_ = &Section(*this, "build");

@@ -105,6 +105,22 @@ TEST(BuildActions, UpgradesHappenOnceForTheirCostWithTheArchitectsDiscount) {
   EXPECT_FALSE(PressUpgradeBuildingButton(*c.game, c.camp, c.group, Building::WaterTower));
 }
 
+TEST(BuildActions, TheUpgradeOpensOnlyForABuiltBuildingNotYetUpgraded) {
+  Camp c;
+  EXPECT_FALSE(PressUpgradeBuilding(*c.game, c.camp, Building::Wall));  // not built yet
+  EXPECT_FALSE(c.game->ui.isUpgradePanelShown);
+  c.Stand(Building::Gym, 100);
+  EXPECT_FALSE(PressUpgradeBuilding(*c.game, c.camp, Building::Gym));
+  c.Stand(Building::Wall, 200);
+  c.camp.hasConcreteWall = true;
+  EXPECT_FALSE(PressUpgradeBuilding(*c.game, c.camp, Building::Wall));
+  EXPECT_FALSE(c.game->ui.isUpgradePanelShown);
+  c.Stand(Building::WaterTower, 100);
+  EXPECT_TRUE(PressUpgradeBuilding(*c.game, c.camp, Building::WaterTower));
+  EXPECT_TRUE(c.game->ui.isUpgradePanelShown);
+  EXPECT_EQ(c.camp.stored, ResourceAmounts{});  // opening it takes nothing
+}
+
 TEST(BuildActions, TheConcreteWallStandsAtItsNewMaximum) {
   Camp c;
   c.Stock(100);
