@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,10 @@ void DrawAllGrowth(const Frame& frame);         // that of every cell in view, t
 // tree of the row below hides a token.
 void DrawStanding(const Frame& frame, int cell);
 void DrawPlace(const Frame& frame, const Location& place, engine::Color tint);
+// A camp's pieces in their stacking order: back walls, back houses, towers, front houses, front
+// walls. The player's camp shows what it has built; a gang's camp grows with its level (the wall,
+// then the houses, the spiked wall, the wire fence and the watch tower) and flies its banner.
+std::vector<std::string> CampPieces(const Location& camp);
 void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color tint);
 void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint);
 void DrawGroup(const Frame& frame, const CharacterGroup& group);

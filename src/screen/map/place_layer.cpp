@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "rules/locations/farms.h"
 #include "rules/locations/locations.h"
 #include "screen/map/map_frame.h"
 
@@ -22,8 +23,11 @@ std::string PlaceKey(const Location& place) {
   }
 }
 
-// The camp's pieces in their stacking order: back walls, back houses, towers, front houses,
-// front walls. A gang's camp grows with its level and flies the raiders' banner.
+// A camp shows its own name, a gang camp its owner's once known, a town and a factory theirs.
+std::string LabelOf(const Frame& frame, const Location& place) { return LocationLabel(frame.game, place); }
+
+}  // namespace
+
 std::vector<std::string> CampPieces(const Location& camp) {
   const bool gang = camp.typeOfLocation == LocationKind::GangCamp;
   const int level = camp.encampmentLevel;
@@ -32,21 +36,21 @@ std::vector<std::string> CampPieces(const Location& camp) {
   };
   const std::string wall = camp.hasConcreteWall ? "_1" : "_0";
   const std::string house = camp.hasConcreteHouses ? "_1" : "_0";
-  const bool houses = has(Building::Houses, 3);
-  const bool bloodied = camp.counterUntilBloodedSpikedAll > 0;
+  const bool houses = has(Building::Houses, 2);
+  const bool bloodied = camp.hasBloodiedSpikes;
   std::vector<std::string> pieces{"piece0"};
   if (has(Building::Wall, 1)) pieces.push_back("piece12" + wall);
-  if (has(Building::WireFence, 5)) {
+  if (has(Building::WireFence, 4)) {
     pieces.push_back("piece14");
     if (camp.isElectricFenceOn && has(Building::ElectricFence, 99)) pieces.push_back("piece14_electric");
   }
-  if (has(Building::SpikedWall, 4)) pieces.push_back(bloodied ? "piece16_1" : "piece16_0");
+  if (has(Building::SpikedWall, 3)) pieces.push_back(bloodied ? "piece16_1" : "piece16_0");
   if (houses) {
     pieces.insert(pieces.end(), {"piece8" + house, "piece9" + house});
   } else {
     pieces.insert(pieces.end(), {"piece1", "piece2"});
   }
-  if (has(Building::WatchTower, 2)) pieces.push_back("piece5");
+  if (has(Building::WatchTower, 5)) pieces.push_back("piece5");
   if (has(Building::RadioTower, 99)) pieces.push_back(camp.hasAdvancedRadioTower ? "piece6_1" : "piece6_0");
   if (has(Building::WaterTower, 99)) pieces.push_back(camp.hasAdvancedWaterTower ? "piece18_1" : "piece18_0");
   if (has(Building::SolarPanels, 99)) pieces.push_back("piece7");
@@ -57,18 +61,13 @@ std::vector<std::string> CampPieces(const Location& camp) {
     pieces.insert(pieces.end(), {"piece3", "piece4"});
   }
   if (has(Building::Wall, 1)) pieces.push_back("piece13" + wall);
-  if (has(Building::WireFence, 5)) {
+  if (has(Building::WireFence, 4)) {
     pieces.push_back("piece15");
     if (camp.isElectricFenceOn && has(Building::ElectricFence, 99)) pieces.push_back("piece15_electric");
   }
-  if (has(Building::SpikedWall, 4)) pieces.push_back(bloodied ? "piece17_1" : "piece17_0");
+  if (has(Building::SpikedWall, 3)) pieces.push_back(bloodied ? "piece17_1" : "piece17_0");
   return pieces;
 }
-
-// A camp shows its own name, a gang camp its owner's once known, a town and a factory theirs.
-std::string LabelOf(const Frame& frame, const Location& place) { return LocationLabel(frame.game, place); }
-
-}  // namespace
 
 void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
   const auto p = engine::HexToWorld(place.myHexPoint);
@@ -112,11 +111,7 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
       draw("temp4");
       if (place.showsQuestIcon) DrawQuestWarning(frame, at);
       break;
-    case TempLocationKind::Farm: {
-      const int ready = place.farmReadyInValue > 0 ? place.readyToBeLooted * 3 / place.farmReadyInValue : 3;
-      draw("farm" + std::to_string(std::clamp(ready, 0, 3)));
-      break;
-    }
+    case TempLocationKind::Farm: draw("farm" + std::to_string(FarmPictureStage(place))); break;
     case TempLocationKind::PlaneCrash:
       draw("plane_crash");
       draw("plane_crash_upper");
@@ -125,7 +120,7 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
       frame.Draw(Piece(frame, "places", "chopper_crash"), {.anchor = at, .mirror = place.facingLeft});
       frame.Draw(Piece(frame, "places", "chopper_crash_upper"), {.anchor = at, .mirror = place.facingLeft});
       break;
-    case TempLocationKind::SatelliteArray: draw(place.canBeLooted ? "temp5" : "temp6"); break;
+    case TempLocationKind::SatelliteArray: draw(place.readyToBeLooted == 1 ? "temp5" : "temp6"); break;
     case TempLocationKind::MilitaryVehicle: draw("temp7"); break;
     case TempLocationKind::TinyTown: {
       // Which way the little street runs is the view's own choice.
