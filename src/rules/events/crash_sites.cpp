@@ -100,7 +100,7 @@ TempLocation& PlaceCrashSite(GameManager& game, engine::HexPoint cell, TempLocat
   TempLocation& site = world.listOfTempLocations.Add();
   site.myHexPoint = cell;
   site.readyToBeLooted = state;
-  SetTypeOfTempLocation(game, site, kind);
+  SetTypeOfTempLocation(site, kind, game.random);
   site.locationPosition = world.grid.IndexOf(cell);
   // Like every other temporary place, the wreck takes its cell: no camp can be founded on it.
   WalkableNodeCell& node = *world.Cell(cell);

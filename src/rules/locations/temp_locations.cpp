@@ -2,20 +2,7 @@
 
 #include "model/game_manager.h"
 #include "rules/locations/farms.h"
-
-void SetTypeOfTempLocation(GameManager& game, TempLocation& place, TempLocationKind kind) {
-  place.typeOfTempLocation = kind;
-  switch (kind) {
-    case TempLocationKind::Farm:
-    case TempLocationKind::PlaneCrash:
-    case TempLocationKind::SatelliteArray:
-    case TempLocationKind::MilitaryVehicle:
-    case TempLocationKind::ChopperCrash: place.canBeLooted = false; break;
-    case TempLocationKind::TinyTown: place.canBeLooted = true; break;
-    default: break;
-  }
-  place.facingLeft = game.random.Range(0, 2) == 0;
-}
+#include "rules/world/sites.h"
 
 bool IsReadyToBeLoot(TempLocation& place) {
   if (!place.canBeLooted || place.readyToBeLooted < kTempLocationLootReady) return false;
@@ -60,7 +47,7 @@ TempLocation& SetTempLocationType(GameManager& game, TempLocationKind kind, engi
   place.myHexPoint = cell;
   place.locationPosition = node.numberInGrid;
   place.readyToBeLooted = 0;
-  SetTypeOfTempLocation(game, place, kind);
+  SetTypeOfTempLocation(place, kind, game.random);
   node.isTempLocation = true;
   return place;
 }

@@ -1,4 +1,4 @@
-// The small points of interest: their kinds, loot refill, the shack's radio quest, the per-turn
+// The small points of interest: loot refill, the shack's radio quest, the per-turn
 // step, and placing a farm beside the camp.
 #pragma once
 
@@ -9,7 +9,6 @@
 struct GameManager;
 struct TempLocation;
 
-void SetTypeOfTempLocation(GameManager& game, TempLocation& place, TempLocationKind kind);
 // A lootable place that has refilled is taken: true, and the refill starts again.
 bool IsReadyToBeLoot(TempLocation& place);
 // Refill for the lootable kinds, growth for a farm; the crash sites and the array stay as they are.

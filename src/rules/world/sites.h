@@ -37,6 +37,7 @@ void GenerateUsableCar(GameManager& game);
 
 void InsertFirstPlayerCharacterGroup(GameManager& game, int position);
 
+// Gives a small place its kind and whether it can be looted; it faces a random way.
 void SetTypeOfTempLocation(TempLocation& place, TempLocationKind kind, engine::Random& random);
 
 // Point tests over the places as the lists hold them now.

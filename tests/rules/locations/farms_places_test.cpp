@@ -5,6 +5,7 @@
 #include "rules/locations/farms.h"
 #include "rules/locations/locations.h"
 #include "rules/locations/temp_locations.h"
+#include "rules/world/sites.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST(Farms, TheAutomaticUpgradeNeedsItsCost) {
 TEST(TempLocations, LootRefillsAfterTwoHundredTurns) {
   auto game = BareMap(5);
   TempLocation car;
-  SetTypeOfTempLocation(*game, car, TempLocationKind::AbandonedCar);
+  SetTypeOfTempLocation(car, TempLocationKind::AbandonedCar, game->random);
   EXPECT_TRUE(IsReadyToBeLoot(car));
   EXPECT_FALSE(IsReadyToBeLoot(car));
   for (int i = 0; i < 199; ++i) RefreshTempLocation(*game, car);
@@ -152,7 +153,7 @@ TEST(TempLocations, LootRefillsAfterTwoHundredTurns) {
 
   TempLocation crash;
   crash.readyToBeLooted = 3;
-  SetTypeOfTempLocation(*game, crash, TempLocationKind::PlaneCrash);
+  SetTypeOfTempLocation(crash, TempLocationKind::PlaneCrash, game->random);
   RefreshTempLocation(*game, crash);
   EXPECT_EQ(crash.readyToBeLooted, 3);
   EXPECT_FALSE(IsReadyToBeLoot(crash));
