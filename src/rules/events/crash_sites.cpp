@@ -130,8 +130,7 @@ void MoveEvacuatedGroupOnCrash(GameManager& game, CharacterGroup& group, engine:
   // The group left the map by air: no car, job, walk or place label comes down with it.
   SetDrivingThisCar(game, group, -1, false);
   CompleteRemoveAnyCharacterJob(group);
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  DropPendingDestination(game.world, group);
   group.isInsidePlace = false;
   group.actionPoints = kLandedActionPoints;
   MoveGroup(game.world, group, cell);

@@ -1,5 +1,4 @@
 #include "rules/turns/car_hits.h"
-#include "rules/turns/group_redraw.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +13,7 @@
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/gang_fights.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/world/effects_pool.h"
 #include "rules/world/map_queries.h"
@@ -76,11 +76,6 @@ bool Qualifies(GameManager& game, const CharacterGroup& thrown, HexPoint p) {
   return true;
 }
 
-void DropDestination(GameManager& game, CharacterGroup& group) {
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
-}
-
 // The hit group slides to its new cell; the cell it leaves is the car's group's now.
 void Throw(GameManager& game, CharacterGroup& group, HexPoint to) {
   const HexPoint from = group.currentPositionCell;
@@ -115,7 +110,7 @@ engine::Routine GetsAttackedByCar(GameManager& game, GroupHandle hordeHandle, Mo
   CharacterGroup* driver = game.world.Group(driverHandle);
   if (horde == nullptr || driver == nullptr) co_return;
   game.cues.Push(cue::Sound{std::string(sound::kCarHit)});
-  DropDestination(game, *horde);
+  DropPendingDestination(game.world, *horde);
   const GroupType kind = horde->Type();
   game.cues.Push(cue::HitShake{.group = hordeHandle, .attacker = driverHandle});
   const int result = ZombieGroupTakesDamageByCar(game, *horde, *driver);
@@ -156,7 +151,7 @@ engine::Routine NPCGetsAttackedByCar(GameManager& game, GroupHandle gangHandle, 
   if (gang == nullptr || driver == nullptr) co_return;
   game.cues.Push(cue::Sound{std::string(sound::kCarHit)});
   WasAttacked(*gang);
-  DropDestination(game, *gang);
+  DropPendingDestination(game.world, *gang);
   game.cues.Push(cue::HitShake{.group = gangHandle, .attacker = driverHandle});
   const int dealt = SetSurvivorAttackNPCSurvivorOnCar(game, *gang, *driver);
   UpdateCharacterGroup(game, *gang, AttackKind::Car);

@@ -1,5 +1,4 @@
 #include "rules/turns/gang_fights.h"
-#include "rules/turns/group_redraw.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "rules/survivors/group.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/attack_orders.h"
+#include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/ranged.h"
@@ -80,11 +81,6 @@ void AfterPlayerBlows(GameManager& game, CharacterGroup& group, CharacterGroup& 
   if (tally.kills > 0 && gang.GetNumberOfAliveCharacters() > 0) LostCharacterMember(game, gang, group);
   if (group.hasMadeNoise) SetZombiesHeardNoiseTo(game, group.currentPositionCell);
   group.hasMadeNoise = false;
-}
-
-void DropPendingWalk(GameManager& game, CharacterGroup& group) {
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
 }
 
 void Face(CharacterGroup& group, HexPoint towards) {
@@ -200,7 +196,7 @@ int SetRangedSurvivorAttackNPCSurvivor(GameManager& game, CharacterGroup& group,
 
 void AttackCharacterNPCSurvivor(GameManager& game, CharacterGroup& group, CharacterGroup& gang) {
   WasAttacked(gang);
-  DropPendingWalk(game, group);
+  DropPendingDestination(game.world, group);
   Face(group, gang.currentPositionCell);
   --group.actionPoints;
   const int dealt = SetSurvivorAttackNPCSurvivor(game, group, gang);
@@ -225,7 +221,7 @@ void AttackCharacterNPCSurvivor(GameManager& game, CharacterGroup& group, Charac
 
 void AttackRangedNPCSurvivorGroup(GameManager& game, CharacterGroup& group, CharacterGroup& gang) {
   WasAttacked(gang);
-  DropPendingWalk(game, group);
+  DropPendingDestination(game.world, group);
   Face(group, gang.currentPositionCell);
   --group.actionPoints;
   const int dealt = SetRangedSurvivorAttackNPCSurvivor(game, group, gang);
@@ -269,7 +265,7 @@ void AttackEnemyNPCCharacterWithThrowable(GameManager& game, CharacterGroup& gro
 }
 
 void AttackWithThrowableItemNPCGroup(GameManager& game, CharacterGroup& group, HexPoint p) {
-  DropPendingWalk(game, group);
+  DropPendingDestination(game.world, group);
   CharacterGroup* gang = ReturnCharacterGroupIn(game.world, p);
   if (!gang || !gang->IsGang()) return;
   const ItemId item = GetThrowableItemBeingUsed(game);

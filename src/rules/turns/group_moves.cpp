@@ -23,3 +23,8 @@ void FreeGroupCell(MapGenerator& world, const CharacterGroup& group) {
   WalkableNodeCell* cell = world.Cell(group.currentPositionCell);
   if (cell && !OtherActiveGroupOn(world, group, group.currentPositionCell)) cell->isOccupied = false;
 }
+
+void DropPendingDestination(MapGenerator& world, CharacterGroup& group) {
+  group.hasPointToGo = false;
+  if (WalkableNodeCell* target = world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+}

@@ -11,3 +11,5 @@ struct MapGenerator;
 void MoveGroup(MapGenerator& world, CharacterGroup& group, engine::HexPoint cell);
 // Frees the cell under a group that leaves the map; only while no other active group stands there.
 void FreeGroupCell(MapGenerator& world, const CharacterGroup& group);
+// The group gives up the destination it was walking to, and its cell is no longer marked.
+void DropPendingDestination(MapGenerator& world, CharacterGroup& group);

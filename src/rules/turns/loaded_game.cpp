@@ -1,5 +1,4 @@
 #include "rules/turns/loaded_game.h"
-#include "rules/turns/group_redraw.h"
 
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "rules/events/quests.h"
 #include "rules/locations/defences.h"
 #include "rules/survivors/composition.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
 #include "rules/world/map_queries.h"

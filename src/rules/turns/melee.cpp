@@ -12,6 +12,7 @@
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"
+#include "rules/turns/group_moves.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/turns/noise.h"
@@ -131,8 +132,7 @@ cue::BlowKind ChooseBlow(const CharacterGroup& group) {
 }  // namespace
 
 void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  DropPendingDestination(game.world, group);
   const GroupType kind = horde.Type();
   const bool facingLeft = IsMoveLeftOrRight(group.currentPositionCell, horde.currentPositionCell);
   group.facingLeft = facingLeft;

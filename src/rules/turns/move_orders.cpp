@@ -3,6 +3,7 @@
 #include "engine/hex/hex_point.h"
 #include "model/game_manager.h"
 #include "rules/turns/driving.h"
+#include "rules/turns/group_moves.h"
 #include "rules/turns/walk.h"
 #include "rules/world/accessibility.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 const auto HexEstimate = [](HexPoint a, HexPoint b) { return static_cast<float>(engine::HexDistance(a, b)); };
 const auto UnitCost = [](HexPoint, HexPoint) { return 1.0f; };
-
-void DropPendingDestination(MapGenerator& world, CharacterGroup& group) {
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* old = world.Cell(group.currentPositionToGo)) old->isTargetPosition = false;
-}
 
 // A group in a car heads for its destination by the car's own rules.
 std::vector<HexPoint> PathFor(const MapGenerator& world, const CharacterGroup& group, HexPoint goal) {

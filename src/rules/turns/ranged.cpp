@@ -7,6 +7,7 @@
 #include "rules/survivors/cars.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/attack_orders.h"
+#include "rules/turns/group_moves.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/turns/melee.h"
@@ -73,8 +74,7 @@ const FirearmSound* FindFirearm(ItemId id) {
 }  // namespace
 
 void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, CharacterGroup& horde) {
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  DropPendingDestination(game.world, group);
   const GroupType kind = horde.Type();
   const bool facingLeft = IsMoveLeftOrRight(group.currentPositionCell, horde.currentPositionCell);
   group.facingLeft = facingLeft;

@@ -1,5 +1,4 @@
 #include "rules/turns/throwing.h"
-#include "rules/turns/group_redraw.h"
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
@@ -7,6 +6,8 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/attack_orders.h"
+#include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/hit_reports.h"
 #include "rules/turns/noise.h"
 #include "rules/turns/walk.h"
@@ -61,8 +62,7 @@ int SetThrowableItemSurvivorAttackZombie(GameManager& game, CharacterGroup& grou
 
 void AttackWithThrowableItemCharacterGroupZombie(GameManager& game, CharacterGroup& group,
                                                  HexPoint targetCell, bool onEnemy) {
-  group.hasPointToGo = false;
-  if (WalkableNodeCell* target = game.world.Cell(group.currentPositionToGo)) target->isTargetPosition = false;
+  DropPendingDestination(game.world, group);
   CharacterGroup* horde = onEnemy ? ReturnCharacterGroupIn(game.world, targetCell) : nullptr;
   const ItemId item = GetThrowableItemBeingUsed(game);
   const GroupType kind = horde ? horde->Type() : GroupType::Horde;
