@@ -156,6 +156,11 @@ void HandlePlayerGroupDeath(GameManager& game, CharacterGroup& group) {
   if (!AnyAlive(group)) Eliminate(game, group);
 }
 
+void ClampFrontCharacter(CharacterGroup& group) {
+  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
+  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
+}
+
 void SetDamageOnThisChar(GameManager& game, CharacterGroup& group, int damage) {
   game.cues.Push(
       cue::FloatingText{.group = group.Handle(), .text = FloatingDamageText(game.language(), damage)});

@@ -13,6 +13,8 @@ void UpdateCharacterGroup(GameManager& game, CharacterGroup& group, AttackKind k
 // The part of the update that a player group's losses call for, without the work experience:
 // the V.I.P.'s death and the group's elimination. Safe to repeat.
 void HandlePlayerGroupDeath(GameManager& game, CharacterGroup& group);
+// Members who died were taken out of the list: the front member is looked up within it again.
+void ClampFrontCharacter(CharacterGroup& group);
 
 // The floating texts over a token.
 void SetDamageOnThisChar(GameManager& game, CharacterGroup& group, int damage);

@@ -87,11 +87,6 @@ void Face(CharacterGroup& group, HexPoint towards) {
   group.facingLeft = IsMoveLeftOrRight(group.currentPositionCell, towards);
 }
 
-void ClampFront(CharacterGroup& group) {
-  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
-  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
-}
-
 cue::BlowKind PlayerBlowKind(const CharacterGroup& group) {
   const auto front = static_cast<std::size_t>(group.currentIndexOfFrontCharacter);
   if (front >= group.listOfCharacters.size()) return cue::BlowKind::Melee;
@@ -201,8 +196,7 @@ void AttackCharacterNPCSurvivor(GameManager& game, CharacterGroup& group, Charac
   --group.actionPoints;
   const int dealt = SetSurvivorAttackNPCSurvivor(game, group, gang);
   UpdateCharacterGroup(game, group, AttackKind::Melee);
-  // Members who died were taken out of the list: the front member is looked up within it.
-  ClampFront(group);
+  ClampFrontCharacter(group);
   const cue::BlowKind blow = PlayerBlowKind(group);
   bool silenced = false;
   if (blow == cue::BlowKind::Shot) {
@@ -226,7 +220,7 @@ void AttackRangedNPCSurvivorGroup(GameManager& game, CharacterGroup& group, Char
   --group.actionPoints;
   const int dealt = SetRangedSurvivorAttackNPCSurvivor(game, group, gang);
   UpdateCharacterGroup(game, group, AttackKind::Melee);
-  ClampFront(group);
+  ClampFrontCharacter(group);
   // The member shown firing: the front one when it holds a firearm, else the first that does; the
   // first sniper at a watch tower's reach.
   const bool longReach =

@@ -139,8 +139,7 @@ void AttackCharacterGroupZombie(GameManager& game, CharacterGroup& group, Charac
   --group.actionPoints;
   const int result = SetSurvivorAttackZombie(game, group, horde);
   UpdateCharacterGroup(game, group, AttackKind::Melee);
-  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
-  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
+  ClampFrontCharacter(group);
   const cue::BlowKind blow = ChooseBlow(group);
   bool silenced = false;
   if (blow == cue::BlowKind::Shot) {

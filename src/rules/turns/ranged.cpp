@@ -81,8 +81,7 @@ void AttackRangedCharacterGroupZombie(GameManager& game, CharacterGroup& group, 
   --group.actionPoints;
   const int result = SetRangedSurvivorAttackZombie(game, group, horde);
   UpdateCharacterGroup(game, group, AttackKind::Melee);
-  const int last = static_cast<int>(group.listOfCharacters.size()) - 1;
-  if (group.currentIndexOfFrontCharacter > last) group.currentIndexOfFrontCharacter = std::max(last, 0);
+  ClampFrontCharacter(group);
 
   const bool longReach =
       HasZombieMoreThan2DistanceAndLessThanMax(game.world, group, horde.currentPositionCell) &&
