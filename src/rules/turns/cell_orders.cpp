@@ -1,6 +1,7 @@
 #include "rules/turns/cell_orders.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kAttackTutorialBox = 14;
 constexpr int kSelectTutorialBox = 3;
 constexpr engine::Seconds kDoubleClickTime{0.5};
+// How long the pointer is held on a cell before the path to it is shown.
+constexpr float kPathPreviewHold = 0.3f;
 
 // Two selecting releases within the double-click time count as a double click.
 engine::Routine StopNumberOfClicks(GameManager& game) {
@@ -139,11 +142,10 @@ bool CarBlockedAt(const Situation& x) {
 
 CellOrder Tail(const Situation& x);
 
-CellOrder Decide(const Situation& x) {
-  const bool throwOff = x.mode != MapMode::Throw;
+// A zombie in reach: a shot at two cells or at a sniper's reach, a blow beside.
+std::optional<CellOrder> OrderOnZombie(const Situation& x) {
   const bool tutorial = x.game.ui.tutorial.boxShown == kAttackTutorialBox;
-  const bool ready = x.player && x.canAct && !x.inCar;
-  if (ready && throwOff && (x.zombieAtTwo || x.zombieSniper)) {
+  if (x.zombieAtTwo || x.zombieSniper) {
     if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit) {
       CellOrder order = Make(x, CellOrderKind::RangedAttackZombie);
@@ -155,16 +157,20 @@ CellOrder Decide(const Situation& x) {
     if (!HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
     return Make(x, CellOrderKind::Nothing);
   }
-  if (ready && throwOff && x.zombieNear) {
+  if (x.zombieNear) {
     if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
     CellOrder order = Make(x, CellOrderKind::MeleeAttackZombie);
     order.continueTutorial = tutorial;
     return order;
   }
-  const bool gangSniper = x.s != nullptr &&
-                          HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
+  return std::nullopt;
+}
+
+// A gang in reach: a hostile one is attacked, another is asked whether to attack or to talk.
+std::optional<CellOrder> OrderOnGang(const Situation& x) {
+  const bool gangSniper = HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
                           SelectedGroupHasASniperOnTower(x.game);
-  if (ready && throwOff && (x.gangAtTwo || gangSniper)) {
+  if (x.gangAtTwo || gangSniper) {
     if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
     // A refused shot at a gang leaves the map modes all the same.
@@ -178,10 +184,40 @@ CellOrder Decide(const Situation& x) {
     order.isRangedAttack = true;
     return order;
   }
-  if (ready && throwOff && x.gangNear) {
+  if (x.gangNear) {
     if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
     if (x.hostile) return Make(x, CellOrderKind::MeleeAttackGang);
     return Make(x, CellOrderKind::AttackOrTalk);
+  }
+  return std::nullopt;
+}
+
+// Another player group beside at the camp: its menu of double actions.
+bool BesidePlayerGroupAtCamp(const Situation& x, const CharacterGroup* on) {
+  MapGenerator& world = x.game.world;
+  return x.player && !x.inCar && on && on != x.s && on->IsPlayerGroup() &&
+         HasPlayerSurvivorGroup(world, x.p) && IsPointPlayerEncampment(world, x.p) &&
+         PointIsNeighbour(world, *x.s, x.p);
+}
+
+// A group in a car drives to a free cell, or rams a group beside; the car needs a point, two off
+// the road.
+CellOrderKind CarOrder(const Situation& x) {
+  const CarScript* car = DrivenCar(x.game.world, *x.s);
+  if (car == nullptr || car->actionPoints < 1 || CarBlockedAt(x)) return CellOrderKind::Nothing;
+  if (FreeForMoves(x)) {
+    const bool offRoadShort = !IsRoadPoint(x.game.world, x.p) && car->actionPoints < 2;
+    return offRoadShort ? CellOrderKind::Nothing : CellOrderKind::Drive;
+  }
+  return CellOrderKind::Ram;
+}
+
+CellOrder Decide(const Situation& x) {
+  const bool throwOff = x.mode != MapMode::Throw;
+  const bool ready = x.player && x.canAct && !x.inCar;
+  if (ready && throwOff) {
+    if (std::optional<CellOrder> order = OrderOnZombie(x)) return *order;
+    if (std::optional<CellOrder> order = OrderOnGang(x)) return *order;
   }
   if (ready && FreeForMoves(x)) {
     if (!x.exploring && !x.s->isChoppingWood) return Make(x, CellOrderKind::Walk);
@@ -189,9 +225,7 @@ CellOrder Decide(const Situation& x) {
   }
   bool noPointsLine = false;
   CharacterGroup* on = ReturnCharacterGroupIn(x.game.world, x.p);
-  if (x.player && !x.inCar && on && on != x.s && on->IsPlayerGroup() &&
-      HasPlayerSurvivorGroup(x.game.world, x.p) && IsPointPlayerEncampment(x.game.world, x.p) &&
-      PointIsNeighbour(x.game.world, *x.s, x.p)) {
+  if (BesidePlayerGroupAtCamp(x, on)) {
     if (x.s->actionPoints >= 1) {
       CellOrder order = Make(x, CellOrderKind::DoubleAction);
       order.canJoin = !on->isInsideCar;
@@ -200,13 +234,9 @@ CellOrder Decide(const Situation& x) {
     noPointsLine = true;
   }
   CellOrder order = Make(x, CellOrderKind::Nothing);
-  if (x.player && x.canAct && x.inCar && FreeForMoves(x)) {
-    const CarScript* car = DrivenCar(x.game.world, *x.s);
-    const bool offRoadShort = !IsRoadPoint(x.game.world, x.p) && car && car->actionPoints < 2;
-    if (car && car->actionPoints >= 1 && !CarBlockedAt(x) && !offRoadShort) order.kind = CellOrderKind::Drive;
-  } else if (x.player && x.canAct && x.inCar && throwOff && (x.zombieNear || x.gangNear)) {
-    const CarScript* car = DrivenCar(x.game.world, *x.s);
-    if (car && car->actionPoints >= 1 && !CarBlockedAt(x)) order.kind = CellOrderKind::Ram;
+  const bool driving = x.player && x.canAct && x.inCar;
+  if (driving && (FreeForMoves(x) || (throwOff && (x.zombieNear || x.gangNear)))) {
+    order.kind = CarOrder(x);
   } else {
     order = Tail(x);
   }
@@ -252,6 +282,24 @@ void ModesOff(GameManager& game) {
 void Select(GameManager& game, CharacterGroup& group) {
   DeselectAnyCharacterGroup(game);
   game.ui.selectedGroup = group.Handle();
+}
+
+// A second release within the double-click time opens the group's inventory.
+void SelectPlayerGroupOn(GameManager& game, HexPoint p) {
+  CharacterGroup* group = ReturnCharacterGroupIn(game.world, p);
+  if (group == nullptr) return;
+  InterfaceState& ui = game.ui;
+  ++ui.numberOfClicks;
+  game.routines.Start(&game.ui, StopNumberOfClicks(game));
+  const int clicks = ui.numberOfClicks;
+  Select(game, *group);
+  ModesOff(game);
+  HideAllCharactersThatCanAttackSignal(game);
+  if (clicks >= 2) {
+    OnClick_OpenInventory(game, false);
+  } else if (ui.tutorial.boxShown == kSelectTutorialBox) {
+    PressContinueTutorial(game, kSelectTutorialBox - 1);
+  }
 }
 
 }  // namespace
@@ -327,21 +375,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       ModesOff(game);
       PuhCarTo(game, *s, p);
       break;
-    case CellOrderKind::SelectGroup:
-      if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
-        ++ui.numberOfClicks;
-        game.routines.Start(&game.ui, StopNumberOfClicks(game));
-        const int clicks = ui.numberOfClicks;
-        Select(game, *g);
-        ModesOff(game);
-        HideAllCharactersThatCanAttackSignal(game);
-        if (clicks >= 2) {
-          OnClick_OpenInventory(game, false);
-        } else if (ui.tutorial.boxShown == kSelectTutorialBox) {
-          PressContinueTutorial(game, kSelectTutorialBox - 1);
-        }
-      }
-      break;
+    case CellOrderKind::SelectGroup: SelectPlayerGroupOn(game, p); break;
     case CellOrderKind::ShowHordeInfo:
     case CellOrderKind::ShowGangInfo:
       if (CharacterGroup* g = ReturnCharacterGroupIn(game.world, p)) {
@@ -411,7 +445,7 @@ PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoin
     }
   }
   marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable &&
-                    game.ui.timeMouseDown >= 0.3f && x.canAct && game.ui.mapMode != MapMode::SplitJoin &&
-                    !game.ui.panels.AnyBlocking();
+                    game.ui.timeMouseDown >= kPathPreviewHold && x.canAct &&
+                    game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.AnyBlocking();
   return marker;
 }

@@ -24,8 +24,6 @@ struct PointerFrame {
 
 class CellPointer {
  public:
-  static constexpr float kPathDelay = 0.3f;
-
   explicit CellPointer(GameManager& game) : game_(game) {}
 
   void Update(double seconds, const PointerFrame& frame);
