@@ -8,6 +8,9 @@
 
 namespace {
 
+// The arming box moves on once more main weapons than this have been taken into a hand.
+constexpr int kWeaponsBeforeTutorialMovesOn = 3;
+
 CharacterStats* MemberAt(CharacterGroup& group, int index) {
   if (index < 0 || index >= static_cast<int>(group.listOfCharacters.size())) return nullptr;
   return &group.listOfCharacters[static_cast<std::size_t>(index)];
@@ -70,8 +73,8 @@ bool EquipItem(GameManager& game, CharacterGroup& group, int memberIndex, EquipS
     SetMessageCharMustBeAmputeeToEquip(game);
     return false;
   }
-  if (slot == EquipSlot::Weapon && ++game.ui.equippedSurvivors > 3 && game.ui.tutorial.boxShown == 10)
-    PressContinueTutorial(game, 9);
+  if (slot == EquipSlot::Weapon && ++game.ui.equippedSurvivors > kWeaponsBeforeTutorialMovesOn)
+    ContinueTutorialFrom(game, TutorialBox::ArmSurvivors);
   const Item taken = *at;
   std::optional<Item>& worn = EquipmentIn(*member, slot);
   if (worn) {

@@ -128,7 +128,7 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   if (ui.mapMode == MapMode::SplitJoin) ui.mapMode = MapMode::None;
   ui.tutorial.isLocationHintShown = ui.tutorial.isEncampmentHintShown = ui.tutorial.isAssignJobHintShown =
       false;
-  if (ui.tutorial.boxShown == 6) PressContinueTutorial(game, 5);
+  ContinueTutorialFrom(game, TutorialBox::OpenInventory);
   if (openFromButton) {
     ui.isRemovalBoxShown = false;
     if (ui.panels.groupInventory) {

@@ -27,8 +27,6 @@ using engine::HexPoint;
 
 namespace {
 
-constexpr int kAttackTutorialBox = 14;
-constexpr int kSelectTutorialBox = 3;
 constexpr engine::Seconds kDoubleClickTime{0.5};
 // How long the pointer is held on a cell before the path to it is shown.
 constexpr float kPathPreviewHold = 0.3f;
@@ -144,7 +142,7 @@ CellOrder Tail(const Situation& x);
 
 // A zombie in reach: a shot at two cells or at a sniper's reach, a blow beside.
 std::optional<CellOrder> OrderOnZombie(const Situation& x) {
-  const bool tutorial = x.game.ui.tutorial.boxShown == kAttackTutorialBox;
+  const bool tutorial = IsTutorialBoxShown(x.game, TutorialBox::Attack);
   if (x.zombieAtTwo || x.zombieSniper) {
     if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
     if (x.armed && x.lit) {
@@ -297,8 +295,8 @@ void SelectPlayerGroupOn(GameManager& game, HexPoint p) {
   HideAllCharactersThatCanAttackSignal(game);
   if (clicks >= 2) {
     OnClick_OpenInventory(game, false);
-  } else if (ui.tutorial.boxShown == kSelectTutorialBox) {
-    PressContinueTutorial(game, kSelectTutorialBox - 1);
+  } else {
+    ContinueTutorialFrom(game, TutorialBox::SelectGroup);
   }
 }
 
@@ -384,7 +382,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
       }
       break;
   }
-  if (order.continueTutorial) PressContinueTutorial(game, kAttackTutorialBox - 1);
+  if (order.continueTutorial) ContinueTutorialFrom(game, TutorialBox::Attack);
 }
 
 void AnswerCellQuestionYes(GameManager& game) {

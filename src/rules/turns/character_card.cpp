@@ -21,7 +21,7 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   panels.characterCard = true;
   // In a talk the card names the survivor to hand over, when it may go.
   SelectTalkMember(game, *group, indexPosition);
-  if (game.ui.tutorial.boxShown == 8) PressContinueTutorial(game, 7);
+  ContinueTutorialFrom(game, TutorialBox::OpenCard);
 }
 
 void OnClick_CloseCharacterCard(GameManager& game) {

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kTutorialHordeBox = 13;
 constexpr int kTutorialHordeSize = 2;
 constexpr int kSupplyDropOdds = 200;
 constexpr int kSupplyDropDraw = 23;
@@ -222,10 +221,10 @@ void AfterTurnForSelected(GameManager& game) {
 }
 
 void TutorialHorde(GameManager& game) {
-  if (game.ui.tutorial.boxShown != kTutorialHordeBox) return;
+  if (!IsTutorialBoxShown(game, TutorialBox::EndTurn)) return;
   if (const auto cell = GetPointNotInRangeOfPlayerGroup(game))
     SpawnZombieAttackerHorde(game, *cell, GetAnyPlayerCharPoint(game.world), kTutorialHordeSize);
-  PressContinueTutorial(game, kTutorialHordeBox - 1);
+  ContinueTutorialFrom(game, TutorialBox::EndTurn);
   SetLineOfSightForPlayerGroups(game);
 }
 

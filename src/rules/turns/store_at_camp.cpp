@@ -116,7 +116,7 @@ void ConfirmAction_SelectGroup(GameManager& game) {
   DisableThrowItemMode(game);
   game.ui.selectedGroup = d->Handle();
   HideAllCharactersThatCanAttackSignal(game);
-  if (game.ui.tutorial.boxShown == 3) PressContinueTutorial(game, 2);
+  ContinueTutorialFrom(game, TutorialBox::SelectGroup);
 }
 
 void ConfirmAction_Cancel(GameManager& game) { CloseMenu(game); }

@@ -141,6 +141,14 @@ void PressContinueTutorial(GameManager& game, int value) {
   RunStep(game, value);
 }
 
+bool IsTutorialBoxShown(const GameManager& game, TutorialBox box) {
+  return game.ui.tutorial.boxShown == static_cast<int>(box);
+}
+
+void ContinueTutorialFrom(GameManager& game, TutorialBox box) {
+  PressContinueTutorial(game, static_cast<int>(box) - 1);
+}
+
 void DisableTutorial(GameManager& game) {
   TutorialState& t = game.ui.tutorial;
   game.ui.isNextTurnButtonShown = true;
@@ -190,10 +198,9 @@ void HidePanelTutorialTooltips(GameManager& game) {
 }
 
 void ContinueTutorialAfterWalkStep(GameManager& game) {
-  constexpr int kFirstWalkBox = 11, kSecondWalkBox = 12;
-  if (game.ui.tutorial.boxShown == kFirstWalkBox) {
-    PressContinueTutorial(game, kFirstWalkBox - 1);
-  } else if (game.ui.tutorial.boxShown == kSecondWalkBox) {
-    PressContinueTutorial(game, kSecondWalkBox - 1);
+  if (IsTutorialBoxShown(game, TutorialBox::FirstWalk)) {
+    ContinueTutorialFrom(game, TutorialBox::FirstWalk);
+  } else {
+    ContinueTutorialFrom(game, TutorialBox::SecondWalk);
   }
 }

@@ -16,12 +16,27 @@ enum class TutorialTooltip : int {
   Car2 = 7,
 };
 
+// The boxes that wait for the player to do what they say, by their numbers.
+enum class TutorialBox : int {
+  SelectGroup = 3,
+  OpenInventory = 6,
+  OpenCard = 8,
+  ArmSurvivors = 10,
+  FirstWalk = 11,
+  SecondWalk = 12,
+  EndTurn = 13,
+  Attack = 14,
+};
+
 // A new game opens on the first box over a cover, with the next-turn control held back.
 void StartTutorial(GameManager& game);
 
 // Moves the tutorial on from step `value` (0..15), which belongs to the box numbered value + 1;
 // any other value, or a step whose box is not shown, does nothing.
 void PressContinueTutorial(GameManager& game, int value);
+bool IsTutorialBoxShown(const GameManager& game, TutorialBox box);
+// The player did what the box asks: the tutorial moves on from it while it is shown.
+void ContinueTutorialFrom(GameManager& game, TutorialBox box);
 // The skip button shown during most of the tutorial.
 void PressSkipTutorialButton(GameManager& game);
 // The skip button of the first box.
