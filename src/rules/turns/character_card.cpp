@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/game_manager.h"
+#include "model/names.h"
 #include "model/sound_names.h"
 #include "rules/events/diplomacy_talk.h"
 #include "rules/turns/previews.h"
@@ -27,4 +28,9 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
 void OnClick_CloseCharacterCard(GameManager& game) {
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   game.ui.panels.characterCard = false;
+}
+
+void RenameCharacter(GameManager& game, CharacterStats& member, std::string_view typed) {
+  member.characterName = SanitizeName(typed);
+  game.ui.isNameEditing = false;
 }

@@ -156,7 +156,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   name_ = &tab.Add<ui::TextField>("name", "", kit::Title(kit::colour::kText, 28));
   name_->SetFilter(kit::IsNameCharacter);
   name_->onBegin = [this] { game_.ui.isNameEditing = true; };
-  name_->onEnd = [this](const std::string& text) { RenameCharacter(text); };
+  name_->onEnd = [this](const std::string& text) { PressRename(text); };
   // Health and hunger side by side, and morale and experience below them, so that the card
   // fits a small screen.
   const auto needs = PairRow(tab);
@@ -438,9 +438,12 @@ void CharacterCard::ShowMoreStatsOfCharacter() {
   Refresh();
 }
 
-void CharacterCard::RenameCharacter(const std::string& name) {
-  game_.ui.isNameEditing = false;
-  if (CharacterStats* m = Member()) m->characterName = name;
+void CharacterCard::PressRename(const std::string& typed) {
+  if (CharacterStats* m = Member()) {
+    RenameCharacter(game_, *m, typed);
+  } else {
+    game_.ui.isNameEditing = false;
+  }
   Changed();
 }
 

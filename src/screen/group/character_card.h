@@ -72,7 +72,7 @@ class CharacterCard {
   void RefreshBody(const CharacterStats& m);
   void RefreshRowFlashes();
   void SetCharacterTabOpen();
-  void RenameCharacter(const std::string& name);
+  void PressRename(const std::string& typed);
   void Changed();
 
   GameManager& game_;
