@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
+#include <optional>
 
 #include "model/game_manager.h"
 #include "model/names.h"
 #include "rules/survivors/inventory.h"
+#include "save/record_fields.h"
 
 namespace {
 
@@ -22,30 +23,16 @@ constexpr std::array kStartingKit{
 };
 // clang-format on
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 // The whole number of a field within [lo, hi], or the default.
 int FieldOr(const std::vector<std::string_view>& fields, std::size_t i, int lo, int hi, int fallback) {
   if (i >= fields.size()) return fallback;
-  const std::string_view f = fields[i];
-  int value = 0;
-  const auto [end, error] = std::from_chars(f.data(), f.data() + f.size(), value);
-  if (error != std::errc{} || end != f.data() + f.size() || f.empty()) return fallback;
-  return value >= lo && value <= hi ? value : fallback;
+  const std::optional<int> value = record::ParseInt(fields[i]);
+  return value && *value >= lo && *value <= hi ? *value : fallback;
 }
 
 CustomSurvivor ParseRecord(std::string_view record) {
   CustomSurvivor s;
-  const std::vector<std::string_view> fields = Split(record, ',');
+  const std::vector<std::string_view> fields = record::Split(record, ',');
   // A short record is a broken one: every field takes its default.
   if (fields.size() < kFieldCount) return s;
   s.portraitId = FieldOr(fields, 0, 0, kPeoplePortraitCount - 1, 0);
@@ -79,7 +66,7 @@ CharacterStats Recruit(GameManager& game, int charID) {
 }  // namespace
 
 std::vector<CustomSurvivor> ParseCustomSurvivors(std::string_view setting) {
-  const std::vector<std::string_view> records = Split(setting, ';');
+  const std::vector<std::string_view> records = record::Split(setting, ';');
   std::vector<CustomSurvivor> survivors;
   for (std::size_t i = 0; i < kCustomSurvivorCount; ++i) {
     survivors.push_back(i < records.size() ? ParseRecord(records[i]) : CustomSurvivor{});
