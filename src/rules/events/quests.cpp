@@ -194,8 +194,8 @@ bool SetEventByQuestLocation(GameManager& game, int tooltipNumber) {
   const auto row =
       std::ranges::find(kButtons, tooltipNumber, [](const ButtonRow& r) { return r.button.tooltipNumber; });
   if (row == kButtons.end()) return false;
-  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  if (!group || !group->IsPlayerGroup() || !group->isCharacterGroupActive) return false;
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (!group) return false;
   return RaiseQuestEvent(game, row->button.event, *group, 0);
 }
 

@@ -6,16 +6,12 @@
 #include "engine/time/routine.h"
 #include "model/game_manager.h"
 #include "rules/survivors/group.h"
+#include "rules/world/map_queries.h"
 
 namespace {
 
-CharacterGroup* SelectedSurvivors(GameManager& game) {
-  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  return group && group->isCharacterGroupActive && group->IsPlayerGroup() ? group : nullptr;
-}
-
 bool IsSelected(GameManager& game, const CharacterGroup& group) {
-  const CharacterGroup* selected = SelectedSurvivors(game);
+  const CharacterGroup* selected = SelectedPlayerGroup(game);
   return selected == &group;
 }
 
@@ -95,14 +91,14 @@ void SetCharacterTalkFoundWeapon(GameManager& game, const CharacterGroup& group,
 }
 
 void SetCharacterTalkBoom(GameManager& game) {
-  const CharacterGroup* group = SelectedSurvivors(game);
+  const CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group) return;
   SetCharacterCardSpeech(game, group->ReturnRandomAliveCharIndex(game.random),
                          Line(game.speeches.explosionBoom, 0));
 }
 
 void SetCharacterRandomTalk(GameManager& game) {
-  const CharacterGroup* group = SelectedSurvivors(game);
+  const CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group || group->GetNumberOfAliveCharacters() < 2) return;
   const int speaker = group->ReturnRandomAliveCharIndex(game.random);
   int partner = speaker;
@@ -122,7 +118,7 @@ void SetCharacterRandomTalk(GameManager& game) {
 }
 
 void SayRestInPeace(GameManager& game, int line) {
-  const CharacterGroup* group = SelectedSurvivors(game);
+  const CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group) return;
   const int speaker = group->ReturnRandomAliveCharIndex(game.random);
   const std::vector<std::string>& lines = game.speeches.restInPeace;
@@ -130,7 +126,7 @@ void SayRestInPeace(GameManager& game, int line) {
 }
 
 void SayHungerLine(GameManager& game) {
-  const CharacterGroup* group = SelectedSurvivors(game);
+  const CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group || IsThereCardSpeechDisplaying(game) || !HasCharacterWithHunger(*group)) return;
   const int speaker = GetRandomCharacterWithHunger(*group, game.random);
   if (speaker < 0) return;

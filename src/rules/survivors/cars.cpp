@@ -13,11 +13,6 @@
 
 namespace {
 
-CharacterGroup* SelectedPlayerGroup(GameManager& game) {
-  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  return group && group->IsPlayerGroup() && group->isCharacterGroupActive ? group : nullptr;
-}
-
 void Click(GameManager& game) { game.cues.Push(cue::Sound{std::string(sound::kClick)}); }
 
 void NotEnoughActionPoints(GameManager& game) { SetMessageNotEnoughActionPoints(game); }

@@ -115,8 +115,3 @@ void DeselectAnyCharacterGroup(GameManager& game) {
   game.ui.panels.groupInventory = false;
   game.ui.panels.characterCard = false;
 }
-
-CharacterGroup* SelectedPlayerGroup(GameManager& game) {
-  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
-  return group && group->isCharacterGroupActive && group->IsPlayerGroup() ? group : nullptr;
-}

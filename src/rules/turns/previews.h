@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/hex/hex_point.h"
+#include "rules/world/map_queries.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -29,6 +30,3 @@ std::vector<engine::HexPoint> GetListOfPointFromDistanceFromPoint(const MapGener
 void PuhCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
 
 void DeselectAnyCharacterGroup(GameManager& game);
-// The selected token is an active player group; it is handed back, else none.
-CharacterGroup* SelectedPlayerGroup(GameManager& game);
-inline bool HasSelectedAPlayerGroup(GameManager& game) { return SelectedPlayerGroup(game) != nullptr; }

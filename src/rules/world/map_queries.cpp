@@ -385,6 +385,11 @@ std::vector<CharacterGroup*> GetPlayerCharacterGroups(MapGenerator& world) {
   return GroupsWhere(world, IsPlayersOwn);
 }
 
+CharacterGroup* SelectedPlayerGroup(GameManager& game) {
+  CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
+  return group && group->isCharacterGroupActive && group->IsPlayerGroup() ? group : nullptr;
+}
+
 std::vector<CharacterGroup*> GetListOfPlayerGroups(MapGenerator& world) {
   return GroupsWhere(world,
                      [](const CharacterGroup& g) { return IsPlayersOwn(g) && g.isCharacterGroupActive; });

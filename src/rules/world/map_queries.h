@@ -94,6 +94,9 @@ Location* GetEncampmentNear(MapGenerator& world, engine::HexPoint p);
 int GetNumberOfFarmsWorkingHere(MapGenerator& world, const TempLocation& farm);
 
 // The player's groups and workers.
+// The selected token is an active player group; it is handed back, else none.
+CharacterGroup* SelectedPlayerGroup(GameManager& game);
+inline bool HasSelectedAPlayerGroup(GameManager& game) { return SelectedPlayerGroup(game) != nullptr; }
 std::vector<CharacterGroup*> GetPlayerCharacterGroups(MapGenerator& world);
 std::vector<CharacterGroup*> GetListOfPlayerGroups(MapGenerator& world);
 std::vector<CharacterGroup*> ReturnListOfPlayerCharacterGroups(MapGenerator& world);
