@@ -15,7 +15,16 @@ namespace {
 
 void Click(GameManager& game) { game.cues.Push(cue::Sound{std::string(sound::kClick)}); }
 
-void NotEnoughActionPoints(GameManager& game) { SetMessageNotEnoughActionPoints(game); }
+// The selected player group, when it has the action point that a car's button costs; without
+// the point the player is told so.
+CharacterGroup* SelectedGroupWithAPoint(GameManager& game) {
+  CharacterGroup* group = SelectedPlayerGroup(game);
+  if (group != nullptr && group->actionPoints < 1) {
+    SetMessageNotEnoughActionPoints(game);
+    return nullptr;
+  }
+  return group;
+}
 
 void PlaceCar(GameManager& game, CarScript& car, engine::HexPoint target) {
   car.facingLeft = IsMoveLeftOrRight(car.myHexPoint, target);
@@ -66,12 +75,8 @@ void SetDrivingThisCar(GameManager& /*game*/, CharacterGroup& group, int carInde
 
 void EnterCarButton(GameManager& game) {
   Click(game);
-  CharacterGroup* group = SelectedPlayerGroup(game);
+  CharacterGroup* group = SelectedGroupWithAPoint(game);
   if (!group) return;
-  if (group->actionPoints < 1) {
-    NotEnoughActionPoints(game);
-    return;
-  }
   if (group->isInsideCar) return;
   const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
   if (index < 0) return;
@@ -91,12 +96,8 @@ void EnterCarButton(GameManager& game) {
 
 void ExitCarButton(GameManager& game) {
   Click(game);
-  CharacterGroup* group = SelectedPlayerGroup(game);
+  CharacterGroup* group = SelectedGroupWithAPoint(game);
   if (!group) return;
-  if (group->actionPoints < 1) {
-    NotEnoughActionPoints(game);
-    return;
-  }
   if (!group->isInsideCar) return;
   SetDrivingThisCar(game, *group, -1, false);
   game.ui.panels.car = false;
@@ -105,12 +106,8 @@ void ExitCarButton(GameManager& game) {
 
 void PressRefuelCar(GameManager& game) {
   Click(game);
-  CharacterGroup* group = SelectedPlayerGroup(game);
+  CharacterGroup* group = SelectedGroupWithAPoint(game);
   if (!group) return;
-  if (group->actionPoints < 1) {
-    NotEnoughActionPoints(game);
-    return;
-  }
   if (!group->isInsideCar || !HasItemWithId(*group, ItemId::JerryCan)) return;
   const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
   if (index < 0) return;
