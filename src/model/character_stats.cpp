@@ -449,7 +449,7 @@ void CharacterStats::RemoveInfectionZ() {
 
 void CharacterStats::AmputateRandomLimb(engine::Random& random) {
   bool* const limbs[] = {&hasRightArm, &hasLeftArm, &hasRightLeg, &hasLeftLeg};
-  *limbs[random.Range(0, 4)] = false;
+  *random.Pick(limbs) = false;
   turnsInfected = 0;
 }
 

@@ -88,7 +88,7 @@ EventId ChooseTinyTownEvent(GameManager& game) {
   if (!IsBelowSurvivorLimit(game)) return EventId::TinyTownAlarm;
   constexpr std::array kTinyTown{EventId::WoundedSurvivor, EventId::BittenStranger, EventId::TrappedStranger,
                                  EventId::TinyTownAlarm};
-  return kTinyTown[static_cast<std::size_t>(game.random.Range(0, 4))];
+  return game.random.Pick(kTinyTown);
 }
 
 void RaiseWreckEvent(GameManager& game, CharacterGroup& group, int memberIndex) {

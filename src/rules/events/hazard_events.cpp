@@ -133,7 +133,7 @@ void OpenRelative(EventContext& event) {
   using namespace event_text;
   Open(event, kWhatShouldIDo, kAttackBrutally, kHumaneDeath, kHugZombie);
   GameManager& game = event.game;
-  const Relative& relative = kRelatives[static_cast<std::size_t>(game.random.Range(0, 7))];
+  const Relative relative = game.random.Pick(kRelatives);
   // The member's portrait id decides "his" or "her"; in Portuguese the relative does.
   const bool woman = IsFemalePortrait(event.Member().characterID);
   const bool feminineWord = game.language() == Language::Portuguese ? relative.feminine : woman;

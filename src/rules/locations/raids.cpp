@@ -26,7 +26,7 @@ constexpr std::array<Range, 3> kBuildingsDropped{{{3, 6}, {6, 9}, {9, 12}}};
 
 void GetRaided(GameManager& game, Location& camp, int /*numberOfRaiders*/) {
   for (int i = 0; i < kRaidDraws; ++i) {
-    const Resource r = kRaidedStores[static_cast<std::size_t>(game.random.Range(0, 5))];
+    const Resource r = game.random.Pick(kRaidedStores);
     if (camp.stored[r] >= 1) --camp.stored[r];
   }
   const Range range = kBuildingsDropped[static_cast<std::size_t>(ToInt(game.settings.GetDifficulty()))];
