@@ -1,5 +1,6 @@
 #include "rules/events/supply_crates.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -57,7 +58,7 @@ void SetSupplyCrateFalling(GameManager& game, WalkableNodeCell& cell) {
   cell.isSupplyCrateFalling = true;
   cell.supplyCrateFallStartedAt = game.clock.RealNow().count();
   SetNotificationSupplies(game, cell.myHexPoint);
-  IncreaseSuppliesDropped(game);
+  IncreaseSuppliesDropped(game.world);
   SaveTileObject(game.world, cell.numberInGrid);
   game.routines.Start(&cell, "CrateFallingAnimation", CrateFallingAnimation(game, cell.numberInGrid));
 }
@@ -83,8 +84,16 @@ void TakeSupplyCrate(GameManager& game, CharacterGroup& group, WalkableNodeCell&
 
 void GrabSupplyCrate(GameManager& game, WalkableNodeCell& cell) {
   cell.hasSupplyCrate = false;
-  DecreaseSuppliesDropped(game);
+  DecreaseSuppliesDropped(game.world);
   SaveTileObject(game.world, cell.numberInGrid);
+}
+
+void IncreaseSuppliesDropped(MapGenerator& world) {
+  world.currentSuppliesActive = std::min(world.currentSuppliesActive + 1, kMaxSuppliesActive);
+}
+
+void DecreaseSuppliesDropped(MapGenerator& world) {
+  world.currentSuppliesActive = std::max(world.currentSuppliesActive - 1, 0);
 }
 
 bool IsSupplyCrateLanded(const WalkableNodeCell& cell, double now) {

@@ -450,17 +450,3 @@ bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group) {
     default: return false;
   }
 }
-
-void IncreaseSuppliesDropped(MapGenerator& world) {
-  world.currentSuppliesActive = std::min(world.currentSuppliesActive + 1, kMaxSuppliesActive);
-}
-
-void DecreaseSuppliesDropped(MapGenerator& world) {
-  world.currentSuppliesActive = std::max(world.currentSuppliesActive - 1, 0);
-}
-
-// The count reaches the file with the next save, together with the crates it counts; written
-// at once, a kill before that save would leave a file whose count and crates disagree.
-void IncreaseSuppliesDropped(GameManager& game) { IncreaseSuppliesDropped(game.world); }
-
-void DecreaseSuppliesDropped(GameManager& game) { DecreaseSuppliesDropped(game.world); }

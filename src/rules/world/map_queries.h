@@ -112,10 +112,3 @@ bool IsThereAnyOtherBrute(const MapGenerator& world);
 bool ThisCharacterGroupHasExploringChars(const CharacterGroup& group);
 // A gang with a reputation below 40 in a stance that its behaviour treats as hostile.
 bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group);
-
-// The count of supply crates on the map, kept within 0..5. It reaches the save file with the next
-// save, together with the crates it counts.
-void IncreaseSuppliesDropped(MapGenerator& world);
-void DecreaseSuppliesDropped(MapGenerator& world);
-void IncreaseSuppliesDropped(GameManager& game);
-void DecreaseSuppliesDropped(GameManager& game);

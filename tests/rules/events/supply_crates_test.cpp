@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/store/store.h"
 #include "quest_fixture.h"
 #include "rules/events/supply_crates.h"
 #include "rules/world/sites.h"
+#include "save/save_file.h"
+#include "save/world_record.h"
 
 namespace {
 
@@ -85,6 +90,38 @@ TEST_F(QuestWorld, AGroupTakesWhatFitsOrLeavesTheCrateWhenFull) {
   EXPECT_EQ(group.itemsInInventory.size(), max);
   EXPECT_FALSE(cell.hasSupplyCrate);
   EXPECT_EQ(game.world.currentSuppliesActive, 0);
+}
+
+TEST(SupplyCount, CounterStaysWithinItsBounds) {
+  MapGenerator world;
+  DecreaseSuppliesDropped(world);
+  EXPECT_EQ(world.currentSuppliesActive, 0);
+  for (int i = 0; i < 7; ++i) IncreaseSuppliesDropped(world);
+  EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive);
+  DecreaseSuppliesDropped(world);
+  EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive - 1);
+}
+
+TEST(SupplyCount, TheCounterReachesTheSaveFileWithTheNextSave) {
+  const auto folder = std::filesystem::temp_directory_path() / "stragglers_supplies_test";
+  std::filesystem::remove_all(folder);
+  {
+    engine::Store store(folder);
+    GameManager game;
+    game.store = &store;
+    game.world.currentSuppliesActive = 0;
+    CharacterGroup& player = game.world.listOfCharacterGroups.HandOut();
+    player.isControllable = player.isCharacterGroupActive = true;
+    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    IncreaseSuppliesDropped(game.world);
+    IncreaseSuppliesDropped(game.world);
+    DecreaseSuppliesDropped(game.world);
+    // Read back while the game still runs, as after a kill: the crates of the file still count.
+    EXPECT_EQ(engine::Store(folder).LoadInt(kSaveFile, "currentSuppliesActive"), 0);
+    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    EXPECT_EQ(engine::Store(folder).LoadInt(kSaveFile, "currentSuppliesActive"), 1);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

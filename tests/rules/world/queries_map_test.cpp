@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/store/store.h"
 #include "model/game_manager.h"
-#include "save/save_file.h"
-#include "save/world_record.h"
-
 #include "rules/world/map_queries.h"
 #include "rules/world/sight_small_world.h"
 
@@ -249,38 +243,6 @@ TEST(MapQueriesOnAGang, HostileByReputationAndStance) {
   horde.characterGroupBehavior = GroupBehavior::Raider;
   horde.currentBehaviourNPC = GangMood::Aggressive;
   EXPECT_FALSE(HasNPCSurvivorGroupIsHostile(horde));
-}
-
-TEST(MapQueriesOnSupplies, CounterStaysWithinItsBounds) {
-  MapGenerator world;
-  DecreaseSuppliesDropped(world);
-  EXPECT_EQ(world.currentSuppliesActive, 0);
-  for (int i = 0; i < 7; ++i) IncreaseSuppliesDropped(world);
-  EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive);
-  DecreaseSuppliesDropped(world);
-  EXPECT_EQ(world.currentSuppliesActive, kMaxSuppliesActive - 1);
-}
-
-TEST(MapQueriesOnSupplies, TheCounterReachesTheSaveFileWithTheNextSave) {
-  const auto folder = std::filesystem::temp_directory_path() / "stragglers_supplies_test";
-  std::filesystem::remove_all(folder);
-  {
-    engine::Store store(folder);
-    GameManager game;
-    game.store = &store;
-    game.world.currentSuppliesActive = 0;
-    CharacterGroup& player = game.world.listOfCharacterGroups.HandOut();
-    player.isControllable = player.isCharacterGroupActive = true;
-    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
-    IncreaseSuppliesDropped(game);
-    IncreaseSuppliesDropped(game);
-    DecreaseSuppliesDropped(game);
-    // Read back while the game still runs, as after a kill: the crates of the file still count.
-    EXPECT_EQ(engine::Store(folder).LoadInt(kSaveFile, "currentSuppliesActive"), 0);
-    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
-    EXPECT_EQ(engine::Store(folder).LoadInt(kSaveFile, "currentSuppliesActive"), 1);
-  }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
