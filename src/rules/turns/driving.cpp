@@ -21,18 +21,6 @@ namespace timing = animation_timing;
 
 namespace {
 
-// The next turn is held back while any group walks or drives; the last to end lets it go.
-class DriveBlock {
- public:
-  explicit DriveBlock(InterfaceState& ui) : ui_(ui) { ++ui_.walkingGroups; }
-  ~DriveBlock() { --ui_.walkingGroups; }
-  DriveBlock(const DriveBlock&) = delete;
-  DriveBlock& operator=(const DriveBlock&) = delete;
-
- private:
-  InterfaceState& ui_;
-};
-
 // A car without points or fuel stops; off the road it needs two points. The cell the drive stands
 // on is tested too, so a car left with one point off the road stays put.
 bool CarCanTake(MapGenerator& world, const CarScript& car, HexPoint cell) {
@@ -93,7 +81,7 @@ void MoveCharacterGroupOnCar(GameManager& game, CharacterGroup& group, std::vect
 
 engine::Routine MoveCharacterOnCar(GameManager& game, GroupHandle handle, std::vector<HexPoint> path,
                                    bool isRunOver) {
-  const DriveBlock block{game.ui};
+  const TurnBlock block{game.ui};
   CharacterGroup* group = game.world.Group(handle);
   if (group == nullptr) co_return;
   if (!group->isControllable) {

@@ -41,18 +41,6 @@ constexpr int kFoundFirearm = 6;
 
 enum class Arrival { GoesOn, EndsWalk };
 
-// The next turn is held back while any group walks; the last walk to end lets it go.
-class WalkBlock {
- public:
-  explicit WalkBlock(InterfaceState& ui) : ui_(ui) { ++ui_.walkingGroups; }
-  ~WalkBlock() { --ui_.walkingGroups; }
-  WalkBlock(const WalkBlock&) = delete;
-  WalkBlock& operator=(const WalkBlock&) = delete;
-
- private:
-  InterfaceState& ui_;
-};
-
 void SetPendingDestination(GameManager& game, CharacterGroup& group, HexPoint end) {
   if (WalkableNodeCell* old = game.world.Cell(group.currentPositionToGo)) old->isTargetPosition = false;
   group.currentPositionToGo = end;
@@ -235,13 +223,17 @@ Arrival Arrive(GameManager& game, CharacterGroup& group, HexPoint cell) {
 
 }  // namespace
 
+TurnBlock::TurnBlock(InterfaceState& ui) : ui_(ui) { ++ui_.walkingGroups; }
+
+TurnBlock::~TurnBlock() { --ui_.walkingGroups; }
+
 void MoveCharacterGroup(GameManager& game, CharacterGroup& group, std::vector<HexPoint> path) {
   RemoveAnyCharacterJob(group);
   game.routines.Start(&group, kWalkRoutine, MoveCharacter(game, group.Handle(), std::move(path)));
 }
 
 engine::Routine MoveCharacter(GameManager& game, GroupHandle handle, std::vector<HexPoint> path) {
-  const WalkBlock block{game.ui};
+  const TurnBlock block{game.ui};
   CharacterGroup* group = game.world.Group(handle);
   if (group == nullptr) co_return;
   if (!group->isControllable) {

@@ -1,5 +1,5 @@
 // A player group's walk along a path: one action point a cell, a hop and a rest on every cell,
-// and what the cell holds on arrival. The next turn waits while any group walks.
+// and what the cell holds on arrival. The next turn waits while any group walks or drives.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,20 @@
 
 struct CharacterGroup;
 struct GameManager;
+struct InterfaceState;
 struct WalkableNodeCell;
+
+// The next turn is held back while any group walks or drives; the last to end lets it go.
+class TurnBlock {
+ public:
+  explicit TurnBlock(InterfaceState& ui);
+  ~TurnBlock();
+  TurnBlock(const TurnBlock&) = delete;
+  TurnBlock& operator=(const TurnBlock&) = delete;
+
+ private:
+  InterfaceState& ui_;
+};
 
 inline constexpr char kWalkRoutine[] = "MoveCharacter";
 
