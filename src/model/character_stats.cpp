@@ -275,7 +275,7 @@ void CharacterStats::IncreaseXP(int valueToAdd) {
   xp += valueToAdd;
   if (HasPerk(Perk::WellRested)) ++xp;
   if (HasProfession(Profession::Student)) ++xp;
-  if (xp >= xpFactor + 10 * currentLevel) {
+  if (xp >= GetXPForNextLevel()) {
     xp = 0;
     ++currentLevel;
     ++unspentLevelPoint;

@@ -182,6 +182,8 @@ struct CharacterStats {
   void UpdateCharactersXPofWork();
   // At most one level a call; the excess experience is dropped.
   void IncreaseXP(int valueToAdd);
+  // The experience that makes the next level; each level asks ten more.
+  int GetXPForNextLevel() const { return xpFactor + 10 * currentLevel; }
   static int GetAccordingToStat(int statValue);
   void SetExperienceOnStats();
   bool IsCharacterFullInStat(int statNumber) const;

@@ -341,7 +341,8 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
   autoFeed_->SetLabel(m.hasAutoFeed ? "ON" : "OFF");
 
   const MoraleBand band = MoraleBandOf(m.morale);
-  const float f = std::clamp(static_cast<float>(m.morale + 100) / 200.0f, 0.0f, 1.0f);
+  const float f = std::clamp(
+      static_cast<float>(m.morale - kMinMorale) / static_cast<float>(kMaxMorale - kMinMorale), 0.0f, 1.0f);
   morale_->SetFill(f);
   morale_->SetColor(band.colour);
   moraleValue_->SetText(fmt::format("{}", m.morale));
@@ -349,7 +350,7 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
   moraleFace_->SetTint(band.colour);
   moraleFace_->SetAnchor(ui::Anchor::Left, {f * kMoraleBar.w - kMoraleFace / 2, 0});
 
-  const int needed = m.xpFactor + 10 * m.currentLevel;
+  const int needed = m.GetXPForNextLevel();
   xp_->SetFill(needed > 0 ? static_cast<float>(m.xp) / static_cast<float>(needed) : 0);
   xp_->Reading().SetText(fmt::format("{} / {}", m.xp, needed));
   level_->SetText(fmt::format(fmt::runtime(card_text::kLevel.In(language)), fmt::arg("n", m.currentLevel)));
