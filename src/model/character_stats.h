@@ -17,6 +17,7 @@ class Random;
 }
 
 inline constexpr int kMaxHunger = 400;
+inline constexpr int kHungryLevel = 40;  // at this hunger level and below a member wants food
 inline constexpr int kMaxMorale = 100;
 inline constexpr int kMinMorale = -100;
 inline constexpr int kMaxTrainedAttribute = 10;
@@ -193,6 +194,7 @@ struct CharacterStats {
 
   void GetHit(int value);
   void RestoreHP(int hpValue);
+  bool IsHungry() const { return hungryLevel <= kHungryLevel; }
   void RestoreHunger(int hungerValue);
   void IncreaseHunger(Difficulty difficulty);
   // Eats or uses one consumable. Buffed consumption is that of a group with a nurse or a chef.

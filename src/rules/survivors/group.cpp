@@ -9,8 +9,7 @@
 namespace {
 
 constexpr int kHuskyRace = ToInt(DogRace::Husky);
-constexpr int kHungryLevel = 40;    // a member this hungry makes the group think of food
-constexpr int kStarvingLevel = 20;  // and one this hungry says so
+constexpr int kStarvingLevel = 20;  // a member this hungry says so
 constexpr int kNeutralFrom = 40;    // a gang's reputation from which it is neither hostile
 constexpr int kFriendlyFrom = 80;   // nor merely neutral
 
@@ -161,7 +160,7 @@ int GetCharacterPos(const CharacterGroup& group, const CharacterStats& member) {
 }
 
 bool HasCharacterWithHunger(const CharacterGroup& group) {
-  return AnyAlive(group, [](const CharacterStats& c) { return c.hungryLevel <= kHungryLevel; });
+  return AnyAlive(group, [](const CharacterStats& c) { return c.IsHungry(); });
 }
 
 int GetRandomCharacterWithHunger(const CharacterGroup& group, engine::Random& random) {

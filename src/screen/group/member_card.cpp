@@ -30,8 +30,8 @@ constexpr Color kJobColour{0.764f, 0.437f, 0.198f, 1};
 constexpr Color kRestingColour{0.393f, 0.777f, 0.9f, 1};
 constexpr Color kDeadTint{0.15f, 0.15f, 0.15f, 1};
 
-constexpr int kBlindingPerk = 26;
 constexpr int kNearDeathHealth = 4;  // the health bar's red band
+constexpr int kFedLevel = 200;       // the hunger bar's green band, above it
 constexpr Color kNearDeathWash{1, 0, 0, 1};
 
 ui::Image& Mark(ui::Node& parent, std::string_view name, std::string_view picture, ui::Anchor anchor,
@@ -149,7 +149,7 @@ void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
 
   if (member.hungryLevel >= 0 && member.hungryLevel <= kMaxHunger) {
     hunger_->SetFill(static_cast<float>(member.hungryLevel) / kMaxHunger);
-    hunger_->SetColor(member.hungryLevel > 200 ? kFed : member.hungryLevel > 40 ? kHungry : kStarving);
+    hunger_->SetColor(member.hungryLevel > kFedLevel ? kFed : member.IsHungry() ? kStarving : kHungry);
   }
 
   const bool isResting = member.currentJob == Job::Resting;
@@ -180,8 +180,8 @@ void MemberCard::RefreshPulses(const CharacterStats& member, double now) {
 
 void MemberCard::RefreshMarks(const CharacterStats& member, const CardLook& look) {
   const bool alive = member.IsAlive();
-  hungerMark_->SetVisible(alive && member.hungryLevel < 41);
-  blinded_->SetVisible(alive && member.tempBlinded > 0 && member.HasPerk(kBlindingPerk));
+  hungerMark_->SetVisible(alive && member.IsHungry());
+  blinded_->SetVisible(alive && member.tempBlinded > 0 && member.HasPerk(Perk::Blinded));
   vip_->SetVisible(member.isVIP && look.isChallengeMode);
   levelBadge_->SetVisible(alive && member.unspentLevelPoint >= 1);
   levelCount_->SetLiteral(std::to_string(member.unspentLevelPoint));
