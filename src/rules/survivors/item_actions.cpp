@@ -6,6 +6,7 @@
 #include "model/sound_names.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/survivors/equipment.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/split_join.h"
 #include "rules/survivors/upkeep.h"
@@ -47,6 +48,38 @@ bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int posi
   ConsumeItem(game, group, memberIndex, item.itemID);
   SetMessageItemConsumed(game, static_cast<int>(item.itemID));
   return true;
+}
+
+bool PressItemForCardMember(GameManager& game, CharacterGroup& group, int position, bool secondaryWeapon) {
+  const int m = game.ui.currentSelectedCharacterIndex;
+  if (m < 0 || m >= static_cast<int>(group.listOfCharacters.size())) return false;
+  if (!HoldsItem(group, position) || game.ui.isDisposeModeOn) return false;
+  const CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(m)];
+  switch (group.itemsInInventory[static_cast<std::size_t>(position)].GetTypeOfItem()) {
+    case TypeOfItem::Melee:
+    case TypeOfItem::Firearm:
+      if (member.isDog) return false;
+      EquipItem(game, group, m, secondaryWeapon ? EquipSlot::WeaponSecondary : EquipSlot::Weapon, position);
+      return true;
+    case TypeOfItem::Armor:
+      if (member.isDog) return false;
+      EquipItem(game, group, m, EquipSlot::Cloth, position);
+      return true;
+    case TypeOfItem::Accessory:
+      if (member.isDog) return false;
+      EquipAccessory(game, group, m, position);
+      return true;
+    case TypeOfItem::Helmet:
+      if (member.isDog) return false;
+      EquipItem(game, group, m, EquipSlot::Helmet, position);
+      return true;
+    case TypeOfItem::MedicalConsumable:
+    case TypeOfItem::Food:
+      if (!member.IsAlive()) return false;
+      UseItem(game, group, m, position);
+      return true;
+    default: return false;
+  }
 }
 
 bool MoveItemOnto(CharacterGroup& group, int from, int to) {

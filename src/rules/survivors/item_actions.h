@@ -12,6 +12,11 @@ struct GameManager;
 // that is neither medicine nor food, and the medic bag in the hands of anyone but the doctor
 // (with its console line).
 bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int position);
+// A press on the item at `position` while the character card is open: a weapon (into the second
+// weapon slot when asked), armor, a helmet or an accessory goes on the card's member, food and
+// medicine are used by it. False when the press is no such act, in dispose mode, for a dog that
+// wears nothing or a dead member that uses nothing: the press then picks the item as usual.
+bool PressItemForCardMember(GameManager& game, CharacterGroup& group, int position, bool secondaryWeapon);
 
 // The item at `from` dropped on the one at `to`: two ammunition stacks merge into stacks of at
 // most 100 shots, other items change places. Nothing happens past the last item.

@@ -170,39 +170,8 @@ void InventoryPanel::AfterChange() {
 
 bool InventoryPanel::ActOnCard(ItemSlot& slot) {
   CharacterGroup* group = InventoryGroup(game_);
-  const InterfaceState& ui = game_.ui;
-  const int p = slot.Index();
-  const int m = ui.currentSelectedCharacterIndex;
-  if (!group || p >= static_cast<int>(group->itemsInInventory.size())) return true;
-  if (m < 0 || m >= static_cast<int>(group->listOfCharacters.size())) return false;
-  const Item& item = group->itemsInInventory[static_cast<std::size_t>(p)];
-  const CharacterStats& member = group->listOfCharacters[static_cast<std::size_t>(m)];
-  const bool wearable = !ui.isDisposeModeOn && !member.isDog;
-  switch (item.GetTypeOfItem()) {
-    case TypeOfItem::Melee:
-    case TypeOfItem::Firearm:
-      if (!wearable) return false;
-      EquipItem(game_, *group, m, altHeld_ ? EquipSlot::WeaponSecondary : EquipSlot::Weapon, p);
-      return true;
-    case TypeOfItem::Armor:
-      if (!wearable) return false;
-      EquipItem(game_, *group, m, EquipSlot::Cloth, p);
-      return true;
-    case TypeOfItem::Accessory:
-      if (!wearable) return false;
-      EquipAccessory(game_, *group, m, p);
-      return true;
-    case TypeOfItem::Helmet:
-      if (!wearable) return false;
-      EquipItem(game_, *group, m, EquipSlot::Helmet, p);
-      return true;
-    case TypeOfItem::MedicalConsumable:
-    case TypeOfItem::Food:
-      if (member.currentHealth < 1 || ui.isDisposeModeOn) return false;
-      UseItem(game_, *group, m, p);
-      return true;
-    default: return false;
-  }
+  if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return true;
+  return PressItemForCardMember(game_, *group, slot.Index(), altHeld_);
 }
 
 void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {

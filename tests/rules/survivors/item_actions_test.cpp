@@ -47,6 +47,33 @@ TEST_F(ItemActions, TheDeadDoNotEatAndOnlyTheDoctorOpensTheMedicBag) {
   EXPECT_EQ(test::Ids(g), std::vector{ItemId::CannedFood});
 }
 
+// With the card open a press acts on the card's member; what it may not do is left to the pick.
+TEST_F(ItemActions, ACardPressEquipsOrFeedsTheCardMemberAndLeavesTheRestToThePick) {
+  CharacterStats dog = test::Survivor();
+  dog.isDog = true;
+  CharacterGroup& g = test::PlayerGroup(game, {test::Survivor(), dog, test::Dead(test::Survivor())});
+  test::Fill(g, ItemId::Knife, 1);
+  test::Fill(g, ItemId::CannedFood, 1);
+  const std::vector kept{ItemId::Knife, ItemId::CannedFood};
+  game.ui.currentSelectedCharacterIndex = 1;
+  EXPECT_FALSE(PressItemForCardMember(game, g, 0, false)) << "a dog wears no weapon";
+  game.ui.currentSelectedCharacterIndex = 2;
+  EXPECT_FALSE(PressItemForCardMember(game, g, 1, false)) << "the dead eat nothing";
+  game.ui.currentSelectedCharacterIndex = 0;
+  game.ui.isDisposeModeOn = true;
+  EXPECT_FALSE(PressItemForCardMember(game, g, 0, false)) << "dispose mode picks";
+  EXPECT_EQ(test::Ids(g), kept);
+
+  game.ui.isDisposeModeOn = false;
+  ASSERT_TRUE(PressItemForCardMember(game, g, 0, true));
+  ASSERT_TRUE(g.listOfCharacters[0].equipmentWeaponSecondaryItem);
+  EXPECT_EQ(g.listOfCharacters[0].equipmentWeaponSecondaryItem->itemID, ItemId::Knife);
+  g.listOfCharacters[0].currentHealth = 3;
+  ASSERT_TRUE(PressItemForCardMember(game, g, 0, false));
+  EXPECT_GT(g.listOfCharacters[0].currentHealth, 3);
+  EXPECT_TRUE(g.itemsInInventory.empty());
+}
+
 TEST_F(ItemActions, AmmunitionMergesIntoFullStacks) {
   struct Case {
     int dragged, target;
