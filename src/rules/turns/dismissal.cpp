@@ -4,6 +4,9 @@
 #include "model/sound_names.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
+#include "rules/turns/question.h"
+#include "rules/world/map_queries.h"
+#include "texts/console/finds_lines.h"
 
 namespace {
 
@@ -11,6 +14,19 @@ constexpr int kDismissMorale = -5;
 constexpr int kDismissDamage = 100;
 
 }  // namespace
+
+bool AskToDismissCardMember(GameManager& game) {
+  if (game.ui.panels.event || game.ui.panels.talk) {
+    SetMessageActionNotAvailable(game);
+    return false;
+  }
+  const CharacterGroup* group = SelectedPlayerGroup(game);
+  const int index = game.ui.currentSelectedCharacterIndex;
+  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return false;
+  // The question remembers this group and member, which Yes sends away.
+  SetQuestionPanel(game, kQuestionDismiss);
+  return true;
+}
 
 void ConfirmDismissCharacter(GameManager& game, CharacterGroup& group, int memberIndex) {
   if (memberIndex < 0 || memberIndex >= static_cast<int>(group.listOfCharacters.size())) return;

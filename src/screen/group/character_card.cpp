@@ -15,8 +15,8 @@
 #include "rules/events/bitten_events.h"
 #include "rules/survivors/stat_points.h"
 #include "rules/turns/character_card.h"
+#include "rules/turns/dismissal.h"
 #include "rules/turns/previews.h"
-#include "rules/turns/question.h"
 #include "rules/turns/weapon_swap.h"
 #include "screen/group/perk_list.h"
 #include "screen/group/z_virus_panel.h"
@@ -30,7 +30,6 @@
 #include "screen/tooltips/button_tooltip.h"
 #include "screen/tooltips/small_tooltips.h"
 #include "screen/tooltips/stat_tooltips.h"
-#include "texts/console/finds_lines.h"
 #include "texts/feedback_sounds.h"
 #include "texts/hud/card_texts.h"
 #include "texts/language/localization.h"
@@ -423,14 +422,7 @@ void CharacterCard::PressSwapWeapon() {
 }
 
 void CharacterCard::OnClick_DismissSurvivor() {
-  if (game_.ui.panels.event || game_.ui.panels.talk) {
-    SetMessageActionNotAvailable(game_);
-    return;
-  }
-  if (!Member()) return;
-  // The question remembers this group and member, which Yes sends away.
-  SetQuestionPanel(game_, kQuestionDismiss);
-  Changed();
+  if (AskToDismissCardMember(game_)) Changed();
 }
 
 void CharacterCard::ShowMoreStatsOfCharacter() {
