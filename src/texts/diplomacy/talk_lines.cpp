@@ -200,9 +200,7 @@ std::span<const Text> TalkLines(TalkLine line) {
 }
 
 std::string PickTalkLine(GameManager& game, TalkLine line) {
-  const std::span<const Text> lines = TalkLines(line);
-  return std::string(lines[static_cast<std::size_t>(game.random.Range(0, static_cast<int>(lines.size())))].In(
-      game.language()));
+  return std::string(game.random.Pick(TalkLines(line)).In(game.language()));
 }
 
 std::string TradeTitle(const GameManager& game, int turnsUntilNewDeal) {
