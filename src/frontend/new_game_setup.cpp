@@ -1,5 +1,7 @@
 #include "frontend/new_game_setup.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/store/store.h"
@@ -37,6 +39,12 @@ constexpr float kCardWidth = 360;
 constexpr ui::Size kCardPortrait{96, 96};
 constexpr ui::Size kStatBar{112, 16};
 constexpr int kMaxCamps = 10;
+// The values of the cycling options, by the keys of their labels; a bar fills with the value.
+constexpr std::array<std::string_view, 3> kItemQuantities{"rare", "standard", "abundant"};
+constexpr std::array<std::string_view, 3> kZombieQuantities{"standard", "high", "apocalyptic"};
+constexpr std::array<std::string_view, 4> kMapSizes{"small", "standard", "large", "huge"};
+constexpr std::array<std::string_view, 4> kBruteInvasions{menu_text::kOff, "rare", "standard", "abundant"};
+constexpr int kFirstLargeMap = 2;  // from this size on the menu warns of the memory it takes
 constexpr std::array<std::string_view, kStatCount> kStatKeys{"str", "spd", "foc", "end", "int"};
 
 ui::Label& AddTitleLabel(ui::Node& parent, std::string_view name, float width) {
@@ -328,10 +336,10 @@ void NewGameSetup::ShowOnOff(OptionRow& row, bool on) {
   row.value->SetLabel(on ? menu_text::kOn : menu_text::kOff);
 }
 
-void NewGameSetup::ShowCycle(OptionRow& row, int value, std::initializer_list<std::string_view> keys,
+void NewGameSetup::ShowCycle(OptionRow& row, int value, std::span<const std::string_view> keys,
                              std::initializer_list<float> fills) {
   if (value < 0 || value >= static_cast<int>(keys.size())) return;  // a changed file: left as it is
-  const std::string_view key = *(keys.begin() + value);
+  const std::string_view key = keys[static_cast<std::size_t>(value)];
   row.value->SetLabel(key == menu_text::kOff ? std::string(menu_text::kOff) : menu_.Localized(key));
   if (row.bar) row.bar->SetFill(*(fills.begin() + value));
 }
@@ -349,13 +357,12 @@ void NewGameSetup::RefreshOtherGameOptions() {
   RefreshCamps();
   ShowOnOff(respawn_, s.npcRespawn);
   ShowOnOff(planeDrops_, s.planeDrops);
-  ShowCycle(items_, s.itemQuantity, {"rare", "standard", "abundant"}, {0.3f, 0.6f, 1.0f});
-  ShowCycle(zombies_, s.zombieQuantity, {"standard", "high", "apocalyptic"}, {0.3f, 0.6f, 1.0f});
-  ShowCycle(mapSize_, s.mapSize, {"small", "standard", "large", "huge"}, {0.25f, 0.5f, 0.75f, 1.0f});
+  ShowCycle(items_, s.itemQuantity, kItemQuantities, {0.3f, 0.6f, 1.0f});
+  ShowCycle(zombies_, s.zombieQuantity, kZombieQuantities, {0.3f, 0.6f, 1.0f});
+  ShowCycle(mapSize_, s.mapSize, kMapSizes, {0.25f, 0.5f, 0.75f, 1.0f});
   ShowOnOff(dayNight_, s.isNightOn);
   ShowOnOff(challenge_, s.isChallengeMode);
-  ShowCycle(brutes_, s.zombieBruteInvasionValue, {menu_text::kOff, "rare", "standard", "abundant"},
-            {0.25f, 0.5f, 0.75f, 1.0f});
+  ShowCycle(brutes_, s.zombieBruteInvasionValue, kBruteInvasions, {0.25f, 0.5f, 0.75f, 1.0f});
   ShowOnOff(infected_, s.survivorsGetInfected);
 }
 
@@ -366,11 +373,21 @@ int NextInCycle(int value, int count) { return value >= 0 && value < count ? (va
 
 }  // namespace
 
-void NewGameSetup::PressForceSetCamp() {
-  bool& v = menu_.MenuSettings().forcePlayerSetEncampment;
-  v = !v;
-  menu_.Store().WriteBool(tag::forcePlayerSetEncampment, v);
+// Each option is stored the moment it changes.
+void NewGameSetup::Toggle(bool& option, std::string_view key) {
+  option = !option;
+  menu_.Store().WriteBool(key, option);
   RefreshOtherGameOptions();
+}
+
+void NewGameSetup::Cycle(int& option, std::size_t count, std::string_view key) {
+  option = NextInCycle(option, static_cast<int>(count));
+  menu_.Store().WriteInt(key, option);
+  RefreshOtherGameOptions();
+}
+
+void NewGameSetup::PressForceSetCamp() {
+  Toggle(menu_.MenuSettings().forcePlayerSetEncampment, tag::forcePlayerSetEncampment);
 }
 
 void NewGameSetup::PressIncreaseNPCCamps() {
@@ -387,70 +404,38 @@ void NewGameSetup::PressDecreaseNPCCamps() {
   RefreshCamps();
 }
 
-void NewGameSetup::PressNPCAllowRespawn() {
-  bool& v = menu_.MenuSettings().npcRespawn;
-  v = !v;
-  menu_.Store().WriteBool(tag::npcRespawn, v);
-  RefreshOtherGameOptions();
-}
+void NewGameSetup::PressNPCAllowRespawn() { Toggle(menu_.MenuSettings().npcRespawn, tag::npcRespawn); }
 
-void NewGameSetup::PressSuppliesPlane() {
-  bool& v = menu_.MenuSettings().planeDrops;
-  v = !v;
-  menu_.Store().WriteBool(tag::planeDrops, v);
-  RefreshOtherGameOptions();
-}
+void NewGameSetup::PressSuppliesPlane() { Toggle(menu_.MenuSettings().planeDrops, tag::planeDrops); }
 
 void NewGameSetup::PressItemsQuantity() {
-  int& v = menu_.MenuSettings().itemQuantity;
-  v = NextInCycle(v, 3);
-  menu_.Store().WriteInt(tag::itemQuantity, v);
-  RefreshOtherGameOptions();
+  Cycle(menu_.MenuSettings().itemQuantity, kItemQuantities.size(), tag::itemQuantity);
 }
 
 void NewGameSetup::PressZombieQuantity() {
-  int& v = menu_.MenuSettings().zombieQuantity;
-  v = NextInCycle(v, 3);
-  menu_.Store().WriteInt(tag::zombieQuantity, v);
-  RefreshOtherGameOptions();
+  Cycle(menu_.MenuSettings().zombieQuantity, kZombieQuantities.size(), tag::zombieQuantity);
 }
 
 void NewGameSetup::PressMapSize() {
-  int& v = menu_.MenuSettings().mapSize;
+  const int& v = menu_.MenuSettings().mapSize;
   const int before = v;
-  v = NextInCycle(v, 4);
-  menu_.Store().WriteInt(tag::mapSize, v);
-  if (v != before) memoryWarning_->SetVisible(v >= 2);
-  RefreshOtherGameOptions();
+  Cycle(menu_.MenuSettings().mapSize, kMapSizes.size(), tag::mapSize);
+  if (v != before) memoryWarning_->SetVisible(v >= kFirstLargeMap);
 }
 
-void NewGameSetup::PressDayNightCycle() {
-  bool& v = menu_.MenuSettings().isNightOn;
-  v = !v;
-  menu_.Store().WriteBool(tag::isNightOn, v);
-  RefreshOtherGameOptions();
-}
+void NewGameSetup::PressDayNightCycle() { Toggle(menu_.MenuSettings().isNightOn, tag::isNightOn); }
 
 void NewGameSetup::PressChallengeMode() {
-  bool& v = menu_.MenuSettings().isChallengeMode;
-  v = !v;
-  menu_.Store().WriteBool(tag::isChallengeMode, v);
-  RefreshOtherGameOptions();
+  Toggle(menu_.MenuSettings().isChallengeMode, tag::isChallengeMode);
   UpdateSurvivorStuff();
 }
 
 void NewGameSetup::PressZombieBruteInvasion() {
-  int& v = menu_.MenuSettings().zombieBruteInvasionValue;
-  v = NextInCycle(v, 4);
-  menu_.Store().WriteInt(tag::zombieBruteInvasionValue, v);
-  RefreshOtherGameOptions();
+  Cycle(menu_.MenuSettings().zombieBruteInvasionValue, kBruteInvasions.size(), tag::zombieBruteInvasionValue);
 }
 
 void NewGameSetup::PressSurvivorGetInfected() {
-  bool& v = menu_.MenuSettings().survivorsGetInfected;
-  v = !v;
-  menu_.Store().WriteBool(tag::survivorsGetInfected, v);
-  RefreshOtherGameOptions();
+  Toggle(menu_.MenuSettings().survivorsGetInfected, tag::survivorsGetInfected);
   UpdateSurvivorStuff();
 }
 

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "engine/ui/node.h"
 #include "frontend/survivor_choice.h"
@@ -88,8 +90,10 @@ class NewGameSetup {
   OptionRow AddOption(ui::Node& grid, std::string_view name, void (NewGameSetup::*press)(), bool withBar);
   void ShowOnOff(OptionRow& row, bool on);
   // A row of three or four values: the label of the value's key and the bar's fill.
-  void ShowCycle(OptionRow& row, int value, std::initializer_list<std::string_view> keys,
+  void ShowCycle(OptionRow& row, int value, std::span<const std::string_view> keys,
                  std::initializer_list<float> fills);
+  void Toggle(bool& option, std::string_view key);
+  void Cycle(int& option, std::size_t count, std::string_view key);
   void RefreshCamps();
 
   MainMenu& menu_;
