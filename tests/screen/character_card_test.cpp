@@ -10,7 +10,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/feeding.h"
 #include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/kit/bar.h"

@@ -6,7 +6,7 @@
 #include "model/game_manager.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "rules/world/tutorial.h"
 #include "texts/events/bitten_texts.h"
 #include "texts/events/survivor_event_lines.h"

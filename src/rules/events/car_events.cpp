@@ -11,7 +11,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "rules/world/map_queries.h"
 #include "texts/events/car_texts.h"
 #include "texts/events/hazard_texts.h"

@@ -8,7 +8,7 @@
 #include "rules/survivors/composition.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/item_actions.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_fights.h"
 #include "rules/turns/group_redraw.h"

@@ -12,6 +12,7 @@
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
+#include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/group_redraw.h"

@@ -10,7 +10,7 @@
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
 #include "rules/survivors/loot.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "texts/console/line_format.h"
 #include "texts/events/hazard_texts.h"
 #include "texts/events/survivor_event_lines.h"

@@ -14,6 +14,7 @@
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
+#include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"

@@ -10,6 +10,7 @@
 #include "rules/survivors/founding.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
+#include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "texts/events/site_event_lines.h"
 #include "texts/events/stranger_texts.h"

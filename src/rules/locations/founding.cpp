@@ -13,7 +13,7 @@
 #include "rules/locations/raids.h"
 #include "rules/survivors/inventory.h"
 #include "rules/survivors/loot.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/world/effects_pool.h"
 #include "rules/world/map_queries.h"
 #include "save/save_file.h"

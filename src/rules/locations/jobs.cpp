@@ -6,7 +6,7 @@
 #include "rules/locations/group_arrival.h"
 #include "rules/locations/locations.h"
 #include "rules/survivors/inventory.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "save/save_file.h"
 
 void CompleteRemoveAnyCharacterJob(CharacterGroup& group) {

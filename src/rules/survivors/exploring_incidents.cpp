@@ -1,10 +1,12 @@
-// The small incidents that befall a member exploring a place.
+#include "rules/survivors/exploring_incidents.h"
+
 #include <vector>
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/feeding.h"
 #include "rules/survivors/group.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "texts/console/finds_lines.h"
 
 namespace {

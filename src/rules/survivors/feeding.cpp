@@ -1,11 +1,12 @@
-// Eating and the use of items on a member.
+#include "rules/survivors/feeding.h"
+
 #include <algorithm>
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/inventory.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "rules/world/map_queries.h"
 #include "save/lifetime_statistics.h"
 #include "texts/notifications/notification_setters.h"

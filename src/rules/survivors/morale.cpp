@@ -1,8 +1,8 @@
-// Morale and healing of a group's members, and what their cards show of it.
+#include "rules/survivors/morale.h"
+
 #include <algorithm>
 
 #include "model/game_manager.h"
-#include "rules/survivors/upkeep.h"
 #include "texts/console/health_lines.h"
 
 namespace {

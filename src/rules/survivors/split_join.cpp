@@ -4,7 +4,7 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/founding.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/group_moves.h"
 #include "rules/turns/previews.h"

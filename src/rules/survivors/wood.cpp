@@ -1,7 +1,7 @@
-// Cutting wood on a forest cell.
+#include "rules/survivors/wood.h"
+
 #include "model/game_manager.h"
 #include "rules/survivors/inventory.h"
-#include "rules/survivors/upkeep.h"
 #include "rules/world/forest.h"
 #include "save/lifetime_statistics.h"
 #include "texts/console/finds_lines.h"

@@ -9,7 +9,7 @@
 #include "rules/survivors/group.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/split_join.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/gang_fights.h"
 #include "rules/turns/melee.h"

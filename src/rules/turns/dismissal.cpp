@@ -2,6 +2,7 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
+#include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/question.h"

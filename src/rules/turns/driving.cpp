@@ -4,7 +4,7 @@
 #include "model/sound_names.h"
 #include "rules/events/supply_crates.h"
 #include "rules/survivors/cars.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/car_hits.h"
 #include "rules/turns/group_moves.h"

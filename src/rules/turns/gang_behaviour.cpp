@@ -4,7 +4,7 @@
 #include "rules/events/diplomacy_talk.h"
 #include "rules/events/gang_standing.h"
 #include "rules/survivors/group.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "rules/turns/gang_fights.h"
 #include "rules/turns/gang_movement.h"
 #include "rules/world/time_of_day.h"

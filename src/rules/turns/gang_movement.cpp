@@ -11,7 +11,7 @@
 #include "rules/locations/raids.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/composition.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/morale.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/gang_behaviour.h"
 #include "rules/turns/group_moves.h"

@@ -9,6 +9,7 @@
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/death_sound.h"
+#include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/animation_timing.h"

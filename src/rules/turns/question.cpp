@@ -3,7 +3,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/founding.h"
 #include "rules/locations/jobs.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/turns/cell_orders.h"
 #include "rules/turns/dismissal.h"
 #include "rules/turns/group_redraw.h"

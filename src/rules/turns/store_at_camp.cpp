@@ -6,7 +6,7 @@
 #include "model/sound_names.h"
 #include "rules/locations/camp_stores.h"
 #include "rules/survivors/split_join.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_moves.h"
 #include "rules/turns/group_switches.h"

@@ -10,7 +10,7 @@
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/loot.h"
-#include "rules/survivors/upkeep.h"
+#include "rules/survivors/wood.h"
 #include "rules/turns/animation_timing.h"
 #include "rules/turns/group_moves.h"
 #include "rules/turns/group_redraw.h"

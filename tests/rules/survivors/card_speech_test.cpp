@@ -8,9 +8,9 @@
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/survivors/card_speech.h"
+#include "rules/survivors/feeding.h"
 #include "rules/survivors/fixture.h"
 #include "rules/survivors/item_actions.h"
-#include "rules/survivors/upkeep.h"
 
 namespace {
 

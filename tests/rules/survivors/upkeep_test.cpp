@@ -1,7 +1,11 @@
 #include "rules/survivors/upkeep.h"
 
+#include "rules/survivors/exploring_incidents.h"
+#include "rules/survivors/feeding.h"
 #include "rules/survivors/fixture.h"
 #include "rules/survivors/inventory.h"
+#include "rules/survivors/morale.h"
+#include "rules/survivors/wood.h"
 
 namespace {
 
