@@ -78,6 +78,16 @@ struct CharacterGroup {
   bool IsZombieGroup() const { return supportFaction == Faction::Zombie; }
   bool IsFree() const { return !isCharacterGroupActive && !hasSpawned; }
 
+  // The member at this position, none past either end.
+  CharacterStats* MemberAt(int index) {
+    if (index < 0 || index >= static_cast<int>(listOfCharacters.size())) return nullptr;
+    return &listOfCharacters[static_cast<std::size_t>(index)];
+  }
+  const CharacterStats* MemberAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(listOfCharacters.size())) return nullptr;
+    return &listOfCharacters[static_cast<std::size_t>(index)];
+  }
+
   int GetNumberOfAliveCharacters() const;
   // The position of a uniformly chosen living member; -1 when none lives.
   int ReturnRandomAliveCharIndex(engine::Random& random) const;

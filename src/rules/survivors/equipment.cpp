@@ -11,11 +11,6 @@ namespace {
 // The arming box moves on once more main weapons than this have been taken into a hand.
 constexpr int kWeaponsBeforeTutorialMovesOn = 3;
 
-CharacterStats* MemberAt(CharacterGroup& group, int index) {
-  if (index < 0 || index >= static_cast<int>(group.listOfCharacters.size())) return nullptr;
-  return &group.listOfCharacters[static_cast<std::size_t>(index)];
-}
-
 bool IsUtility(EquipSlot slot) { return slot == EquipSlot::Utility1 || slot == EquipSlot::Utility2; }
 
 // Stats follow every change of equipment, and the sight follows binoculars and goggles either way.
@@ -64,7 +59,7 @@ bool IsCharacterInventoryFull(const CharacterGroup& group) {
 }
 
 bool EquipItem(GameManager& game, CharacterGroup& group, int memberIndex, EquipSlot slot, int position) {
-  CharacterStats* member = MemberAt(group, memberIndex);
+  CharacterStats* member = group.MemberAt(memberIndex);
   auto& items = group.itemsInInventory;
   if (!member || member->isDog || position < 0 || position >= static_cast<int>(items.size())) return false;
   const auto at = items.begin() + position;
@@ -91,7 +86,7 @@ bool EquipItem(GameManager& game, CharacterGroup& group, int memberIndex, EquipS
 }
 
 bool EquipAccessory(GameManager& game, CharacterGroup& group, int memberIndex, int position) {
-  const CharacterStats* member = MemberAt(group, memberIndex);
+  const CharacterStats* member = group.MemberAt(memberIndex);
   if (!member) return false;
   EquipSlot slot = EquipSlot::Utility1;
   if (member->equipmentUtilityItem1 && !member->equipmentUtilityItem2) slot = EquipSlot::Utility2;
@@ -99,7 +94,7 @@ bool EquipAccessory(GameManager& game, CharacterGroup& group, int memberIndex, i
 }
 
 bool UnequipItem(GameManager& game, CharacterGroup& group, int memberIndex, EquipSlot slot) {
-  CharacterStats* member = MemberAt(group, memberIndex);
+  CharacterStats* member = group.MemberAt(memberIndex);
   if (!member) return false;
   std::optional<Item>& worn = EquipmentIn(*member, slot);
   if (!worn || IsCharacterInventoryFull(group)) return false;

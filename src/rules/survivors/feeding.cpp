@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kMedicBagHealth = 4;
 
-CharacterStats* Member(CharacterGroup& group, int position) {
-  if (position < 0 || position >= static_cast<int>(group.listOfCharacters.size())) return nullptr;
-  return &group.listOfCharacters[static_cast<std::size_t>(position)];
-}
-
 // The first food of the place the group stands on, else of its inventory; None without food.
 ItemId TakeFirstFood(GameManager& game, CharacterGroup& group) {
   if (Location* place = GetLocationWithThePoint(game.world, group.currentPositionCell);
@@ -101,7 +96,7 @@ int AutoFeedThreshold(int autoFeedTrigger) {
 }
 
 void CheckIfPersonNeedsToBeFeed(GameManager& game, CharacterGroup& group, int charNumber) {
-  const CharacterStats* member = Member(group, charNumber);
+  const CharacterStats* member = group.MemberAt(charNumber);
   // Food gives health, so a member killed earlier in the turn would rise again.
   if (!member || !member->IsAlive()) return;
   if (member->hungryLevel > AutoFeedThreshold(game.settings.autoFeedTrigger)) return;
@@ -109,13 +104,13 @@ void CheckIfPersonNeedsToBeFeed(GameManager& game, CharacterGroup& group, int ch
 }
 
 void MakePoliticianEat(GameManager& game, CharacterGroup& group, int charNumber) {
-  const CharacterStats* member = Member(group, charNumber);
+  const CharacterStats* member = group.MemberAt(charNumber);
   if (!member || !member->IsAlive()) return;
   if (Eat(game, group, charNumber)) SetPoliticianEatSpeech(game, group, charNumber);
 }
 
 void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsuming, ItemId id) {
-  CharacterStats* member = Member(group, characterConsuming);
+  CharacterStats* member = group.MemberAt(characterConsuming);
   if (!member) return;
   game.ui.characterCurrentWithHealthEffect = characterConsuming;
   CountConsumed(game, id);

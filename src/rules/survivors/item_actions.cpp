@@ -52,9 +52,9 @@ bool UseItem(GameManager& game, CharacterGroup& group, int memberIndex, int posi
 
 bool PressItemForCardMember(GameManager& game, CharacterGroup& group, int position, bool secondaryWeapon) {
   const int m = game.ui.currentSelectedCharacterIndex;
-  if (m < 0 || m >= static_cast<int>(group.listOfCharacters.size())) return false;
-  if (!HoldsItem(group, position) || game.ui.isDisposeModeOn) return false;
-  const CharacterStats& member = group.listOfCharacters[static_cast<std::size_t>(m)];
+  const CharacterStats* card = group.MemberAt(m);
+  if (!card || !HoldsItem(group, position) || game.ui.isDisposeModeOn) return false;
+  const CharacterStats& member = *card;
   switch (group.itemsInInventory[static_cast<std::size_t>(position)].GetTypeOfItem()) {
     case TypeOfItem::Melee:
     case TypeOfItem::Firearm:

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kPsychologistRelief = 2;
 
-CharacterStats* Member(CharacterGroup& group, int position) {
-  if (position < 0 || position >= static_cast<int>(group.listOfCharacters.size())) return nullptr;
-  return &group.listOfCharacters[static_cast<std::size_t>(position)];
-}
-
 int WithPsychologist(GameManager& game, const CharacterGroup& group, int moraleValue) {
   if (moraleValue >= 0 || !group.HasAliveProfession(Profession::Psychologist)) return moraleValue;
   SetMessagePsyChologistIntervene(game);
@@ -38,7 +33,7 @@ void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue) {
 }
 
 void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue, int numberOfCharacter) {
-  CharacterStats* member = Member(group, numberOfCharacter);
+  CharacterStats* member = group.MemberAt(numberOfCharacter);
   if (!member) return;
   moraleValue = WithPsychologist(game, group, moraleValue);
   member->SetMorale(moraleValue);
@@ -48,14 +43,14 @@ void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue, int nu
 
 void SetMoraleFromHouses(GameManager& game, CharacterGroup& group, int moraleValue, int numberOfCharacter,
                          int maxMorale) {
-  CharacterStats* member = Member(group, numberOfCharacter);
+  CharacterStats* member = group.MemberAt(numberOfCharacter);
   if (!member || member->morale >= maxMorale) return;
   member->SetMorale(std::min(moraleValue, maxMorale - member->morale));
   if (game.ui.IsSelected(group.Handle())) SetMoraleLevelOnThisChar(game, group, numberOfCharacter, true);
 }
 
 void RestoreHP(GameManager& game, CharacterGroup& group, int characterNumber, int hpToRestore) {
-  CharacterStats* member = Member(group, characterNumber);
+  CharacterStats* member = group.MemberAt(characterNumber);
   if (!member) return;
   if (member->IsAlive()) member->RestoreHP(hpToRestore);
   if (game.ui.IsSelected(group.Handle())) game.cues.Push(cue::Flash{group.Handle(), characterNumber});

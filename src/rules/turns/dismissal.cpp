@@ -23,7 +23,7 @@ bool AskToDismissCardMember(GameManager& game) {
   }
   const CharacterGroup* group = SelectedPlayerGroup(game);
   const int index = game.ui.currentSelectedCharacterIndex;
-  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return false;
+  if (!group || !group->MemberAt(index)) return false;
   // The question remembers this group and member, which Yes sends away.
   SetQuestionPanel(game, kQuestionDismiss);
   return true;

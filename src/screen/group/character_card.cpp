@@ -256,9 +256,7 @@ CharacterGroup* CharacterCard::Group() { return SelectedPlayerGroup(game_); }
 
 CharacterStats* CharacterCard::Member() {
   CharacterGroup* group = Group();
-  const int index = game_.ui.currentSelectedCharacterIndex;
-  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return nullptr;
-  return &group->listOfCharacters[static_cast<std::size_t>(index)];
+  return group ? group->MemberAt(game_.ui.currentSelectedCharacterIndex) : nullptr;
 }
 
 void CharacterCard::Refresh() {
