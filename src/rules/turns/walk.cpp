@@ -184,7 +184,9 @@ void RaiseSiteQuestEvent(GameManager& game, CharacterGroup& group, const TempLoc
   } else if (place.typeOfTempLocation == TempLocationKind::SatelliteArray && place.readyToBeLooted == 1) {
     id = EventId::SatelliteTower;
   }
-  if (id != EventId::None) SetGameEvent(game, id, group, 0);
+  if (id == EventId::None) return;
+  SetGameEvent(game, id, group, 0);
+  LookAtPlace(game, group.currentPositionCell);
 }
 
 Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocation& place) {

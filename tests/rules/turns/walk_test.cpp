@@ -308,6 +308,11 @@ TEST_F(Walk, AWreckOfThePlaneOpensItsEventByWhatIsLeft) {
     small_world::Run(fresh, engine::Seconds{2});
     EXPECT_EQ(g.currentPositionCell, line[1]);
     EXPECT_EQ(fresh.ui.panels.event ? fresh.event.currentEventNumber : EventId::None, c.opens);
+    if (c.opens != EventId::None) {
+      const engine::WorldPoint centre = engine::HexToWorld(line[1]);
+      EXPECT_FLOAT_EQ(fresh.ui.cameraTarget.x, centre.x) << "the camera goes to the site";
+      EXPECT_FLOAT_EQ(fresh.ui.cameraTarget.y, centre.y + 60);
+    }
   }
 }
 
