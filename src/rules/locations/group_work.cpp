@@ -151,7 +151,6 @@ void BeginGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& fla
       IsSurvivorGroupSurroundedWithZombies(game.world, group))
     game.achievements->SetUnlockAchievement("surrounded");
   flags.fullInventoryLineWritten = false;
-  flags.lastIdleMember = -1;
 }
 
 void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags) {
@@ -161,15 +160,13 @@ void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberInd
                         !HasAnyZombieCharacterNextTo(game.world, group) && m.currentJob == Job::Exploring &&
                         m.currentHealth >= 1 && place;
   if (!explores) {
-    flags.lastIdleMember = memberIndex;
+    RaiseQuestEventsAtRest(game, group, memberIndex, flags);
     return;
   }
   Explore(game, group, memberIndex, *place, flags);
 }
 
-void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags) {
-  const int m = flags.lastIdleMember;
-  if (m < 0) return;
+void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, int m, TurnWorkFlags& flags) {
   if (game.quests[QuestSlot::TurnsWaitedForCall] == kCampQuestWaited &&
       IsInLocationPlayerEncampment(game.world, group)) {
     RaiseEvent(game, EventId::RescuePlaneArranged, group, m, true);
@@ -262,7 +259,6 @@ void BuildInCamp(GameManager& game, CharacterGroup& group) {
 }
 
 void FinishGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags) {
-  RaiseQuestEventsAtRest(game, group, flags);
   ListenToCampRadio(game, group, flags);
   WorkInGarage(game, group);
   BuildInCamp(game, group);

@@ -54,14 +54,17 @@ TEST(Construction, NoWorkAwayFromTheCampOrUnderAttack) {
   EXPECT_EQ(camp.currentTimesBuildings[Index(Building::Gym)], 120);
 }
 
-TEST(QuestsAtRest, FireOnceAGroupNamingTheLastIdleMember) {
+TEST(QuestsAtRest, TheLastMemberAtRestIsNamed) {
   auto game = BareMap(5);
   CampAtMiddle(*game);
   CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 3);
   game->quests[QuestSlot::TurnsWaitedForCall] = 60;
   TurnWorkFlags flags;
   BeginGroupWork(*game, g, flags);
-  for (int i = 0; i < 3; ++i) ExploreLocationArea(*game, g, i, flags);
+  for (int i = 0; i < 3; ++i) {
+    ExploreLocationArea(*game, g, i, flags);
+    EXPECT_TRUE(flags.eventRaised) << "raised by the first member at rest";
+  }
   FinishGroupWork(*game, g, flags);
   EXPECT_EQ(game->world.pendingEvent.eventNumber, EventId::RescuePlaneArranged);
   EXPECT_EQ(game->world.pendingEvent.memberIndex, 2);

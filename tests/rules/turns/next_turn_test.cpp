@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
+#include "model/perk.h"
 #include "save/world_record.h"
 
 #include "turn_fixture.h"
@@ -217,6 +218,25 @@ TEST_F(NextTurnTest, AnExplorerAdvancesTheAreaOfThePlaceUnderTheGroup) {
     EXPECT_EQ(town.locationAreaExplored[2], hordeNext ? 0.0F : 0.015F) << hordeNext;
     EXPECT_EQ(town.locationAreaExplored[0] + town.locationAreaExplored[1], 0.0F);
   }
+}
+
+// A quest event met by a member at rest is raised at once: it silences the politician's appetite
+// of that member and of everyone after it in the turn.
+TEST_F(NextTurnTest, AQuestEventAtRestSilencesThePoliticianAfterIt) {
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = {0, 0};
+  game->world.Cell({0, 0})->isLocation = true;
+  game->quests[QuestSlot::TurnsWaitedForCall] = 60;
+  for (CharacterStats& m : player.listOfCharacters) {
+    m.perks.push_back(ToInt(Profession::Politician));
+    m.politicianAbility = 5;
+  }
+  game->ui.selectedGroup = player.Handle();
+  PlayerGroupsWorkInATurn(*game, {player.Handle()});
+  EXPECT_EQ(game->world.pendingEvent.eventNumber, EventId::RescuePlaneArranged);
+  EXPECT_EQ(game->world.pendingEvent.memberIndex, 1) << "the last member at rest is named";
+  for (const CharacterStats& m : player.listOfCharacters) EXPECT_EQ(m.politicianAbility, 5);
 }
 
 TEST_F(NextTurnTest, ABuildingUnderWayIsCompletedByTheTurn) {
