@@ -12,6 +12,7 @@
 #include "rules/locations/jobs.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
+#include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/camp_lines.h"
 #include "texts/console/finds_lines.h"
@@ -84,7 +85,7 @@ void RaiseExploringEvent(GameManager& game, CharacterGroup& group, int member, E
                          TurnWorkFlags& flags) {
   RaiseEvent(game, id, group, member, true);
   LookAtPlace(game, group.currentPositionCell);
-  game.ui.selectedGroup = group.Handle();
+  SelectThisGroup(game, group);
   flags.eventRaised = true;
 }
 

@@ -29,6 +29,9 @@ std::vector<engine::HexPoint> GetListOfPointFromDistanceFromPoint(const MapGener
 void PuhCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
 
 void DeselectAnyCharacterGroup(GameManager& game);
+// The group becomes the selection: the one before is let go with its marks and panels, and the
+// map's modes end. The group panel reads the new selection on its next redraw.
+void SelectThisGroup(GameManager& game, const CharacterGroup& group);
 // The selected token is an active player group; it is handed back, else none.
 CharacterGroup* SelectedPlayerGroup(GameManager& game);
 inline bool HasSelectedAPlayerGroup(GameManager& game) { return SelectedPlayerGroup(game) != nullptr; }
