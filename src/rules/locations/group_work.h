@@ -18,7 +18,8 @@ struct TurnWorkFlags {
 void BeginGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags);
 // One member's exploring of the place under the group: progress, then a find, an event or a
 // quest event. A member who does not explore meets the quest events that wait at the place.
-void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags);
+// True when the member's turn ended there: a find, an event, a runway or an area with nothing left.
+bool ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags);
 // After the members: the radio, the garage and the construction.
 void FinishGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags);
 

@@ -239,6 +239,29 @@ TEST_F(NextTurnTest, AQuestEventAtRestSilencesThePoliticianAfterIt) {
   for (const CharacterStats& m : player.listOfCharacters) EXPECT_EQ(m.politicianAbility, 5);
 }
 
+// A member whose exploring ends his turn at the place (an area with nothing left) has no appetite
+// to count that turn; the same politician at rest counts down.
+TEST_F(NextTurnTest, APoliticianWhoseTurnEndsAtThePlaceCountsNoAppetite) {
+  Location& town = game->world.listOfLocations.Add();
+  town.typeOfLocation = LocationKind::Town;
+  town.myHexPoint = {0, 0};
+  town.locationAreaExplored.fill(100);
+  game->world.Cell({0, 0})->isLocation = true;
+  CharacterStats& politician = player.listOfCharacters[0];
+  politician.perks.push_back(ToInt(Profession::Politician));
+  politician.politicianAbility = 5;
+  politician.currentJob = Job::Exploring;
+  politician.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
+  politician.currentLocationZoneExploring = 2;
+  game->ui.selectedGroup = player.Handle();
+  PlayerGroupsWorkInATurn(*game, {player.Handle()});
+  EXPECT_EQ(politician.politicianAbility, 5);
+  politician.currentJob = Job::None;
+  politician.currentLocationZoneExploring = -1;
+  PlayerGroupsWorkInATurn(*game, {player.Handle()});
+  EXPECT_EQ(politician.politicianAbility, 4);
+}
+
 TEST_F(NextTurnTest, ABuildingUnderWayIsCompletedByTheTurn) {
   Location& camp = game->world.listOfLocations.Add();
   camp.typeOfLocation = LocationKind::PlayerCamp;
