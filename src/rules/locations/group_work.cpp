@@ -12,6 +12,7 @@
 #include "rules/locations/jobs.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/loot.h"
+#include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
 #include "texts/console/camp_lines.h"
 #include "texts/console/finds_lines.h"
@@ -84,12 +85,13 @@ void RaiseExploringEvent(GameManager& game, CharacterGroup& group, int member, E
                          TurnWorkFlags& flags) {
   RaiseEvent(game, id, group, member, true);
   LookAtPlace(game, group.currentPositionCell);
-  game.ui.selectedGroup = group.Handle();
+  SelectThisGroup(game, group);
   flags.eventRaised = true;
 }
 
 // After a member explored without a find or an event: the quest events that exploring uncovers.
-void RaiseExploringQuestEvents(GameManager& game, CharacterGroup& group, int member, const Location& place,
+// The lab's vault ends the member's turn.
+bool RaiseExploringQuestEvents(GameManager& game, CharacterGroup& group, int member, const Location& place,
                                TurnWorkFlags& flags) {
   const auto kind = static_cast<LocationKind>(Member(group, member).typeOfLocationExploring);
   const auto& area = place.locationAreaExplored;
@@ -105,23 +107,25 @@ void RaiseExploringQuestEvents(GameManager& game, CharacterGroup& group, int mem
   if (kind == LocationKind::ResearchCenter && game.quests[QuestSlot::LabVault] == 0 &&
       area[0] >= kResearchQuestExplored) {
     RaiseExploringEvent(game, group, member, EventId::LabVaultFound, flags);
+    return true;
   }
+  return false;
 }
 
-void Explore(GameManager& game, CharacterGroup& group, int member, Location& place, TurnWorkFlags& flags) {
+bool Explore(GameManager& game, CharacterGroup& group, int member, Location& place, TurnWorkFlags& flags) {
   CharacterStats& m = Member(group, member);
   const LootZone zone = m.GetLocationZoneType();
   IncreaseExploredAreas(game, place, zone);
-  if (!m.IsAExploringLocationArea()) return;
+  if (!m.IsAExploringLocationArea()) return true;
   const bool done = IsAlreadyExplored(place, zone);
   if (done && !m.isDog) {
     SetMessageCharacterAlreadyExplored(game, m);
-    return;
+    return true;
   }
   if (game.random.Range(0, 100) <= LootOdds(game, m) && !group.InventoryIsFull() && !done) {
     GiveItemToGroupAccordingToLocation(game, group, member);
     flags.itemFound = true;
-    return;
+    return true;
   }
   const int r = game.random.Range(0, 200);
   const bool eventRoll =
@@ -132,15 +136,15 @@ void Explore(GameManager& game, CharacterGroup& group, int member, Location& pla
     const EventId id = DrawExploringEvent(game, flags);
     if (id != EventId::None) {
       RaiseExploringEvent(game, group, member, id, flags);
-      return;
+      return true;
     }
   }
   if (group.InventoryIsFull()) {
     if (!flags.fullInventoryLineWritten) SetMessageInventoryIsFull(game);
     flags.fullInventoryLineWritten = true;
-    return;
+    return false;
   }
-  RaiseExploringQuestEvents(game, group, member, place, flags);
+  return RaiseExploringQuestEvents(game, group, member, place, flags);
 }
 
 }  // namespace
@@ -151,25 +155,22 @@ void BeginGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& fla
       IsSurvivorGroupSurroundedWithZombies(game.world, group))
     game.achievements->SetUnlockAchievement("surrounded");
   flags.fullInventoryLineWritten = false;
-  flags.lastIdleMember = -1;
 }
 
-void ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags) {
+bool ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberIndex, TurnWorkFlags& flags) {
   const CharacterStats& m = Member(group, memberIndex);
   Location* place = GetLocationWithThePoint(game.world, group.currentPositionCell);
   const bool explores = m.currentLocationZoneExploring != -1 &&
                         !HasAnyZombieCharacterNextTo(game.world, group) && m.currentJob == Job::Exploring &&
                         m.currentHealth >= 1 && place;
   if (!explores) {
-    flags.lastIdleMember = memberIndex;
-    return;
+    RaiseQuestEventsAtRest(game, group, memberIndex, flags);
+    return false;
   }
-  Explore(game, group, memberIndex, *place, flags);
+  return Explore(game, group, memberIndex, *place, flags);
 }
 
-void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags) {
-  const int m = flags.lastIdleMember;
-  if (m < 0) return;
+void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, int m, TurnWorkFlags& flags) {
   if (game.quests[QuestSlot::TurnsWaitedForCall] == kCampQuestWaited &&
       IsInLocationPlayerEncampment(game.world, group)) {
     RaiseEvent(game, EventId::RescuePlaneArranged, group, m, true);
@@ -262,7 +263,6 @@ void BuildInCamp(GameManager& game, CharacterGroup& group) {
 }
 
 void FinishGroupWork(GameManager& game, CharacterGroup& group, TurnWorkFlags& flags) {
-  RaiseQuestEventsAtRest(game, group, flags);
   ListenToCampRadio(game, group, flags);
   WorkInGarage(game, group);
   BuildInCamp(game, group);

@@ -180,9 +180,10 @@ void UpkeepPlayerGroup(GameManager& game, CharacterGroup& group, const MemberWor
       c.IncreaseHunger(game.settings.GetDifficulty());
       if (c.hungryLevel <= 0) SetMorale(game, group, kStarvingMorale, i);
     }
-    findOrEventThisTurn = memberWork(i);
-    if (!findOrEventThisTurn && !zombieNear && game.ui.IsSelected(group.Handle()) && c.IsAlive() &&
-        c.HasProfession(Profession::Politician)) {
+    const MemberWorkDone work = memberWork(i);
+    findOrEventThisTurn = work.findOrEvent;
+    if (!findOrEventThisTurn && !work.memberDone && !zombieNear && game.ui.IsSelected(group.Handle()) &&
+        c.IsAlive() && c.HasProfession(Profession::Politician)) {
       if (c.politicianAbility < 1) {
         MakePoliticianEat(game, group, i);
         group.listOfCharacters[static_cast<std::size_t>(i)].politicianAbility =

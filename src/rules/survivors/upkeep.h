@@ -29,10 +29,17 @@ void CharactersTakeRandomDamage(GameManager& game, CharacterGroup& group);
 // Five members or more holding the Rock Guitar.
 bool CheckForRockstar(const CharacterGroup& group);
 
+// What a member's work at the place told the upkeep.
+struct MemberWorkDone {
+  // Anything found or an event raised in the turn so far, over every group; while that holds no
+  // politician or exploring incident speaks up.
+  bool findOrEvent = false;
+  // The member's turn ended at the place (a runway, an area with nothing left): no politician.
+  bool memberDone = false;
+};
+
 // A member's work at the place under the group, handed in by the turn (which knows the places).
-// It answers whether anything has been found or an event raised in the turn so far, over every
-// group; while that holds no politician or exploring incident speaks up.
-using MemberWork = std::function<bool(int memberIndex)>;
+using MemberWork = std::function<MemberWorkDone(int memberIndex)>;
 
 // One turn of a player group's upkeep, in the turn's order: wood, then for each member the
 // feeding, the work experience, the hunger, its work at the place and the politician, then an

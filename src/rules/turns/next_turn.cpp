@@ -150,8 +150,8 @@ TurnWorkFlags PlayerGroupsWorkInATurn(GameManager& game, const std::vector<Group
   for (CharacterGroup* g : GroupsOf(game.world, groups)) {
     BeginGroupWork(game, *g, flags);
     UpkeepPlayerGroup(game, *g, [&game, g, &flags](int member) {
-      ExploreLocationArea(game, *g, member, flags);
-      return flags.itemFound || flags.eventRaised;
+      const bool done = ExploreLocationArea(game, *g, member, flags);
+      return MemberWorkDone{.findOrEvent = flags.itemFound || flags.eventRaised, .memberDone = done};
     });
     FinishGroupWork(game, *g, flags);
   }

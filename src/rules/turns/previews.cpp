@@ -2,7 +2,9 @@
 
 #include "model/game_manager.h"
 #include "rules/survivors/cars.h"
+#include "rules/turns/attack_orders.h"
 #include "rules/turns/group_redraw.h"
+#include "rules/turns/group_switches.h"
 #include "rules/turns/move_orders.h"
 #include "rules/world/accessibility.h"
 #include "rules/world/map_queries.h"
@@ -114,4 +116,12 @@ void DeselectAnyCharacterGroup(GameManager& game) {
   game.ui.panels.attackOrTalk = false;
   game.ui.panels.groupInventory = false;
   game.ui.panels.characterCard = false;
+}
+
+void SelectThisGroup(GameManager& game, const CharacterGroup& group) {
+  DeselectAnyCharacterGroup(game);
+  game.ui.panels.splitJoin = false;
+  DisableThrowItemMode(game);
+  game.ui.selectedGroup = group.Handle();
+  HideAllCharactersThatCanAttackSignal(game);
 }

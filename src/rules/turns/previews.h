@@ -30,3 +30,6 @@ std::vector<engine::HexPoint> GetListOfPointFromDistanceFromPoint(const MapGener
 void PuhCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
 
 void DeselectAnyCharacterGroup(GameManager& game);
+// The group becomes the selection: the one before is let go with its marks and panels, and the
+// map's modes end. The group panel reads the new selection on its next redraw.
+void SelectThisGroup(GameManager& game, const CharacterGroup& group);

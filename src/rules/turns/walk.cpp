@@ -134,16 +134,20 @@ int GiveSearchFind(GameManager& game, CharacterGroup& group, int r) {
   return kFoundFood;
 }
 
-// Something found by a living member: an item of a class drawn from a table, or, one time in
-// ten, an event.
+// An item of a class drawn from the table, found by a living member.
+void FindSearchItem(GameManager& game, CharacterGroup& group, int finder) {
+  const int kind = GiveSearchFind(game, group, game.random.Range(0, 21));
+  const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(finder)];
+  SetNotificationFoundNewItem(game, group, m.characterName, kind);
+  game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
+}
+
+// A wreck gives an item, or, one time in ten, an event.
 void SearchWreck(GameManager& game, CharacterGroup& group) {
   const int finder = ReturnRandomAliveCharIndex(game, group);
   if (finder < 0) return;
   if (game.random.Range(0, 10) != 0) {
-    const int kind = GiveSearchFind(game, group, game.random.Range(0, 21));
-    const CharacterStats& m = group.listOfCharacters[static_cast<std::size_t>(finder)];
-    SetNotificationFoundNewItem(game, group, m.characterName, kind);
-    game.cues.Push(cue::Sound{std::string(sound::kItemFound)});
+    FindSearchItem(game, group, finder);
     return;
   }
   RaiseWreckEvent(game, group, finder);
@@ -168,7 +172,9 @@ void RaiseSiteQuestEvent(GameManager& game, CharacterGroup& group, const TempLoc
   } else if (place.typeOfTempLocation == TempLocationKind::SatelliteArray && place.readyToBeLooted == 1) {
     id = EventId::SatelliteTower;
   }
-  if (id != EventId::None) SetGameEvent(game, id, group, 0);
+  if (id == EventId::None) return;
+  SetGameEvent(game, id, group, 0);
+  LookAtPlace(game, group.currentPositionCell);
 }
 
 Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocation& place) {
@@ -178,11 +184,13 @@ Arrival TempLocationArrival(GameManager& game, CharacterGroup& group, TempLocati
     const bool itemRoll = game.random.Range(0, 10) != 0;
     const int k = static_cast<int>(kind);
     const bool alwaysItem = k >= 4 && k <= 9;
-    if (itemRoll || alwaysItem) {
-      SearchWreck(game, group);
-    } else if (kind == TempLocationKind::TinyTown) {
-      const int searcher = ReturnRandomAliveCharIndex(game, group);
-      if (searcher >= 0) RaiseTinyTownEvent(game, group, searcher);
+    // The place's own roll decides between an item and its event; a car's events are a wreck's.
+    if (const int searcher = ReturnRandomAliveCharIndex(game, group); searcher >= 0) {
+      if (itemRoll || alwaysItem) {
+        FindSearchItem(game, group, searcher);
+      } else if (kind == TempLocationKind::TinyTown) {
+        RaiseTinyTownEvent(game, group, searcher);
+      }
     }
   } else if (place.canBeLooted && place.questNumber == 0) {
     SetMessageCarEmpty(game);

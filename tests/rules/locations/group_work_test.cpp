@@ -54,14 +54,17 @@ TEST(Construction, NoWorkAwayFromTheCampOrUnderAttack) {
   EXPECT_EQ(camp.currentTimesBuildings[Index(Building::Gym)], 120);
 }
 
-TEST(QuestsAtRest, FireOnceAGroupNamingTheLastIdleMember) {
+TEST(QuestsAtRest, TheLastMemberAtRestIsNamed) {
   auto game = BareMap(5);
   CampAtMiddle(*game);
   CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 3);
   game->quests[QuestSlot::TurnsWaitedForCall] = 60;
   TurnWorkFlags flags;
   BeginGroupWork(*game, g, flags);
-  for (int i = 0; i < 3; ++i) ExploreLocationArea(*game, g, i, flags);
+  for (int i = 0; i < 3; ++i) {
+    ExploreLocationArea(*game, g, i, flags);
+    EXPECT_TRUE(flags.eventRaised) << "raised by the first member at rest";
+  }
   FinishGroupWork(*game, g, flags);
   EXPECT_EQ(game->world.pendingEvent.eventNumber, EventId::RescuePlaneArranged);
   EXPECT_EQ(game->world.pendingEvent.memberIndex, 2);
@@ -111,6 +114,34 @@ TEST(Exploring, ALuckyExplorerBringsAFindNamedForThem) {
     return n.isActivated && n.notificationNumber == NotificationKind::ItemFound &&
            n.textOfTooltip.find(m.characterName) != std::string::npos;
   }));
+}
+
+// An exploring event selects its group: the group selected before is let go with its panels, and
+// the map's modes end.
+TEST(Exploring, AnExploringEventSelectsItsGroupAndEndsTheMapModes) {
+  auto game = BareMap(5);
+  CharacterGroup& other = PlayerGroupAt(*game, game->world.grid.Neighbours(Middle(*game)).points[0], 1);
+  CharacterGroup& g = PlayerGroupAt(*game, Middle(*game), 1);
+  Location& city = game->world.listOfLocations.Add();
+  city.myHexPoint = Middle(*game);
+  city.typeOfLocation = LocationKind::City;
+  CharacterStats& m = g.listOfCharacters[0];
+  m.currentJob = Job::Exploring;
+  m.currentLocationZoneExploring = 0;
+  m.typeOfLocationExploring = static_cast<int>(LocationKind::City);
+  g.itemsInInventory.resize(static_cast<std::size_t>(g.GetMaxCarryValue()), Item(ItemId::Wood));
+  game->world.testForEvents = true;  // a full inventory finds nothing, so the event comes
+  game->ui.selectedGroup = other.Handle();
+  game->ui.mapMode = MapMode::Throw;
+  game->ui.panels.characterCard = true;
+  game->ui.panels.splitJoin = true;
+  TurnWorkFlags flags;
+  ExploreLocationArea(*game, g, 0, flags);
+  ASSERT_TRUE(flags.eventRaised);
+  EXPECT_TRUE(game->ui.IsSelected(g.Handle()));
+  EXPECT_EQ(game->ui.mapMode, MapMode::None);
+  EXPECT_FALSE(game->ui.panels.characterCard);
+  EXPECT_FALSE(game->ui.panels.splitJoin);
 }
 
 TEST(Jobs, FreeingBuildersAndTheFullReset) {

@@ -11,7 +11,7 @@ namespace {
 
 // A member's work that does nothing and answers what the turn has found so far.
 MemberWork Answering(const bool& findOrEvent) {
-  return [&findOrEvent](int) { return findOrEvent; };
+  return [&findOrEvent](int) { return MemberWorkDone{.findOrEvent = findOrEvent}; };
 }
 
 using test::Fill;

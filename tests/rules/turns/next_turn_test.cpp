@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
+#include "model/perk.h"
 #include "save/world_record.h"
 
 #include "turn_fixture.h"
@@ -217,6 +218,48 @@ TEST_F(NextTurnTest, AnExplorerAdvancesTheAreaOfThePlaceUnderTheGroup) {
     EXPECT_EQ(town.locationAreaExplored[2], hordeNext ? 0.0F : 0.015F) << hordeNext;
     EXPECT_EQ(town.locationAreaExplored[0] + town.locationAreaExplored[1], 0.0F);
   }
+}
+
+// A quest event met by a member at rest is raised at once: it silences the politician's appetite
+// of that member and of everyone after it in the turn.
+TEST_F(NextTurnTest, AQuestEventAtRestSilencesThePoliticianAfterIt) {
+  Location& camp = game->world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = {0, 0};
+  game->world.Cell({0, 0})->isLocation = true;
+  game->quests[QuestSlot::TurnsWaitedForCall] = 60;
+  for (CharacterStats& m : player.listOfCharacters) {
+    m.perks.push_back(ToInt(Profession::Politician));
+    m.politicianAbility = 5;
+  }
+  game->ui.selectedGroup = player.Handle();
+  PlayerGroupsWorkInATurn(*game, {player.Handle()});
+  EXPECT_EQ(game->world.pendingEvent.eventNumber, EventId::RescuePlaneArranged);
+  EXPECT_EQ(game->world.pendingEvent.memberIndex, 1) << "the last member at rest is named";
+  for (const CharacterStats& m : player.listOfCharacters) EXPECT_EQ(m.politicianAbility, 5);
+}
+
+// A member whose exploring ends his turn at the place (an area with nothing left) has no appetite
+// to count that turn; the same politician at rest counts down.
+TEST_F(NextTurnTest, APoliticianWhoseTurnEndsAtThePlaceCountsNoAppetite) {
+  Location& town = game->world.listOfLocations.Add();
+  town.typeOfLocation = LocationKind::Town;
+  town.myHexPoint = {0, 0};
+  town.locationAreaExplored.fill(100);
+  game->world.Cell({0, 0})->isLocation = true;
+  CharacterStats& politician = player.listOfCharacters[0];
+  politician.perks.push_back(ToInt(Profession::Politician));
+  politician.politicianAbility = 5;
+  politician.currentJob = Job::Exploring;
+  politician.typeOfLocationExploring = static_cast<int>(LocationKind::Town);
+  politician.currentLocationZoneExploring = 2;
+  game->ui.selectedGroup = player.Handle();
+  PlayerGroupsWorkInATurn(*game, {player.Handle()});
+  EXPECT_EQ(politician.politicianAbility, 5);
+  politician.currentJob = Job::None;
+  politician.currentLocationZoneExploring = -1;
+  PlayerGroupsWorkInATurn(*game, {player.Handle()});
+  EXPECT_EQ(politician.politicianAbility, 4);
 }
 
 TEST_F(NextTurnTest, ABuildingUnderWayIsCompletedByTheTurn) {

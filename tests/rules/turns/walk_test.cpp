@@ -308,6 +308,46 @@ TEST_F(Walk, AWreckOfThePlaneOpensItsEventByWhatIsLeft) {
     small_world::Run(fresh, engine::Seconds{2});
     EXPECT_EQ(g.currentPositionCell, line[1]);
     EXPECT_EQ(fresh.ui.panels.event ? fresh.event.currentEventNumber : EventId::None, c.opens);
+    if (c.opens != EventId::None) {
+      const engine::WorldPoint centre = engine::HexToWorld(line[1]);
+      EXPECT_FLOAT_EQ(fresh.ui.cameraTarget.x, centre.x) << "the camera goes to the site";
+      EXPECT_FLOAT_EQ(fresh.ui.cameraTarget.y, centre.y + 60);
+    }
+  }
+}
+
+// A ready place gives what its own roll says; the events of a car wreck never come from it.
+TEST_F(Walk, AReadyPlaceGivesItsOwnFindsAndNeverACarsEvent) {
+  struct Case {
+    TempLocationKind kind;
+    int minItems;  // of 60 visits
+    int maxItems;
+  };
+  for (const Case c : {Case{TempLocationKind::Shack, 60, 60}, Case{TempLocationKind::MilitaryVehicle, 60, 60},
+                       Case{TempLocationKind::AbandonedCar, 40, 60}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    GameManager fresh;
+    small_world::Build(fresh, 5);
+    CharacterGroup& g = tw::Player(fresh, line[0], 2);
+    TempLocation& site = fresh.world.listOfTempLocations.Add();
+    site.myHexPoint = line[1];
+    site.locationPosition = fresh.world.grid.IndexOf(line[1]);
+    site.typeOfTempLocation = c.kind;
+    site.canBeLooted = true;
+    int items = 0;
+    for (int i = 0; i < 60; ++i) {
+      MoveGroup(fresh.world, g, line[0]);
+      g.actionPoints = 2;
+      g.itemsInInventory.clear();
+      site.readyToBeLooted = 200;
+      MovePlayerCharacterGroupTo(fresh, g, line[1]);
+      small_world::Run(fresh, engine::Seconds{1});
+      ASSERT_EQ(g.currentPositionCell, line[1]);
+      ASSERT_FALSE(fresh.ui.panels.event) << "visit " << i;
+      items += g.itemsInInventory.empty() ? 0 : 1;
+    }
+    EXPECT_GE(items, c.minItems);
+    EXPECT_LE(items, c.maxItems);
   }
 }
 
