@@ -514,8 +514,10 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
   }
   closest = 1 << 30;
   for (const WalkableNodeCell& cell : game.world.cells) {
-    if (!cell.isForest || cell.isOccupied || !OutOfHordesWay(game, cell.myHexPoint, kDanger, false)) continue;
+    if (!cell.isForest || cell.isOccupied) continue;
+    // A forest beside the camp is a step from the wall; one further out must be clear of hordes.
     const int d = engine::HexDistance(cell.myHexPoint, camp.myHexPoint);
+    if (d > 1 && !OutOfHordesWay(game, cell.myHexPoint, kDanger, false)) continue;
     if (d < closest && d <= kForage) closest = d, wood = {Errand::Wood, cell.myHexPoint};
   }
   const bool shortOfWood = camp.stored[Resource::Wood] < kWoodStock;
@@ -523,6 +525,11 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
   // The wall before all else: the hordes come soon, and it is all wood.
   const bool wallUnderWay = camp.isBuildingThisBuilding[Index(Building::Wall)] != 0;
   if (!camp.GetHasThisBuilding(Building::Wall) && !wallUnderWay && wood.kind != Errand::Home) return wood;
+  // Then the spiked wall, all wood as well, while the forest is beside the camp.
+  const bool spikesUnderWay = camp.isBuildingThisBuilding[Index(Building::SpikedWall)] != 0;
+  if (!camp.GetHasThisBuilding(Building::SpikedWall) && !spikesUnderWay && wood.kind != Errand::Home &&
+      engine::HexDistance(wood.goal, camp.myHexPoint) <= 1)
+    return wood;
   if (shortOfWood && wood.kind != Errand::Home && random_.Chance(0.3f)) return wood;
   if (search.kind != Errand::Home) return search;
   return shortOfWood ? wood : Errand{};
