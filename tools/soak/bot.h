@@ -106,6 +106,12 @@ class Bot {
   // Through the camp manager: builds, puts the members to work on it, repairs and upgrades.
   void WorkAtCamp(CharacterGroup& group, Location& camp);
   bool OpenBuilding(Building b);
+  // A ripe farm beside the camp is picked on a step out and back; else, with the water tower up
+  // and the stores to pay, a farm is bought on open ground beside the camp through the group
+  // panel's buy button and its panel.
+  void TendFarms(CharacterGroup& group, Location& camp);
+  // One step through a press on the cell, waited out; true when the group got there.
+  bool StepTo(CharacterGroup& group, engine::HexPoint cell);
   // Through the location panel: every member searches the first area.
   void Scavenge(CharacterGroup& group);
   Location* PlayerCamp();

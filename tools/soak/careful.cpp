@@ -15,6 +15,9 @@
 #include "rules/locations/building_costs.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/locations/farms.h"
+#include "rules/locations/locations.h"
+#include "rules/world/map_queries.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
@@ -22,24 +25,26 @@
 namespace soak {
 namespace {
 
-// The order in which a careful player puts up the camp: the defences that keep a horde off the
-// group inside first, then what feeds, heals and trains it.
+// The order in which a careful player puts up the camp: the wooden defences that keep a horde
+// off the group inside and hurt it first, then the water tower that the farms need, then what
+// warns, houses, heals and trains the group. What the stores cannot pay for yet is passed over.
 constexpr std::array kBuildOrder{
-    Building::Wall,        Building::CansAndWire, Building::WatchTower,    Building::WaterTower,
-    Building::Houses,      Building::SpikedWall,  Building::GroundTraps,   Building::Garage,
-    Building::Gym,         Building::Workshop,    Building::WireFence,     Building::Library,
-    Building::SolarPanels, Building::Laboratory,  Building::MotionSensors, Building::ElectricFence,
+    Building::Wall,        Building::SpikedWall, Building::WaterTower,    Building::CansAndWire,
+    Building::WatchTower,  Building::Houses,     Building::GroundTraps,   Building::Garage,
+    Building::Gym,         Building::Workshop,   Building::WireFence,     Building::Library,
+    Building::SolarPanels, Building::Laboratory, Building::MotionSensors, Building::ElectricFence,
     Building::RadioTower,
 };
 constexpr std::array kUpgradable{Building::Wall, Building::Houses, Building::WaterTower};
 
-// A horde this close sends a careful group home, or keeps it there.
-constexpr int kDanger = 4;
+// A horde this close sends a careful group home, or keeps it there: one step more and it sees
+// the group.
+constexpr int kDanger = 3;
 // Forests and places further than this from the camp are not worth the walk.
 constexpr int kForage = 7;
 // The wood a group brings home at once, so that it is not caught out for long.
 constexpr int kWoodLoad = 12;
-// A horde this small is one a healthy group takes on.
+// A horde this small is one a healthy group takes on, and no reason to stay in.
 constexpr int kStragglers = 2;
 // The wood the camp keeps in stock for the next buildings.
 constexpr int kWoodStock = 40;
@@ -48,12 +53,18 @@ constexpr int kThrowReach = 4;
 constexpr int kWoodForRepairs = 24;
 // An area searched this far holds nothing more.
 constexpr float kExplored = 99.5f;
-// Turns a careful group searches a place before it brings home what it found.
-constexpr int kSearchTurns = 8;
-// A good spot for the camp: this near the start, with a place this near it and a forest beside.
-constexpr int kSpotSearch = 8;
-constexpr int kSpotReach = 2;
-constexpr int kTurnsToFindASpot = 12;
+// Turns a careful group searches a place before it brings home what it found: finds are rare,
+// and searching is how the camp gets its materials and its food.
+constexpr int kSearchTurns = 30;
+// A good spot for the camp: this near the start, out of the hordes' way, with a forest beside.
+constexpr int kSpotSearch = 12;
+constexpr int kTurnsToFindASpot = 20;
+// The open ground around the camp that a careful player wants for farms.
+constexpr int kFarmPlots = 3;
+// How far a horde sees a group.
+constexpr int kZombieSight = 2;
+// How long a careful player waits for a one-cell walk to play out.
+constexpr double kStepSeconds = 6;
 
 int CountItems(const CharacterGroup& group, ItemId id) {
   return static_cast<int>(std::count_if(group.itemsInInventory.begin(), group.itemsInInventory.end(),
@@ -79,11 +90,13 @@ bool CanGoOut(const CharacterGroup& group) {
   return most > 0 && health * 2 >= most;
 }
 
-const CharacterGroup* NearestHorde(const GameManager& game, engine::HexPoint from, int* distance) {
+// The nearest horde of more than `fewest` zombies.
+const CharacterGroup* NearestHorde(const GameManager& game, engine::HexPoint from, int* distance,
+                                   int fewest = 0) {
   const CharacterGroup* nearest = nullptr;
   *distance = 1 << 30;
   for (const CharacterGroup& group : game.world.listOfCharacterGroups) {
-    if (!group.isCharacterGroupActive || !group.IsZombieGroup()) continue;
+    if (!group.isCharacterGroupActive || !group.IsZombieGroup() || group.numberOfZombies <= fewest) continue;
     const int d = engine::HexDistance(group.currentPositionCell, from);
     if (d < *distance) *distance = d, nearest = &group;
   }
@@ -99,6 +112,48 @@ int ThreatDistance(const GameManager& game, engine::HexPoint from) {
     distance = std::min(distance, engine::HexDistance(group.currentPositionCell, from));
   }
   return distance;
+}
+
+// No horde bigger than stragglers within `margin` of the cell, and none that guards a place on a
+// beat that takes it within sight of the cell.
+bool OutOfHordesWay(const GameManager& game, engine::HexPoint cell, int margin = kDanger + 1,
+                    bool beats = true) {
+  for (const CharacterGroup& horde : game.world.listOfCharacterGroups) {
+    if (!horde.isCharacterGroupActive || !horde.IsZombieGroup() || horde.numberOfZombies <= kStragglers)
+      continue;
+    if (engine::HexDistance(horde.currentPositionCell, cell) <= margin) return false;
+    if (beats && horde.characterGroupBehavior == GroupBehavior::Patrol &&
+        engine::HexDistance(horde.currentPositionToGo, cell) <= game.world.patrolMaxRange + kZombieSight)
+      return false;
+  }
+  return true;
+}
+
+// The farms beside the camp, where a group steps out and back in one turn.
+std::vector<const TempLocation*> FarmsBeside(const GameManager& game, const Location& camp) {
+  std::vector<const TempLocation*> farms;
+  for (const TempLocation& place : game.world.listOfTempLocations) {
+    if (place.typeOfTempLocation == TempLocationKind::Farm &&
+        engine::HexDistance(place.myHexPoint, camp.myHexPoint) == 1)
+      farms.push_back(&place);
+  }
+  return farms;
+}
+
+// Open ground beside the camp with nothing on it yet, where a farm may go.
+std::vector<engine::HexPoint> FarmlandBeside(const GameManager& game, const Location& camp) {
+  std::vector<engine::HexPoint> land;
+  for (const engine::HexPoint step : engine::kHexDirections) {
+    const engine::HexPoint at{camp.myHexPoint.x + step.x, camp.myHexPoint.y + step.y};
+    const WalkableNodeCell* cell = game.world.Cell(at);
+    if (cell && cell->IsNormalGround() && !cell->isWater && !cell->isOccupied) land.push_back(at);
+  }
+  return land;
+}
+
+// The camp has its water and room for another farm, which then comes before the next building.
+bool WantsAFarm(const GameManager& game, const Location& camp) {
+  return HasWaterTower(camp) && !FarmlandBeside(game, camp).empty();
 }
 
 }  // namespace
@@ -141,18 +196,19 @@ bool Bot::PressShown(std::string_view ending, std::string_view plan) {
 
 void Bot::ClosePanels() {
   GameManager& game = screen_.Game();
-  for (int tries = 0; tries < 4 && (game.ui.panels.camp || game.ui.panels.location); ++tries) {
+  const auto& shown = game.ui.panels;
+  for (int tries = 0; tries < 4 && (shown.camp || shown.location || shown.farmPurchase || shown.farm);
+       ++tries) {
     driver_.PressKey("Escape");
     driver_.Frames(2);
   }
 }
 
 void Bot::PressCarefully(engine::HexPoint cell) {
-  if (!screen_.CellOnCanvas(cell)) {
-    const auto at = engine::HexToWorld(cell);
-    screen_.Camera().CentreOn({at.x, at.y});
-    driver_.Frames(2);
-  }
+  // In the middle of the screen, where no panel of the heads-up display lies over it.
+  const auto at = engine::HexToWorld(cell);
+  screen_.Camera().CentreOn({at.x, at.y});
+  driver_.Frames(2);
   PressCell(cell);
   driver_.Frames(2);
   // A walk away from the wood or a search asks first; the careful player means it.
@@ -250,43 +306,70 @@ void Bot::LookAfter(CharacterGroup& group) {
   GameManager& game = screen_.Game();
   Location* camp = PlayerCamp();
   if (!camp) return FoundTheCamp(group);
-  int danger = 0;
-  const CharacterGroup* horde = NearestHorde(game, group.currentPositionCell, &danger);
+  // Stragglers are no reason to stay in; a horde of more is.
+  int danger = 0, nearest = 0;
+  const CharacterGroup* horde = NearestHorde(game, group.currentPositionCell, &danger, kStragglers);
+  const CharacterGroup* closest = NearestHorde(game, group.currentPositionCell, &nearest);
   const bool atCamp = group.currentPositionCell == camp->myHexPoint;
   const bool defended = atCamp && camp->currentDefensePoints > 0;
   Errand& errand = errands_[group.Handle().index];
-  // Stragglers beside a healthy group are fought; anything more is walked away from.
-  // Behind standing defences a group takes on as many as it has fighters; outside, stragglers.
-  const int beatable = defended ? kStragglers + static_cast<int>(group.listOfCharacters.size()) : kStragglers;
-  if (horde && danger == 1 && (defended ? CanGoOut(group) : IsStrong(group)) &&
-      horde->numberOfZombies <= beatable) {
-    PressCarefully(horde->currentPositionCell);
+  // Stragglers beside a healthy group are fought; anything more is walked away from. Behind
+  // standing defences a group takes on as many as it has fighters: the horde bites back at each
+  // blow, and what survivors lose they do not get back soon.
+  const int beatable = defended ? kStragglers + group.GetNumberOfAliveCharacters() : kStragglers;
+  if (closest && nearest == 1 && (defended ? CanGoOut(group) : IsStrong(group)) &&
+      closest->numberOfZombies <= beatable && group.actionPoints > 0) {
+    PressCarefully(closest->currentPositionCell);
     ++plans_["careful fight"];
     return;
   }
   // A big horde in reach gets a grenade or a molotov first; one coming at a group away from home
   // walks into a mine left behind.
-  if (horde && danger >= 1 && danger <= kThrowReach && horde->numberOfZombies > kStragglers &&
-      ThrowAt(group, horde->currentPositionCell))
-    return;
-  if (horde && danger <= kDanger && !atCamp && horde->numberOfZombies > kStragglers) LayAMine(group);
+  if (horde && danger >= 1 && danger <= kThrowReach && ThrowAt(group, horde->currentPositionCell)) return;
+  if (horde && danger <= kDanger && !atCamp) LayAMine(group);
   // A horde too big to fight, or a gang out for blood, beside a group with no wall between: away
   // from it, camp or not.
   if ((horde && danger <= 2 && !defended) ||
       (!defended && ThreatDistance(game, group.currentPositionCell) <= 1)) {
     ++plans_["careful flight"];
+    // Behind the camp's standing wall if it is a walk of this turn, else anywhere away.
+    const WalkableNodeCell* home = game.world.Cell(camp->myHexPoint);
+    if (!atCamp && camp->currentDefensePoints > 0 && home && !home->isOccupied &&
+        engine::HexDistance(group.currentPositionCell, camp->myHexPoint) <= group.actionPoints)
+      return PressCarefully(camp->myHexPoint);
     return Flee(group);
   }
   if (atCamp) {
+    // A ripe farm is picked and a new one bought on a step out and back, before the builders are
+    // put to work, since any walk takes them off it.
+    if (danger > kDanger && ThreatDistance(game, camp->myHexPoint) > kDanger) TendFarms(group, *camp);
+    if (group.currentPositionCell != camp->myHexPoint) return;
     WorkAtCamp(group, *camp);
     const bool starving = !camp->HasAnyFood() && !HasFood(group);
-    if (danger <= kDanger || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
+    // A building under way is seen through before anything else: a walk would call its builders off.
+    const bool building = std::any_of(kBuildOrder.begin(), kBuildOrder.end(), [&](Building b) {
+      return camp->isBuildingThisBuilding[Index(b)] != 0 && !camp->GetHasThisBuilding(b);
+    });
+    if (building && !starving) return;
+    // Out of the camp while the nearest horde cannot see the group yet.
+    if (danger <= kZombieSight || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
     errand = ChooseErrand(group, *camp);
     if (errand.kind == Errand::Home) return;
     PressCarefully(errand.goal);
     return;
   }
-  if (danger <= kDanger || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
+  // A horde that has taken the camp while no wall stood keeps the group out: it goes on with its
+  // errands meanwhile.
+  const CharacterGroup* inCamp = ReturnCharacterGroupIn(game.world, camp->myHexPoint);
+  if (inCamp && inCamp->IsZombieGroup() && errand.kind == Errand::Home && danger > kDanger &&
+      group.actionPoints > 0) {
+    errand = ChooseErrand(group, *camp);
+    if (errand.kind == Errand::Home) return;
+    return PressCarefully(errand.goal);
+  }
+  // A search goes on while the horde is still out of sight; other errands give way sooner.
+  const int giveWay = errand.kind == Errand::Scavenge ? kZombieSight : kDanger;
+  if (danger <= giveWay || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
       errand.kind == Errand::Home) {
     errand = {};
     return PressCarefully(camp->myHexPoint);
@@ -356,26 +439,33 @@ void Bot::Flee(CharacterGroup& group) {
 
 std::optional<engine::HexPoint> Bot::GoodSpot(const CharacterGroup& group) {
   GameManager& game = screen_.Game();
-  // Open ground with a place to search and a forest to cut close by, nearest the group first.
+  // Open ground with a forest beside it to cut, out of the beat of every horde that guards a
+  // place and away from the others; with a place to search not far off and open ground around
+  // for farms, nearest the group first.
   std::optional<engine::HexPoint> best;
-  int closest = kSpotSearch + 1;
+  int bestScore = 1 << 30;
   for (const WalkableNodeCell& cell : game.world.cells) {
     const int d = engine::HexDistance(cell.myHexPoint, group.currentPositionCell);
-    if (d >= closest || cell.isOccupied || cell.isForest || cell.isMountain || cell.isLocation ||
-        cell.isWater)
-      continue;
-    const bool place = std::any_of(
-        game.world.listOfLocations.begin(), game.world.listOfLocations.end(), [&](const Location& l) {
-          return !l.IsCamp() && engine::HexDistance(l.myHexPoint, cell.myHexPoint) <= kSpotReach;
-        });
-    if (!place) continue;
-    bool forest = false;
+    if (d > kSpotSearch || cell.isOccupied || !cell.IsNormalGround() || cell.isWater) continue;
+    if (!OutOfHordesWay(game, cell.myHexPoint)) continue;
+    int forests = 0, open = 0;
     for (const engine::HexPoint step : engine::kHexDirections) {
       const WalkableNodeCell* there =
           game.world.Cell({cell.myHexPoint.x + step.x, cell.myHexPoint.y + step.y});
-      forest |= there && there->isForest;
+      if (!there) continue;
+      forests += there->isForest ? 1 : 0;
+      open += there->IsNormalGround() && !there->isWater ? 1 : 0;
     }
-    if (forest) closest = d, best = cell.myHexPoint;
+    if (forests == 0) continue;
+    int place = 1 << 30;
+    for (const Location& l : game.world.listOfLocations) {
+      if (!l.IsCamp() && AreaCountOf(l) > 0)
+        place = std::min(place, engine::HexDistance(l.myHexPoint, cell.myHexPoint));
+    }
+    if (place > kForage) continue;
+    // A step to walk counts as much as a farm plot the less.
+    const int score = d + place + 2 * std::max(0, kFarmPlots - open);
+    if (score < bestScore) bestScore = score, best = cell.myHexPoint;
   }
   return best;
 }
@@ -416,6 +506,8 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
   int closest = 1 << 30;
   for (const Location& place : game.world.listOfLocations) {
     if (place.IsCamp() || AreaCountOf(place) == 0 || exhausted_.contains(place.locationPosition)) continue;
+    // A place that a horde guards is left alone.
+    if (!OutOfHordesWay(game, place.myHexPoint, kZombieSight, false)) continue;
     const int d = engine::HexDistance(place.myHexPoint, camp.myHexPoint);
     if (d < closest && d <= (needsFood ? 2 * kForage : kForage))
       closest = d, search = {Errand::Scavenge, place.myHexPoint};
@@ -423,7 +515,9 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
   closest = 1 << 30;
   for (const WalkableNodeCell& cell : game.world.cells) {
     if (!cell.isForest || cell.isOccupied) continue;
+    // A forest beside the camp is a step from the wall; one further out must be clear of hordes.
     const int d = engine::HexDistance(cell.myHexPoint, camp.myHexPoint);
+    if (d > 1 && !OutOfHordesWay(game, cell.myHexPoint, kDanger, false)) continue;
     if (d < closest && d <= kForage) closest = d, wood = {Errand::Wood, cell.myHexPoint};
   }
   const bool shortOfWood = camp.stored[Resource::Wood] < kWoodStock;
@@ -431,7 +525,12 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
   // The wall before all else: the hordes come soon, and it is all wood.
   const bool wallUnderWay = camp.isBuildingThisBuilding[Index(Building::Wall)] != 0;
   if (!camp.GetHasThisBuilding(Building::Wall) && !wallUnderWay && wood.kind != Errand::Home) return wood;
-  if (shortOfWood && wood.kind != Errand::Home && random_.Chance(0.6f)) return wood;
+  // Then the spiked wall, all wood as well, while the forest is beside the camp.
+  const bool spikesUnderWay = camp.isBuildingThisBuilding[Index(Building::SpikedWall)] != 0;
+  if (!camp.GetHasThisBuilding(Building::SpikedWall) && !spikesUnderWay && wood.kind != Errand::Home &&
+      engine::HexDistance(wood.goal, camp.myHexPoint) <= 1)
+    return wood;
+  if (shortOfWood && wood.kind != Errand::Home && random_.Chance(0.3f)) return wood;
   if (search.kind != Errand::Home) return search;
   return shortOfWood ? wood : Errand{};
 }
@@ -452,6 +551,8 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
       // Wood is kept back for repairs once the wall stands.
       ResourceAmounts cost = ConstructionCost(b, architect);
       if (camp.GetHasThisBuilding(Building::Wall)) cost[Resource::Wood] += kWoodForRepairs;
+      if (WantsAFarm(game, camp))
+        for (std::size_t r = 0; r < kResourceCount; ++r) cost.amount[r] += kFarmExtensionCost.amount[r];
       if (camp.GetHasThisBuilding(b) || !CanPay(camp, cost)) continue;
       if (!OpenBuilding(b) || !PressShown("build/button", "careful build")) continue;
       underWay = b;
@@ -477,6 +578,49 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
       ++plans_["careful upgrade"];
   }
   ClosePanels();
+}
+
+bool Bot::StepTo(CharacterGroup& group, engine::HexPoint cell) {
+  GameManager& game = screen_.Game();
+  if (group.actionPoints < 1) return false;
+  PressCarefully(cell);
+  driver_.RunUntil([&] { return game.ui.walkingGroups == 0 && group.canAction; }, kStepSeconds);
+  AnswerOpenPanels();
+  return group.currentPositionCell == cell;
+}
+
+void Bot::TendFarms(CharacterGroup& group, Location& camp) {
+  GameManager& game = screen_.Game();
+  // Out and back takes both action points; the harvest needs room in the bags.
+  if (group.actionPoints < 2 || !group.canAction) return;
+  std::optional<engine::HexPoint> ripe;
+  for (const TempLocation* farm : FarmsBeside(game, camp)) {
+    const WalkableNodeCell* cell = game.world.Cell(farm->myHexPoint);
+    if (!farm->hasAutoFarm && farm->readyToBeLooted >= farm->farmReadyInValue && cell && !cell->isOccupied)
+      ripe = farm->myHexPoint;
+  }
+  if (ripe && !group.InventoryIsFull()) {
+    ClosePanels();
+    const int before = static_cast<int>(group.itemsInInventory.size());
+    if (StepTo(group, *ripe) && static_cast<int>(group.itemsInInventory.size()) > before)
+      ++plans_["careful harvest"];
+    StepTo(group, camp.myHexPoint);
+    return;
+  }
+  // A new farm where the water tower reaches, when the stores pay for it and still keep the wood
+  // for the wall's repairs.
+  ResourceAmounts cost = kFarmExtensionCost;
+  cost[Resource::Wood] += kWoodForRepairs;
+  const std::vector<engine::HexPoint> land = FarmlandBeside(game, camp);
+  if (!HasWaterTower(camp) || land.empty() || !CanPay(camp, cost)) return;
+  ClosePanels();
+  if (StepTo(group, random_.Pick(land)) && PressShown("actions/buildHere", "") &&
+      PressShown("farmPurchase/body/buy", "")) {
+    const TempLocation* farm = GetTempLocationWithThePoint(game.world, group.currentPositionCell);
+    if (farm && farm->typeOfTempLocation == TempLocationKind::Farm) ++plans_["careful farm"];
+  }
+  ClosePanels();
+  StepTo(group, camp.myHexPoint);
 }
 
 bool Bot::OpenBuilding(Building b) { return PressShown("buildings/b" + std::to_string(Index(b)), ""); }
