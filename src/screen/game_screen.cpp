@@ -112,9 +112,19 @@ void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
 ui::Node& GameScreen::AddRightColumn() {
   // Unnamed, so that its panels are found by their own names.
   auto& column = Interface().Top().Add<ui::Column>("", kit::kGap, ui::Cross::End);
-  column.SetAnchor(ui::Anchor::BottomRight,
-                   {-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)});
+  rightColumn_ = &column;
+  KeepRightColumnClear();
   return column;
+}
+
+void GameScreen::KeepRightColumnClear() {
+  const float bottom = kit::kPad + TurnHud::kNextTurnHeight + kit::kGap;
+  const ui::Rect screen = Interface().Top().Bounds();
+  const ui::Size size = rightColumn_->Measured();
+  const ui::Rect resting{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - bottom - size.h,
+                         size.w, size.h};
+  const float rise = hud_->Group().RiseToClear(resting);
+  rightColumn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -(bottom + rise)});
 }
 
 void GameScreen::AddInventory() {
@@ -191,6 +201,7 @@ void GameScreen::Update(double seconds) {
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
   hud_->Refresh();
+  if (rightColumn_) KeepRightColumnClear();
   if (tutorial_) tutorial_->Refresh();
   RefreshPanels();
   if (placePanels_) placePanels_->Update();

@@ -105,6 +105,9 @@ class GameScreen final : public kit::UiScreen {
   void LoadSpeeches();
   // The column along the right edge, above the next-turn button: the inventory over the console.
   ui::Node& AddRightColumn();
+  // The console's column stands above the next-turn control; where the group panel reaches
+  // under it (a full row of cards and the actions beside them on a small screen), it rises clear.
+  void KeepRightColumnClear();
   void AddInventory();
   void AddMessageConsole(ui::Node& column);
   void AddNotificationBar();
@@ -150,6 +153,7 @@ class GameScreen final : public kit::UiScreen {
   engine::WorldPoint followed_{};  // the rules' camera target, as last followed
   std::vector<ui::Node*> hiddenForScene_;
   ui::Node* diplomacy_ = nullptr;  // the row of the talk and its trades
+  ui::Node* rightColumn_ = nullptr;  // the console's column at the bottom right
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;
