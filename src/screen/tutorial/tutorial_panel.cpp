@@ -1,5 +1,6 @@
 #include "screen/tutorial/tutorial_panel.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "rules/world/tutorial.h"
+#include "screen/group/group_panel.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -125,26 +127,52 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
   }
 }
 
-// The camp manager fills the middle of the screen from near its top: the boxes move beside it
-// when there is room on one side, else under it when there is room there, else they stay.
+// The camp manager fills the middle of the screen from near its top. The basics and the boxes
+// move beside it when there is room on one side; else they step aside until it closes, since
+// under it stand the heads-up buttons and the cards that its jobs are given with.
 void TutorialPanel::KeepClearOfCampManager() {
   ui::Vec2 at{kit::kPad, kTopOfBoxes};
+  bool shown = true;
   const ui::Node* camp = game_.ui.panels.camp ? interface_.Find("camp") : nullptr;
   if (camp && camp->IsShown()) {
     const ui::Rect c = camp->Bounds();
     const ui::Rect screen = interface_.Bounds();
-    const ui::Size boxes = top_->Measured();
+    // Laid out while shown: a hidden one measures nothing.
+    if (top_->IsVisible()) topSize_ = top_->Measured();
+    const ui::Size boxes = topSize_;
     const float right = screen.x + screen.w - (c.x + c.w);
-    const float below = screen.y + screen.h - (c.y + c.h);
     if (c.x - screen.x >= boxes.w + 2 * kit::kPad) {
       // room on the left, where they are
     } else if (right >= boxes.w + 2 * kit::kPad) {
       at.x = c.x + c.w - screen.x + kit::kPad;
-    } else if (below >= boxes.h + kit::kPad) {
-      at.y = c.y + c.h - screen.y + kit::kGap;
+    } else {
+      shown = false;
     }
   }
   top_->SetAnchor(ui::Anchor::TopLeft, at);
+  top_->SetVisible(shown);
+  KeepTooltipsClear(camp && camp->IsShown() ? camp : nullptr);
+}
+
+// The one-time tooltips stand over the console. They rise above the group panel where it reaches
+// under them, and drop below the camp manager where they would lie on it, over the next-turn
+// control if need be: that one the Space key also ends the turn with.
+void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
+  ui::Node& tips = tips_->Layer();
+  const ui::Rect screen = interface_.Bounds();
+  const ui::Size size = tips.Measured();
+  const auto at = [&](float bottom) {
+    return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - bottom - size.h, size.w,
+                    size.h};
+  };
+  float bottom = kTooltipsBottom;
+  if (const auto* group = dynamic_cast<const GroupPanel*>(interface_.Find("hud/group")))
+    bottom += group->RiseToClear(at(bottom));
+  if (camp && at(bottom).Overlaps(camp->Bounds())) {
+    const float campBottom = camp->Bounds().y + camp->Bounds().h;
+    bottom = std::max(kit::kPad, screen.y + screen.h - (campBottom + kit::kGap) - size.h);
+  }
+  tips.SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -bottom});
 }
 
 void TutorialPanel::Refresh() {

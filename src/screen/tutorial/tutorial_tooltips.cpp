@@ -16,10 +16,7 @@
 namespace tutorial {
 namespace {
 
-// In the bottom right corner, over the console and just above the next turn button: the camp and
-// place panels in the middle keep their controls clear, and the cards below stay in reach.
 constexpr float kTextWidth = 340;
-constexpr engine::Vec2 kOffset{-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)};
 
 struct TooltipWords {
   std::string_view name;
@@ -43,7 +40,8 @@ const std::array<TooltipWords, kTooltipCount> kTooltips{{
 TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
     : game_(game) {
   auto& layer = parent.Add<ui::Column>("tutorialTips", 0.0f, ui::Cross::Start);
-  layer.SetAnchor(ui::Anchor::BottomRight, kOffset);
+  layer.SetAnchor(ui::Anchor::BottomRight, kTooltipsOffset);
+  layer_ = &layer;
   for (int i = 0; i < kTooltipCount; ++i) {
     const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
     auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));

@@ -5,30 +5,38 @@
 
 #include <array>
 
+#include "engine/ui/node.h"
+#include "screen/hud/turn_hud.h"
+#include "screen/kit/palette.h"
+
 struct GameManager;
 class LocalizationManager;
 
 namespace kit {
 class Window;
 }  // namespace kit
-namespace ui {
-class Node;
-}  // namespace ui
 
 namespace tutorial {
 
 inline constexpr int kTooltipCount = 8;
+// In the bottom right corner, over the console and just above the next turn button: the camp and
+// place panels in the middle keep their controls clear, and the cards below stay in reach.
+inline constexpr float kTooltipsBottom = kit::kPad + TurnHud::kNextTurnHeight + kit::kGap;
+inline constexpr ui::Vec2 kTooltipsOffset{-kit::kPad, -kTooltipsBottom};
 
 class TutorialTooltips {
  public:
   TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent);
 
   void Refresh();
+  // The column of the boxes, at the bottom right over the console.
+  ui::Node& Layer() { return *layer_; }
 
  private:
   bool IsShown(int tooltip) const;
 
   GameManager& game_;
+  ui::Node* layer_;
   std::array<kit::Window*, kTooltipCount> boxes_{};
 };
 
