@@ -128,8 +128,8 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
 }
 
 // The camp manager fills the middle of the screen from near its top. The basics and the boxes
-// move beside it when there is room on one side; else they step aside until it closes, since
-// under it stand the heads-up buttons and the cards that its jobs are given with.
+// move beside it when there is room on one side, else under it when they fit above the heads-up
+// buttons and the cards that its jobs are given with; else they step aside until it closes.
 void TutorialPanel::KeepClearOfCampManager() {
   ui::Vec2 at{kit::kPad, kTopOfBoxes};
   bool shown = true;
@@ -145,6 +145,8 @@ void TutorialPanel::KeepClearOfCampManager() {
       // room on the left, where they are
     } else if (right >= boxes.w + 2 * kit::kPad) {
       at.x = c.x + c.w - screen.x + kit::kPad;
+    } else if (c.y + c.h + kit::kGap + boxes.h <= TopOfHudBelow()) {
+      at.y = c.y + c.h - screen.y + kit::kGap;
     } else {
       shown = false;
     }
@@ -154,9 +156,24 @@ void TutorialPanel::KeepClearOfCampManager() {
   KeepTooltipsClear(camp && camp->IsShown() ? camp : nullptr);
 }
 
+float TutorialPanel::TopOfHudBelow() const {
+  const ui::Rect screen = interface_.Bounds();
+  float top = screen.y + screen.h - kit::kPad;
+  for (const std::string_view path : {"hud/hudButtons/groupButtons", "hud/group"}) {
+    const ui::Node* node = interface_.Find(path);
+    if (node && node->IsShown() && node->Bounds().h > 0) top = std::min(top, node->Bounds().y - kit::kGap);
+  }
+  return top;
+}
+
+const ui::Node* TutorialPanel::PlacePanel() const {
+  const ui::Node* place = game_.ui.panels.location ? interface_.Find("location") : nullptr;
+  return place && place->IsShown() ? place : nullptr;
+}
+
 // The one-time tooltips stand over the console. They rise above the group panel where it reaches
-// under them, and drop below the camp manager where they would lie on it, over the next-turn
-// control if need be: that one the Space key also ends the turn with.
+// under them, and drop below the camp manager or the place panel where they would lie on it, over
+// the next-turn control if need be: that one the Space key also ends the turn with.
 void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
   ui::Node& tips = tips_->Layer();
   const ui::Rect screen = interface_.Bounds();
@@ -168,9 +185,10 @@ void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
   float bottom = kTooltipsBottom;
   if (const auto* group = dynamic_cast<const GroupPanel*>(interface_.Find("hud/group")))
     bottom += group->RiseToClear(at(bottom));
-  if (camp && at(bottom).Overlaps(camp->Bounds())) {
-    const float campBottom = camp->Bounds().y + camp->Bounds().h;
-    bottom = std::max(kit::kPad, screen.y + screen.h - (campBottom + kit::kGap) - size.h);
+  for (const ui::Node* panel : {camp, PlacePanel()}) {
+    if (!panel || !at(bottom).Overlaps(panel->Bounds())) continue;
+    const float panelBottom = panel->Bounds().y + panel->Bounds().h;
+    bottom = std::max(kit::kPad, screen.y + screen.h - (panelBottom + kit::kGap) - size.h);
   }
   tips.SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -bottom});
 }

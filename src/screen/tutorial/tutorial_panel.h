@@ -43,6 +43,8 @@ class TutorialPanel {
   void AddBasics(ui::Node& layer);
   void KeepClearOfCampManager();
   void KeepTooltipsClear(const ui::Node* camp);
+  const ui::Node* PlacePanel() const;  // the place panel when it is open
+  float TopOfHudBelow() const;         // the highest of the group panel and its buttons
 
   GameManager& game_;
   const LocalizationManager& texts_;

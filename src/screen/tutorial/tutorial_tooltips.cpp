@@ -53,9 +53,10 @@ TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager&
       text.SetMaxWidth(kTextWidth);
     }
     body.SetMinSize({kTextWidth, 0});
-    box.Add<ui::Row>("buttons", kit::kGap)
-        .Add<kit::Button>("close", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
-                          [this, i] { CloseTutorialTooltips(game_, i); });
+    // The close button stands in the title's row, which keeps the box short enough for the room
+    // under the camp manager on a small screen.
+    box.Find("header")->Add<kit::Button>("closeTip", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
+                                         [this, i] { CloseTutorialTooltips(game_, i); });
     boxes_[static_cast<std::size_t>(i)] = &box;
   }
   Refresh();
