@@ -285,3 +285,29 @@ TEST(GameScreenPanels, TheTutorialStaysClearOfTheCampManager) {
     EXPECT_TRUE(game.Get("tutorial/box4").IsShown()) << size << ": the box comes back";
   }
 }
+
+TEST(GameScreenPanels, TheConsoleShortensUnderTheCardAndTheInventoryOnASmallScreen) {
+  NewGame at({.window = {1280, 720}});
+  at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+  at.game.Frames(2);
+  at.Screen().LayOut();
+  const float fullHeight = at.game.Get("console").Bounds().h;
+  for (const char* open : {"card", "inventory"}) {
+    if (std::string(open) == "card") {
+      at.game.Press("hud/group/cards/card0");
+    } else {
+      at.game.Press("side/card/header/close");
+      at.game.PressKey("E");
+    }
+    at.game.Frames(3);
+    at.Screen().LayOut();
+    const std::string panel = std::string("side/") + open;
+    ASSERT_TRUE(at.game.Get(panel).IsShown()) << panel;
+    EXPECT_FALSE(Overlap(at.game.Get(panel).Bounds(), at.game.Get("console").Bounds())) << panel;
+    EXPECT_FALSE(Overlap(at.game.Get("console").Bounds(), at.game.Get("hud/turn/nextTurn").Bounds())) << panel;
+  }
+  at.game.PressKey("E");
+  at.game.Frames(3);
+  at.Screen().LayOut();
+  EXPECT_EQ(at.game.Get("console").Bounds().h, fullHeight) << "back to its height";
+}

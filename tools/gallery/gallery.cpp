@@ -87,8 +87,9 @@ bool IsOneColour(const engine::PixelImage& picture) {
 }
 
 // The panels that a player must always see whole: the tutorial's boxes and tooltips beside the
-// camp and place panels, the character card and the inventory; the information panel beside the
-// card and the inventory; the group panel's controls clear of the console and the tooltips.
+// camp and place panels, the character card and the inventory; the information panel and the
+// camp and place panels beside the card and the inventory, and these beside the console; the
+// group panel's controls clear of the console and the tooltips.
 std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
   std::vector<std::string> tutorial{"tutorial/basics"};
   for (int box = 1; box <= 16; ++box) tutorial.push_back("tutorial/box" + std::to_string(box));
@@ -101,6 +102,7 @@ std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
   std::vector<ui::LayoutFault> faults = ui::FindOverlaps(root, tutorial, panels);
   for (auto& fault : ui::FindOverlaps(root, {"information", "camp", "location"}, side))
     faults.push_back(std::move(fault));
+  for (auto& fault : ui::FindOverlaps(root, side, {"console"})) faults.push_back(std::move(fault));
   std::vector<std::string> groupParts{"hud/group/actions", "hud/group/cards"};
   std::vector<std::string> overGroup{"console"};
   for (std::size_t i = 17; i < tutorial.size(); ++i) overGroup.push_back(tutorial[i]);
