@@ -7,6 +7,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/world/tutorial.h"
 #include "screen/group/group_panel.h"
@@ -172,24 +173,35 @@ const ui::Node* TutorialPanel::PlacePanel() const {
 }
 
 // The one-time tooltips stand over the console. They rise above the group panel where it reaches
-// under them, and drop below the camp manager or the place panel where they would lie on it, over
-// the next-turn control if need be: that one the Space key also ends the turn with.
+// under them. Where they would lie on the camp manager or the place panel they drop below it, over
+// the next-turn control if need be (the Space key also ends the turn), their texts wider to fit
+// there, or narrower to stand beside it.
 void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
   ui::Node& tips = tips_->Layer();
   const ui::Rect screen = interface_.Bounds();
-  const ui::Size size = tips.Measured();
-  const auto at = [&](float bottom) {
-    return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - bottom - size.h, size.w,
-                    size.h};
-  };
-  float bottom = kTooltipsBottom;
-  if (const auto* group = dynamic_cast<const GroupPanel*>(interface_.Find("hud/group")))
-    bottom += group->RiseToClear(at(bottom));
-  for (const ui::Node* panel : {camp, PlacePanel()}) {
-    if (!panel || !at(bottom).Overlaps(panel->Bounds())) continue;
+  const ui::Node* panel = camp ? camp : PlacePanel();
+  ui::Root* root = interface_.GetRoot();
+  const auto* group = dynamic_cast<const GroupPanel*>(interface_.Find("hud/group"));
+  // Where the tooltips stand with their texts this wide, and whether they keep clear of the panel.
+  const auto place = [&](float width, float& bottom) {
+    tips_->SetTextWidth(width);
+    const ui::Size size = root && panel ? tips.Measure(root->Measurer(), screen.w) : tips.Measured();
+    const auto at = [&](float b) {
+      return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - b - size.h, size.w, size.h};
+    };
+    bottom = kTooltipsBottom;
+    if (group) bottom += group->RiseToClear(at(bottom));
+    if (!panel || !at(bottom).Overlaps(panel->Bounds())) return true;
     const float panelBottom = panel->Bounds().y + panel->Bounds().h;
     bottom = std::max(kit::kPad, screen.y + screen.h - (panelBottom + kit::kGap) - size.h);
+    return !at(bottom).Overlaps(panel->Bounds());
+  };
+  float bottom = kTooltipsBottom;
+  bool clear = false;
+  for (const float width : kTooltipTextWidths) {
+    if ((clear = place(width, bottom))) break;
   }
+  if (!clear) place(kTooltipTextWidths[0], bottom);
   tips.SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -bottom});
 }
 

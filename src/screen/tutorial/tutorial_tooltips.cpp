@@ -16,7 +16,7 @@
 namespace tutorial {
 namespace {
 
-constexpr float kTextWidth = 340;
+constexpr float kTextWidth = kTooltipTextWidths[0];
 
 struct TooltipWords {
   std::string_view name;
@@ -45,14 +45,17 @@ TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager&
   for (int i = 0; i < kTooltipCount; ++i) {
     const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
     auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));
+    box.SetPadding(ui::Insets::All(kit::kGap + kit::kGap / 2));  // a small box, with a close edge
     auto& body = box.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
     for (std::size_t k = 0; k < words.texts.size(); ++k) {
       auto& text = body.Add<ui::Label>("text" + std::to_string(k), texts.GetLocalizedValue(words.texts[k]),
                                        kit::Body());
       text.SetWrap(true);
       text.SetMaxWidth(kTextWidth);
+      texts_.push_back(&text);
     }
     body.SetMinSize({kTextWidth, 0});
+    texts_.push_back(&body);
     // The close button stands in the title's row, which keeps the box short enough for the room
     // under the camp manager on a small screen.
     box.Find("header")->Add<kit::Button>("closeTip", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
@@ -60,6 +63,18 @@ TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager&
     boxes_[static_cast<std::size_t>(i)] = &box;
   }
   Refresh();
+}
+
+void TutorialTooltips::SetTextWidth(float width) {
+  if (width == textWidth_) return;
+  textWidth_ = width;
+  for (ui::Node* node : texts_) {
+    if (dynamic_cast<ui::Label*>(node)) {
+      node->SetMaxWidth(width);
+    } else {
+      node->SetMinSize({width, 0});
+    }
+  }
 }
 
 bool TutorialTooltips::IsShown(int tooltip) const {
