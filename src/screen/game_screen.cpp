@@ -157,7 +157,8 @@ void GameScreen::AddInventory() {
 // on a small screen the card stays clear of the tutorial's boxes at the top left.
 void GameScreen::KeepSideClearOfNotifications() {
   const auto& icons = game_->notifications.icons;
-  const bool any = std::any_of(icons.begin(), icons.end(), [](const Notification& n) { return n.isActivated; });
+  const bool any =
+      std::any_of(icons.begin(), icons.end(), [](const Notification& n) { return n.isActivated; });
   const float right = any ? kNotificationsWidth + kit::kGap : 0;
   if (side_->Padding().right != right) side_->SetPadding({.right = right});
 }

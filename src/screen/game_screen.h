@@ -154,7 +154,7 @@ class GameScreen final : public kit::UiScreen {
   std::function<void()> overlayEntered_, overlayFrame_;
   engine::WorldPoint followed_{};  // the rules' camera target, as last followed
   std::vector<ui::Node*> hiddenForScene_;
-  ui::Node* diplomacy_ = nullptr;  // the row of the talk and its trades
+  ui::Node* diplomacy_ = nullptr;    // the row of the talk and its trades
   ui::Node* rightColumn_ = nullptr;  // the console's column at the bottom right
   ui::Node* side_ = nullptr;         // the character card and the inventory at the top right
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;

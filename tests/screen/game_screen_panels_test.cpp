@@ -210,7 +210,8 @@ TEST(GameScreenPanels, TheActionsBesideAFullRowOfCardsStayClearOfTheConsole) {
     for (const auto& button : actions.Children()) {
       if (!button->IsShown()) continue;
       ++shown;
-      EXPECT_FALSE(Overlap(button->Bounds(), at.game.Get("console").Bounds())) << size << " " << button->Name();
+      EXPECT_FALSE(Overlap(button->Bounds(), at.game.Get("console").Bounds()))
+          << size << " " << button->Name();
       // Pressable: the pointer at its middle reaches it and nothing over it.
       const ui::Node* hit = at.Screen().Interface().Top().HitTest(button->Bounds().Center());
       EXPECT_TRUE(hit && hit->IsWithin(*button)) << size << " " << button->Name();
@@ -304,7 +305,8 @@ TEST(GameScreenPanels, TheConsoleShortensUnderTheCardAndTheInventoryOnASmallScre
     const std::string panel = std::string("side/") + open;
     ASSERT_TRUE(at.game.Get(panel).IsShown()) << panel;
     EXPECT_FALSE(Overlap(at.game.Get(panel).Bounds(), at.game.Get("console").Bounds())) << panel;
-    EXPECT_FALSE(Overlap(at.game.Get("console").Bounds(), at.game.Get("hud/turn/nextTurn").Bounds())) << panel;
+    EXPECT_FALSE(Overlap(at.game.Get("console").Bounds(), at.game.Get("hud/turn/nextTurn").Bounds()))
+        << panel;
   }
   at.game.PressKey("E");
   at.game.Frames(3);

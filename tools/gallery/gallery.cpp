@@ -93,8 +93,8 @@ bool IsOneColour(const engine::PixelImage& picture) {
 std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
   std::vector<std::string> tutorial{"tutorial/basics"};
   for (int box = 1; box <= 16; ++box) tutorial.push_back("tutorial/box" + std::to_string(box));
-  for (const char* tip :
-       {"location", "assignJob", "encampment", "afterAmputation", "collectWood", "enterLocation", "car1", "car2"})
+  for (const char* tip : {"location", "assignJob", "encampment", "afterAmputation", "collectWood",
+                          "enterLocation", "car1", "car2"})
     tutorial.push_back(std::string("tutorial/tutorialTips/") + tip);
   const std::vector<std::string> side{"side/card", "side/inventory"};
   std::vector<std::string> panels = side;

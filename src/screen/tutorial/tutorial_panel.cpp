@@ -187,7 +187,8 @@ void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
     tips_->SetTextWidth(width);
     const ui::Size size = root && panel ? tips.Measure(root->Measurer(), screen.w) : tips.Measured();
     const auto at = [&](float b) {
-      return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - b - size.h, size.w, size.h};
+      return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - b - size.h, size.w,
+                      size.h};
     };
     bottom = kTooltipsBottom;
     if (group) bottom += group->RiseToClear(at(bottom));

@@ -50,7 +50,7 @@ class TutorialPanel {
   const LocalizationManager& texts_;
   ui::Node& interface_;
   ui::Node* layer_;
-  ui::Node* top_;  // the basics and the boxes beside or under them
+  ui::Node* top_;       // the basics and the boxes beside or under them
   ui::Size topSize_{};  // as it was last laid out while shown
   TutorialCovers* covers_;
   std::array<kit::Window*, kBoxCount> boxes_{};
