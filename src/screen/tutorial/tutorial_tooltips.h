@@ -25,8 +25,8 @@ inline constexpr int kTooltipCount = 8;
 inline constexpr float kTooltipsBottom = kit::kPad + TurnHud::kNextTurnHeight + kit::kGap;
 inline constexpr ui::Vec2 kTooltipsOffset{-kit::kPad, -kTooltipsBottom};
 // The widths of their texts, in the order they are tried beside an open panel: as they stand,
-// wide enough to fit under it, narrow enough to stand beside it.
-inline constexpr std::array<float, 3> kTooltipTextWidths{340, 440, 250};
+// narrow enough to stand beside it over the console, wide enough to fit under it.
+inline constexpr std::array<float, 3> kTooltipTextWidths{340, 250, 440};
 
 class TutorialTooltips {
  public:
