@@ -160,11 +160,17 @@ void TutorialPanel::KeepClearOfCampManager() {
 float TutorialPanel::TopOfHudBelow() const {
   const ui::Rect screen = interface_.Bounds();
   float top = screen.y + screen.h - kit::kPad;
-  for (const std::string_view path : {"hud/hudButtons/groupButtons", "hud/group"}) {
-    const ui::Node* node = interface_.Find(path);
+  const std::array<const ui::Node*, 2> below{interface_.Find("hud/hudButtons/groupButtons"),
+                                             GroupPanelNode()};
+  for (const ui::Node* node : below) {
     if (node && node->IsShown() && node->Bounds().h > 0) top = std::min(top, node->Bounds().y - kit::kGap);
   }
   return top;
+}
+
+const ui::Node* TutorialPanel::GroupPanelNode() const {
+  ui::Node* hud = interface_.Find("hud");
+  return hud ? hud->Find("group") : nullptr;
 }
 
 const ui::Node* TutorialPanel::PlacePanel() const {
@@ -181,7 +187,7 @@ void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
   const ui::Rect screen = interface_.Bounds();
   const ui::Node* panel = camp ? camp : PlacePanel();
   ui::Root* root = interface_.GetRoot();
-  const auto* group = dynamic_cast<const GroupPanel*>(interface_.Find("hud/group"));
+  const auto* group = dynamic_cast<const GroupPanel*>(GroupPanelNode());
   // Where the tooltips stand with their texts this wide, and whether they keep clear of the panel.
   const auto place = [&](float width, float& bottom) {
     tips_->SetTextWidth(width);

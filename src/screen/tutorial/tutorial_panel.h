@@ -45,6 +45,7 @@ class TutorialPanel {
   void KeepTooltipsClear(const ui::Node* camp);
   const ui::Node* PlacePanel() const;  // the place panel when it is open
   float TopOfHudBelow() const;         // the highest of the group panel and its buttons
+  const ui::Node* GroupPanelNode() const;
 
   GameManager& game_;
   const LocalizationManager& texts_;
