@@ -112,21 +112,55 @@ void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
 ui::Node& GameScreen::AddRightColumn() {
   // Unnamed, so that its panels are found by their own names.
   auto& column = Interface().Top().Add<ui::Column>("", kit::kGap, ui::Cross::End);
-  column.SetAnchor(ui::Anchor::BottomRight,
-                   {-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)});
+  rightColumn_ = &column;
+  KeepRightColumnClear();
   return column;
+}
+
+void GameScreen::KeepRightColumnClear() {
+  const float bottom = kit::kPad + TurnHud::kNextTurnHeight + kit::kGap;
+  const ui::Rect screen = Interface().Top().Bounds();
+  const ui::Size size = rightColumn_->Measured();
+  const ui::Rect resting{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - bottom - size.h,
+                         size.w, size.h};
+  const float rise = hud_->Group().RiseToClear(resting);
+  rightColumn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -(bottom + rise)});
+  // The character card and the inventory hang from the top right; on a small screen the console
+  // shortens to stay clear below them, down to a few lines.
+  if (!console_ || !side_ || size.h <= 0 || !game_->console.isOpen) return;
+  const float columnBottom = resting.y + resting.h - rise;
+  float lowest = -1;
+  for (const auto& panel : side_->Children()) {
+    const ui::Rect r = panel->Bounds();
+    if (panel->IsShown() && r.h > 0 && r.x < resting.x + resting.w && resting.x < r.x + r.w)
+      lowest = std::max(lowest, r.y + r.h);
+  }
+  const float chrome = size.h - console_->LinesHeight();
+  console_->SetLinesHeight(lowest < 0 ? MessageConsole::kHeight
+                                      : columnBottom - (lowest + kit::kGap) - chrome);
 }
 
 void GameScreen::AddInventory() {
   // The inventory and the character card hang from the top right, under its buttons and clear
   // of the notification icons beside them; the console keeps the corner below.
   auto& side = Interface().Top().Add<ui::Row>("side", 16.0f, ui::Cross::Start);
+  side_ = &side;
   side.SetAnchor(ui::Anchor::TopRight, {-kit::kPad, kit::kPad + kTopRightButtons + kit::kPad});
-  side.SetPadding({.right = kNotificationsWidth + kit::kGap});
+  KeepSideClearOfNotifications();
   AddGroupPanels(side);
   inventory_ = std::make_unique<inventory::InventoryPanel>(*game_, *texts_, side);
   inventory_->SetEquipment(&card_->Equipment());
   inventory_->Refresh();
+}
+
+// The icons' room beside the card and the inventory is kept only while there are icons, so that
+// on a small screen the card stays clear of the tutorial's boxes at the top left.
+void GameScreen::KeepSideClearOfNotifications() {
+  const auto& icons = game_->notifications.icons;
+  const bool any =
+      std::any_of(icons.begin(), icons.end(), [](const Notification& n) { return n.isActivated; });
+  const float right = any ? kNotificationsWidth + kit::kGap : 0;
+  if (side_->Padding().right != right) side_->SetPadding({.right = right});
 }
 
 void GameScreen::AddMessageConsole(ui::Node& column) {
@@ -191,6 +225,10 @@ void GameScreen::Update(double seconds) {
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
   hud_->Refresh();
+  // What moves out of another's way reads where the panels stand now, as the refresh left them.
+  LayOut();
+  if (side_) KeepSideClearOfNotifications();
+  if (rightColumn_) KeepRightColumnClear();
   if (tutorial_) tutorial_->Refresh();
   RefreshPanels();
   if (placePanels_) placePanels_->Update();

@@ -105,6 +105,11 @@ class GameScreen final : public kit::UiScreen {
   void LoadSpeeches();
   // The column along the right edge, above the next-turn button: the inventory over the console.
   ui::Node& AddRightColumn();
+  // The console's column stands above the next-turn control; where the group panel reaches
+  // under it (a full row of cards and the actions beside them on a small screen), it rises clear,
+  // and under the card or the inventory it shortens.
+  void KeepRightColumnClear();
+  void KeepSideClearOfNotifications();
   void AddInventory();
   void AddMessageConsole(ui::Node& column);
   void AddNotificationBar();
@@ -149,7 +154,9 @@ class GameScreen final : public kit::UiScreen {
   std::function<void()> overlayEntered_, overlayFrame_;
   engine::WorldPoint followed_{};  // the rules' camera target, as last followed
   std::vector<ui::Node*> hiddenForScene_;
-  ui::Node* diplomacy_ = nullptr;  // the row of the talk and its trades
+  ui::Node* diplomacy_ = nullptr;    // the row of the talk and its trades
+  ui::Node* rightColumn_ = nullptr;  // the console's column at the bottom right
+  ui::Node* side_ = nullptr;         // the character card and the inventory at the top right
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

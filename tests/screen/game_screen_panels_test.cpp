@@ -8,6 +8,9 @@
 #include "model/game_manager.h"
 #include "rules/events/diplomacy_talk.h"
 #include "rules/events/event_flow.h"
+#include "rules/locations/camp_manager.h"
+#include "rules/locations/jobs.h"
+#include "rules/survivors/cars.h"
 #include "rules/turns/spawning.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
@@ -188,4 +191,125 @@ TEST(GameScreenPanels, TheSurvivorsLinesComeInTheGamesLanguage) {
                            &speeches.foundWeapon, &speeches.randomChat}) {
     for (const std::string& line : *list) EXPECT_NE(line, "Localized text not found");
   }
+}
+
+TEST(GameScreenPanels, TheActionsBesideAFullRowOfCardsStayClearOfTheConsole) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    NewGame at({.window = window});
+    CharacterGroup& player = at.FirstPlayerGroup();
+    at.game.PressCell(player.currentPositionCell);
+    CarScript& car = at.World().world.listOfUsableCars.emplace_back();
+    car.SetCarNumber(0, true, at.World().random);
+    car.myHexPoint = player.currentPositionCell;
+    car.condition = 80;
+    at.game.Frames(3);
+    at.Screen().LayOut();
+    const std::string size = std::to_string(window.width);
+    const ui::Node& actions = at.game.Get("hud/group/actions");
+    int shown = 0;
+    for (const auto& button : actions.Children()) {
+      if (!button->IsShown()) continue;
+      ++shown;
+      EXPECT_FALSE(Overlap(button->Bounds(), at.game.Get("console").Bounds()))
+          << size << " " << button->Name();
+      // Pressable: the pointer at its middle reaches it and nothing over it.
+      const ui::Node* hit = at.Screen().Interface().Top().HitTest(button->Bounds().Center());
+      EXPECT_TRUE(hit && hit->IsWithin(*button)) << size << " " << button->Name();
+    }
+    EXPECT_GE(shown, 2) << size;
+    EXPECT_FALSE(Overlap(at.game.Get("console").Bounds(), at.game.Get("hud/turn/nextTurn").Bounds())) << size;
+  }
+}
+
+TEST(GameScreenPanels, TheInformationPanelClosesTheCardAndTheInventoryAndTheyCloseIt) {
+  NewGame at({.window = {1280, 720}});
+  at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+  at.game.Press("hud/group/cards/card0");
+  at.game.PressKey("E");
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("side/card").IsShown());
+  ASSERT_TRUE(at.game.Get("side/inventory").IsShown());
+  at.game.Press("hud/hudButtons/corner/information");
+  at.game.Frames(2);
+  EXPECT_TRUE(at.game.Get("information").IsShown());
+  EXPECT_FALSE(at.game.Get("side/card").IsShown());
+  EXPECT_FALSE(at.game.Get("side/inventory").IsShown());
+  at.game.PressKey("E");
+  at.game.Frames(2);
+  EXPECT_TRUE(at.game.Get("side/inventory").IsShown());
+  EXPECT_FALSE(at.game.Get("information").IsShown());
+}
+
+// The basics and the boxes of the tutorial never lie on the camp manager, nor its tooltips.
+TEST(GameScreenPanels, TheTutorialStaysClearOfTheCampManager) {
+  for (const engine::PixelSize window :
+       {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}, engine::PixelSize{2560, 1440}}) {
+    Driver game({.window = window});
+    ASSERT_TRUE(game.RunUntilScreen("menu", 15));
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    ASSERT_TRUE(game.RunUntilScreen("gameplay", 3));
+    game.Seconds(1);
+    game.PressKey("Space");
+    game.Frames(2);
+    auto& screen = dynamic_cast<GameScreen&>(game.Screen());
+    GameManager& world = screen.Game();
+    game.Press("tutorial/box1/buttons/continue");
+    game.Press("tutorial/box2/buttons/continue");
+    CharacterGroup* player = nullptr;
+    for (CharacterGroup& g : world.world.listOfCharacterGroups)
+      if (g.isCharacterGroupActive && g.IsPlayerGroup()) player = &g;
+    ASSERT_NE(player, nullptr);
+    game.PressCell(player->currentPositionCell);  // box 3 waits for the group to be chosen
+    game.Frames(2);
+    ASSERT_EQ(world.ui.tutorial.boxShown, 4);
+    SetEncampment(world, player->currentPositionCell);
+    OpenEncampmentManager(world);
+    game.Frames(3);
+    screen.LayOut();
+    game.Frames(1);
+    screen.LayOut();
+    const std::string size = std::to_string(window.width);
+    const engine::Rect camp = game.Get("camp").Bounds();
+    ASSERT_TRUE(game.Get("camp").IsShown()) << size;
+    for (const char* path : {"tutorial/basics", "tutorial/box4", "tutorial/tutorialTips/encampment"}) {
+      const ui::Node* node = game.Find(path);
+      if (node && node->IsShown()) {
+        EXPECT_FALSE(Overlap(node->Bounds(), camp)) << size << " " << path;
+      }
+    }
+    EXPECT_TRUE(game.Get("tutorial/tutorialTips/encampment").IsShown()) << size;
+    CloseEncampmentManager(world);
+    game.Frames(2);
+    EXPECT_TRUE(game.Get("tutorial/box4").IsShown()) << size << ": the box comes back";
+  }
+}
+
+TEST(GameScreenPanels, TheConsoleShortensUnderTheCardAndTheInventoryOnASmallScreen) {
+  NewGame at({.window = {1280, 720}});
+  at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+  at.game.Frames(2);
+  at.Screen().LayOut();
+  const float fullHeight = at.game.Get("console").Bounds().h;
+  for (const char* open : {"card", "inventory"}) {
+    if (std::string(open) == "card") {
+      at.game.Press("hud/group/cards/card0");
+    } else {
+      at.game.Press("side/card/header/close");
+      at.game.PressKey("E");
+    }
+    at.game.Frames(3);
+    at.Screen().LayOut();
+    const std::string panel = std::string("side/") + open;
+    ASSERT_TRUE(at.game.Get(panel).IsShown()) << panel;
+    EXPECT_FALSE(Overlap(at.game.Get(panel).Bounds(), at.game.Get("console").Bounds())) << panel;
+    EXPECT_FALSE(Overlap(at.game.Get("console").Bounds(), at.game.Get("hud/turn/nextTurn").Bounds()))
+        << panel;
+  }
+  at.game.PressKey("E");
+  at.game.Frames(3);
+  at.Screen().LayOut();
+  EXPECT_EQ(at.game.Get("console").Bounds().h, fullHeight) << "back to its height";
 }

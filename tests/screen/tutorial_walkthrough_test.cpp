@@ -210,7 +210,7 @@ TEST(TutorialTooltipBox, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
   at.game.Frames(2);
   ASSERT_TRUE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
   EXPECT_EQ(at.game.LabelText("tutorial/tutorialTips/collectWood/header/title"), "Information");
-  at.game.Press("tutorial/tutorialTips/collectWood/buttons/close");
+  at.game.Press("tutorial/tutorialTips/collectWood/header/closeTip");
   at.game.Frames(2);
   EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
   EXPECT_TRUE(world.ui.tutorial.alreadyShowTutorialCollectWood);
@@ -220,7 +220,8 @@ TEST(TutorialBoxes, StandClearOfTheCampManagerWhereTheScreenHasRoom) {
   const auto overlap = [](ui::Rect a, ui::Rect b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
-  NewGame at(driver::DriverOptions{.window = {1920, 1440}});
+  // Tall enough for the box between the camp manager and the heads-up buttons of the chosen group.
+  NewGame at(driver::DriverOptions{.window = {1920, 1600}});
   at.Continue(1);
   ASSERT_EQ(at.Box(), 2);
   const ui::Rect before = at.game.Get("tutorial/box2").Bounds();

@@ -103,4 +103,24 @@ std::vector<LayoutFault> FindLayoutFaults(Root& root) {
   return std::move(checker.faults);
 }
 
+std::vector<LayoutFault> FindOverlaps(Root& root, const std::vector<std::string>& first,
+                                      const std::vector<std::string>& second) {
+  root.Layout();
+  const auto shown = [&root](const std::string& path) -> const Node* {
+    const Node* node = root.Find(path);
+    return node && node->IsShown() && node->Bounds().w > 0 && node->Bounds().h > 0 ? node : nullptr;
+  };
+  std::vector<LayoutFault> faults;
+  for (const std::string& a : first) {
+    const Node* over = shown(a);
+    if (!over) continue;
+    for (const std::string& b : second) {
+      const Node* under = shown(b);
+      if (under && under != over && Overlap(over->Bounds(), under->Bounds()))
+        faults.push_back({over->Path(), "lies on " + under->Path()});
+    }
+  }
+  return faults;
+}
+
 }  // namespace ui

@@ -16,4 +16,9 @@ struct LayoutFault {
 
 std::vector<LayoutFault> FindLayoutFaults(Root& root);
 
+// Panels that must never lie on each other: each shown node at a path of `first` that shares area
+// with a shown node at a path of `second`. A path that names nothing shown is passed over.
+std::vector<LayoutFault> FindOverlaps(Root& root, const std::vector<std::string>& first,
+                                      const std::vector<std::string>& second);
+
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contact_sheets.h"
 #include "engine/app/assets.h"
@@ -85,6 +86,30 @@ bool IsOneColour(const engine::PixelImage& picture) {
   return true;
 }
 
+// The panels that a player must always see whole: the tutorial's boxes and tooltips beside the
+// camp and place panels, the character card and the inventory; the information panel and the
+// camp and place panels beside the card and the inventory, and these beside the console; the
+// group panel's controls clear of the console and the tooltips.
+std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
+  std::vector<std::string> tutorial{"tutorial/basics"};
+  for (int box = 1; box <= 16; ++box) tutorial.push_back("tutorial/box" + std::to_string(box));
+  for (const char* tip : {"location", "assignJob", "encampment", "afterAmputation", "collectWood",
+                          "enterLocation", "car1", "car2"})
+    tutorial.push_back(std::string("tutorial/tutorialTips/") + tip);
+  const std::vector<std::string> side{"side/card", "side/inventory"};
+  std::vector<std::string> panels = side;
+  panels.insert(panels.end(), {"camp", "location"});
+  std::vector<ui::LayoutFault> faults = ui::FindOverlaps(root, tutorial, panels);
+  for (auto& fault : ui::FindOverlaps(root, {"information", "camp", "location"}, side))
+    faults.push_back(std::move(fault));
+  for (auto& fault : ui::FindOverlaps(root, side, {"console"})) faults.push_back(std::move(fault));
+  std::vector<std::string> groupParts{"hud/group/actions", "hud/group/cards"};
+  std::vector<std::string> overGroup{"console"};
+  for (std::size_t i = 17; i < tutorial.size(); ++i) overGroup.push_back(tutorial[i]);
+  for (auto& fault : ui::FindOverlaps(root, groupParts, overGroup)) faults.push_back(std::move(fault));
+  return faults;
+}
+
 // Shows one page and writes it; returns its faults.
 int WritePage(const gallery::Page& page, const Arguments& args) {
   engine::log::ClearErrors();
@@ -104,7 +129,9 @@ int WritePage(const gallery::Page& page, const Arguments& args) {
       ++faults;
     }
     auto& root = game.Screen().Interface();
-    for (const auto& fault : ui::FindLayoutFaults(root)) {
+    auto found = ui::FindLayoutFaults(root);
+    for (auto& fault : FindCoveredPanels(root)) found.push_back(std::move(fault));
+    for (const auto& fault : found) {
       std::printf("fault: %s: %s: %s\n", page.name.c_str(), fault.path.c_str(), fault.what.c_str());
       ++faults;
     }

@@ -280,6 +280,18 @@ static const std::vector<Page>& ScreenPages() {
          SetDrivingThisCar(g, *player, static_cast<int>(g.world.listOfUsableCars.size()) - 1, true);
          game.Seconds(1.0);
        }},
+      {"group_panel_car_actions",
+       [](driver::Driver& game) {
+         // A car on the cell of a full group: three actions stack beside the cards.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = &FirstGroup(g);
+         CarScript& car = g.world.listOfUsableCars.emplace_back();
+         car.SetCarNumber(0, true, g.random);
+         car.myHexPoint = player->currentPositionCell;
+         car.condition = 80;
+         game.Seconds(1.0);
+       }},
       {"map_group_in_camp",
        [](driver::Driver& game) {
          // The first group inside its camp: its moves left stand over the camp.
@@ -402,6 +414,14 @@ static const std::vector<Page>& ScreenPages() {
          ArrangeCharacterCard(game, screen.Game());
          game.Press("side/card/tabs/info");
          game.Press("side/card/info/buttons/moreStats");
+         game.Seconds(0.5);
+       }},
+      {"information_after_card",
+       [](driver::Driver& game) {
+         // The information panel opened over the character card and the inventory closes them.
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+         game.Press("hud/hudButtons/corner/information");
          game.Seconds(0.5);
        }},
       {"card_speech",

@@ -42,7 +42,8 @@ void ArrangeTutorialWithCamp(driver::Driver& game, GameManager& manager, int box
   if (!group) return;
   if (!GetLocationWithThePoint(manager.world, group->currentPositionCell))
     SetEncampment(manager, group->currentPositionCell);
-  OpenEncampmentManager(manager);
+  game.Frames(2);
+  game.Press("hud/group/actions/manageCamp");  // as the player opens it, which closes the inventory
   game.Seconds(1.0);
 }
 

@@ -24,6 +24,10 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
   constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+  // True when the two share some area; rectangles that only touch do not.
+  constexpr bool Overlaps(const Rect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

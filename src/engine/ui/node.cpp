@@ -153,6 +153,7 @@ Node& Node::SetCross(Cross cross) {
   return *this;
 }
 Node& Node::SetAnchor(Anchor anchor, Vec2 offset) {
+  if (anchor_ == anchor && anchorOffset_ == offset) return *this;  // laid out where it was
   anchor_ = anchor;
   anchorOffset_ = offset;
   Invalidate();

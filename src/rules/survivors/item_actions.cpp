@@ -170,6 +170,7 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
     }
   }
   ui.panels.groupInventory = true;
+  ui.panels.information = false;  // the inventory would lie under it
   DeselectAnyInventoryItem(game);
 }
 

@@ -20,6 +20,7 @@ void OnClick_CharacterCard(GameManager& game, int indexPosition) {
   }
   game.ui.currentSelectedCharacterIndex = indexPosition;
   panels.characterCard = true;
+  panels.information = false;  // the card would lie under it
   // In a talk the card names the survivor to hand over, when it may go.
   SelectTalkMember(game, *group, indexPosition);
   ContinueTutorialFrom(game, TutorialBox::OpenCard);

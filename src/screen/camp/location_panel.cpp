@@ -83,15 +83,17 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
   window_ = &parent.Add<kit::Window>("location", "", [this] { CloseLocationPanel(game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
   auto& areas = window_->Add<ui::Row>("areas", kit::kGap, ui::Cross::Start);
-  quest_ = &window_->Add<ui::Image>("quest", "", ui::Size{96, 96});
-  quest_->SetCross(ui::Cross::Start);
+  // The quest's picture and the sign of the help share the row under the areas, so that the panel
+  // stays clear of the cards below it on a small screen. Unnamed: each is found by its own name.
+  auto& foot = window_->Add<ui::Row>("", kit::kPad, ui::Cross::Center);
+  foot.SetCross(ui::Cross::Start);
+  quest_ = &foot.Add<ui::Image>("quest", "", ui::Size{96, 96});
   tips_->Bind(*quest_, [this] {
     const Location* place = PanelPlace(game_);
     return place ? PendingQuestEventAt(game_, *place) : -1;
   });
   // The help on exploring shows under the areas while the pointer rests on its sign.
-  auto& help = window_->Add<ui::Image>("help", "buttons/info", ui::Size{40, 40});
-  help.SetCross(ui::Cross::Start);
+  auto& help = foot.Add<ui::Image>("help", "buttons/info", ui::Size{40, 40});
   help_ = std::make_unique<tooltips::LargeTooltip>(game_, *window_);
   help_->Bind(help, 0);
   quest_->onClick = [this](engine::PointerButton) { SetEventByQuestLocation(game_, questNumber_); };

@@ -32,7 +32,9 @@ const inventory::ItemTooltipContent kTransferTooltip{.hint = ItemHint::Transfer}
 
 constexpr int kColumns = 5;
 constexpr int kSortOrders = 7;
-constexpr float kListHeight = 3 * (88 + kit::kGap);
+// Two rows and the top of a third, which tells that the list scrolls; the page stays no taller
+// than the buildings page, leaving room under the camp manager on a small screen.
+constexpr float kListHeight = 2.5f * (88 + kit::kGap);
 
 void MarkChosen(ui::Button& button, bool chosen) {
   button.SetStyle(kit::ButtonStyleFor(chosen ? kit::ButtonKind::Main : kit::ButtonKind::Normal));

@@ -268,7 +268,9 @@ void CharacterCard::Refresh() {
     zVirus_->Refresh();
     return;
   }
-  window_->SetVisible(true);
+  // The camp manager and the place panel fill the middle of the screen, where the card would lie
+  // under them; it comes back when they close.
+  window_->SetVisible(!game_.ui.panels.camp && !game_.ui.panels.location);
   m->RefreshStats();
   RefreshRowFlashes();
   RefreshInfo(*m);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
@@ -185,6 +187,17 @@ void GroupPanel::Refresh() {
   RefreshCorner(*group);
   RefreshBattle();
   RefreshActions(*group);
+}
+
+float GroupPanel::RiseToClear(ui::Rect box) const {
+  if (!IsShown()) return 0;
+  float rise = 0;
+  for (const auto& part : Children()) {
+    if (!part->IsShown()) continue;
+    const ui::Rect r = part->Bounds();
+    if (r.w > 0 && r.h > 0 && r.Overlaps(box)) rise = std::max(rise, box.y + box.h - (r.y - kit::kGap));
+  }
+  return rise;
 }
 
 void GroupPanel::RefreshBattle() {

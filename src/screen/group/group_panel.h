@@ -34,6 +34,9 @@ class GroupPanel final : public ui::Row {
   // game's texts are loaded.
   void BindTooltips(const LocalizationManager& texts);
   MemberCard& Card(int index) { return *cards_[static_cast<std::size_t>(index)]; }
+  // How far a box laid out at `box` must rise to stand clear above the parts of the panel it would
+  // lie on (the corner, the cards, the column of actions, each as high as it is); 0 when none.
+  float RiseToClear(ui::Rect box) const;
 
  private:
   void BuildCorner(ui::Node& parent);

@@ -199,6 +199,10 @@ void InformationPanel::ShowPage(int page) {
 
 void InformationPanel::PressExtraInfoButton(int infoToShow) {
   Click();
+  // The book stands in the middle of the screen, where the character card and the inventory would
+  // lie under it: they close, and opening either closes the book.
+  game_.ui.panels.characterCard = false;
+  game_.ui.panels.groupInventory = false;
   game_.ui.panels.information = true;
   window_->SetVisible(true);
   game_.ui.questButtonFlashedAt = -1;  // the news has been seen

@@ -1,5 +1,6 @@
 #include "screen/hud/message_console.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -41,6 +42,14 @@ MessageConsole::MessageConsole(GameManager& game, ui::Node& parent) : game_(game
 
   maximize_ = &SmallIconButton(parent, "console_open", "buttons/arrow_up",
                                [this] { OnClick_MaximizeConsole(game_); });
+}
+
+void MessageConsole::SetLinesHeight(float height) {
+  height = std::clamp(height, kShortHeight, kHeight);
+  if (height == linesHeight_) return;
+  linesHeight_ = height;
+  scroll_->SetMinSize({kWidth - kit::kTouch - 3 * kit::kGap, height});
+  scroll_->ScrollToEnd();
 }
 
 void MessageConsole::Refresh() {

@@ -21,9 +21,14 @@ class MessageConsole {
 
   // Shows the console's lines and whether it is open; after a new line, the newest in view.
   void Refresh();
+  // The height of the lines, kHeight at most and kShortHeight at least, so that the console keeps
+  // clear of a panel above it on a small screen.
+  void SetLinesHeight(float height);
+  float LinesHeight() const { return linesHeight_; }
 
   static constexpr float kWidth = 512;  // clear of the last card of a full group on a small screen
   static constexpr float kHeight = 200;
+  static constexpr float kShortHeight = 72;  // three lines
 
  private:
   GameManager& game_;
@@ -34,4 +39,5 @@ class MessageConsole {
   std::vector<ui::Label*> labels_;
   std::uint64_t shownRequests_ = 0;
   bool firstRefresh_ = true;
+  float linesHeight_ = kHeight;
 };

@@ -1,13 +1,16 @@
 #include "screen/tutorial/tutorial_panel.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/world/tutorial.h"
+#include "screen/group/group_panel.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -125,26 +128,88 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
   }
 }
 
-// The camp manager fills the middle of the screen from near its top: the boxes move beside it
-// when there is room on one side, else under it when there is room there, else they stay.
+// The camp manager fills the middle of the screen from near its top. The basics and the boxes
+// move beside it when there is room on one side, else under it when they fit above the heads-up
+// buttons and the cards that its jobs are given with; else they step aside until it closes.
 void TutorialPanel::KeepClearOfCampManager() {
   ui::Vec2 at{kit::kPad, kTopOfBoxes};
+  bool shown = true;
   const ui::Node* camp = game_.ui.panels.camp ? interface_.Find("camp") : nullptr;
   if (camp && camp->IsShown()) {
     const ui::Rect c = camp->Bounds();
     const ui::Rect screen = interface_.Bounds();
-    const ui::Size boxes = top_->Measured();
+    // Laid out while shown: a hidden one measures nothing.
+    if (top_->IsVisible()) topSize_ = top_->Measured();
+    const ui::Size boxes = topSize_;
     const float right = screen.x + screen.w - (c.x + c.w);
-    const float below = screen.y + screen.h - (c.y + c.h);
     if (c.x - screen.x >= boxes.w + 2 * kit::kPad) {
       // room on the left, where they are
     } else if (right >= boxes.w + 2 * kit::kPad) {
       at.x = c.x + c.w - screen.x + kit::kPad;
-    } else if (below >= boxes.h + kit::kPad) {
+    } else if (c.y + c.h + kit::kGap + boxes.h <= TopOfHudBelow()) {
       at.y = c.y + c.h - screen.y + kit::kGap;
+    } else {
+      shown = false;
     }
   }
   top_->SetAnchor(ui::Anchor::TopLeft, at);
+  top_->SetVisible(shown);
+  KeepTooltipsClear(camp && camp->IsShown() ? camp : nullptr);
+}
+
+float TutorialPanel::TopOfHudBelow() const {
+  const ui::Rect screen = interface_.Bounds();
+  float top = screen.y + screen.h - kit::kPad;
+  const std::array<const ui::Node*, 2> below{interface_.Find("hud/hudButtons/groupButtons"),
+                                             GroupPanelNode()};
+  for (const ui::Node* node : below) {
+    if (node && node->IsShown() && node->Bounds().h > 0) top = std::min(top, node->Bounds().y - kit::kGap);
+  }
+  return top;
+}
+
+const ui::Node* TutorialPanel::GroupPanelNode() const {
+  ui::Node* hud = interface_.Find("hud");
+  return hud ? hud->Find("group") : nullptr;
+}
+
+const ui::Node* TutorialPanel::PlacePanel() const {
+  const ui::Node* place = game_.ui.panels.location ? interface_.Find("location") : nullptr;
+  return place && place->IsShown() ? place : nullptr;
+}
+
+// The one-time tooltips stand over the console. They rise above the group panel where it reaches
+// under them. Where they would lie on the camp manager or the place panel they drop below it, over
+// the next-turn control if need be (the Space key also ends the turn), their texts wider to fit
+// there, or narrower to stand beside it.
+void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
+  ui::Node& tips = tips_->Layer();
+  const ui::Rect screen = interface_.Bounds();
+  const ui::Node* panel = camp ? camp : PlacePanel();
+  ui::Root* root = interface_.GetRoot();
+  const auto* group = dynamic_cast<const GroupPanel*>(GroupPanelNode());
+  // Where the tooltips stand with their texts this wide, and whether they keep clear of the panel.
+  const auto place = [&](float width, float& bottom) {
+    tips_->SetTextWidth(width);
+    const ui::Size size = root && panel ? tips.Measure(root->Measurer(), screen.w) : tips.Measured();
+    const auto at = [&](float b) {
+      return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - b - size.h, size.w,
+                      size.h};
+    };
+    bottom = kTooltipsBottom;
+    if (group) bottom += group->RiseToClear(at(bottom));
+    if (!panel || !at(bottom).Overlaps(panel->Bounds())) return true;
+    const float panelBottom = panel->Bounds().y + panel->Bounds().h;
+    bottom = std::max(kit::kPad, screen.y + screen.h - (panelBottom + kit::kGap) - size.h);
+    return !at(bottom).Overlaps(panel->Bounds());
+  };
+  float bottom = kTooltipsBottom;
+  bool clear = false;
+  for (const float width : kTooltipTextWidths) {
+    if ((clear = place(width, bottom))) break;
+  }
+  if (!clear) place(kTooltipTextWidths[0], bottom);
+  tips.SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -bottom});
 }
 
 void TutorialPanel::Refresh() {

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+#include "engine/ui/node.h"
+
 struct GameManager;
 class LocalizationManager;
 
@@ -40,12 +42,17 @@ class TutorialPanel {
   void AddBox(ui::Node& layer, int box);
   void AddBasics(ui::Node& layer);
   void KeepClearOfCampManager();
+  void KeepTooltipsClear(const ui::Node* camp);
+  const ui::Node* PlacePanel() const;  // the place panel when it is open
+  float TopOfHudBelow() const;         // the highest of the group panel and its buttons
+  const ui::Node* GroupPanelNode() const;
 
   GameManager& game_;
   const LocalizationManager& texts_;
   ui::Node& interface_;
   ui::Node* layer_;
-  ui::Node* top_;  // the basics and the boxes beside or under them
+  ui::Node* top_;       // the basics and the boxes beside or under them
+  ui::Size topSize_{};  // as it was last laid out while shown
   TutorialCovers* covers_;
   std::array<kit::Window*, kBoxCount> boxes_{};
   ui::Node* basics_;

@@ -16,10 +16,7 @@
 namespace tutorial {
 namespace {
 
-// In the bottom right corner, over the console and just above the next turn button: the camp and
-// place panels in the middle keep their controls clear, and the cards below stay in reach.
-constexpr float kTextWidth = 340;
-constexpr engine::Vec2 kOffset{-kit::kPad, -(kit::kPad + TurnHud::kNextTurnHeight + kit::kGap)};
+constexpr float kTextWidth = kTooltipTextWidths[0];
 
 struct TooltipWords {
   std::string_view name;
@@ -43,24 +40,41 @@ const std::array<TooltipWords, kTooltipCount> kTooltips{{
 TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
     : game_(game) {
   auto& layer = parent.Add<ui::Column>("tutorialTips", 0.0f, ui::Cross::Start);
-  layer.SetAnchor(ui::Anchor::BottomRight, kOffset);
+  layer.SetAnchor(ui::Anchor::BottomRight, kTooltipsOffset);
+  layer_ = &layer;
   for (int i = 0; i < kTooltipCount; ++i) {
     const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
     auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));
+    box.SetPadding(ui::Insets::All(kit::kGap + kit::kGap / 2));  // a small box, with a close edge
     auto& body = box.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
     for (std::size_t k = 0; k < words.texts.size(); ++k) {
       auto& text = body.Add<ui::Label>("text" + std::to_string(k), texts.GetLocalizedValue(words.texts[k]),
                                        kit::Body());
       text.SetWrap(true);
       text.SetMaxWidth(kTextWidth);
+      texts_.push_back(&text);
     }
     body.SetMinSize({kTextWidth, 0});
-    box.Add<ui::Row>("buttons", kit::kGap)
-        .Add<kit::Button>("close", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
-                          [this, i] { CloseTutorialTooltips(game_, i); });
+    texts_.push_back(&body);
+    // The close button stands in the title's row, which keeps the box short enough for the room
+    // under the camp manager on a small screen.
+    box.Find("header")->Add<kit::Button>("closeTip", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
+                                         [this, i] { CloseTutorialTooltips(game_, i); });
     boxes_[static_cast<std::size_t>(i)] = &box;
   }
   Refresh();
+}
+
+void TutorialTooltips::SetTextWidth(float width) {
+  if (width == textWidth_) return;
+  textWidth_ = width;
+  for (ui::Node* node : texts_) {
+    if (dynamic_cast<ui::Label*>(node)) {
+      node->SetMaxWidth(width);
+    } else {
+      node->SetMinSize({width, 0});
+    }
+  }
 }
 
 bool TutorialTooltips::IsShown(int tooltip) const {
