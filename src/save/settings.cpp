@@ -1,32 +1,8 @@
 #include "save/settings.h"
 
-#include <array>
-#include <string_view>
-
-#include "model/interface_state.h"
 #include "save/settings_store.h"
 
 namespace tag = settings_tag;
-
-namespace {
-
-struct ClosedTooltip {
-  std::string_view tag;
-  bool TutorialState::*flag;
-};
-
-constexpr std::array<ClosedTooltip, 8> kClosedTooltips{{
-    {tag::alreadyShowTutorialLocation, &TutorialState::alreadyShowTutorialLocation},
-    {tag::alreadyShowTutorialAssignJob, &TutorialState::alreadyShowTutorialAssignJob},
-    {tag::alreadyShowTutorialEncampment, &TutorialState::alreadyShowTutorialEncampment},
-    {tag::alreadyShowTutorialAfterAmputation, &TutorialState::alreadyShowTutorialAfterAmputation},
-    {tag::alreadyShowTutorialCollectWood, &TutorialState::alreadyShowTutorialCollectWood},
-    {tag::alreadyShowTutorialEnterLocation, &TutorialState::alreadyShowTutorialEnterLocation},
-    {tag::alreadyShowTutorialCar1, &TutorialState::alreadyShowTutorialCar1},
-    {tag::alreadyShowTutorialCar2, &TutorialState::alreadyShowTutorialCar2},
-}};
-
-}  // namespace
 
 float UiScaleForScreenWidth(int width) {
   if (width <= 1500) return 0.735f;
@@ -137,15 +113,4 @@ void ReadGameScreenSettings(SettingsStore& store, Settings& s, LifetimeTotals& t
   store.Read(tag::totalCannedFoodConsumed, t.totalCannedFoodConsumed, 0);
   store.Read(tag::totalAdrenalieConsumed, t.totalAdrenalieConsumed, 0);
   store.Read(tag::totalFarmedFoodConsumed, t.totalFarmedFoodConsumed, 0);
-}
-
-void ReadClosedTutorialTooltips(SettingsStore& store, TutorialState& tutorial) {
-  for (const ClosedTooltip& t : kClosedTooltips) tutorial.*t.flag = store.LoadBool(t.tag).value_or(false);
-}
-
-void WriteClosedTutorialTooltips(SettingsStore& store, const TutorialState& tutorial) {
-  for (const ClosedTooltip& t : kClosedTooltips) {
-    // Only what changed is written, so that a close writes one tag.
-    if (store.LoadBool(t.tag).value_or(false) != tutorial.*t.flag) store.WriteBool(t.tag, tutorial.*t.flag);
-  }
 }

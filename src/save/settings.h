@@ -4,8 +4,6 @@
 
 #include "model/settings.h"
 
-struct TutorialState;
-
 class SettingsStore;
 
 // The interface scale for a screen this many pixels wide.
@@ -23,9 +21,3 @@ void ReadMenuSettings(SettingsStore& store, Settings& settings);
 
 // Everything the game screen reads when it is created, in its order.
 void ReadGameScreenSettings(SettingsStore& store, Settings& settings, LifetimeTotals& totals);
-
-// The one-time tooltips closed in the game on the disk, which stay closed when it is continued: a
-// continued game reads them, a close writes its own, and a new game clears them all. A file without
-// them leaves every tooltip to be shown.
-void ReadClosedTutorialTooltips(SettingsStore& store, TutorialState& tutorial);
-void WriteClosedTutorialTooltips(SettingsStore& store, const TutorialState& tutorial);

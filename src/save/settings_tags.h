@@ -44,15 +44,6 @@ inline constexpr std::string_view zombieBruteInvasionValue = "zombieBruteInvasio
 inline constexpr std::string_view survivorsGetInfected = "survivorsGetInfected";
 inline constexpr std::string_view customSurvivor = "customSurvivor";
 inline constexpr std::string_view hasSavedGame = "hasSavedGame";
-// The one-time tutorial tooltips the player has closed in the game that the save holds.
-inline constexpr std::string_view alreadyShowTutorialLocation = "alreadyShowTutorialLocation";
-inline constexpr std::string_view alreadyShowTutorialAssignJob = "alreadyShowTutorialAssignJob";
-inline constexpr std::string_view alreadyShowTutorialEncampment = "alreadyShowTutorialEncampment";
-inline constexpr std::string_view alreadyShowTutorialAfterAmputation = "alreadyShowTutorialAfterAmputation";
-inline constexpr std::string_view alreadyShowTutorialCollectWood = "alreadyShowTutorialCollectWood";
-inline constexpr std::string_view alreadyShowTutorialEnterLocation = "alreadyShowTutorialEnterLocation";
-inline constexpr std::string_view alreadyShowTutorialCar1 = "alreadyShowTutorialCar1";
-inline constexpr std::string_view alreadyShowTutorialCar2 = "alreadyShowTutorialCar2";
 // The developer's codes, read only where a developer has written them.
 inline constexpr std::string_view cheatCodeMapOut = "cheatCodeMapOut";
 inline constexpr std::string_view cheatCodeTricksUp = "cheatCodeTricksUp";

@@ -12,17 +12,11 @@
 #include "rules/world/map_build.h"
 #include "save/load_game.h"
 #include "save/settings.h"
-#include "save/settings_store.h"
 
 namespace {
 
 void StartNewGame(GameManager& game) {
   StartTutorial(game);  // it shows the next-turn control in its time
-  // A new game shows every one-time tooltip again.
-  if (game.store) {
-    SettingsStore settings(*game.store);
-    WriteClosedTutorialTooltips(settings, game.ui.tutorial);
-  }
   BuildNewGameMap(game);
   game.cues.Push(cue::Sound{std::string(sound::kMusicGame2)});
 }
@@ -42,8 +36,6 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
   }
   result.isNewGame = false;
   DisableTutorial(game);
-  SettingsStore settings(*game.store);
-  ReadClosedTutorialTooltips(settings, game.ui.tutorial);
   const LoadResult loaded = LoadGame(game, *game.store);
   if (!loaded.ok) {
     // A save that cannot be read would leave no game at all; the player gets a new one.

@@ -5,8 +5,6 @@
 
 #include "model/game_manager.h"
 #include "model/sound_names.h"
-#include "save/settings.h"
-#include "save/settings_store.h"
 
 namespace {
 
@@ -180,10 +178,6 @@ void CloseTutorialTooltips(GameManager& game, int value) {
   if (value >= static_cast<int>(TutorialTooltip::Location) &&
       value <= static_cast<int>(TutorialTooltip::Car2))
     ClosedFlag(game.ui.tutorial, static_cast<TutorialTooltip>(value)) = true;
-  if (game.store) {
-    SettingsStore settings(*game.store);
-    WriteClosedTutorialTooltips(settings, game.ui.tutorial);
-  }
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   HideAllTooltips(game);
 }

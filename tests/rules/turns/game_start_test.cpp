@@ -6,7 +6,6 @@
 #include "model/game_manager.h"
 #include "rules/turns/game_start.h"
 #include "rules/turns/previews.h"
-#include "rules/world/tutorial.h"
 #include "save/save_file.h"
 
 namespace {
@@ -76,27 +75,4 @@ TEST_F(GameStart, AnUnreadableSaveGivesANewGameAndSaysWhy) {
   EXPECT_TRUE(started.isNewGame);
   EXPECT_FALSE(started.loadFault.empty());
   EXPECT_EQ(PlayerGroups(*game), 1);
-}
-
-// A tooltip closed once stays closed in the game the save holds; a new game shows them all again.
-TEST_F(GameStart, ClosedTooltipsStayClosedWhenTheGameIsContinued) {
-  auto first = NewManager();
-  StartGameScreen(*first, 1);
-  ASSERT_TRUE(ShowTutorialTooltip(*first, TutorialTooltip::Location));
-  CloseTutorialTooltips(*first, static_cast<int>(TutorialTooltip::Location));
-  ASSERT_EQ(FullSave(*first, *store), SaveResult::Saved);
-  store->Flush();
-
-  auto continued = NewManager();
-  ASSERT_FALSE(StartGameScreen(*continued, 0).isNewGame);
-  EXPECT_FALSE(ShowTutorialTooltip(*continued, TutorialTooltip::Location));
-  EXPECT_TRUE(ShowTutorialTooltip(*continued, TutorialTooltip::Encampment));
-
-  auto fresh = NewManager();
-  StartGameScreen(*fresh, 1);
-  EXPECT_TRUE(ShowTutorialTooltip(*fresh, TutorialTooltip::Location));
-  store->Flush();
-  auto again = NewManager();
-  ASSERT_FALSE(StartGameScreen(*again, 0).isNewGame);
-  EXPECT_TRUE(ShowTutorialTooltip(*again, TutorialTooltip::Location));
 }
