@@ -55,29 +55,21 @@ bool PressItemForCardMember(GameManager& game, CharacterGroup& group, int positi
   const CharacterStats* card = group.MemberAt(m);
   if (!card || !HoldsItem(group, position) || game.ui.isDisposeModeOn) return false;
   const CharacterStats& member = *card;
-  switch (group.itemsInInventory[static_cast<std::size_t>(position)].GetTypeOfItem()) {
+  const TypeOfItem type = group.itemsInInventory[static_cast<std::size_t>(position)].GetTypeOfItem();
+  if (type == TypeOfItem::MedicalConsumable || type == TypeOfItem::Food) {
+    if (!member.IsAlive()) return false;
+    UseItem(game, group, m, position);
+    return true;
+  }
+  if (member.isDog) return false;
+  switch (type) {
     case TypeOfItem::Melee:
     case TypeOfItem::Firearm:
-      if (member.isDog) return false;
       EquipItem(game, group, m, secondaryWeapon ? EquipSlot::WeaponSecondary : EquipSlot::Weapon, position);
       return true;
-    case TypeOfItem::Armor:
-      if (member.isDog) return false;
-      EquipItem(game, group, m, EquipSlot::Cloth, position);
-      return true;
-    case TypeOfItem::Accessory:
-      if (member.isDog) return false;
-      EquipAccessory(game, group, m, position);
-      return true;
-    case TypeOfItem::Helmet:
-      if (member.isDog) return false;
-      EquipItem(game, group, m, EquipSlot::Helmet, position);
-      return true;
-    case TypeOfItem::MedicalConsumable:
-    case TypeOfItem::Food:
-      if (!member.IsAlive()) return false;
-      UseItem(game, group, m, position);
-      return true;
+    case TypeOfItem::Armor: EquipItem(game, group, m, EquipSlot::Cloth, position); return true;
+    case TypeOfItem::Helmet: EquipItem(game, group, m, EquipSlot::Helmet, position); return true;
+    case TypeOfItem::Accessory: EquipAccessory(game, group, m, position); return true;
     default: return false;
   }
 }
