@@ -2,19 +2,10 @@
 
 #include "model/game_manager.h"
 #include "rules/locations/farms.h"
+#include "rules/world/sites.h"
 
 void SetTypeOfTempLocation(GameManager& game, TempLocation& place, TempLocationKind kind) {
-  place.typeOfTempLocation = kind;
-  switch (kind) {
-    case TempLocationKind::Farm:
-    case TempLocationKind::PlaneCrash:
-    case TempLocationKind::SatelliteArray:
-    case TempLocationKind::MilitaryVehicle:
-    case TempLocationKind::ChopperCrash: place.canBeLooted = false; break;
-    case TempLocationKind::TinyTown: place.canBeLooted = true; break;
-    default: break;
-  }
-  place.facingLeft = game.random.Range(0, 2) == 0;
+  SetTypeOfTempLocation(place, kind, game.random);
 }
 
 bool IsReadyToBeLoot(TempLocation& place) {
