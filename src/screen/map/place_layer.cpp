@@ -123,8 +123,11 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
     case TempLocationKind::SatelliteArray: draw(place.readyToBeLooted == 1 ? "temp5" : "temp6"); break;
     case TempLocationKind::MilitaryVehicle: draw("temp7"); break;
     case TempLocationKind::TinyTown: {
-      // Which way the little street runs is the view's own choice.
-      const int way = static_cast<int>(Mix(static_cast<std::uint32_t>(place.locationPosition), 50) % 3);
+      // The houses line the street: one pair for each of the three straight road pieces.
+      const auto& cells = frame.game.world.cells;
+      if (place.locationPosition < 0 || place.locationPosition >= static_cast<int>(cells.size())) break;
+      const int way = cells[static_cast<std::size_t>(place.locationPosition)].roadPiece;
+      if (way < 0 || way > 2) break;
       frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way)),
                  {.anchor = at, .tint = tint});
       frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way + 1)),
