@@ -209,9 +209,15 @@ void DrawPlaceLabels(const Frame& frame) {
     if (!cell.isLit && !frame.game.world.revealAllActive) continue;
     const engine::Vec2 at = frame.Centre(i);
     // A camp renamed to nothing shows no plate.
+    // A gang camp takes the colour of its owner's standing once the owner has shown it.
+    engine::Color plate{0.11f, 0.122f, 0.114f, 0.92f}, text{0.914f, 0.886f, 0.812f, 1};
+    if (place->typeOfLocation == LocationKind::GangCamp && place->ownerColourBand >= 0) {
+      const ReputationPlate& band = ReputationPlateOf(place->ownerColourBand);
+      plate = band.plate;
+      text = band.text;
+    }
     if (const std::string label = LabelOf(frame, *place); !label.empty())
-      DrawWorldBadge(frame, {at.x, at.y - 40}, label, 12, {0.11f, 0.122f, 0.114f, 0.92f},
-                     {0.914f, 0.886f, 0.812f, 1});
+      DrawWorldBadge(frame, {at.x, at.y - 40}, label, 12, plate, text);
     DrawGroupInside(frame, *place, at);
   }
 }
