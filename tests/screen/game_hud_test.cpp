@@ -3,6 +3,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/locations/jobs.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/time_of_day.h"
 #include "rules/world/weather.h"
 #include "screen/game_screen.h"
@@ -108,4 +110,13 @@ TEST(GameHud, TheDayBoxTellsWhatTheRainAndTheNightCost) {
   world.world.turnCounter = kTurnsPerDay + 2;
   at.game.Frames(2);
   EXPECT_EQ(TooltipAfterRest(at, "hud/turn/day/icon"), "Night\n-1 line of sight");
+}
+
+TEST(GameHud, TheFindHomeButtonShowsOnceTheCampStands) {
+  NewGame at;
+  ASSERT_EQ(GetPlayerEncampment(at.World().world), nullptr);
+  EXPECT_FALSE(at.game.Find("hud/hudButtons/corner/home")->IsShown());
+  SetEncampment(at.World(), at.FirstPlayerGroup().currentPositionCell);
+  at.game.Frames(2);
+  EXPECT_TRUE(at.game.Find("hud/hudButtons/corner/home")->IsShown());
 }

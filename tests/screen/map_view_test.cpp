@@ -362,3 +362,45 @@ TEST_F(MapViewTest, ATokenBesideTheCoverIsDrawnOverItsClouds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapViewTest, ACampShowsItsHitsAndRaidAndAFarmItsThirst) {
+  Uncover();
+  for (auto& cell : game->world.cells) cell.isLit = true;
+  Location* camp = nullptr;
+  for (Location& place : game->world.listOfLocations) {
+    if (place.typeOfLocation == LocationKind::PlayerCamp) camp = &place;
+  }
+  TempLocation* farm = nullptr;
+  for (TempLocation& place : game->world.listOfTempLocations) {
+    if (place.IsFarm()) farm = &place;
+  }
+  ASSERT_TRUE(camp && farm);
+  const auto drawnAfter = [&](double seconds) {
+    game->clock.Advance(engine::Seconds(seconds));
+    painter.images.clear();
+    const auto at = engine::HexToWorld({-4, 4});
+    view.Draw(painter, CameraAt({at.x, at.y}, 800), 1.0);
+  };
+  const double now = game->clock.RealNow().count();
+  camp->hitFlashStartedAt = now;
+  camp->raidNotReported = true;
+  farm->noWaterShownAt = now;
+  drawnAfter(0.05);
+  EXPECT_TRUE(Drew(painter, "effects/camp_hit_1"));
+  EXPECT_FALSE(Drew(painter, "effects/camp_hit_3"));  // the third flash follows 0.2 s after the first
+  EXPECT_TRUE(Drew(painter, "effects/raid_smoke"));
+  EXPECT_TRUE(Drew(painter, "places/farm_no_water"));
+  drawnAfter(0.2);
+  EXPECT_TRUE(Drew(painter, "effects/camp_hit_3"));
+  drawnAfter(2);
+  EXPECT_FALSE(Drew(painter, "effects/camp_hit_1"));
+  EXPECT_FALSE(Drew(painter, "places/farm_no_water"));
+  EXPECT_TRUE(Drew(painter, "effects/raid_smoke"));  // until someone comes home to it
+  camp->raidNotReported = false;
+  drawnAfter(0);
+  EXPECT_FALSE(Drew(painter, "effects/raid_smoke"));
+}
+
+}  // namespace

@@ -104,7 +104,7 @@ bool CanBuyFarmHere(MapGenerator& world, const CharacterGroup& group) {
 bool BuyFarm(GameManager& game, const CharacterGroup& group) {
   if (!CanBuyFarmHere(game.world, group)) return false;
   Location* camp = GetEncampmentNear(game.world, group.currentPositionCell);
-  if (!CanPay(*camp, kFarmExtensionCost)) return false;
+  if (!game.world.isTestMode && !CanPay(*camp, kFarmExtensionCost)) return false;
   SpendResourcesByCost(camp, kFarmExtensionCost);
   SetTempLocationType(game, TempLocationKind::Farm, group.currentPositionCell);
   return true;
@@ -113,8 +113,8 @@ bool BuyFarm(GameManager& game, const CharacterGroup& group) {
 bool UpgradeFarm(GameManager& game, const CharacterGroup& group) {
   TempLocation* farm = GetTempLocationWithThePoint(game.world, group.currentPositionCell);
   Location* camp = GetEncampmentNear(game.world, group.currentPositionCell);
-  if (!farm || !farm->IsFarm() || farm->hasAutoFarm || !camp || !CanPay(*camp, kAutomaticFarmCost))
-    return false;
+  if (!farm || !farm->IsFarm() || farm->hasAutoFarm || !camp) return false;
+  if (!game.world.isTestMode && !CanPay(*camp, kAutomaticFarmCost)) return false;
   farm->hasAutoFarm = true;
   SpendResourcesByCost(camp, kAutomaticFarmCost);
   game.cues.Push(cue::Sound{std::string(sound::kBuildingComplete)});

@@ -38,7 +38,7 @@ Location& SetEncampment(GameManager& game, engine::HexPoint cell) {
 
 CharacterGroup* GetPlayerGroupWithCampItem(MapGenerator& world) {
   for (CharacterGroup& g : world.listOfCharacterGroups) {
-    if (!g.isControllable || !g.IsPlayerGroup()) continue;
+    if (!g.isCharacterGroupActive || !g.isControllable || !g.IsPlayerGroup()) continue;
     if (std::any_of(g.itemsInInventory.begin(), g.itemsInInventory.end(),
                     [](const Item& i) { return i.itemID == ItemId::SurvivalTents; }))
       return &g;

@@ -16,7 +16,7 @@ void RemoveAnyCharacterFromThisJob(CharacterGroup& group, Building b);
 
 // Founds the player's camp on the cell and returns it.
 Location& SetEncampment(GameManager& game, engine::HexPoint cell);
-// The first controllable player group carrying Survival Tents, or none.
+// The first controllable player group on the map carrying Survival Tents, or none.
 CharacterGroup* GetPlayerGroupWithCampItem(MapGenerator& world);
 // The camp founded under that group, unless it stands on a forest, a place, a mountain or a
 // temporary place; then the next turn tries again.

@@ -6,12 +6,14 @@
 #include "rules/events/event_pools.h"
 #include "rules/events/quests.h"
 #include "rules/locations/defences.h"
+#include "rules/locations/temp_locations.h"
 #include "rules/survivors/composition.h"
 #include "rules/turns/group_redraw.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/road_pieces.h"
+#include "rules/world/sites.h"
 #include "rules/world/terrain.h"
 #include "rules/world/weather.h"
 
@@ -37,6 +39,10 @@ void DressLoadedGame(GameManager& game) {
   for (Location& place : world.listOfLocations) {
     if (place.typeOfLocation == LocationKind::PlayerCamp) RefreshEncampmentBuildings(game, place);
   }
+  // The small places are made again with their kind: only the cars, shacks and tiny towns can be
+  // looted, and a farm's growth is never taken for a refill.
+  for (TempLocation& place : world.listOfTempLocations)
+    SetTypeOfTempLocation(place, place.typeOfTempLocation, game.random);
   for (CharacterGroup& group : world.listOfCharacterGroups) SetFactionSettings(game, group);
   // The groups that were inside places are inside them again: the token fades into the place
   // and the place's label shows the group, as on arriving.

@@ -70,7 +70,7 @@ void FarmPurchasePanel::Refresh() {
   water_->SetColor(watered ? kit::colour::kQuietText : kit::colour::kDanger);
   water_->SetText(kRequiresWaterTower.In(lang));
   buy_->SetLabel(kBuildExtension.In(lang));
-  buy_->SetVisible(watered && CanPay(*camp, kFarmExtensionCost));
+  buy_->SetVisible(watered && (game_.world.isTestMode || CanPay(*camp, kFarmExtensionCost)));
 }
 
 FarmPanel::FarmPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
@@ -127,7 +127,7 @@ void FarmPanel::Refresh() {
   const Location* camp = GetEncampmentNear(game_.world, farm->myHexPoint);
   upgradeCost_->Set(kAutomaticFarmCost, camp ? camp->stored : ResourceAmounts{});
   upgradeButton_->SetLabel(kMakeAutomatic.In(lang));
-  upgradeButton_->SetEnabled(camp && CanPay(*camp, kAutomaticFarmCost));
+  upgradeButton_->SetEnabled(camp && (game_.world.isTestMode || CanPay(*camp, kAutomaticFarmCost)));
   workersHint_->SetText(kFarmWorkersHint.In(lang));
   workers_->Clear();
   for (std::size_t i = 0; i < group->listOfCharacters.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "rules/survivors/split_join.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/shortcut_actions.h"
+#include "rules/world/map_queries.h"
 #include "screen/kit/icon_button.h"
 #include "screen/kit/palette.h"
 #include "screen/tooltips/button_tooltip.h"
@@ -57,8 +58,8 @@ void HudButtons::BuildCorner() {
   auto& nextGroup = corner.Add<kit::IconButton>(
       "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(game_); }, "X");
   small_->Bind(nextGroup, small_tip::kNextGroup);
-  auto& home = corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(game_); });
-  small_->Bind(home, small_tip::kHomeCamp);
+  home_ = &corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(game_); });
+  small_->Bind(*home_, small_tip::kHomeCamp);
   information_ = &corner.Add<kit::IconButton>("information", "buttons/quests", [this] {
     if (targets_.openInformation) targets_.openInformation();
   });
@@ -77,6 +78,8 @@ void HudButtons::Refresh() {
   splitJoin_->SetActive(game_.ui.mapMode == MapMode::SplitJoin);
   grid_->SetActive(game_.settings.hasGrids);
   follow_->SetActive(game_.ui.isFollowCamera);
+  // There is a home to find once the camp stands.
+  home_->SetVisible(GetPlayerEncampment(game_.world) != nullptr);
   // News of a quest: the button's ring flashes until the panel opens.
   if (game_.ui.questButtonFlashedAt >= 0) {
     questFlash_.Start(game_.ui.questButtonFlashedAt);

@@ -46,6 +46,7 @@ class HudButtons final : public ui::Node {
   kit::IconButton* splitJoin_;
   kit::IconButton* grid_;
   kit::IconButton* follow_;
+  kit::IconButton* home_;
   kit::IconButton* information_;
   kit::ColorFlash questFlash_;  // the information button's ring while quest news waits
 };

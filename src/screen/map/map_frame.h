@@ -121,6 +121,12 @@ inline constexpr float kLeastTextSize = 18;  // canvas units
 
 // A label box: a dark rounded plate with one line of text, centred on a world point, its sizes
 // in world units.
+// The plate and text of a gang's label, and of its camp's, by its reputation band 0..2: dark red,
+// grey, cyan.
+struct ReputationPlate {
+  engine::Color plate, text;
+};
+const ReputationPlate& ReputationPlateOf(int band);
 void DrawWorldBadge(const Frame& frame, engine::Vec2 world, std::string_view text, float size,
                     engine::Color plate, engine::Color textColour);
 

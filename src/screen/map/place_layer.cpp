@@ -69,12 +69,43 @@ std::vector<std::string> CampPieces(const Location& camp) {
   return pieces;
 }
 
+namespace {
+
+constexpr double kHitFlashGap = 0.1;      // real seconds between the three flashes of a hit
+constexpr double kHitFlashSeconds = 0.6;  // each flash fades out by itself
+constexpr double kConstructionEffectSeconds = 1.2;
+
+// A picture over the camp that fades out over its length from the real-clock moment it started.
+void DrawFading(const Frame& frame, const std::string& key, engine::Vec2 at, double startedAt,
+                double length) {
+  const double age = frame.game.clock.RealNow().count() - startedAt;
+  if (age < 0 || age > length) return;
+  const float alpha = 1 - static_cast<float>(age / length);
+  frame.Draw(Piece(frame, "effects", key), {.anchor = at, .tint = {1, 1, 1, alpha}});
+}
+
+// What happened at a camp lately: the three flashes of a zombie hit, the flash of a finished
+// building, and the smoke of a raid until someone comes home to it.
+void DrawCampEffects(const Frame& frame, const Location& camp, engine::Vec2 at) {
+  if (camp.hitFlashStartedAt >= 0) {
+    for (int i = 0; i < 3; ++i)
+      DrawFading(frame, "camp_hit" + std::to_string(i + 1), at, camp.hitFlashStartedAt + i * kHitFlashGap,
+                 kHitFlashSeconds);
+  }
+  if (camp.constructionEffectStartedAt >= 0)
+    DrawFading(frame, "construction_done", at, camp.constructionEffectStartedAt, kConstructionEffectSeconds);
+  if (camp.raidNotReported) frame.Draw(Piece(frame, "effects", "raid_smoke"), {.anchor = at});
+}
+
+}  // namespace
+
 void DrawPlace(const Frame& frame, const Location& place, engine::Color tint) {
   const auto p = engine::HexToWorld(place.myHexPoint);
   const engine::Vec2 at{p.x, p.y};
   if (place.IsCamp()) {
     for (const auto& piece : CampPieces(place))
       frame.Draw(Piece(frame, "camp", piece), {.anchor = at, .tint = tint});
+    DrawCampEffects(frame, place, at);
     return;
   }
   frame.Draw(Piece(frame, "places", PlaceKey(place)), {.anchor = at, .tint = tint});
@@ -95,6 +126,8 @@ void DrawQuestWarning(const Frame& frame, engine::Vec2 at) {
 
 }  // namespace
 
+constexpr double kNoWaterSeconds = 1;
+
 void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color tint) {
   const auto p = engine::HexToWorld(place.myHexPoint);
   const engine::Vec2 at{p.x, p.y};
@@ -111,7 +144,17 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
       draw("temp4");
       if (place.showsQuestIcon) DrawQuestWarning(frame, at);
       break;
-    case TempLocationKind::Farm: draw("farm" + std::to_string(FarmPictureStage(place))); break;
+    case TempLocationKind::Farm: {
+      draw("farm" + std::to_string(FarmPictureStage(place)));
+      // A withering farm flashes its no-water icon: it swells and fades out over a second.
+      const double age = frame.game.clock.RealNow().count() - place.noWaterShownAt;
+      if (place.noWaterShownAt >= 0 && age >= 0 && age <= kNoWaterSeconds) {
+        const auto f = static_cast<float>(age / kNoWaterSeconds);
+        frame.Draw(Piece(frame, "places", "farm_no_water"),
+                   {.anchor = {at.x, at.y + 30}, .scale = 1 + 0.25f * f, .tint = {1, 1, 1, 1 - f}});
+      }
+      break;
+    }
     case TempLocationKind::PlaneCrash:
       draw("plane_crash");
       draw("plane_crash_upper");
@@ -123,8 +166,11 @@ void DrawTempPlace(const Frame& frame, const TempLocation& place, engine::Color 
     case TempLocationKind::SatelliteArray: draw(place.readyToBeLooted == 1 ? "temp5" : "temp6"); break;
     case TempLocationKind::MilitaryVehicle: draw("temp7"); break;
     case TempLocationKind::TinyTown: {
-      // Which way the little street runs is the view's own choice.
-      const int way = static_cast<int>(Mix(static_cast<std::uint32_t>(place.locationPosition), 50) % 3);
+      // The houses line the street: one pair for each of the three straight road pieces.
+      const auto& cells = frame.game.world.cells;
+      if (place.locationPosition < 0 || place.locationPosition >= static_cast<int>(cells.size())) break;
+      const int way = cells[static_cast<std::size_t>(place.locationPosition)].roadPiece;
+      if (way < 0 || way > 2) break;
       frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way)),
                  {.anchor = at, .tint = tint});
       frame.Draw(Piece(frame, "places", "tiny_town_house" + std::to_string(2 * way + 1)),
@@ -163,9 +209,15 @@ void DrawPlaceLabels(const Frame& frame) {
     if (!cell.isLit && !frame.game.world.revealAllActive) continue;
     const engine::Vec2 at = frame.Centre(i);
     // A camp renamed to nothing shows no plate.
+    // A gang camp takes the colour of its owner's standing once the owner has shown it.
+    engine::Color plate{0.11f, 0.122f, 0.114f, 0.92f}, text{0.914f, 0.886f, 0.812f, 1};
+    if (place->typeOfLocation == LocationKind::GangCamp && place->ownerColourBand >= 0) {
+      const ReputationPlate& band = ReputationPlateOf(place->ownerColourBand);
+      plate = band.plate;
+      text = band.text;
+    }
     if (const std::string label = LabelOf(frame, *place); !label.empty())
-      DrawWorldBadge(frame, {at.x, at.y - 40}, label, 12, {0.11f, 0.122f, 0.114f, 0.92f},
-                     {0.914f, 0.886f, 0.812f, 1});
+      DrawWorldBadge(frame, {at.x, at.y - 40}, label, 12, plate, text);
     DrawGroupInside(frame, *place, at);
   }
 }

@@ -28,11 +28,7 @@ const engine::Color kPlate{0.11f, 0.122f, 0.114f, 0.94f};
 const engine::Color kText{0.914f, 0.886f, 0.812f, 1};
 constexpr float kBadgesApart = 20;  // a driving group's badge and its car's, side by side
 
-// A gang's label by its reputation band: dark red, grey, cyan.
-struct Band {
-  engine::Color plate, text;
-};
-const std::array<Band, 3> kReputationBands{{
+const std::array<ReputationPlate, 3> kReputationBands{{
     {{0.5f, 0, 0, 0.94f}, kText},
     {{0.75f, 0.75f, 0.75f, 0.94f}, {0.086f, 0.082f, 0.059f, 1}},
     {{0, 0.75f, 0.75f, 0.94f}, {0.086f, 0.082f, 0.059f, 1}},
@@ -145,6 +141,10 @@ void DrawGroupInCar(const Frame& frame, const CharacterGroup& group, engine::Vec
 
 }  // namespace
 
+const ReputationPlate& ReputationPlateOf(int band) {
+  return kReputationBands[static_cast<std::size_t>(std::clamp(band, 0, 2))];
+}
+
 void DrawCar(const Frame& frame, const CarScript& car, engine::Color tint) {
   const auto p = engine::HexToWorld(car.myHexPoint);
   const engine::Vec2 at{p.x, p.y - 6};
@@ -232,8 +232,7 @@ void DrawGroupBadges(const Frame& frame) {
       if (inCar && !group->listOfCharacters.empty()) DrawGroupInCar(frame, *group, centre + pose.offset);
       if (group->IsGang()) {
         // A gang's label is drawn in the colour of its standing, with its strength left.
-        const Band band =
-            kReputationBands[static_cast<std::size_t>(ReputationBand(group->currentReputation))];
+        const ReputationPlate& band = ReputationPlateOf(ReputationBand(group->currentReputation));
         DrawWorldBadge(
             frame, at,
             std::to_string(count) + "   HP: " + std::to_string(GetTotalHealthOfAllGroupCombined(*group)), 12,

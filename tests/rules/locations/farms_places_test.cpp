@@ -6,6 +6,7 @@
 #include "rules/locations/locations.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/world/sites.h"
+#include "rules/world/map_queries.h"
 
 namespace {
 
@@ -136,6 +137,20 @@ TEST(Farms, TheAutomaticUpgradeNeedsItsCost) {
   w.camp.stored[Resource::Circuits] = 5;
   EXPECT_TRUE(UpgradeFarm(*w.game, g));
   EXPECT_TRUE(w.farm.hasAutoFarm);
+  EXPECT_TRUE(w.camp.stored.IsZero());
+}
+
+TEST(Farms, TestModeBuysAndUpgradesWithWhatTheStoresHold) {
+  FarmWorld w;
+  w.game->world.isTestMode = true;
+  w.camp.hasThisBuilding[Index(Building::WaterTower)] = true;
+  const engine::HexPoint spot = w.game->world.grid.Neighbours(w.camp.myHexPoint).points[1];
+  CharacterGroup& g = PlayerGroupAt(*w.game, spot, 1);
+  w.camp.stored = ResourceAmounts{{5, 0, 3, 2, 0, 0}};
+  ASSERT_TRUE(BuyFarm(*w.game, g));
+  EXPECT_EQ(w.camp.stored, (ResourceAmounts{{0, 0, 0, 2, 0, 0}}));
+  ASSERT_TRUE(UpgradeFarm(*w.game, g));
+  EXPECT_TRUE(GetTempLocationWithThePoint(w.game->world, spot)->hasAutoFarm);
   EXPECT_TRUE(w.camp.stored.IsZero());
 }
 

@@ -184,6 +184,18 @@ TEST(Jobs, TheForcedCampWaitsForAnAllowedCell) {
       << "the camp's cell goes to the save";
 }
 
+TEST(Jobs, TheTentsOfAGroupLeavingTheMapFoundNoCamp) {
+  auto game = BareMap(5);
+  const engine::HexPoint there = game->world.grid.Neighbours(Middle(*game)).points[0];
+  CharacterGroup& gone = PlayerGroupAt(*game, Middle(*game), 1);
+  CharacterGroup& alive = PlayerGroupAt(*game, there, 1);
+  gone.itemsInInventory.emplace_back(ItemId::SurvivalTents);
+  alive.itemsInInventory.emplace_back(ItemId::SurvivalTents);
+  EXPECT_EQ(GetPlayerGroupWithCampItem(game->world), &gone);  // the first in the list
+  gone.isCharacterGroupActive = false;                        // wiped out, its token still fading
+  EXPECT_EQ(GetPlayerGroupWithCampItem(game->world), &alive);
+}
+
 }  // namespace
 
 namespace {

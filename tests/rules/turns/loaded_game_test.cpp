@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/store/store.h"
+#include "rules/locations/temp_locations.h"
 #include "save/filled_world.h"
 #include "save/load_game.h"
 #include "save/save_file.h"
@@ -149,4 +150,36 @@ TEST_F(LoadedGame, RestoredHordesAndGangsRewardAsNewOnesOfTheirCode) {
       EXPECT_FALSE(g.willRewardItems) << code;
     }
   }
+}
+
+TEST_F(LoadedGame, TheSmallPlacesAreMadeAgainWithTheirKind) {
+  GameManager game;
+  filled_world::Fill(game, 0);
+  const auto add = [&](TempLocationKind kind, int cell, int ready) {
+    TempLocation& site = game.world.listOfTempLocations.Add();
+    site.typeOfTempLocation = kind;
+    site.canBeLooted = kind == TempLocationKind::Shack;
+    site.locationPosition = cell;
+    site.myHexPoint = game.world.grid.PointAt(cell);
+    site.readyToBeLooted = ready;
+    game.world.cells[static_cast<std::size_t>(cell)].isTempLocation = true;
+  };
+  add(TempLocationKind::Farm, 31, 250);
+  add(TempLocationKind::PlaneCrash, 47, 2);
+  add(TempLocationKind::Shack, 63, 200);
+  GameManager loaded;
+  ASSERT_NO_FATAL_FAILURE(SaveAndContinue(game, loaded));
+  const auto at = [&](int cell) -> TempLocation& {
+    for (TempLocation& site : loaded.world.listOfTempLocations) {
+      if (site.locationPosition == cell) return site;
+    }
+    throw std::logic_error("no site");
+  };
+  // A farm's growth past 200 is not a refill: arriving on it takes no loot and keeps the growth.
+  EXPECT_FALSE(at(31).canBeLooted);
+  EXPECT_FALSE(IsReadyToBeLoot(at(31)));
+  EXPECT_EQ(at(31).readyToBeLooted, 250);
+  EXPECT_FALSE(at(47).canBeLooted);
+  EXPECT_TRUE(at(63).canBeLooted);
+  EXPECT_TRUE(IsReadyToBeLoot(at(63)));
 }
