@@ -5,8 +5,8 @@
 #include "rules/locations/farms.h"
 #include "rules/locations/locations.h"
 #include "rules/locations/temp_locations.h"
-#include "rules/world/sites.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/sites.h"
 
 namespace {
 
