@@ -46,6 +46,14 @@ struct Effect {
   engine::HexPoint cell;
 };
 
+// An effect shown on a token for a moment: a puker's vomit, spat to the left or to the right of
+// it, or the call of a screamer or a brute for more zombies.
+enum class TokenEffectKind : int { VomitLeft = 0, VomitRight = 1, ZombieCall = 2 };
+struct TokenEffect {
+  GroupHandle group;
+  TokenEffectKind kind = TokenEffectKind::ZombieCall;
+};
+
 // A number floating over a token: damage taken or dealt.
 struct FloatingText {
   GroupHandle group;
@@ -129,9 +137,9 @@ struct FocusCamera {
 }  // namespace cue
 
 using Cue =
-    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::FloatingText,
-                 cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood, cue::Throw,
-                 cue::FocusCamera, cue::MoraleMark, cue::CardHit, cue::Harvest>;
+    std::variant<cue::Sound, cue::Hop, cue::Flash, cue::Speak, cue::Shake, cue::Effect, cue::TokenEffect,
+                 cue::FloatingText, cue::Strike, cue::HitShake, cue::NoiseFlash, cue::Blow, cue::CardMood,
+                 cue::Throw, cue::FocusCamera, cue::MoraleMark, cue::CardHit, cue::Harvest>;
 
 struct Cues {
   std::deque<Cue> queue;

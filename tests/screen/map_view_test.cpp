@@ -237,6 +237,51 @@ TEST_F(MapViewTest, AnEffectShowsOnItsCellWhileItLasts) {
 
 namespace {
 
+// A puker's vomit gushes out on the side of its target, and a call spreads over the caller, while
+// they last; a horde out of sight shows neither.
+TEST_F(MapViewTest, AVomitOrACallShowsOnAHordeInSightWhileItLasts) {
+  Uncover();
+  const auto horde =
+      std::find_if(game->world.listOfCharacterGroups.begin(), game->world.listOfCharacterGroups.end(),
+                   [](const CharacterGroup& g) { return g.isCharacterGroupActive && g.IsZombieGroup(); });
+  ASSERT_NE(horde, game->world.listOfCharacterGroups.end());
+  const auto at = engine::HexToWorld(horde->currentPositionCell);
+  const engine::Camera camera = CameraAt({at.x, at.y}, 400);
+  const float middle = camera.viewport.w / 2;
+  struct Case {
+    cue::TokenEffectKind kind;
+    std::string picture;
+    int side;  // where the picture lies from the token: -1 left, 1 right, 0 over it
+  };
+  const Case cases[] = {{cue::TokenEffectKind::VomitLeft, "effects/puker_vomit", -1},
+                        {cue::TokenEffectKind::VomitRight, "effects/puker_vomit", 1},
+                        {cue::TokenEffectKind::ZombieCall, "effects/zombie_call", 0}};
+  double now = 10;
+  for (const Case& c : cases) {
+    for (const bool seen : {true, false}) {
+      horde->isSeen = seen;
+      EXPECT_TRUE(view.PlayCue(cue::TokenEffect{horde->handle, c.kind}, now));
+      painter.images.clear();
+      view.Draw(painter, camera, now + 0.3);
+      const auto drawn = std::find_if(painter.images.begin(), painter.images.end(),
+                                      [&](const auto& d) { return d.text == c.picture; });
+      ASSERT_EQ(drawn != painter.images.end(), seen) << c.picture;
+      if (seen) {
+        const float centre = drawn->where.x + drawn->where.w / 2;
+        if (c.side == 0) {
+          EXPECT_NEAR(centre, middle, 2);
+        } else {
+          EXPECT_GT((centre - middle) * static_cast<float>(c.side), 10) << c.picture;
+        }
+      }
+      painter.images.clear();
+      view.Draw(painter, camera, now + 1.5);
+      EXPECT_FALSE(Drew(painter, c.picture));
+      now += 5;
+    }
+  }
+}
+
 TEST_F(MapViewTest, ANoiseFlashesItsCellForASecond) {
   const auto at = engine::HexToWorld({-2, 2});
   const engine::Camera camera = CameraAt({at.x, at.y}, 400);

@@ -121,6 +121,28 @@ TEST(TokenMotion, FadeHidesLabelsThenDarkensAndVanishes) {
   EXPECT_FALSE(motion.IsGone(kOther, 1.0));
 }
 
+// A vomit gushes out at once and holds before it fades; a call spreads wider the whole time. Each
+// ends with its time, and a token that leaves the map takes its effect with it.
+TEST(TokenMotion, TokenEffectSwellsFadesAndEnds) {
+  for (const auto kind : {cue::TokenEffectKind::VomitLeft, cue::TokenEffectKind::ZombieCall}) {
+    TokenMotion motion;
+    motion.ShowEffect(kGroup, kind, 10);
+    const double length = TokenEffectSeconds(kind);
+    const auto start = motion.PoseOf(kGroup, 10).effect;
+    const auto middle = motion.PoseOf(kGroup, 10 + length / 2).effect;
+    const auto late = motion.PoseOf(kGroup, 10 + length * 0.95).effect;
+    ASSERT_TRUE(start && middle && late);
+    EXPECT_EQ(start->kind, kind);
+    EXPECT_LT(start->scale, middle->scale);
+    EXPECT_FLOAT_EQ(middle->alpha, 1);
+    EXPECT_LT(late->alpha, 0.5f);
+    EXPECT_FALSE(motion.PoseOf(kGroup, 10 + length + 1e-6).effect);
+    EXPECT_FALSE(motion.PoseOf(kOther, 10 + length / 2).effect);
+    motion.FadeOut(kGroup, 10.1);
+    EXPECT_FALSE(motion.PoseOf(kGroup, 10.2).effect);
+  }
+}
+
 TEST(TokenMotion, FloatingNumberRisesAndFades) {
   TokenMotion motion;
   motion.Float(kGroup, {0, 0}, "-12", 0);

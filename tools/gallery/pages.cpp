@@ -250,6 +250,28 @@ static const std::vector<Page>& ScreenPages() {
          g.cues.Push(cue::FloatingText{.group = horde.handle, .text = "-12"});
          game.Seconds(0.12);
        }},
+      {"map_puker_vomit",
+       [](driver::Driver& game) {
+         // A puker spits at the first group on its left, and a screamer beyond calls for more.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = &FirstGroup(g);
+         const engine::HexPoint cell = player->currentPositionCell;
+         for (const auto& [step, type] : {std::pair{engine::HexPoint{1, 0}, GroupType::Puker},
+                                          std::pair{engine::HexPoint{-1, 1}, GroupType::Screamer}}) {
+           CharacterGroup& zombie = test::AddGroup(g, Faction::Zombie, cell + step);
+           zombie.typeOfZombieGroupValue = static_cast<int>(type);
+           zombie.numberOfZombies = 1;
+           zombie.listOfCharacters.push_back(
+               CharacterStats::Zombie(SpecialZombieType(type, Difficulty::Easy)));
+           zombie.isSeen = true;
+           zombie.facingLeft = type == GroupType::Puker;
+           const auto kind =
+               type == GroupType::Puker ? cue::TokenEffectKind::VomitLeft : cue::TokenEffectKind::ZombieCall;
+           g.cues.Push(cue::TokenEffect{zombie.handle, kind});
+         }
+         game.Seconds(0.35);
+       }},
       {"map_gang_labels",
        [](driver::Driver& game) {
          // Three gangs around the first group, one in each band of their standing.

@@ -225,7 +225,13 @@ void Functions_AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& h
 void Function_AttackSurvivorGroupWithPuke(GameManager& game, CharacterGroup& horde, CharacterGroup& target) {
   FaceTarget(horde, target.currentPositionCell);
   SetZombiePukeSurvivor(game, target);
-  if (!target.isControllable) SetZombieAttackNPCSurvivor(game, horde, target);
+  if (target.isControllable) {
+    // The puker spits towards the side its target lies on.
+    const auto side = horde.facingLeft ? cue::TokenEffectKind::VomitLeft : cue::TokenEffectKind::VomitRight;
+    game.cues.Push(cue::TokenEffect{horde.Handle(), side});
+  } else {
+    SetZombieAttackNPCSurvivor(game, horde, target);
+  }
   // The splash is seen, and pooled, only where the puker is in sight.
   if (horde.isSeen) {
     game.cues.Push(cue::HitShake{target.Handle(), horde.Handle()});
@@ -329,12 +335,14 @@ void SetDamageThisEncampment(GameManager& game, CharacterGroup& brute, HexPoint 
 }
 
 void ZombieCallerAbility(GameManager& game, CharacterGroup& screamer) {
+  game.cues.Push(cue::TokenEffect{screamer.Handle(), cue::TokenEffectKind::ZombieCall});
   SetZombiesHeardNoiseTo(game, screamer.currentPositionCell);
   CheckForZombieSpawnAfterCalllAbility(game, screamer.currentPositionCell);
   if (screamer.isSeen) game.cues.Push(cue::Sound{std::string(sound::kScreamerCall)});
 }
 
 void ZombieBossCallEffect(GameManager& game, CharacterGroup& brute, HexPoint cell) {
+  game.cues.Push(cue::TokenEffect{brute.Handle(), cue::TokenEffectKind::ZombieCall});
   const int odds = game.settings.GetDifficulty() == Difficulty::Easy ? 9 : 8;
   SpawnZombiesAroundAndPointToAttackAndDistance(game, cell, kBruteCallDistance, odds);
   if (brute.isSeen) game.cues.Push(cue::Sound{sound::Variant(sound::kBruteAppear, 2)});

@@ -40,6 +40,7 @@ struct MapPictures {
   std::array<MapPicture, 11> effects;
   MapPicture leaves, rainLight, rainMedium, rainHeavy, mist;
   MapPicture fist;
+  MapPicture vomit, zombieCall;  // a puker's vomit, spat to the right; a zombie's call
   std::array<MapPicture, 7> muzzles;
 };
 

@@ -75,6 +75,8 @@ MapPictures::MapPictures(const MapArt& a) : art(a) {
   crateFalling = art.Get("objects", "supply_crate_falling");
   axe = art.Get("items", std::to_string(static_cast<int>(ItemId::Axe)));  // item pictures go by number
   leaves = art.Get("effects", "falling_leaves");
+  vomit = art.Get("effects", "puker_vomit");
+  zombieCall = art.Get("effects", "zombie_call");
   rainLight = art.Get("weather", "rain_light");
   rainMedium = art.Get("weather", "rain_medium");
   rainHeavy = art.Get("weather", "rain_heavy");
@@ -228,6 +230,8 @@ bool MapView::PlayCue(const Cue& cue, double now) {
     motion_->Struck(hit->group, fromLeft, now);
   } else if (const auto* blow = std::get_if<cue::Blow>(&cue)) {
     PlayBlow(*blow, now);
+  } else if (const auto* effect = std::get_if<cue::TokenEffect>(&cue)) {
+    motion_->ShowEffect(effect->group, effect->kind, now);
   } else if (const auto* text = std::get_if<cue::FloatingText>(&cue)) {
     if (const auto at = cellOf(text->group)) motion_->Float(text->group, *at, text->text, now);
   } else if (const auto* thrown = std::get_if<cue::Throw>(&cue)) {

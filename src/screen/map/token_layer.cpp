@@ -130,6 +130,25 @@ void DrawHeldWeapon(const Frame& frame, engine::Vec2 centre, const HeldWeapon& w
   }
 }
 
+// Where a puker's mouth is on its token facing right, and where a caller's head is, from the
+// token's centre (world, y up).
+constexpr engine::Vec2 kPukerMouth{12, 15};
+constexpr engine::Vec2 kCallerHead{0, 22};
+
+// A puker's vomit gushes from its mouth towards its target's side; a call spreads from the head.
+void DrawTokenEffect(const Frame& frame, engine::Vec2 centre, const ShownEffect& effect) {
+  const engine::Color tint{1, 1, 1, effect.alpha};
+  if (effect.kind == cue::TokenEffectKind::ZombieCall) {
+    frame.Draw(frame.pictures.zombieCall,
+               {.anchor = centre + kCallerHead, .scale = effect.scale, .tint = tint});
+    return;
+  }
+  const bool left = effect.kind == cue::TokenEffectKind::VomitLeft;
+  const engine::Vec2 mouth{left ? -kPukerMouth.x : kPukerMouth.x, kPukerMouth.y};
+  frame.Draw(frame.pictures.vomit,
+             {.anchor = centre + mouth, .scale = effect.scale, .mirror = left, .tint = tint});
+}
+
 // The front member of a player group inside a car, on a badge over the car.
 void DrawGroupInCar(const Frame& frame, const CharacterGroup& group, engine::Vec2 at) {
   const int id = GetIDOfFrontCharacter(group);
@@ -188,6 +207,7 @@ void DrawGroup(const Frame& frame, const CharacterGroup& group) {
     DrawPortrait(frame, at, FrontPortrait(group), group.facingLeft, pose);
   }
   if (pose.weapon) DrawHeldWeapon(frame, at, *pose.weapon);
+  if (pose.effect) DrawTokenEffect(frame, at, *pose.effect);
   // A group with an infected member blinks a warning over its token.
   if (group.IsPlayerGroup() && HasAnInfectedCharacter(group) && pose.labels &&
       kit::WarningSignOn(frame.now)) {

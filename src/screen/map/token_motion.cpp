@@ -49,6 +49,11 @@ constexpr float kRock = 4;  // degrees, counter-clockwise when the target lies t
 // The harvest pop rises from 20 to 70 over the token in 1.2 s and fades over its last 0.6 s.
 constexpr double kPopRise = 1.2, kPopFadeDelay = 0.6, kPopFade = 0.6;
 constexpr float kPopFrom = 20, kPopTo = 70;
+// A token effect swells from this share of its size over its first moments, and fades at its
+// end: the vomit gushes out at once, the call spreads over its whole time.
+constexpr double kVomitSeconds = 0.9, kVomitSwell = 0.2, kVomitFade = 0.35;
+constexpr double kCallSeconds = 1.2, kCallFade = 0.5;
+constexpr float kVomitFrom = 0.45f, kCallFrom = 0.6f, kCallTo = 1.25f;
 // The camera punch: three moves of this long, this far.
 constexpr double kPunchSeconds = 0.06;
 constexpr float kPunchDistance = 10;
@@ -151,6 +156,10 @@ void TokenMotion::Blow(GroupHandle group, HeldLook look, int weaponItem, int tow
   blows_.push_back({{group, now}, look, weaponItem, std::clamp(toward, 0, 5), facingLeft, isSilenced});
 }
 
+void TokenMotion::ShowEffect(GroupHandle group, cue::TokenEffectKind kind, double now) {
+  effects_.push_back({{group, now}, kind});
+}
+
 void TokenMotion::Float(GroupHandle group, engine::HexPoint cell, std::string text, double now) {
   floats_.push_back({{group, now}, cell, std::move(text)});
 }
@@ -190,6 +199,10 @@ void TokenMotion::FadeOut(GroupHandle group, double now) {
 
 void TokenMotion::Punch(double now) { punchAt_ = now; }
 
+double TokenEffectSeconds(cue::TokenEffectKind kind) {
+  return kind == cue::TokenEffectKind::ZombieCall ? kCallSeconds : kVomitSeconds;
+}
+
 TokenPose TokenMotion::PoseOf(GroupHandle group, double now) const {
   TokenPose pose;
   for (const HopRecord& hop : hops_) {
@@ -219,10 +232,30 @@ TokenPose TokenMotion::PoseOf(GroupHandle group, double now) const {
       pose.weapon = WeaponOf(blow->look, blow->item, blow->toward, blow->facingLeft, blow->silenced, elapsed);
     }
   }
+  if (const EffectRecord* effect = Latest(effects_, group)) {
+    const double t = now - effect->startedAt;
+    const double length = TokenEffectSeconds(effect->kind);
+    if (t >= 0 && t < length) {
+      const bool vomit = effect->kind != cue::TokenEffectKind::ZombieCall;
+      const double fade = vomit ? kVomitFade : kCallFade;
+      ShownEffect shown{.kind = effect->kind};
+      shown.alpha = static_cast<float>(std::clamp((length - t) / fade, 0.0, 1.0));
+      if (vomit) {
+        const float swell =
+            engine::Eased(engine::Ease::OutCubic, static_cast<float>(std::min(t / kVomitSwell, 1.0)));
+        shown.scale = kVomitFrom + (1 - kVomitFrom) * swell;
+      } else {
+        const float spread = engine::Eased(engine::Ease::OutCubic, static_cast<float>(t / length));
+        shown.scale = kCallFrom + (kCallTo - kCallFrom) * spread;
+      }
+      pose.effect = shown;
+    }
+  }
   if (const Timed* fade = Latest(fades_, group)) {
     const double t = now - fade->startedAt;
     pose.labels = false;
     pose.weapon.reset();
+    pose.effect.reset();
     pose.shadowAlpha = 0.5f;
     if (t >= Secs(timing::kFadeOutDelay)) {
       const double since = t - Secs(timing::kFadeOutDelay);
@@ -298,6 +331,7 @@ void TokenMotion::Forget(double now) {
   std::erase_if(strikes_, old);
   std::erase_if(struck_, old);
   std::erase_if(blows_, old);
+  std::erase_if(effects_, old);
   std::erase_if(floats_, old);
   std::erase_if(pops_, old);
   // A faded token's handle can come back only with a new generation, so its record may go.

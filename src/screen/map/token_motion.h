@@ -13,6 +13,7 @@
 #include "engine/graphics/color.h"
 #include "engine/graphics/painter.h"
 #include "engine/hex/hex_point.h"
+#include "model/cues.h"
 #include "model/group_handle.h"
 
 namespace mapview {
@@ -32,6 +33,13 @@ struct HeldWeapon {
   int muzzle = -1;  // which muzzle flash shows at the barrel, by base firearm 0..6; -1 none
 };
 
+// An effect on a token as it shows this moment: it swells as it appears and fades at its end.
+struct ShownEffect {
+  cue::TokenEffectKind kind = cue::TokenEffectKind::ZombieCall;
+  float scale = 1;
+  float alpha = 1;
+};
+
 // Where and how a token is drawn this frame.
 struct TokenPose {
   engine::Vec2 offset{};  // from its cell's centre, world units, y up
@@ -40,6 +48,7 @@ struct TokenPose {
   float shadowAlpha = 1;
   bool labels = true;  // the count badge shows
   std::optional<HeldWeapon> weapon;
+  std::optional<ShownEffect> effect;
 };
 
 // A text that floats up from a token and fades.
@@ -71,6 +80,8 @@ class TokenMotion {
   // target lies to the left. A shot with no ammunition is shown bare-handed.
   void Blow(GroupHandle group, HeldLook look, int weaponItem, int toward, bool facingLeft, bool isSilenced,
             double now);
+  // A puker's vomit or a zombie's call shows on its token; a later one replaces it.
+  void ShowEffect(GroupHandle group, cue::TokenEffectKind kind, double now);
   void Float(GroupHandle group, engine::HexPoint cell, std::string text, double now);
   void Throw(engine::HexPoint from, engine::HexPoint to, bool isMolotov, double seconds, double now);
   // A crop pops over a token (or over a cell with no token); false when every pop-up picture of
@@ -113,6 +124,9 @@ class TokenMotion {
     bool facingLeft = false;
     bool silenced = false;
   };
+  struct EffectRecord : Timed {
+    cue::TokenEffectKind kind;
+  };
   struct FloatRecord : Timed {
     engine::HexPoint cell;
     std::string text;
@@ -130,6 +144,7 @@ class TokenMotion {
   std::vector<StrikeRecord> strikes_;
   std::vector<StruckRecord> struck_;
   std::vector<BlowRecord> blows_;
+  std::vector<EffectRecord> effects_;
   std::vector<FloatRecord> floats_;
   std::vector<ThrowRecord> throws_;
   std::vector<PopRecord> pops_;
@@ -144,6 +159,8 @@ class TokenMotion {
   double punchAt_ = -1e9;
 };
 
+// How long an effect on a token shows.
+double TokenEffectSeconds(cue::TokenEffectKind kind);
 // How long a blow shows its weapon, the linger after it included.
 double BlowSeconds(HeldLook look, int weaponItem);
 // The recoil of a shot by the firearm's item number, as (start, target, seconds, swings) in

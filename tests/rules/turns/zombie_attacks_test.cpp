@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 #include "turn_fixture.h"
 
@@ -177,6 +179,64 @@ TEST(ZombieAttacks, AVomitSplashesTheTargetsCellOnlyWhereThePukerIsSeen) {
       });
       EXPECT_EQ(splashed, seen) << "seen " << seen << ", faction " << static_cast<int>(faction);
     }
+  }
+}
+
+// The token effects raised on one group, oldest first.
+std::vector<cue::TokenEffectKind> TokenEffectsOn(const GameManager& game, GroupHandle group) {
+  std::vector<cue::TokenEffectKind> kinds;
+  for (const Cue& c : game.cues.queue) {
+    if (const auto* e = std::get_if<cue::TokenEffect>(&c); e && e->group == group) kinds.push_back(e->kind);
+  }
+  return kinds;
+}
+
+// The puker spits towards the side its target lies on, and only at a player group; seen or not,
+// since the vomit shows wherever its target is.
+TEST(ZombieAttacks, APukersVomitShowsOnItTowardsAPlayerGroupOnly) {
+  using K = cue::TokenEffectKind;
+  struct Case {
+    HexPoint puker;
+    Faction target;
+    std::vector<cue::TokenEffectKind> shown;
+  };
+  const Case cases[] = {
+      {{2, 1}, Faction::Survivor, {K::VomitLeft}},  // the target one step to the left
+      {{2, 0}, Faction::Survivor, {K::VomitLeft}},  {{0, 1}, Faction::Survivor, {K::VomitRight}},
+      {{1, 0}, Faction::Survivor, {K::VomitRight}}, {{2, 1}, Faction::NpcSurvivor, {}},
+  };
+  for (const Case& c : cases) {
+    for (const bool seen : {false, true}) {
+      auto game = BareMap(4);
+      CharacterGroup& target = StandGroup(*game, c.target, {1, 1}, 2, 100);
+      CharacterGroup& puker = StandHorde(*game, c.puker, 1, GroupBehavior::Migration, GroupType::Puker);
+      puker.isSeen = seen;
+      Function_AttackSurvivorGroupWithPuke(*game, puker, target);
+      EXPECT_EQ(TokenEffectsOn(*game, puker.Handle()), c.shown)
+          << "puker at " << c.puker.x << "," << c.puker.y << ", seen " << seen;
+      EXPECT_TRUE(TokenEffectsOn(*game, target.Handle()).empty());
+    }
+  }
+}
+
+// A screamer's call and a brute's call both show the call on the caller, once, in sight or not.
+TEST(ZombieAttacks, ACallForMoreZombiesShowsOnTheCaller) {
+  for (const bool seen : {false, true}) {
+    auto game = BareMap(12);
+    const HexPoint camp = StandGroup(*game, Faction::Survivor, {0, 0}, 2, 100).currentPositionCell;
+    CharacterGroup& screamer = StandHorde(*game, {4, 4}, 1, GroupBehavior::Migration, GroupType::Screamer);
+    screamer.isSeen = seen;
+    const GroupHandle screamerHandle = screamer.Handle();
+    CharacterGroup& brute = StandHorde(*game, {8, 2}, 1, GroupBehavior::Attacker, GroupType::Brute);
+    brute.isSeen = seen;
+    const GroupHandle bruteHandle = brute.Handle();
+    // The calls spawn hordes, so the callers are looked up again by handle.
+    ZombieCallerAbility(*game, *game->world.Group(screamerHandle));
+    EXPECT_EQ(TokenEffectsOn(*game, screamerHandle), std::vector{cue::TokenEffectKind::ZombieCall});
+    EXPECT_TRUE(TokenEffectsOn(*game, bruteHandle).empty());
+    ZombieBossCallEffect(*game, *game->world.Group(bruteHandle), camp);
+    EXPECT_EQ(TokenEffectsOn(*game, bruteHandle), std::vector{cue::TokenEffectKind::ZombieCall});
+    EXPECT_EQ(TokenEffectsOn(*game, screamerHandle).size(), 1u);
   }
 }
 
