@@ -327,9 +327,9 @@ void Bot::LookAfter(CharacterGroup& group) {
   // walks into a mine left behind.
   if (horde && danger >= 1 && danger <= kThrowReach && ThrowAt(group, horde->currentPositionCell)) return;
   if (horde && danger <= kDanger && !atCamp) LayAMine(group);
-  // A horde too big to fight, or a gang out for blood, beside a group with no wall between: away
-  // from it, camp or not.
-  if ((horde && danger <= 2 && !defended) ||
+  // A horde too big to fight a step from seeing the group, or a gang out for blood beside it, with
+  // no wall between: away from it, camp or not.
+  if ((horde && danger <= kDanger && !defended) ||
       (!defended && ThreatDistance(game, group.currentPositionCell) <= 1)) {
     ++plans_["careful flight"];
     // Behind the camp's standing wall if it is a walk of this turn, else anywhere away.
@@ -351,8 +351,8 @@ void Bot::LookAfter(CharacterGroup& group) {
       return camp->isBuildingThisBuilding[Index(b)] != 0 && !camp->GetHasThisBuilding(b);
     });
     if (building && !starving) return;
-    // Out of the camp while the nearest horde cannot see the group yet.
-    if (danger <= kZombieSight || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
+    // Out of the camp only while the nearest horde is two steps short of seeing the group.
+    if (danger <= kDanger + 1 || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
     errand = ChooseErrand(group, *camp);
     if (errand.kind == Errand::Home) return;
     PressCarefully(errand.goal);
@@ -367,8 +367,8 @@ void Bot::LookAfter(CharacterGroup& group) {
     if (errand.kind == Errand::Home) return;
     return PressCarefully(errand.goal);
   }
-  // A search goes on while the horde is still out of sight; other errands give way sooner.
-  const int giveWay = errand.kind == Errand::Scavenge ? kZombieSight : kDanger;
+  // A search goes on until a horde is a step from seeing the group; other errands give way sooner.
+  const int giveWay = errand.kind == Errand::Scavenge ? kDanger : kDanger + 1;
   if (danger <= giveWay || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
       errand.kind == Errand::Home) {
     errand = {};
