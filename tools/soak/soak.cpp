@@ -298,9 +298,11 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
         "deaths: "
         "%s\n",
         static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, setup.language,
-        !setup.careful ? "reckless" : setup.gentle ? "careful, gentle" : "careful", outcome.turns, seconds,
-        outcome.turns > 0 ? seconds * 1000 / outcome.turns : 0.0, bot.OrdersGiven(), bot.AttacksGiven(),
-        bot.PressesMissed(), groups, hordes, DescribeCamp(game).c_str(), ending.c_str(),
+        !setup.careful ? "reckless"
+        : setup.gentle ? "careful, gentle"
+                       : "careful",
+        outcome.turns, seconds, outcome.turns > 0 ? seconds * 1000 / outcome.turns : 0.0, bot.OrdersGiven(),
+        bot.AttacksGiven(), bot.PressesMissed(), groups, hordes, DescribeCamp(game).c_str(), ending.c_str(),
         deathsSeen.empty() ? "none" : deathsSeen.c_str());
     std::string plans;
     for (const auto& [control, times] : bot.PlansCarriedOut()) plans += fmt::format(" {} {}", control, times);
