@@ -105,6 +105,7 @@ class Bot {
   Errand ChooseErrand(const CharacterGroup& group, const Location& camp);
   // Through the camp manager: builds, puts the members to work on it, repairs and upgrades.
   void WorkAtCamp(CharacterGroup& group, Location& camp);
+  void ScrapSpares(CharacterGroup& group);
   bool OpenBuilding(Building b);
   // A ripe farm beside the camp is picked on a step out and back; else, with the water tower up
   // and the stores to pay, a farm is bought on open ground beside the camp through the group

@@ -42,6 +42,8 @@ constexpr std::array kUpgradable{Building::Wall, Building::Houses, Building::Wat
 constexpr int kDanger = 3;
 // Forests and places further than this from the camp are not worth the walk.
 constexpr int kForage = 7;
+// A place to search may lie this far off: the materials for the next buildings are found nowhere else.
+constexpr int kSearchReach = 10;
 // The wood a group brings home at once, so that it is not caught out for long.
 constexpr int kWoodLoad = 12;
 // A horde this small is one a healthy group takes on, and no reason to stay in.
@@ -63,6 +65,8 @@ constexpr int kTurnsToFindASpot = 20;
 constexpr int kFarmPlots = 3;
 // How far a horde sees a group.
 constexpr int kZombieSight = 2;
+// The spare melee weapons a careful group keeps for members who lose theirs; more are scrapped.
+constexpr int kSpareWeapons = 2;
 // How long a careful player waits for a one-cell walk to play out.
 constexpr double kStepSeconds = 6;
 
@@ -327,9 +331,9 @@ void Bot::LookAfter(CharacterGroup& group) {
   // walks into a mine left behind.
   if (horde && danger >= 1 && danger <= kThrowReach && ThrowAt(group, horde->currentPositionCell)) return;
   if (horde && danger <= kDanger && !atCamp) LayAMine(group);
-  // A horde too big to fight, or a gang out for blood, beside a group with no wall between: away
-  // from it, camp or not.
-  if ((horde && danger <= 2 && !defended) ||
+  // A horde too big to fight a step from seeing the group, or a gang out for blood beside it, with
+  // no wall between: away from it, camp or not.
+  if ((horde && danger <= kDanger && !defended) ||
       (!defended && ThreatDistance(game, group.currentPositionCell) <= 1)) {
     ++plans_["careful flight"];
     // Behind the camp's standing wall if it is a walk of this turn, else anywhere away.
@@ -351,8 +355,8 @@ void Bot::LookAfter(CharacterGroup& group) {
       return camp->isBuildingThisBuilding[Index(b)] != 0 && !camp->GetHasThisBuilding(b);
     });
     if (building && !starving) return;
-    // Out of the camp while the nearest horde cannot see the group yet.
-    if (danger <= kZombieSight || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
+    // Out of the camp only while the nearest horde is two steps short of seeing the group.
+    if (danger <= kDanger + 1 || (!CanGoOut(group) && !starving) || group.actionPoints <= 0) return;
     errand = ChooseErrand(group, *camp);
     if (errand.kind == Errand::Home) return;
     PressCarefully(errand.goal);
@@ -367,8 +371,8 @@ void Bot::LookAfter(CharacterGroup& group) {
     if (errand.kind == Errand::Home) return;
     return PressCarefully(errand.goal);
   }
-  // A search goes on while the horde is still out of sight; other errands give way sooner.
-  const int giveWay = errand.kind == Errand::Scavenge ? kZombieSight : kDanger;
+  // A search goes on until a horde is a step from seeing the group; other errands give way sooner.
+  const int giveWay = errand.kind == Errand::Scavenge ? kDanger : kDanger + 1;
   if (danger <= giveWay || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
       errand.kind == Errand::Home) {
     errand = {};
@@ -509,7 +513,7 @@ Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp)
     // A place that a horde guards is left alone.
     if (!OutOfHordesWay(game, place.myHexPoint, kZombieSight, false)) continue;
     const int d = engine::HexDistance(place.myHexPoint, camp.myHexPoint);
-    if (d < closest && d <= (needsFood ? 2 * kForage : kForage))
+    if (d < closest && d <= (needsFood ? 2 * kForage : kSearchReach))
       closest = d, search = {Errand::Scavenge, place.myHexPoint};
   }
   closest = 1 << 30;
@@ -546,6 +550,7 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
     if (camp.isBuildingThisBuilding[Index(b)] != 0 && !camp.GetHasThisBuilding(b)) underWay = b;
   }
   const bool architect = HasArchitect(group);
+  if (!underWay) ScrapSpares(group);
   if (!underWay) {
     for (const Building b : kBuildOrder) {
       // Wood is kept back for repairs once the wall stands.
@@ -578,6 +583,36 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
       ++plans_["careful upgrade"];
   }
   ClosePanels();
+}
+
+void Bot::ScrapSpares(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  // What the group carries and never uses is worth more as materials: clothes, helmets,
+  // accessories, junk and firearms, and the melee weapons past the spares. The storage tab in
+  // scrap mode breaks each down at a press on it; the question, when the option asks it, is answered.
+  const auto wanted = [&group](std::size_t p) {
+    const Item& item = group.itemsInInventory[p];
+    if (item.itemID == ItemId::ProximityMine || !item.IsScrapable()) return false;
+    if (item.GetTypeOfItem() != TypeOfItem::Melee) return true;
+    int melee = 0;
+    for (std::size_t q = 0; q < p; ++q)
+      melee += group.itemsInInventory[q].GetTypeOfItem() == TypeOfItem::Melee;
+    return melee >= kSpareWeapons;
+  };
+  bool any = false;
+  for (std::size_t p = 0; p < group.itemsInInventory.size() && !any; ++p) any = wanted(p);
+  if (!any || !PressShown("tabs/storage", "") || !game.ui.isStorageTabShown) return;
+  if (!game.ui.isScrapMode) PressShown("controls/scrapMode", "");
+  // From the back, so that the places of those still to go stay where they were.
+  for (std::size_t p = group.itemsInInventory.size(); game.ui.isScrapMode && p-- > 0;) {
+    if (!wanted(p)) continue;
+    const std::size_t before = group.itemsInInventory.size();
+    if (!PressShown("group/items/slots/slot" + std::to_string(p), "")) continue;
+    if (game.ui.scrapQuestion.isShown) PressShown("question/yes", "");
+    if (group.itemsInInventory.size() < before) ++plans_["careful scrap"];
+  }
+  if (game.ui.isScrapMode) PressShown("controls/scrapMode", "");
+  PressShown("tabs/buildings", "");
 }
 
 bool Bot::StepTo(CharacterGroup& group, engine::HexPoint cell) {

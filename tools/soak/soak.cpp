@@ -1,7 +1,9 @@
 // build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2] [--careful 0-1]
+//            [--gentle 0-1]
 // Plays seeded games through the headless driver with a bot and checks after every turn what
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
-// the sizes, the difficulties and the languages, each with options drawn from its seed. A fault prints the
+// the sizes, the difficulties and the languages, each with options drawn from its seed; with --gentle 1 a
+// careful game takes the options a player wanting a long game picks. A fault prints the
 // command that plays its game again up to the turn where it showed; the last line counts the games, the turns
 // really played and the faults.
 #include <fmt/format.h>
@@ -51,6 +53,7 @@ struct Arguments {
   std::optional<int> difficulty;
   std::optional<int> language;
   std::optional<int> careful;
+  bool gentle = false;
 };
 
 bool ReadInt(const char* text, int lo, int hi, int& value) {
@@ -80,6 +83,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.language = value;
     else if (name == "--careful" && ReadInt(text, 0, 1, value))
       args.careful = value;
+    else if (name == "--gentle" && ReadInt(text, 0, 1, value))
+      args.gentle = value == 1;
     else
       return false;
   }
@@ -92,6 +97,7 @@ struct GameSetup {
   int difficulty;
   int language;
   bool careful;  // the bot plays as a careful player from start to end
+  bool gentle;   // a careful game starts with the options that make for a long game
 };
 
 using Clock = std::chrono::steady_clock;
@@ -120,6 +126,21 @@ void ChooseOptions(SettingsStore& settings, const GameSetup& setup) {
     settings.WriteBool(tag::autoFeed, true);
     settings.WriteBool(tag::hasAutoStore, true);
   }
+  if (setup.careful && setup.gentle) {
+    // What a player who wants to last picks: the fewest hordes, the most items, no brutes, no
+    // infection, no gang camps, no nights, supply planes, and the survivors eat only when hungry.
+    settings.WriteInt(tag::itemQuantity, 2);
+    settings.WriteInt(tag::zombieQuantity, 0);
+    settings.WriteInt(tag::zombieBruteInvasionValue, 0);
+    settings.WriteInt(tag::npcSurvivorEncampments, 0);
+    settings.WriteInt(tag::autoFeedTrigger, 2);
+    settings.WriteBool(tag::survivorsGetInfected, false);
+    settings.WriteBool(tag::npcRespawn, false);
+    settings.WriteBool(tag::isNightOn, false);
+    settings.WriteBool(tag::isChallengeMode, false);
+    settings.WriteBool(tag::planeDrops, true);
+    settings.WriteBool(tag::forcePlayerSetEncampment, false);
+  }
 }
 
 // Half the games, drawn from the seed apart from the sizes, difficulties and languages that the
@@ -138,9 +159,9 @@ struct GameOutcome {
 void Report(const GameSetup& setup, int turn, const std::string& fault) {
   std::printf(
       "fault at turn %d: %s\n  repeat: soak --games 1 --turns %d --seed %llu --size %d --difficulty %d "
-      "--language %d --careful %d\n",
+      "--language %d --careful %d --gentle %d\n",
       turn, fault.c_str(), turn, static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty,
-      setup.language, setup.careful ? 1 : 0);
+      setup.language, setup.careful ? 1 : 0, setup.gentle ? 1 : 0);
   std::fflush(stdout);
 }
 
@@ -277,9 +298,11 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
         "deaths: "
         "%s\n",
         static_cast<unsigned long long>(setup.seed), setup.size, setup.difficulty, setup.language,
-        setup.careful ? "careful" : "reckless", outcome.turns, seconds,
-        outcome.turns > 0 ? seconds * 1000 / outcome.turns : 0.0, bot.OrdersGiven(), bot.AttacksGiven(),
-        bot.PressesMissed(), groups, hordes, DescribeCamp(game).c_str(), ending.c_str(),
+        !setup.careful ? "reckless"
+        : setup.gentle ? "careful, gentle"
+                       : "careful",
+        outcome.turns, seconds, outcome.turns > 0 ? seconds * 1000 / outcome.turns : 0.0, bot.OrdersGiven(),
+        bot.AttacksGiven(), bot.PressesMissed(), groups, hordes, DescribeCamp(game).c_str(), ending.c_str(),
         deathsSeen.empty() ? "none" : deathsSeen.c_str());
     std::string plans;
     for (const auto& [control, times] : bot.PlansCarriedOut()) plans += fmt::format(" {} {}", control, times);
@@ -298,7 +321,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, args)) {
     std::fprintf(stderr,
                  "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language "
-                 "0-2] [--careful 0-1]\n");
+                 "0-2] [--careful 0-1] [--gentle 0-1]\n");
     return 2;
   }
   // Each line reaches the log at once, so that a crash leaves every finished game's summary.
@@ -313,7 +336,8 @@ int main(int argc, char** argv) {
                           .size = args.size.value_or(g % 4),
                           .difficulty = args.difficulty.value_or(g % 3),
                           .language = args.language.value_or((g / 4) % 3),
-                          .careful = args.careful ? *args.careful == 1 : IsCarefulGame(args.seed + g)};
+                          .careful = args.careful ? *args.careful == 1 : IsCarefulGame(args.seed + g),
+                          .gentle = args.gentle};
     const GameOutcome outcome = PlayGame(setup, args.turns);
     turns += outcome.turns;
     faults += outcome.faults;
