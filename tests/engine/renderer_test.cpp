@@ -1,6 +1,8 @@
 #include "engine/graphics/renderer.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "engine/graphics/camera.h"
@@ -268,6 +270,38 @@ TEST_F(RendererTest, FilmGrainLaidOnPartOfTheFrameLeavesTheRestAndWhatFollowsCle
   EXPECT_GT(under, 100);
   EXPECT_EQ(over, 0);
   EXPECT_EQ(outside, 0);
+}
+
+// A kept layer is laid as it was drawn for as long as its version holds, and drawn again when it
+// changes: to something else, to nothing at all, and back to something. What reaches past its
+// rectangle is cut there.
+TEST_F(RendererTest, AKeptLayerIsLaidUntilItsVersionChanges) {
+  struct Step {
+    std::uint64_t version;
+    std::optional<Color> content;  // drawn when the layer asks for it; none: nothing
+    bool drawn;                    // the layer asked for its content
+    Color shown;                   // where the content lies
+  };
+  const std::vector<Step> steps{
+      {1, kRed, true, kRed},         {1, kBlue, false, kRed}, {2, std::nullopt, true, kBackground},
+      {2, kRed, false, kBackground}, {3, kBlue, true, kBlue}, {3, std::nullopt, false, kBlue},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    bool drawn = false;
+    const auto image = Draw([&](Painter& p) {
+      p.FillRect({0, 0, 10, 10}, kBlue);  // before the layer: stays under its clear part
+      drawn = p.BeginLayer(7, step.version, {20, 20, 100, 60});
+      if (drawn && step.content) p.FillRect({100, 40, 60, 20}, *step.content);  // reaches past the right
+      p.EndLayer();
+    });
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn, step.drawn);
+    EXPECT_TRUE(Near(image.At(110, 50), step.shown));
+    EXPECT_TRUE(Near(image.At(130, 50), kBackground));  // cut at the layer's edge
+    EXPECT_TRUE(Near(image.At(5, 5), kBlue));
+    EXPECT_TRUE(Near(image.At(30, 30), kBackground));
+  }
 }
 
 TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {

@@ -55,6 +55,18 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
                          const std::vector<int>& indices) {
   constexpr std::size_t kMaxBatch = 1 << 16;
   if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
+  if (openLayer && openLayer->drawing) {
+    auto& open = *openLayer;
+    for (const SDL_Vertex& v : vertices) {
+      if (!open.drewSomething) {
+        open.x0 = open.x1 = v.position.x;
+        open.y0 = open.y1 = v.position.y;
+        open.drewSomething = true;
+      }
+      open.x0 = std::min(open.x0, v.position.x), open.x1 = std::max(open.x1, v.position.x);
+      open.y0 = std::min(open.y0, v.position.y), open.y1 = std::max(open.y1, v.position.y);
+    }
+  }
   batchTexture = texture;
   const int base = static_cast<int>(batchVertices.size());
   batchVertices.insert(batchVertices.end(), vertices.begin(), vertices.end());
@@ -341,10 +353,11 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   layer.lastUsed = s.frame;
   s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to};
   const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
-                    (layer.texture || !s.rasterising);
+                    (layer.texture || layer.used.w <= 0 || !s.rasterising);
   if (kept) return false;
   s.Flush();
   layer.version = version;
+  layer.used = {};
   if (layer.width != to.w || layer.height != to.h) {
     if (layer.texture) SDL_DestroyTexture(layer.texture);
     layer.texture = nullptr;
@@ -360,12 +373,17 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
       const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      // Laid one to one on whole pixels, where the nearest pixel is the same as a blend of four
+      // and much cheaper for a renderer without a GPU.
+      if (layer.texture) SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeNearest);
       if (layer.texture && SDL_SetTextureBlendMode(layer.texture, premultiplied) != 0) {
         SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
       }
     }
     if (!layer.texture) {
-      // No room for a picture of its own: the content is drawn straight onto the frame.
+      // No room for a picture of its own: the content is drawn straight onto the frame, and a
+      // picture is tried for again next time.
+      layer.width = layer.height = 0;
       s.openLayer.reset();
       return true;
     }
@@ -392,8 +410,28 @@ void Renderer::EndLayer() {
   }
   s.openLayer.reset();
   s.ApplyClip();
-  if (open.layer && open.layer->texture && s.rasterising) {
-    SDL_RenderCopy(s.sdl, open.layer->texture, nullptr, &open.to);
+  if (!open.layer) return;
+  auto& layer = *open.layer;
+  // Laying a clear part of the picture costs as much as a full one, so only the part that holds
+  // something is laid, and a layer with nothing in it (all of it under the cover, say) keeps no
+  // picture at all.
+  if (open.drawing) {
+    layer.used = {};
+    if (open.drewSomething) {
+      const int x0 = std::max(0, static_cast<int>(std::floor(open.x0)));
+      const int y0 = std::max(0, static_cast<int>(std::floor(open.y0)));
+      const int x1 = std::min(layer.width, static_cast<int>(std::ceil(open.x1)));
+      const int y1 = std::min(layer.height, static_cast<int>(std::ceil(open.y1)));
+      if (x1 > x0 && y1 > y0) layer.used = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (layer.used.w <= 0 && layer.texture) {
+      SDL_DestroyTexture(layer.texture);
+      layer.texture = nullptr;
+    }
+  }
+  if (layer.texture && s.rasterising && layer.used.w > 0) {
+    const SDL_Rect to{open.to.x + layer.used.x, open.to.y + layer.used.y, layer.used.w, layer.used.h};
+    SDL_RenderCopy(s.sdl, layer.texture, &layer.used, &to);
   }
 }
 

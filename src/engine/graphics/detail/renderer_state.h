@@ -60,11 +60,16 @@ struct RendererState {
     int width = 0, height = 0;
     std::uint64_t version = 0;
     std::uint64_t lastUsed = 0;
+    // The part of the picture that anything was drawn in, the only part laid; none at all for a
+    // layer with nothing in it, which keeps no picture.
+    SDL_Rect used{};
   };
   struct OpenLayer {
     Layer* layer = nullptr;
     SDL_Rect to{};
     bool drawing = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what was drawn in it so far reaches this far
+    bool drewSomething = false;
     SDL_Texture* previousTarget = nullptr;
   };
   std::unordered_map<std::uint64_t, Layer> layers;
