@@ -304,6 +304,29 @@ TEST_F(RendererTest, AKeptLayerIsLaidUntilItsVersionChanges) {
   }
 }
 
+// Layers of one size share one picture between them; what one of them draws past its edge never
+// shows in another, whichever is drawn first, nor once they are both kept.
+TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
+  const auto draw = [](Painter& p) {
+    if (p.BeginLayer(2, 1, {100, 0, 50, 50})) p.StrokeRect({100, 0, 50, 50}, kBlue, 4);
+    p.EndLayer();
+    if (p.BeginLayer(1, 1, {0, 0, 50, 50})) p.FillRect({-50, -50, 300, 200}, kRed);
+    p.EndLayer();
+    if (p.BeginLayer(3, 1, {0, 50, 50, 50})) p.StrokeRect({0, 50, 50, 50}, kBlue, 4);
+    p.EndLayer();
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto image = Draw(draw);
+    EXPECT_TRUE(Near(image.At(25, 25), kRed));
+    EXPECT_TRUE(Near(image.At(75, 25), kBackground));
+    EXPECT_TRUE(Near(image.At(101, 25), kBlue));
+    EXPECT_TRUE(Near(image.At(125, 25), kBackground));
+    EXPECT_TRUE(Near(image.At(1, 75), kBlue));
+    EXPECT_TRUE(Near(image.At(25, 75), kBackground));
+  }
+}
+
 TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
   Camera camera{.position = {1000, 500}, .zoom = 50, .viewport = {0, 0, 200, 100}};
   const auto image = Draw([&camera](Painter& p) {
