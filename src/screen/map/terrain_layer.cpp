@@ -387,15 +387,16 @@ void DrawStanding(const Frame& frame, int i) {
   if (cell.hasProxMine) frame.Draw(frame.pictures.mine, {.anchor = {centre.x, centre.y - 16}, .tint = tint});
   if (frame.carAt[slot]) DrawCar(frame, *frame.carAt[slot], tint);
   // A token beside the cover is drawn over the clouds instead, which would hide it now and then.
-  if (!IsBesideCover(frame, i)) {
+  if (!frame.groupsAt[slot].empty() && !IsBesideCover(frame, i)) {
     for (const CharacterGroup* group : frame.groupsAt[slot]) DrawGroup(frame, *group);
   }
 }
 
 void DrawTokensBesideCover(const Frame& frame) {
   for (const int i : frame.cells) {
-    if (!IsBesideCover(frame, i)) continue;
-    for (const CharacterGroup* group : frame.groupsAt[static_cast<std::size_t>(i)]) DrawGroup(frame, *group);
+    const auto& groups = frame.groupsAt[static_cast<std::size_t>(i)];
+    if (groups.empty() || !IsBesideCover(frame, i)) continue;
+    for (const CharacterGroup* group : groups) DrawGroup(frame, *group);
   }
 }
 
