@@ -54,19 +54,26 @@ bool RendererState::TakeLayerSlot(Layer& layer) {
   const bool alone = slotWidth > layerPageSide || slotHeight > layerPageSide;
   if (alone) slotWidth = layer.width, slotHeight = layer.height;
   LayerPage* page = nullptr;
+  int slotsOfTheSize = 0;
   for (const auto& p : layerPages) {
-    if (!alone && p->slotWidth == slotWidth && p->slotHeight == slotHeight &&
-        p->inUse < static_cast<int>(p->taken.size())) {
+    if (alone || p->slotWidth != slotWidth || p->slotHeight != slotHeight) continue;
+    slotsOfTheSize += static_cast<int>(p->taken.size());
+    if (p->inUse < static_cast<int>(p->taken.size())) {
       page = p.get();
       break;
     }
   }
   if (!page) {
+    // Each new page of a size holds as many slots as those before it together, so that a size
+    // with few layers takes little room and one with many takes few pages.
+    const int wanted = std::max(1, slotsOfTheSize);
     auto fresh = std::make_unique<LayerPage>();
     fresh->slotWidth = slotWidth;
     fresh->slotHeight = slotHeight;
-    fresh->columns = alone ? 1 : layerPageSide / slotWidth;
-    const int rows = alone ? 1 : layerPageSide / slotHeight;
+    const int across = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(wanted)))));
+    fresh->columns = alone ? 1 : std::min(layerPageSide / slotWidth, across);
+    const int rows =
+        alone ? 1 : std::min(layerPageSide / slotHeight, (wanted + fresh->columns - 1) / fresh->columns);
     fresh->width = fresh->columns * slotWidth;
     fresh->height = rows * slotHeight;
     fresh->taken.assign(static_cast<std::size_t>(fresh->columns) * static_cast<std::size_t>(rows), 0);
