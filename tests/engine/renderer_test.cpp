@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail/renderer_state.h"
+#include "engine/graphics/detail/svg_cache.h"
 #include "platform_fixture.h"
 
 namespace engine {
@@ -118,6 +119,31 @@ TEST_F(RendererTest, SmallPicturesShareAnAtlasAndLargeOnesStandAlone) {
   EXPECT_TRUE(Near(image.At(39, 39), kRed));
   EXPECT_TRUE(Near(image.At(120, 150), kRed));
   EXPECT_TRUE(Near(image.At(480, 150), kBlue));
+}
+
+// After a zoom the atlas holds the pictures at every size passed; it starts afresh only once what
+// is shown now would fit in half a page.
+TEST_F(RendererTest, TheAtlasStartsAfreshWhenLittleOfItIsShown) {
+  Draw([](Painter&) {});
+  detail::SvgCache cache(sdl_, assets_ / "art");
+  std::uint64_t frame = 1;
+  // The sizes from 64 to 256 pixels of three pictures take more than a page.
+  for (const char* name : {"flat/red", "flat/halves", "flat/white"}) {
+    for (float w = 64; w <= detail::SvgCache::kAtlasLargest; w *= 1.19f) {
+      for (float h = 64; h <= detail::SvgCache::kAtlasLargest; h *= 1.19f) {
+        EXPECT_NE(cache.Get(name, w, h, frame).texture, nullptr);
+      }
+    }
+  }
+  ASSERT_GE(cache.AtlasPages(), 2);
+  EXPECT_FALSE(cache.CompactAtlas(1));  // all of it was shown since the first frame
+  ++frame;
+  cache.Get("flat/red", 20, 20, frame);
+  EXPECT_TRUE(cache.CompactAtlas(frame));
+  EXPECT_EQ(cache.AtlasPages(), 0);
+  EXPECT_FALSE(cache.CompactAtlas(frame));
+  EXPECT_NE(cache.Get("flat/red", 20, 20, frame).texture, nullptr);  // rasterised again
+  EXPECT_EQ(cache.AtlasPages(), 1);
 }
 
 TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
