@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
@@ -46,8 +49,9 @@ void RendererState::DropLayers(std::uint64_t unusedSince) {
 }
 
 bool RendererState::TakeLayerSlot(Layer& layer) {
-  // Sizes go up to whole steps, so that the layers of one zoom, a pixel apart, share their pages.
-  constexpr int kStep = 32;
+  // Sizes go up to whole steps, so that the layers of one zoom, a pixel apart, share their pages;
+  // small steps, as every slot of a page pays for the step on both of its sides.
+  constexpr int kStep = 8;
   const auto stepUp = [](int v) { return (v + kStep - 1) / kStep * kStep; };
   int slotWidth = stepUp(layer.width), slotHeight = stepUp(layer.height);
   // One larger than a page has a page of its own, to its size.
@@ -64,9 +68,10 @@ bool RendererState::TakeLayerSlot(Layer& layer) {
     }
   }
   if (!page) {
-    // Each new page of a size holds as many slots as those before it together, so that a size
-    // with few layers takes little room and one with many takes few pages.
-    const int wanted = std::max(1, slotsOfTheSize);
+    // Each new page of a size holds half as many slots as those before it together, so that a
+    // size with few layers takes little room, one with many takes few pages, and no more than a
+    // third of the room is ever left over.
+    const int wanted = std::max(1, (slotsOfTheSize + 1) / 2);
     auto fresh = std::make_unique<LayerPage>();
     fresh->slotWidth = slotWidth;
     fresh->slotHeight = slotHeight;
@@ -113,6 +118,7 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   layer.slot = -1;
   if (--page->inUse > 0) return;
   SDL_DestroyTexture(page->texture);
+  freedAt = frame;
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
 }
 
@@ -277,6 +283,18 @@ void Renderer::EndFrame() {
     s.texts->Trim(s.frame - kKeepFrames);
     s.DropLayers(s.frame - kKeepFrames);
   }
+  constexpr std::uint64_t kShownFrames = 30;
+  if (s.frame > kShownFrames && s.pictures->CompactAtlas(s.frame - kShownFrames)) s.freedAt = s.frame;
+#if defined(__GLIBC__)
+  // A renderer without a GPU keeps its pictures in the process's own memory, where the C library
+  // keeps what the pages handed back as free for its own later use. Once the layers have settled
+  // a few frames, after a zoom say, it goes back.
+  constexpr std::uint64_t kSettleFrames = 8;
+  if (s.freedAt && s.frame - s.freedAt >= kSettleFrames) {
+    s.freedAt = 0;
+    malloc_trim(0);
+  }
+#endif
 }
 
 void Renderer::SetRasterising(bool on) { state_->rasterising = on; }

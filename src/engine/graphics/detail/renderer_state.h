@@ -87,7 +87,8 @@ struct RendererState {
   };
   std::unordered_map<std::uint64_t, Layer> layers;
   std::vector<std::unique_ptr<LayerPage>> layerPages;
-  int layerPageSide = 2048;  // at most, and no more than the renderer takes
+  int layerPageSide = 2048;   // at most, and no more than the renderer takes
+  std::uint64_t freedAt = 0;  // when pages of layers or of the atlas last went, until their memory goes back
   std::optional<OpenLayer> openLayer;
   Vec2 pixelShift{};  // taken off every pixel position while a layer is drawn
   void DropLayers(std::uint64_t unusedSince);
