@@ -219,8 +219,6 @@ void GameScreen::Update(double seconds) {
   const engine::Seconds gameBefore = game_->clock.GameNow();
   game_->clock.Advance(engine::Seconds(seconds));
   game_->routines.Update();
-  view_->Update(game_->clock.RealNow().count());
-  for (const std::string& sound : view_->TakeSounds()) audio_->Play(sound);
   PlayCues();
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
@@ -243,6 +241,9 @@ void GameScreen::Update(double seconds) {
   RunKeys();
   if (overlayFrame_) overlayFrame_();
   HideInterfaceForScenes();
+  // Last, so that the map has seen all that changed in the frame before it is drawn.
+  view_->Update(game_->clock.RealNow().count());
+  for (const std::string& sound : view_->TakeSounds()) audio_->Play(sound);
 }
 
 void GameScreen::HideInterfaceForScenes() {

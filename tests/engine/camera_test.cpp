@@ -30,8 +30,8 @@ float Area(const std::vector<Vec2>& points, const std::vector<int>& triangles) {
   return area;
 }
 
-TEST(GeometryTest, ConcavePolygonsAreCoveredExactly) {
-  // An L of three unit squares, both windings, and a star.
+TEST(GeometryTest, PolygonsAreCoveredExactly) {
+  // An L of three unit squares, both windings, and an arrow head.
   std::vector<Vec2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   EXPECT_FLOAT_EQ(Area(ell, Triangulate(ell)), 3);
   std::reverse(ell.begin(), ell.end());
@@ -39,6 +39,11 @@ TEST(GeometryTest, ConcavePolygonsAreCoveredExactly) {
   const std::vector<Vec2> arrow{{0, 0}, {4, 2}, {0, 4}, {1, 2}};
   EXPECT_FLOAT_EQ(Area(arrow, Triangulate(arrow)), 6);
   EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}}).empty());
+  // Convex ones, one with a corner that does not turn.
+  const std::vector<Vec2> hexagon{{1, 0}, {3, 0}, {4, 2}, {3, 4}, {1, 4}, {0, 2}};
+  EXPECT_FLOAT_EQ(Area(hexagon, Triangulate(hexagon)), 12);
+  const std::vector<Vec2> flatSide{{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}};
+  EXPECT_FLOAT_EQ(Area(flatSide, Triangulate(flatSide)), 4);
 }
 
 TEST(GeometryTest, RoundedOutlinesStayInsideTheirRectangle) {

@@ -1,10 +1,13 @@
 #include "engine/graphics/renderer.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail/renderer_state.h"
+#include "engine/graphics/detail/svg_cache.h"
 #include "platform_fixture.h"
 
 namespace engine {
@@ -116,6 +119,31 @@ TEST_F(RendererTest, SmallPicturesShareAnAtlasAndLargeOnesStandAlone) {
   EXPECT_TRUE(Near(image.At(39, 39), kRed));
   EXPECT_TRUE(Near(image.At(120, 150), kRed));
   EXPECT_TRUE(Near(image.At(480, 150), kBlue));
+}
+
+// After a zoom the atlas holds the pictures at every size passed; it starts afresh only once what
+// is shown now would fit in half a page.
+TEST_F(RendererTest, TheAtlasStartsAfreshWhenLittleOfItIsShown) {
+  Draw([](Painter&) {});
+  detail::SvgCache cache(sdl_, assets_ / "art");
+  std::uint64_t frame = 1;
+  // The sizes from 64 to 256 pixels of three pictures take more than a page.
+  for (const char* name : {"flat/red", "flat/halves", "flat/white"}) {
+    for (float w = 64; w <= detail::SvgCache::kAtlasLargest; w *= 1.19f) {
+      for (float h = 64; h <= detail::SvgCache::kAtlasLargest; h *= 1.19f) {
+        EXPECT_NE(cache.Get(name, w, h, frame).texture, nullptr);
+      }
+    }
+  }
+  ASSERT_GE(cache.AtlasPages(), 2);
+  EXPECT_FALSE(cache.CompactAtlas(1));  // all of it was shown since the first frame
+  ++frame;
+  cache.Get("flat/red", 20, 20, frame);
+  EXPECT_TRUE(cache.CompactAtlas(frame));
+  EXPECT_EQ(cache.AtlasPages(), 0);
+  EXPECT_FALSE(cache.CompactAtlas(frame));
+  EXPECT_NE(cache.Get("flat/red", 20, 20, frame).texture, nullptr);  // rasterised again
+  EXPECT_EQ(cache.AtlasPages(), 1);
 }
 
 TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
@@ -268,6 +296,61 @@ TEST_F(RendererTest, FilmGrainLaidOnPartOfTheFrameLeavesTheRestAndWhatFollowsCle
   EXPECT_GT(under, 100);
   EXPECT_EQ(over, 0);
   EXPECT_EQ(outside, 0);
+}
+
+// A kept layer is laid as it was drawn for as long as its version holds, and drawn again when it
+// changes: to something else, to nothing at all, and back to something. What reaches past its
+// rectangle is cut there.
+TEST_F(RendererTest, AKeptLayerIsLaidUntilItsVersionChanges) {
+  struct Step {
+    std::uint64_t version;
+    std::optional<Color> content;  // drawn when the layer asks for it; none: nothing
+    bool drawn;                    // the layer asked for its content
+    Color shown;                   // where the content lies
+  };
+  const std::vector<Step> steps{
+      {1, kRed, true, kRed},         {1, kBlue, false, kRed}, {2, std::nullopt, true, kBackground},
+      {2, kRed, false, kBackground}, {3, kBlue, true, kBlue}, {3, std::nullopt, false, kBlue},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    bool drawn = false;
+    const auto image = Draw([&](Painter& p) {
+      p.FillRect({0, 0, 10, 10}, kBlue);  // before the layer: stays under its clear part
+      drawn = p.BeginLayer(7, step.version, {20, 20, 100, 60});
+      if (drawn && step.content) p.FillRect({100, 40, 60, 20}, *step.content);  // reaches past the right
+      p.EndLayer();
+    });
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn, step.drawn);
+    EXPECT_TRUE(Near(image.At(110, 50), step.shown));
+    EXPECT_TRUE(Near(image.At(130, 50), kBackground));  // cut at the layer's edge
+    EXPECT_TRUE(Near(image.At(5, 5), kBlue));
+    EXPECT_TRUE(Near(image.At(30, 30), kBackground));
+  }
+}
+
+// Layers of one size share one picture between them; what one of them draws past its edge never
+// shows in another, whichever is drawn first, nor once they are both kept.
+TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
+  const auto draw = [](Painter& p) {
+    if (p.BeginLayer(2, 1, {100, 0, 50, 50})) p.StrokeRect({100, 0, 50, 50}, kBlue, 4);
+    p.EndLayer();
+    if (p.BeginLayer(1, 1, {0, 0, 50, 50})) p.FillRect({-50, -50, 300, 200}, kRed);
+    p.EndLayer();
+    if (p.BeginLayer(3, 1, {0, 50, 50, 50})) p.StrokeRect({0, 50, 50, 50}, kBlue, 4);
+    p.EndLayer();
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto image = Draw(draw);
+    EXPECT_TRUE(Near(image.At(25, 25), kRed));
+    EXPECT_TRUE(Near(image.At(75, 25), kBackground));
+    EXPECT_TRUE(Near(image.At(101, 25), kBlue));
+    EXPECT_TRUE(Near(image.At(125, 25), kBackground));
+    EXPECT_TRUE(Near(image.At(1, 75), kBlue));
+    EXPECT_TRUE(Near(image.At(25, 75), kBackground));
+  }
 }
 
 TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {

@@ -1,7 +1,8 @@
 // What a frame of the game screen costs, zoomed fully out over land that has all been uncovered, on
 // each map size (0 to 3), with the hordes of a new game on it.
 //   Frame/N       updating and queueing one frame on a 1280 x 720 canvas, rasterising aside
-//   WholeFrame/N  a whole frame in a real 1280 x 720 window, shown (needs a display: Xvfb)
+//   WholeFrame/N  a whole frame in a real 1280 x 720 window, shown (needs a display: Xvfb); its
+//                 CPU time is the whole process's, the threads of a software rasteriser included
 //   ...Fogged/3   the same on the largest map still under its cloud
 #include <benchmark/benchmark.h>
 
@@ -78,8 +79,8 @@ void WholeFrameFogged(benchmark::State& state) {
 }
 
 BENCHMARK(Frame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(WholeFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrame)->DenseRange(0, 3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameFogged)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(WholeFrameFogged)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrameFogged)->Arg(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

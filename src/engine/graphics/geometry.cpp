@@ -18,6 +18,35 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return !(negative && positive);
 }
 
+// Every corner turns the same way and the outline goes round only once (its edges turn back
+// along x no more than twice): a fan from any corner covers it.
+bool IsConvex(const std::vector<Vec2>& polygon) {
+  const std::size_t n = polygon.size();
+  bool left = false, right = false;
+  int turnsBack = 0;
+  float lastDx = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % n], c = polygon[(i + 2) % n];
+    const float turn = Cross(a, b, c);
+    left = left || turn > 0;
+    right = right || turn < 0;
+    const float dx = b.x - a.x;
+    if (dx != 0) {
+      if (lastDx != 0 && (dx > 0) != (lastDx > 0)) ++turnsBack;
+      lastDx = dx;
+    }
+  }
+  // The last edge with a sideways step against the first one closes the count.
+  for (std::size_t i = 0; i < n; ++i) {
+    const float dx = polygon[(i + 1) % n].x - polygon[i].x;
+    if (dx != 0) {
+      if (lastDx != 0 && (dx > 0) != (lastDx > 0)) ++turnsBack;
+      break;
+    }
+  }
+  return !(left && right) && turnsBack <= 2;
+}
+
 }  // namespace
 
 std::vector<Vec2> RoundedOutline(Rect where, float radius, int points) {
@@ -46,6 +75,12 @@ std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
   const int n = static_cast<int>(polygon.size());
   std::vector<int> result;
   if (n < 3) return result;
+  // Hexagons and ellipses, most of what is filled, need no search for ears.
+  if (IsConvex(polygon)) {
+    result.reserve(static_cast<std::size_t>(n - 2) * 3);
+    for (int i = 1; i + 1 < n; ++i) result.insert(result.end(), {0, i, i + 1});
+    return result;
+  }
   float area = 0;
   for (int i = 0; i < n; ++i) {
     const Vec2 a = polygon[i], b = polygon[(i + 1) % n];

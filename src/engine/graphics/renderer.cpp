@@ -1,8 +1,12 @@
 #include "engine/graphics/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
@@ -16,22 +20,106 @@ RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
     : sdl(renderer),
       artFolder(std::move(art)),
       pictures(std::make_unique<SvgCache>(renderer, artFolder)),
-      texts(std::make_unique<TextCache>(renderer)) {}
+      texts(std::make_unique<TextCache>(renderer)) {
+  FitLayerPages();
+}
 
 RendererState::~RendererState() {
   DropLayers(~std::uint64_t{0});
   if (grain) SDL_DestroyTexture(grain);
 }
 
+void RendererState::FitLayerPages() {
+  SDL_RendererInfo info{};
+  if (sdl && SDL_GetRendererInfo(sdl, &info) == 0) {
+    if (info.max_texture_width > 0) layerPageSide = std::min(layerPageSide, info.max_texture_width);
+    if (info.max_texture_height > 0) layerPageSide = std::min(layerPageSide, info.max_texture_height);
+  }
+}
+
 void RendererState::DropLayers(std::uint64_t unusedSince) {
   for (auto it = layers.begin(); it != layers.end();) {
     if (it->second.lastUsed < unusedSince) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      FreeLayerSlot(it->second);
       it = layers.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+bool RendererState::TakeLayerSlot(Layer& layer) {
+  // Sizes go up to whole steps, so that the layers of one zoom, a pixel apart, share their pages;
+  // small steps, as every slot of a page pays for the step on both of its sides.
+  constexpr int kStep = 8;
+  const auto stepUp = [](int v) { return (v + kStep - 1) / kStep * kStep; };
+  int slotWidth = stepUp(layer.width), slotHeight = stepUp(layer.height);
+  // One larger than a page has a page of its own, to its size.
+  const bool alone = slotWidth > layerPageSide || slotHeight > layerPageSide;
+  if (alone) slotWidth = layer.width, slotHeight = layer.height;
+  LayerPage* page = nullptr;
+  int slotsOfTheSize = 0;
+  for (const auto& p : layerPages) {
+    if (alone || p->slotWidth != slotWidth || p->slotHeight != slotHeight) continue;
+    slotsOfTheSize += static_cast<int>(p->taken.size());
+    if (p->inUse < static_cast<int>(p->taken.size())) {
+      page = p.get();
+      break;
+    }
+  }
+  if (!page) {
+    // Each new page of a size holds half as many slots as those before it together, so that a
+    // size with few layers takes little room, one with many takes few pages, and no more than a
+    // third of the room is ever left over.
+    const int wanted = std::max(1, (slotsOfTheSize + 1) / 2);
+    auto fresh = std::make_unique<LayerPage>();
+    fresh->slotWidth = slotWidth;
+    fresh->slotHeight = slotHeight;
+    const int across = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(wanted)))));
+    fresh->columns = alone ? 1 : std::min(layerPageSide / slotWidth, across);
+    const int rows =
+        alone ? 1 : std::min(layerPageSide / slotHeight, (wanted + fresh->columns - 1) / fresh->columns);
+    fresh->width = fresh->columns * slotWidth;
+    fresh->height = rows * slotHeight;
+    fresh->taken.assign(static_cast<std::size_t>(fresh->columns) * static_cast<std::size_t>(rows), 0);
+    fresh->texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fresh->width,
+                                       fresh->height);
+    if (!fresh->texture) return false;
+    // What is drawn into a clear picture keeps its colour times its alpha, so it is laid as such
+    // where the renderer can; elsewhere the soft edges inside it come out a little darker.
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(fresh->texture, premultiplied) != 0) {
+      SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    }
+    // Laid one to one on whole pixels, where the nearest pixel is the same as a blend of four and
+    // much cheaper for a renderer without a GPU.
+    SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeNearest);
+    layerPages.push_back(std::move(fresh));
+    page = layerPages.back().get();
+  }
+  const auto free = std::find(page->taken.begin(), page->taken.end(), 0);
+  const int slot = static_cast<int>(free - page->taken.begin());
+  *free = 1;
+  ++page->inUse;
+  layer.page = page;
+  layer.slot = slot;
+  layer.area = {slot % page->columns * page->slotWidth, slot / page->columns * page->slotHeight, layer.width,
+                layer.height};
+  return true;
+}
+
+void RendererState::FreeLayerSlot(Layer& layer) {
+  LayerPage* page = layer.page;
+  layer.page = nullptr;
+  if (!page) return;
+  page->taken[static_cast<std::size_t>(layer.slot)] = 0;
+  layer.slot = -1;
+  if (--page->inUse > 0) return;
+  SDL_DestroyTexture(page->texture);
+  freedAt = frame;
+  std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
 }
 
 void RendererState::Rebind(SDL_Renderer* renderer) {
@@ -41,6 +129,8 @@ void RendererState::Rebind(SDL_Renderer* renderer) {
   if (grain) SDL_DestroyTexture(grain);
   grain = nullptr;
   sdl = renderer;
+  layerPageSide = 2048;
+  FitLayerPages();
   pictures = std::make_unique<SvgCache>(renderer, artFolder);
   texts = std::make_unique<TextCache>(renderer);
 }
@@ -55,6 +145,18 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
                          const std::vector<int>& indices) {
   constexpr std::size_t kMaxBatch = 1 << 16;
   if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
+  if (openLayer && openLayer->drawing) {
+    auto& open = *openLayer;
+    for (const SDL_Vertex& v : vertices) {
+      if (!open.drewSomething) {
+        open.x0 = open.x1 = v.position.x;
+        open.y0 = open.y1 = v.position.y;
+        open.drewSomething = true;
+      }
+      open.x0 = std::min(open.x0, v.position.x), open.x1 = std::max(open.x1, v.position.x);
+      open.y0 = std::min(open.y0, v.position.y), open.y1 = std::max(open.y1, v.position.y);
+    }
+  }
   batchTexture = texture;
   const int base = static_cast<int>(batchVertices.size());
   batchVertices.insert(batchVertices.end(), vertices.begin(), vertices.end());
@@ -73,7 +175,15 @@ void RendererState::Flush() {
 
 void RendererState::ApplyClip() {
   Flush();
-  if (clips.empty() || (openLayer && openLayer->drawing)) {
+  if (openLayer && openLayer->drawing) {
+    // Drawing in a layer is cut at its edges alone, which on a page are those of its slot.
+    const Layer* layer = openLayer->layer;
+    if (layer && layer->page) {
+      SDL_RenderSetClipRect(sdl, &layer->area);
+    } else {
+      SDL_RenderSetClipRect(sdl, nullptr);
+    }
+  } else if (clips.empty()) {
     SDL_RenderSetClipRect(sdl, nullptr);
   } else {
     SDL_RenderSetClipRect(sdl, &clips.back());
@@ -173,6 +283,18 @@ void Renderer::EndFrame() {
     s.texts->Trim(s.frame - kKeepFrames);
     s.DropLayers(s.frame - kKeepFrames);
   }
+  constexpr std::uint64_t kShownFrames = 30;
+  if (s.frame > kShownFrames && s.pictures->CompactAtlas(s.frame - kShownFrames)) s.freedAt = s.frame;
+#if defined(__GLIBC__)
+  // A renderer without a GPU keeps its pictures in the process's own memory, where the C library
+  // keeps what the pages handed back as free for its own later use. Once the layers have settled
+  // a few frames, after a zoom say, it goes back.
+  constexpr std::uint64_t kSettleFrames = 8;
+  if (s.freedAt && s.frame - s.freedAt >= kSettleFrames) {
+    s.freedAt = 0;
+    malloc_trim(0);
+  }
+#endif
 }
 
 void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
@@ -341,42 +463,37 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   layer.lastUsed = s.frame;
   s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to};
   const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
-                    (layer.texture || !s.rasterising);
+                    (layer.page || layer.used.w <= 0 || !s.rasterising);
   if (kept) return false;
   s.Flush();
   layer.version = version;
+  layer.used = {};
   if (layer.width != to.w || layer.height != to.h) {
-    if (layer.texture) SDL_DestroyTexture(layer.texture);
-    layer.texture = nullptr;
+    s.FreeLayerSlot(layer);
     layer.width = to.w;
     layer.height = to.h;
   }
   if (s.rasterising) {
-    if (!layer.texture) {
-      layer.texture =
-          SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
-      // What is drawn into a clear picture keeps its colour times its alpha, so it is laid as such
-      // where the renderer can; elsewhere the soft edges inside it come out a little darker.
-      const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-      if (layer.texture && SDL_SetTextureBlendMode(layer.texture, premultiplied) != 0) {
-        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
-      }
-    }
-    if (!layer.texture) {
-      // No room for a picture of its own: the content is drawn straight onto the frame.
+    if (!layer.page && !s.TakeLayerSlot(layer)) {
+      // No room for a picture of its own: the content is drawn straight onto the frame, and a
+      // picture is tried for again next time.
+      layer.width = layer.height = 0;
       s.openLayer.reset();
       return true;
     }
     s.openLayer->previousTarget = SDL_GetRenderTarget(s.sdl);
-    SDL_SetRenderTarget(s.sdl, layer.texture);
+    SDL_SetRenderTarget(s.sdl, layer.page->texture);
+    // Its slot alone is cleared; the rest of the page holds other layers.
     SDL_RenderSetClipRect(s.sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 0);
-    SDL_RenderClear(s.sdl);
+    SDL_RenderFillRect(s.sdl, &layer.area);
+    SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
   }
   s.openLayer->drawing = true;
-  s.pixelShift = {static_cast<float>(to.x), static_cast<float>(to.y)};
+  const SDL_Rect& area = layer.area;
+  s.pixelShift = layer.page ? Vec2{static_cast<float>(to.x - area.x), static_cast<float>(to.y - area.y)}
+                            : Vec2{static_cast<float>(to.x), static_cast<float>(to.y)};
   s.ApplyClip();
   return true;
 }
@@ -385,16 +502,47 @@ void Renderer::EndLayer() {
   auto& s = *state_;
   if (!s.openLayer) return;
   const auto open = *s.openLayer;
-  s.Flush();
+  s.openLayer.reset();
   if (open.drawing) {
+    s.Flush();
     s.pixelShift = {};
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
+    s.ApplyClip();
   }
-  s.openLayer.reset();
-  s.ApplyClip();
-  if (open.layer && open.layer->texture && s.rasterising) {
-    SDL_RenderCopy(s.sdl, open.layer->texture, nullptr, &open.to);
+  if (!open.layer) return;
+  auto& layer = *open.layer;
+  // Laying a clear part of the picture costs as much as a full one, so only the part that holds
+  // something is laid, and a layer with nothing in it (all of it under the cover, say) keeps no
+  // picture at all.
+  if (open.drawing) {
+    layer.used = {};
+    if (open.drewSomething) {
+      const float dx = layer.page ? static_cast<float>(layer.area.x) : 0;
+      const float dy = layer.page ? static_cast<float>(layer.area.y) : 0;
+      const int x0 = std::max(0, static_cast<int>(std::floor(open.x0 - dx)));
+      const int y0 = std::max(0, static_cast<int>(std::floor(open.y0 - dy)));
+      const int x1 = std::min(layer.width, static_cast<int>(std::ceil(open.x1 - dx)));
+      const int y1 = std::min(layer.height, static_cast<int>(std::ceil(open.y1 - dy)));
+      if (x1 > x0 && y1 > y0) layer.used = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (layer.used.w <= 0) s.FreeLayerSlot(layer);
   }
+  if (!layer.page || !s.rasterising || layer.used.w <= 0) return;
+  // Through the batch, so that layers laid one after another go as one call.
+  const SDL_Rect& u = layer.used;
+  const float left = static_cast<float>(open.to.x + u.x), top = static_cast<float>(open.to.y + u.y);
+  const float right = left + static_cast<float>(u.w), bottom = top + static_cast<float>(u.h);
+  const float pw = static_cast<float>(layer.page->width), ph = static_cast<float>(layer.page->height);
+  const float u0 = static_cast<float>(layer.area.x + u.x) / pw,
+              v0 = static_cast<float>(layer.area.y + u.y) / ph;
+  const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
+  const SDL_Color white{255, 255, 255, 255};
+  s.Draw(layer.page->texture,
+         {{{left, top}, white, {u0, v0}},
+          {{right, top}, white, {u1, v0}},
+          {{right, bottom}, white, {u1, v1}},
+          {{left, bottom}, white, {u0, v1}}},
+         {0, 1, 2, 0, 2, 3});
 }
 
 void Renderer::PopTransform() {

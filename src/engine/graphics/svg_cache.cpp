@@ -183,6 +183,25 @@ void SvgCache::Trim(std::uint64_t frame) {
   }
 }
 
+bool SvgCache::CompactAtlas(std::uint64_t shownSince) {
+  if (pages_.size() < 2) return false;
+  // After a zoom the pages hold the pictures at every size passed on the way; once what is shown
+  // now would fit in half a page, the atlas starts afresh and that alone is rasterised again.
+  std::int64_t shown = 0;
+  for (const auto& [name, picture] : pictures_) {
+    for (const auto& [size, raster] : picture->rasters) {
+      if (!raster.own && raster.lastUsed >= shownSince)
+        shown += std::int64_t{size.first + 2} * std::int64_t{size.second + 2};
+    }
+  }
+  if (shown * 2 > std::int64_t{kAtlasSide} * kAtlasSide) return false;
+  for (auto& [name, picture] : pictures_) {
+    std::erase_if(picture->rasters, [](auto& entry) { return !entry.second.own; });
+  }
+  ClearAtlas();
+  return true;
+}
+
 void SvgCache::Clear() {
   for (auto& [name, picture] : pictures_) picture->Drop();
   ClearAtlas();

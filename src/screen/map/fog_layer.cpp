@@ -22,6 +22,9 @@ constexpr float kDeepCloudAlpha = 0.7f;
 
 bool IsCovered(const Frame& frame, int cell) { return !frame.Cell(cell).isUncovered; }
 
+// One deep cell in seven, spread evenly over the lattice, carries a larger cloud.
+bool MayHaveDeepCloud(engine::HexPoint p) { return ((p.x + 3 * p.y) % 7 + 7) % 7 == 0; }
+
 // What the cloud is at a cell: not covered, at the cover's edge, next to the edge, or deep in it.
 enum class Cover : char { Unknown, Open, Edge, NextToEdge, Deep };
 
@@ -44,12 +47,7 @@ class CoverMap {
     return c;
   }
 
-  // One deep cell in seven, spread evenly over the lattice, carries a larger cloud.
-  bool HasDeepCloud(int i) {
-    if (At(i) != Cover::Deep) return false;
-    const engine::HexPoint p = frame_.Cell(i).myHexPoint;
-    return ((p.x + 3 * p.y) % 7 + 7) % 7 == 0;
-  }
+  bool HasDeepCloud(int i) { return At(i) == Cover::Deep && MayHaveDeepCloud(frame_.Cell(i).myHexPoint); }
 
  private:
   bool IsEdge(int i) const {
@@ -107,13 +105,15 @@ void DrawKeptCover(const Frame& frame, CoverMap& cover) {
         const int q1 = static_cast<int>(std::ceil(
             (piece.x + piece.w + kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
         for (int q = q0; q <= q1; ++q) {
-          const int i = world.grid.IndexOf({q, r});
-          if (i < 0 || i >= world.CellCount()) continue;
           const float x = engine::kHexCellWidth * (static_cast<float>(q) + static_cast<float>(r) / 2);
           const auto within = [&](float reach) {
             return x > piece.x - reach && x < piece.x + piece.w + reach && rowY > piece.y - reach &&
                    rowY < piece.y + piece.h + reach;
           };
+          // Far from the piece only the cells that may carry a large cloud matter.
+          if (!within(kFillReach) && !MayHaveDeepCloud({q, r})) continue;
+          const int i = world.grid.IndexOf({q, r});
+          if (i < 0 || i >= world.CellCount()) continue;
           const Cover c = cover.At(i);
           if (c == Cover::Open || c == Cover::Edge) continue;
           if (within(kFillReach)) fills.push_back(i);

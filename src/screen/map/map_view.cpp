@@ -293,6 +293,7 @@ void MapView::FadeRain(double now) {
 }
 
 void MapView::Update(double now) {
+  updatedAt_ = now;
   Remember(now);
   FadeRain(now);
   // Each swing of the axe is heard, for the selected group alone.
@@ -309,22 +310,28 @@ void MapView::Update(double now) {
 std::vector<std::string> MapView::TakeSounds() { return std::exchange(sounds_, {}); }
 
 void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double now) {
-  Update(now);
+  if (now != updatedAt_) Update(now);
   // A camera punch jolts the view for a moment.
   engine::Camera camera = view;
   camera.position = camera.position + motion_->CameraOffset(now);
   const auto& world = game_.world;
   const std::size_t count = world.cells.size();
+  if (standing_.places.size() != count) {
+    standing_.places.assign(count, nullptr);
+    standing_.temps.assign(count, nullptr);
+    standing_.cars.assign(count, nullptr);
+    standing_.groups.assign(count, {});
+  }
   Frame frame{game_,
               *pictures_,
               painter,
               camera,
               now,
               CellsInView(camera),
-              std::vector<const Location*>(count, nullptr),
-              std::vector<const TempLocation*>(count, nullptr),
-              std::vector<const CarScript*>(count, nullptr),
-              std::vector<std::vector<const CharacterGroup*>>(count),
+              std::move(standing_.places),
+              std::move(standing_.temps),
+              std::move(standing_.cars),
+              std::move(standing_.groups),
               uncoveredAt_,
               leftSightAt_,
               burntAt_,
@@ -377,6 +384,22 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
   DrawFallingCrates(frame);
   DrawAircraft(frame);
   DrawWeather(frame);
+
+  // Handed back empty: only the cells filled above are cleared.
+  const auto clear = [&](engine::HexPoint p) -> std::size_t {
+    const int i = slot(p);
+    return i >= 0 && static_cast<std::size_t>(i) < count ? static_cast<std::size_t>(i) : count;
+  };
+  for (const Location& place : world.listOfLocations)
+    if (const std::size_t i = clear(place.myHexPoint); i < count) frame.placeAt[i] = nullptr;
+  for (const TempLocation& place : world.listOfTempLocations)
+    if (const std::size_t i = clear(place.myHexPoint); i < count) frame.tempAt[i] = nullptr;
+  for (const CarScript& car : world.listOfUsableCars)
+    if (const std::size_t i = clear(car.myHexPoint); i < count) frame.carAt[i] = nullptr;
+  for (const CharacterGroup& group : world.listOfCharacterGroups)
+    if (const std::size_t i = clear(group.currentPositionCell); i < count) frame.groupsAt[i].clear();
+  standing_ = {std::move(frame.placeAt), std::move(frame.tempAt), std::move(frame.carAt),
+               std::move(frame.groupsAt)};
 }
 
 }  // namespace mapview

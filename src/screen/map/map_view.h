@@ -19,6 +19,10 @@
 #include "model/map_effect.h"
 
 struct GameManager;
+struct Location;
+struct TempLocation;
+struct CarScript;
+struct CharacterGroup;
 
 namespace mapview {
 
@@ -39,8 +43,9 @@ class MapView {
   MapView(const MapView&) = delete;
   MapView& operator=(const MapView&) = delete;
 
-  // Once a frame, drawn or not: notes what changed for the animations (a cloud uncovered, a
-  // forest out of sight, a rain shown or hidden). Draw does it too.
+  // Once a frame, drawn or not, after all else that changes the world: notes what changed for
+  // the animations (a cloud uncovered, a forest out of sight, a rain shown or hidden). Draw does
+  // it too, unless it was done for the same moment.
   void Update(double now);
 
   // Draws the map as `camera` sees it; `now` is real seconds, which drive the animations.
@@ -91,10 +96,20 @@ class MapView {
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};
   double lastDraw_ = -1;  // none yet
+  double updatedAt_ = -1;
   float lastScale_ = 0;
   double lastChop_ = -1;  // the axe's swing last heard
   std::vector<std::string> sounds_;
   int drawnCells_ = 0;
+  // What stands on each cell, lent to each frame and handed back empty, so that a frame of a
+  // large map does not make them anew.
+  struct StandingOn {
+    std::vector<const Location*> places;
+    std::vector<const TempLocation*> temps;
+    std::vector<const CarScript*> cars;
+    std::vector<std::vector<const CharacterGroup*>> groups;
+  };
+  StandingOn standing_;
 };
 
 }  // namespace mapview

@@ -114,10 +114,18 @@ engine::Rect GroundBox(const MapPictures& pictures) {
 // top row first.
 std::vector<std::pair<int, int>> ChunksInView(const Frame& frame) {
   std::vector<std::pair<int, int>> chunks;
+  // The chunks of the whole map, marked as they are met: the map reaches side - 1 cells from its
+  // centre along each axis.
+  const int side = frame.game.world.grid.Side();
+  const int low = ChunkOf(-side), across = ChunkOf(side) - low + 1;
+  std::vector<char> met(static_cast<std::size_t>(across) * static_cast<std::size_t>(across), 0);
   for (const int i : frame.cells) {
     const engine::HexPoint p = frame.Cell(i).myHexPoint;
     const std::pair chunk{ChunkOf(p.x), ChunkOf(p.y)};
-    if (std::find(chunks.begin(), chunks.end(), chunk) == chunks.end()) chunks.push_back(chunk);
+    char& seen = met[static_cast<std::size_t>(chunk.second - low) * static_cast<std::size_t>(across) +
+                     static_cast<std::size_t>(chunk.first - low)];
+    if (!seen) chunks.push_back(chunk);
+    seen = 1;
   }
   return chunks;
 }
@@ -379,15 +387,16 @@ void DrawStanding(const Frame& frame, int i) {
   if (cell.hasProxMine) frame.Draw(frame.pictures.mine, {.anchor = {centre.x, centre.y - 16}, .tint = tint});
   if (frame.carAt[slot]) DrawCar(frame, *frame.carAt[slot], tint);
   // A token beside the cover is drawn over the clouds instead, which would hide it now and then.
-  if (!IsBesideCover(frame, i)) {
+  if (!frame.groupsAt[slot].empty() && !IsBesideCover(frame, i)) {
     for (const CharacterGroup* group : frame.groupsAt[slot]) DrawGroup(frame, *group);
   }
 }
 
 void DrawTokensBesideCover(const Frame& frame) {
   for (const int i : frame.cells) {
-    if (!IsBesideCover(frame, i)) continue;
-    for (const CharacterGroup* group : frame.groupsAt[static_cast<std::size_t>(i)]) DrawGroup(frame, *group);
+    const auto& groups = frame.groupsAt[static_cast<std::size_t>(i)];
+    if (groups.empty() || !IsBesideCover(frame, i)) continue;
+    for (const CharacterGroup* group : groups) DrawGroup(frame, *group);
   }
 }
 

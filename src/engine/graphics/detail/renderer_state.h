@@ -35,6 +35,7 @@ struct RendererState {
   Vec2 ToPixels(Vec2 p) const;
   float PixelScale() const { return transforms.back().scale * pixelsPerUnit; }
   void ApplyClip();
+  void FitLayerPages();  // the largest page the renderer takes
   // Queues triangles; consecutive ones on one texture go to SDL as one call.
   void Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   void Flush();
@@ -54,23 +55,46 @@ struct RendererState {
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
 
+  // Kept layers are drawn into slots on shared pictures, the pages, so that laying all of them is
+  // one call on one texture rather than a call and a change of texture each, which a renderer
+  // without a GPU pays dearly for. The slots of a page are all of one size.
+  struct LayerPage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int slotWidth = 0, slotHeight = 0, columns = 0;
+    std::vector<char> taken;  // by slot
+    int inUse = 0;
+  };
   // Kept layers by id, and the one being laid, if any.
   struct Layer {
-    SDL_Texture* texture = nullptr;
+    LayerPage* page = nullptr;  // none: not rasterised, or nothing in it
+    int slot = -1;
+    SDL_Rect area{};  // its place on its page
     int width = 0, height = 0;
     std::uint64_t version = 0;
     std::uint64_t lastUsed = 0;
+    // The part of the picture that anything was drawn in, the only part laid; none at all for a
+    // layer with nothing in it, which keeps no slot.
+    SDL_Rect used{};
   };
   struct OpenLayer {
     Layer* layer = nullptr;
     SDL_Rect to{};
     bool drawing = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what was drawn in it so far reaches this far
+    bool drewSomething = false;
     SDL_Texture* previousTarget = nullptr;
   };
   std::unordered_map<std::uint64_t, Layer> layers;
+  std::vector<std::unique_ptr<LayerPage>> layerPages;
+  int layerPageSide = 2048;   // at most, and no more than the renderer takes
+  std::uint64_t freedAt = 0;  // when pages of layers or of the atlas last went, until their memory goes back
   std::optional<OpenLayer> openLayer;
   Vec2 pixelShift{};  // taken off every pixel position while a layer is drawn
   void DropLayers(std::uint64_t unusedSince);
+  // A slot of the layer's size on a page, made when none is free; false when no texture is to be had.
+  bool TakeLayerSlot(Layer& layer);
+  void FreeLayerSlot(Layer& layer);
 };
 
 std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);

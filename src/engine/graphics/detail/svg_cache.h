@@ -36,6 +36,9 @@ class SvgCache {
   Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame);
   // Lets go of rasters not used since `frame`; between frames only, as it may empty the atlas.
   void Trim(std::uint64_t frame);
+  // Starts the atlas afresh when what was shown since the frame given takes little of its pages;
+  // true when it did.
+  bool CompactAtlas(std::uint64_t shownSince);
   void Clear();
 
   // The size a raster is made at for a wanted size.
