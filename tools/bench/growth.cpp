@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/app/app.h"
 #include "engine/graphics/renderer.h"
@@ -90,7 +91,8 @@ void Growth(benchmark::State& state) {
       while (game.world.turnCounter < kLastMeasuredTurn) {
         bench::KeepPlayerAlive(game);
         if (!PlayTurn(app, game)) {
-          state.SkipWithError("a turn never ended");
+          state.SkipWithError(
+              ("a turn never ended, after turn " + std::to_string(game.world.turnCounter)).c_str());
           break;
         }
         if (game.world.turnCounter == kFirstMeasuredTurn) first = ResidentMegabytes();

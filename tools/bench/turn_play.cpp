@@ -12,6 +12,7 @@ void KeepPlayerAlive(GameManager& game) {
     if (!g.isControllable) continue;
     for (CharacterStats& m : g.listOfCharacters) {
       m.currentHealth = m.maxHealth;
+      m.hungryLevel = kMaxHunger;
       m.infectedInTheHead = m.infectedInTheTorso = false;
       m.infectedInTheLeftArm = m.infectedInTheRightArm = false;
       m.infectedInTheLeftLeg = m.infectedInTheRightLeg = false;
