@@ -59,6 +59,15 @@ CharacterGroup& FirstGroup(GameManager& g) {
   return *player;
 }
 
+// A car of the given model parked on a cell, in the given condition.
+CarScript& ParkCar(GameManager& g, engine::HexPoint cell, int model, int condition) {
+  CarScript& car = g.world.listOfUsableCars.emplace_back();
+  car.SetCarNumber(model, true, g.random);
+  car.myHexPoint = cell;
+  car.condition = condition;
+  return car;
+}
+
 void Menu(driver::Driver& game) {
   if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
   game.Seconds(1.2);  // the fade in from black
@@ -295,10 +304,7 @@ static const std::vector<Page>& ScreenPages() {
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
          CharacterGroup* player = &FirstGroup(g);
-         CarScript& car = g.world.listOfUsableCars.emplace_back();
-         car.SetCarNumber(0, true, g.random);
-         car.myHexPoint = player->currentPositionCell;
-         car.condition = 80;
+         ParkCar(g, player->currentPositionCell, 0, 80);
          SetDrivingThisCar(g, *player, static_cast<int>(g.world.listOfUsableCars.size()) - 1, true);
          game.Seconds(1.0);
        }},
@@ -308,10 +314,7 @@ static const std::vector<Page>& ScreenPages() {
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
          CharacterGroup* player = &FirstGroup(g);
-         CarScript& car = g.world.listOfUsableCars.emplace_back();
-         car.SetCarNumber(0, true, g.random);
-         car.myHexPoint = player->currentPositionCell;
-         car.condition = 80;
+         ParkCar(g, player->currentPositionCell, 0, 80);
          game.Seconds(1.0);
        }},
       {"map_group_in_camp",
@@ -370,10 +373,7 @@ static const std::vector<Page>& ScreenPages() {
          Location& camp = CampWithBuildings(screen);
          camp.hasThisBuilding[Index(Building::Garage)] = true;
          GameManager& g = screen.Game();
-         CarScript& car = g.world.listOfUsableCars.emplace_back();
-         car.SetCarNumber(kElectricCarModel, true, g.random);
-         car.myHexPoint = camp.myHexPoint;
-         car.condition = 60;
+         ParkCar(g, camp.myHexPoint, kElectricCarModel, 60);
          g.world.Group(g.ui.selectedGroup)->listOfCharacters[2].currentJob = Job::Repairing;
          OpenEncampmentManager(g);
          game.Frames(2);
