@@ -8,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
+#include "engine/graphics/detail/text_cache.h"
 #include "platform_fixture.h"
 
 namespace engine {
@@ -251,6 +252,65 @@ TEST_F(RendererTest, TextIsAlignedInItsRectangle) {
   const auto [left, right] = columns(Align::Center);
   EXPECT_NEAR((left + right) / 2.0, 100, 4);
   EXPECT_GT(columns(Align::End).first, 150);
+}
+
+// A text that fades out is rasterised once and faded as it is drawn; the same text in another
+// colour is measured once.
+TEST_F(RendererTest, AFadingTextIsRasterisedOnceAndFadedAsItIsDrawn) {
+  const auto redAt = [this](float alpha) {
+    const auto image = Draw([alpha](Painter& p) {
+      p.Text({{"IIIIIIII"}}, {0, 0, 200, 100}, {.size = 60, .color = kRed.WithAlpha(alpha)});
+    });
+    float red = 0;
+    for (int x = 0; x < image.width; ++x) red = std::max(red, image.At(x, 40).r);
+    return red;
+  };
+  EXPECT_GT(redAt(1), 0.9f);
+  for (float alpha = 0.9f; alpha > 0.05f; alpha -= 0.1f) EXPECT_NEAR(redAt(alpha), alpha, 0.03f);
+  EXPECT_EQ(redAt(0), 0);
+  EXPECT_EQ(renderer_->State().texts->DrawnCount(), 1u);
+
+  // Runs of their own opacity keep it against the most opaque one.
+  const auto image = Draw([](Painter& p) {
+    p.Text({{"IIIIIIII", kRed.WithAlpha(0.5f)}, {"IIIIIIII", kBlue.WithAlpha(0.25f)}}, {0, 0, 200, 100},
+           {.size = 60});
+  });
+  float red = 0, blue = 0;
+  for (int x = 0; x < image.width; ++x)
+    red = std::max(red, image.At(x, 40).r), blue = std::max(blue, image.At(x, 40).b);
+  EXPECT_NEAR(red, 0.5f, 0.03f);
+  EXPECT_NEAR(blue, 0.25f, 0.03f);
+
+  const std::vector<TextRun> words{{.text = "Seven survivors"}};
+  const TextExtent first = renderer_->Measure(words, {.size = 20, .color = kRed});
+  const std::size_t measured = renderer_->State().texts->MeasuredCount();
+  const TextExtent again = renderer_->Measure(words, {.size = 20, .color = kBlue.WithAlpha(0.3f)});
+  EXPECT_EQ(again.width, first.width);
+  EXPECT_EQ(renderer_->State().texts->MeasuredCount(), measured);
+}
+
+// A text that grows is laid out once at its largest size and drawn smaller from that raster.
+TEST_F(RendererTest, AMagnifiedTextIsDrawnFromOneRasterAtItsSize) {
+  const auto inkWidth = [this](float magnify) {
+    const auto image = Draw([magnify](Painter& p) {
+      p.Text({{"WWW", kRed}}, {0, 0, 200, 100}, {.size = 60, .align = Align::Center, .magnify = magnify});
+    });
+    int first = image.width, last = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.At(x, y).r > 0.5f) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    return std::pair{first, last};
+  };
+  const auto [left, right] = inkWidth(1);
+  ASSERT_GT(right - left, 60);
+  for (const float m : {0.5f, 0.6f, 0.75f, 0.9f}) {
+    const auto [l, r] = inkWidth(m);
+    EXPECT_NEAR(r - l, (right - left) * m, 3) << m;
+    EXPECT_NEAR((l + r) / 2.0, (left + right) / 2.0, 2) << m;  // still centred
+  }
+  EXPECT_EQ(renderer_->State().texts->DrawnCount(), 1u);
 }
 
 TEST_F(RendererTest, MeasuredTextWrapsWithinItsWidth) {

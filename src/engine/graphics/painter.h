@@ -56,6 +56,9 @@ struct TextStyle {
   Align verticalAlign = Align::Start;
   float wrapWidth = 0;  // 0: one line, never wrapped
   float lineSpacing = 1.0f;
+  // Drawn this many times its size from the text laid out at `size`: a text that grows or shrinks
+  // frame by frame is laid out once, at the largest size it reaches. Measuring leaves it out.
+  float magnify = 1;
 };
 
 struct TextExtent {

@@ -383,26 +383,32 @@ void Renderer::Line(Vec2 from, Vec2 to, Color color, float width) {
 
 void Renderer::Text(const std::vector<TextRun>& runs, Rect where, const TextStyle& style) {
   auto& s = *state_;
-  if (runs.empty() || style.size <= 0) return;
+  if (runs.empty() || style.size <= 0 || style.magnify <= 0) return;
+  const float opacity = detail::TextCache::Opacity(runs, style);
+  if (opacity <= 0) return;
   const float k = s.PixelScale();
-  const auto drawn = s.texts->Get(runs, style, k, s.frame);
+  const auto drawn = s.texts->Get(runs, style, k, opacity, s.frame);
   if (!drawn.texture) return;
   const auto share = [](Align align) {
     return align == Align::Center ? 0.5f : align == Align::End ? 1.0f : 0.0f;
   };
+  const float m = style.magnify;
   const Vec2 corner = s.ToPixels({where.x, where.y});
-  const float x = corner.x + (where.w * k - static_cast<float>(drawn.boxWidth)) * share(style.align);
-  const float y = corner.y + (where.h * k - static_cast<float>(drawn.boxHeight)) * share(style.verticalAlign);
-  // Through the batch, so that it lands over what was drawn before it.
-  const float left = std::round(x) - static_cast<float>(drawn.left);
-  const float top = std::round(y) - static_cast<float>(drawn.top);
-  const float right = left + static_cast<float>(drawn.width), bottom = top + static_cast<float>(drawn.height);
-  const SDL_Color white{255, 255, 255, 255};
+  const float x = corner.x + (where.w * k - static_cast<float>(drawn.boxWidth) * m) * share(style.align);
+  const float y =
+      corner.y + (where.h * k - static_cast<float>(drawn.boxHeight) * m) * share(style.verticalAlign);
+  // Through the batch, so that it lands over what was drawn before it. At its own size it goes on
+  // whole pixels, so that the raster is laid one to one.
+  const float left = (m == 1 ? std::round(x) : x) - static_cast<float>(drawn.left) * m;
+  const float top = (m == 1 ? std::round(y) : y) - static_cast<float>(drawn.top) * m;
+  const float right = left + static_cast<float>(drawn.width) * m;
+  const float bottom = top + static_cast<float>(drawn.height) * m;
+  const SDL_Color faded{255, 255, 255, static_cast<Uint8>(std::lround(opacity * 255))};
   s.Draw(drawn.texture,
-         {{{left, top}, white, {0, 0}},
-          {{right, top}, white, {1, 0}},
-          {{right, bottom}, white, {1, 1}},
-          {{left, bottom}, white, {0, 1}}},
+         {{{left, top}, faded, {0, 0}},
+          {{right, top}, faded, {1, 0}},
+          {{right, bottom}, faded, {1, 1}},
+          {{left, bottom}, faded, {0, 1}}},
          {0, 1, 2, 0, 2, 3});
 }
 

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/detail/pixels.h"
@@ -23,11 +24,17 @@ PangoAlignment ToPango(Align align) {
   }
 }
 
-std::string Key(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale) {
+// A colour's opacity against the text's own, which is laid on as the text is drawn.
+float Alpha(Color c, float opacity) { return std::min(1.0f, c.a / opacity); }
+
+// What a laid-out text depends on. Its colours go in only for a raster (`opacity` above 0): a
+// measure is the same in any colour.
+std::string Key(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale, float opacity) {
   std::string key;
-  const auto color = [&key](Color c) {
+  const auto color = [&key, opacity](Color c) {
+    if (opacity <= 0) return;
     key += std::to_string(Channel(c.r)) + ',' + std::to_string(Channel(c.g)) + ',' +
-           std::to_string(Channel(c.b)) + ',' + std::to_string(Channel(c.a)) + ';';
+           std::to_string(Channel(c.b)) + ',' + std::to_string(Channel(Alpha(c, opacity))) + ';';
   };
   key += std::to_string(static_cast<int>(style.font)) + '|' +
          std::to_string(std::lround(style.size * pixelScale * 64)) + '|' +
@@ -63,7 +70,14 @@ TextCache::~TextCache() {
   g_object_unref(context_);
 }
 
-PangoLayout* TextCache::Layout(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale) {
+float TextCache::Opacity(const std::vector<TextRun>& runs, const TextStyle& style) {
+  float opacity = 0;
+  for (const auto& run : runs) opacity = std::max(opacity, run.color.value_or(style.color).a);
+  return std::clamp(opacity, 0.0f, 1.0f);
+}
+
+PangoLayout* TextCache::Layout(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale,
+                               float opacity) {
   PangoLayout* layout = pango_layout_new(context_);
   std::string text;
   PangoAttrList* attributes = pango_attr_list_new();
@@ -77,7 +91,8 @@ PangoLayout* TextCache::Layout(const std::vector<TextRun>& runs, const TextStyle
     text += run.text;
     const Color c = run.color.value_or(style.color);
     add(pango_attr_foreground_new(Channel(c.r), Channel(c.g), Channel(c.b)), start, text.size());
-    add(pango_attr_foreground_alpha_new(std::max<guint16>(1, Channel(c.a))), start, text.size());
+    add(pango_attr_foreground_alpha_new(std::max<guint16>(1, Channel(Alpha(c, opacity)))), start,
+        text.size());
     if (run.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD), start, text.size());
   }
   // Literal text: nothing in it is read as markup.
@@ -106,10 +121,10 @@ PangoLayout* TextCache::Layout(const std::vector<TextRun>& runs, const TextStyle
 TextExtent TextCache::Measure(const std::vector<TextRun>& runs, const TextStyle& style) {
   // Layout asks again and again for the same texts: keep the answers, within reason.
   constexpr std::size_t kMaxMeasures = 8192;
-  std::string key = Key(runs, style, 1);
+  std::string key = Key(runs, style, 1, 0);
   if (auto found = measures_.find(key); found != measures_.end()) return found->second;
   if (measures_.size() >= kMaxMeasures) measures_.clear();
-  PangoLayout* layout = Layout(runs, style, 1);
+  PangoLayout* layout = Layout(runs, style, 1, 1);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   TextExtent extent{static_cast<float>(logical.width) / PANGO_SCALE,
@@ -120,12 +135,12 @@ TextExtent TextCache::Measure(const std::vector<TextRun>& runs, const TextStyle&
 }
 
 TextCache::Drawn TextCache::Get(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale,
-                                std::uint64_t frame) {
-  auto& entry = entries_[Key(runs, style, pixelScale)];
+                                float opacity, std::uint64_t frame) {
+  auto& entry = entries_[Key(runs, style, pixelScale, opacity)];
   entry.lastUsed = frame;
   if (entry.drawn.texture) return entry.drawn;
 
-  PangoLayout* layout = Layout(runs, style, pixelScale);
+  PangoLayout* layout = Layout(runs, style, pixelScale, opacity);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout, &ink, &logical);
   // The texture covers the logical box, grown to hold ink that reaches out of it.

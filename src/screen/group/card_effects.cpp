@@ -118,7 +118,7 @@ void CardEffects::DrawMark(ui::Painter& painter) {
   if (!mark_.shown) return;
   const double t = now_ - mark_.start;
   const float share = Share(t, fx::kMarkSeconds);
-  const float scale = 1 + 0.5f * share;
+  const float scale = 1 + 0.5f * share;  // grows to half as large again
   const float alpha = 1 - share;
   const Vec2 c = Bounds().Center();
   if (mark_.withPicture) {
@@ -128,7 +128,10 @@ void CardEffects::DrawMark(ui::Painter& painter) {
     painter.Image(PictureOf(mark_.picture), {c.x - side / 2, c.y - side / 2 - 16 * scale, side, side},
                   {.tint = tint});
   }
-  engine::TextStyle style = kit::Title(kit::colour::kText.WithAlpha(alpha), 30 * scale);
+  // Laid out once at the size it grows to, and drawn smaller until then.
+  constexpr float kGrowth = 1.5f;
+  engine::TextStyle style = kit::Title(kit::colour::kText.WithAlpha(alpha), 30 * kGrowth);
+  style.magnify = scale / kGrowth;
   style.align = engine::Align::Center;
   const float y = mark_.withPicture ? c.y + 18 * scale : c.y - 18 * scale;
   ShadowedText(painter, mark_.text, {c.x - 100, y, 200, 40 * scale}, style);

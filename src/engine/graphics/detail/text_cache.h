@@ -1,5 +1,6 @@
 // Text laid out by Pango: measured in canvas units and rasterised at the pixel size it is drawn
-// at. A drawn text is kept as a texture while it is drawn frame after frame.
+// at. A drawn text is kept as a texture while it is drawn frame after frame; its opacity is laid
+// on as it is drawn, so a text that fades in or out is rasterised once.
 #pragma once
 
 #include <SDL.h>
@@ -31,13 +32,20 @@ class TextCache {
     int left = 0, top = 0;            // where the logical box starts inside the texture
     int boxWidth = 0, boxHeight = 0;  // the logical box: what alignment places
   };
-  // The text rasterised with every size in the style multiplied by `pixelScale`.
-  Drawn Get(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale, std::uint64_t frame);
+  // The most opaque of the colours the text is drawn in: what the drawn texture is to be faded by.
+  static float Opacity(const std::vector<TextRun>& runs, const TextStyle& style);
+  // The text rasterised with every size in the style multiplied by `pixelScale`, and every
+  // colour's opacity divided by `opacity` (above 0).
+  Drawn Get(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale, float opacity,
+            std::uint64_t frame);
   void Trim(std::uint64_t frame);
   void Clear();
+  std::size_t DrawnCount() const { return entries_.size(); }
+  std::size_t MeasuredCount() const { return measures_.size(); }
 
  private:
-  PangoLayout* Layout(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale);
+  PangoLayout* Layout(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale,
+                      float opacity);
 
   struct Entry {
     Drawn drawn;
