@@ -244,6 +244,11 @@ void GameScreen::Update(double seconds) {
   // Last, so that the map has seen all that changed in the frame before it is drawn.
   view_->Update(game_->clock.RealNow().count());
   for (const std::string& sound : view_->TakeSounds()) audio_->Play(sound);
+  // A turn makes and lets go of much on the way (the hordes' paths, the save's text); what it
+  // let go of goes back once the player has the control again, rather than turn after turn
+  // leaving more of it held between what the game still keeps.
+  if (turnRunning_ && !game_->ui.isTurnRunning) app_.ReturnFreeMemory();
+  turnRunning_ = game_->ui.isTurnRunning;
 }
 
 void GameScreen::HideInterfaceForScenes() {

@@ -153,6 +153,7 @@ class GameScreen final : public kit::UiScreen {
   EndingHooksMaker makeEndingHooks_;
   std::function<void()> overlayEntered_, overlayFrame_;
   engine::WorldPoint followed_{};  // the rules' camera target, as last followed
+  bool turnRunning_ = false;       // as the last frame left it
   std::vector<ui::Node*> hiddenForScene_;
   ui::Node* diplomacy_ = nullptr;    // the row of the talk and its trades
   ui::Node* rightColumn_ = nullptr;  // the console's column at the bottom right

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/app/assets.h"
 #include "engine/app/detail/platform.h"
 #include "engine/app/platform_log.h"
@@ -256,6 +260,12 @@ std::optional<PixelImage> App::Screenshot() {
   if (!screen_) SwitchScreen();
   DrawFrame();
   return renderer_->ReadPixels();
+}
+
+void App::ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 bool App::DispatchPointer(const PointerEvent& event, int pointer) {

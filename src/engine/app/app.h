@@ -129,6 +129,11 @@ class App {
   // Draws a frame and reads it back.
   std::optional<PixelImage> Screenshot();
 
+  // Hands the memory freed so far back to the system, which the C library would otherwise keep
+  // for its own later use; for the end of a long piece of work, which leaves much of it spread
+  // between what is still kept.
+  void ReturnFreeMemory();
+
   void SetHooks(AppHooks hooks) { hooks_ = std::move(hooks); }
   double Time() const { return time_; }  // seconds of frames so far
   std::uint64_t Frame() const { return frame_; }
