@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+#include <SDL_opengl.h>
+
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
 #include "engine/graphics/detail/text_cache.h"
@@ -44,10 +46,10 @@ void RendererState::FindTargetRelease() {
   SDL_RendererInfo info{};
   if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || !info.name) return;
   const std::string_view name = info.name;
-  const char* call = name == "opengl" ? "glFramebufferTexture2DEXT"
+  const char* call = name == "opengl"      ? "glFramebufferTexture2DEXT"
                      : name == "opengles2" ? "glFramebufferTexture2D"
                                            : nullptr;
-  if (call) attachTexture = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress(call));
+  if (call) attachTexture = SDL_GL_GetProcAddress(call);
 }
 
 void RendererState::DestroyTarget(SDL_Texture* texture) {
@@ -57,13 +59,15 @@ void RendererState::DestroyTarget(SDL_Texture* texture) {
   // each zoom, and each size would keep its last page for good. So the texture is taken off its
   // framebuffer first: made the target once more, which binds that framebuffer, and let go of.
   if (attachTexture && SDL_GL_GetCurrentContext()) {
-    constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2d = 0x0DE1;
+    const auto detach = [attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(attachTexture)] {
+      attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    };
     SDL_Texture* previous = SDL_GetRenderTarget(sdl);
     if (previous == texture) {
       SDL_RenderFlush(sdl);
-      attachTexture(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+      detach();
     } else if (SDL_SetRenderTarget(sdl, texture) == 0) {
-      attachTexture(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+      detach();
       SDL_SetRenderTarget(sdl, previous);
       ApplyClip();  // a new target starts unclipped
     }

@@ -59,9 +59,7 @@ struct RendererState {
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
   // OpenGL's call that attaches a texture to a framebuffer, on the OpenGL renderers alone.
-  using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture,
-                                 int level);
-  AttachTexture attachTexture = nullptr;
+  void* attachTexture = nullptr;
 
   // Kept layers are drawn into slots on shared pictures, the pages, so that laying all of them is
   // one call on one texture rather than a call and a change of texture each, which a renderer
