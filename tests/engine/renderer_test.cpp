@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/app/app.h"
 #include "engine/graphics/camera.h"
@@ -412,6 +416,53 @@ TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
     EXPECT_TRUE(Near(image.At(25, 75), kBackground));
   }
 }
+
+#if defined(__GLIBC__)
+// On the OpenGL renderer, where a picture that was drawn into stays with the renderer's framebuffer
+// of its size unless it is taken off: a layer laid at a new size each frame, as through a zoom,
+// gives back the page of each size it leaves, and is laid right after each change.
+TEST_F(RendererTest, LayerPagesOfSizesLeftBehindGiveBackTheirMemory) {
+  if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen display: " << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("layers", 0, 0, 700, 600, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_RendererInfo info{};
+  if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || std::string_view(info.name) != "opengl") {
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+    GTEST_SKIP() << "no OpenGL renderer offscreen";
+  }
+  const auto inUse = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+  };
+  {
+    auto renderer = detail::MakeRenderer(sdl, assets_ / "art");
+    double before = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      if (frame == 4) before = inUse();
+      const float width = 500 + 8 * static_cast<float>(frame);  // about a megabyte a page
+      renderer->BeginFrame(1, kBackground);
+      renderer->FillRect({0, 0, 10, 10}, kBlue);
+      if (renderer->BeginLayer(1, 1, {20, 20, width, 500})) renderer->FillRect({20, 20, width, 500}, kRed);
+      renderer->EndLayer();
+      renderer->EndFrame();
+      const auto image = renderer->ReadPixels();
+      ASSERT_TRUE(image.has_value());
+      SCOPED_TRACE(frame);
+      EXPECT_TRUE(Near(image->At(5, 5), kBlue));
+      EXPECT_TRUE(Near(image->At(static_cast<int>(width), 300), kRed));
+      EXPECT_TRUE(Near(image->At(static_cast<int>(width) + 30, 300), kBackground));
+      SDL_RenderPresent(sdl);
+    }
+    // Twenty pages left behind would hold twenty megabytes.
+    EXPECT_LT(inUse() - before, 5e6);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_VideoQuit();
+}
+#endif
 
 TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
   Camera camera{.position = {1000, 500}, .zoom = 50, .viewport = {0, 0, 200, 100}};

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string_view>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include <SDL_opengl.h>
 
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
@@ -22,6 +25,7 @@ RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
       pictures(std::make_unique<SvgCache>(renderer, artFolder)),
       texts(std::make_unique<TextCache>(renderer)) {
   FitLayerPages();
+  FindTargetRelease();
 }
 
 RendererState::~RendererState() {
@@ -35,6 +39,40 @@ void RendererState::FitLayerPages() {
     if (info.max_texture_width > 0) layerPageSide = std::min(layerPageSide, info.max_texture_width);
     if (info.max_texture_height > 0) layerPageSide = std::min(layerPageSide, info.max_texture_height);
   }
+}
+
+void RendererState::FindTargetRelease() {
+  attachTexture = nullptr;
+  SDL_RendererInfo info{};
+  if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || !info.name) return;
+  const std::string_view name = info.name;
+  const char* call = name == "opengl"      ? "glFramebufferTexture2DEXT"
+                     : name == "opengles2" ? "glFramebufferTexture2D"
+                                           : nullptr;
+  if (call) attachTexture = SDL_GL_GetProcAddress(call);
+}
+
+void RendererState::DestroyTarget(SDL_Texture* texture) {
+  // SDL's OpenGL renderers draw into a texture through one framebuffer for each size of texture,
+  // and leave the last texture drawn into attached to it; OpenGL keeps the pixels of a deleted
+  // texture for as long as it stays attached. Layer pages come in many sizes, a few new ones at
+  // each zoom, and each size would keep its last page for good. So the texture is taken off its
+  // framebuffer first: made the target once more, which binds that framebuffer, and let go of.
+  if (attachTexture && SDL_GL_GetCurrentContext()) {
+    const auto detach = [attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(attachTexture)] {
+      attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    };
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    if (previous == texture) {
+      SDL_RenderFlush(sdl);
+      detach();
+    } else if (SDL_SetRenderTarget(sdl, texture) == 0) {
+      detach();
+      SDL_SetRenderTarget(sdl, previous);
+      ApplyClip();  // a new target starts unclipped
+    }
+  }
+  SDL_DestroyTexture(texture);
 }
 
 void RendererState::DropLayers(std::uint64_t unusedSince) {
@@ -117,7 +155,7 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   page->taken[static_cast<std::size_t>(layer.slot)] = 0;
   layer.slot = -1;
   if (--page->inUse > 0) return;
-  SDL_DestroyTexture(page->texture);
+  DestroyTarget(page->texture);
   freedAt = frame;
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
 }
@@ -131,6 +169,7 @@ void RendererState::Rebind(SDL_Renderer* renderer) {
   sdl = renderer;
   layerPageSide = 2048;
   FitLayerPages();
+  FindTargetRelease();
   pictures = std::make_unique<SvgCache>(renderer, artFolder);
   texts = std::make_unique<TextCache>(renderer);
 }

@@ -36,6 +36,10 @@ struct RendererState {
   float PixelScale() const { return transforms.back().scale * pixelsPerUnit; }
   void ApplyClip();
   void FitLayerPages();  // the largest page the renderer takes
+  // What the renderer needs to let go of a picture drawn into; see DestroyTarget.
+  void FindTargetRelease();
+  // Destroys a texture that was drawn into, and frees its memory.
+  void DestroyTarget(SDL_Texture* texture);
   // Queues triangles; consecutive ones on one texture go to SDL as one call.
   void Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   void Flush();
@@ -54,6 +58,8 @@ struct RendererState {
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
+  // OpenGL's call that attaches a texture to a framebuffer, on the OpenGL renderers alone.
+  void* attachTexture = nullptr;
 
   // Kept layers are drawn into slots on shared pictures, the pages, so that laying all of them is
   // one call on one texture rather than a call and a change of texture each, which a renderer
