@@ -237,9 +237,9 @@ std::string DescribeCamp(const GameManager& game) {
       ++count;
       built += fmt::format("{}{} {}", built.empty() ? "" : ", ", entry.name.en, level(entry.building));
     }
-    const auto farms = std::count_if(
-        game.world.listOfTempLocations.begin(), game.world.listOfTempLocations.end(),
-        [](const TempLocation& t) { return t.typeOfTempLocation == TempLocationKind::Farm; });
+    const auto farms =
+        std::count_if(game.world.listOfTempLocations.begin(), game.world.listOfTempLocations.end(),
+                      [](const TempLocation& t) { return t.typeOfTempLocation == TempLocationKind::Farm; });
     return fmt::format("a camp of {} buildings{}{} and {} farms", count, built.empty() ? "" : ": ", built,
                        farms);
   }
