@@ -81,7 +81,8 @@ class Bot {
   struct Errand {
     enum Kind { Home, Wood, Scavenge } kind = Home;
     engine::HexPoint goal;
-    int turns = 0;  // spent at the goal
+    int turns = 0;   // spent at the goal
+    int walked = 0;  // on the way to it
   };
   void PlayCarefully();
   void LookAfter(CharacterGroup& group);
@@ -100,12 +101,14 @@ class Bot {
   // A member with empty hands takes up the first melee weapon of the inventory.
   void Arm(CharacterGroup& group);
   bool UseOnMember(int member, int position);
-  // Wood for the next building, or food from the nearest place when the group is hungry and
-  // nothing is stored; home when neither is near enough.
+  // Wood for the next building, food from the nearest place when the group is hungry and nothing
+  // is stored, else a search where the materials are; home when none is near enough.
   Errand ChooseErrand(const CharacterGroup& group, const Location& camp);
   // Through the camp manager: builds, puts the members to work on it, repairs and upgrades.
   void WorkAtCamp(CharacterGroup& group, Location& camp);
   void ScrapSpares(CharacterGroup& group);
+  // Through the storage tab: what the group carries past a search's needs goes into storage.
+  void StoreSpares(CharacterGroup& group);
   bool OpenBuilding(Building b);
   // A ripe farm beside the camp is picked on a step out and back; else, with the water tower up
   // and the stores to pay, a farm is bought on open ground beside the camp through the group
@@ -113,7 +116,8 @@ class Bot {
   void TendFarms(CharacterGroup& group, Location& camp);
   // One step through a press on the cell, waited out; true when the group got there.
   bool StepTo(CharacterGroup& group, engine::HexPoint cell);
-  // Through the location panel: every member searches the first area.
+  // Through the location panel: every member searches the area that the camp needs most, food or
+  // materials.
   void Scavenge(CharacterGroup& group);
   Location* PlayerCamp();
   // The first shown and enabled widget whose path ends in `ending`, and a press on it, counted
@@ -137,6 +141,7 @@ class Bot {
   std::map<std::string, int> plans_;
   std::map<int, Errand> errands_;         // by group handle
   std::set<int> exhausted_;               // places searched to the end, by cell
+  std::map<int, int> shunned_;            // places given up on, by cell: the turn they may be tried again
   std::optional<engine::HexPoint> spot_;  // where the camp is to stand
 };
 

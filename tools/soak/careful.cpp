@@ -1,8 +1,10 @@
-// The bot's careful play: each group founds the camp, builds it up, cuts wood, scavenges for food
-// and keeps away from what it cannot beat, through the controls that a player would press.
+// The bot's careful play: each group founds the camp, builds it up, cuts wood, searches for food
+// and materials, and keeps away from what it cannot beat, through the controls that a player would
+// press.
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,7 @@
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
+#include "texts/camp/location_texts.h"
 
 namespace soak {
 namespace {
@@ -67,8 +70,16 @@ constexpr int kFarmPlots = 3;
 constexpr int kZombieSight = 2;
 // The spare melee weapons a careful group keeps for members who lose theirs; more are scrapped.
 constexpr int kSpareWeapons = 2;
+// The meals a member carries out of the camp; more are stored there.
+constexpr int kMealsCarried = 2;
 // How long a careful player waits for a one-cell walk to play out.
 constexpr double kStepSeconds = 6;
+// Turns on the way to an errand's goal, flights from the hordes included, before the group gives
+// it up; a place given up on is left alone for a while.
+constexpr int kTurnsOnTheWay = 24;
+constexpr int kShunnedTurns = 120;
+// The steps further a careful group walks for each point of a place's worth in materials.
+constexpr int kStepsPerWorth = 2;
 
 int CountItems(const CharacterGroup& group, ItemId id) {
   return static_cast<int>(std::count_if(group.itemsInInventory.begin(), group.itemsInInventory.end(),
@@ -158,6 +169,84 @@ std::vector<engine::HexPoint> FarmlandBeside(const GameManager& game, const Loca
 // The camp has its water and room for another farm, which then comes before the next building.
 bool WantsAFarm(const GameManager& game, const Location& camp) {
   return HasWaterTower(camp) && !FarmlandBeside(game, camp).empty();
+}
+
+// What a camp saves its construction materials and tools for once its walls stand: the water
+// tower that the farms need, then a farm on each plot beside the camp. Nothing before the walls,
+// which are all wood, while the tower goes up, or once the plots are all farmed.
+ResourceAmounts Savings(const GameManager& game, const Location& camp, bool architect) {
+  if (!camp.GetHasThisBuilding(Building::Wall) || !camp.GetHasThisBuilding(Building::SpikedWall)) return {};
+  if (!camp.GetHasThisBuilding(Building::WaterTower))
+    return camp.isBuildingThisBuilding[Index(Building::WaterTower)] != 0
+               ? ResourceAmounts{}
+               : ConstructionCost(Building::WaterTower, architect);
+  return WantsAFarm(game, camp) ? kFarmExtensionCost : ResourceAmounts{};
+}
+
+ResourceAmounts Plus(ResourceAmounts a, const ResourceAmounts& b) {
+  for (std::size_t r = 0; r < kResourceCount; ++r) a.amount[r] += b.amount[r];
+  return a;
+}
+
+// What an area's finds bring a camp in construction materials and tools, counting the junk that
+// the storage's scrap mode breaks down and the weapons past the spares: the power plant's work
+// area and the factory floor find little else; the airport's offices often, the gas station, the
+// city's stores and the utility services now and then.
+int MaterialWorth(LootZone zone) {
+  switch (zone) {
+    case LootZone::PowerPlantWorkArea:
+    case LootZone::FactoryProduction: return 3;
+    case LootZone::AirportAdministration: return 2;
+    case LootZone::GasStation:
+    case LootZone::CityStores:
+    case LootZone::UtilityServices: return 1;
+    default: return 0;
+  }
+}
+
+// The worth of the place's best area not yet emptied, as its location panel shows them.
+int MaterialWorth(const Location& place) {
+  const auto areas = PlaceAreas(place.typeOfLocation);
+  int worth = 0;
+  for (int a = 0; a < AreaCountOf(place) && a < static_cast<int>(areas.size()); ++a) {
+    if (place.locationAreaExplored[static_cast<std::size_t>(a)] < kExplored)
+      worth = std::max(worth, MaterialWorth(areas[static_cast<std::size_t>(a)].loot));
+  }
+  return worth;
+}
+
+// Whether an area's loot shows food.
+bool FindsFood(LootZone zone) {
+  switch (zone) {
+    case LootZone::CityHomes:
+    case LootZone::CityStores:
+    case LootZone::GasStation:
+    case LootZone::TownHouses:
+    case LootZone::TownStores:
+    case LootZone::AirportTerminals: return true;
+    default: return false;
+  }
+}
+
+bool FindsFood(const Location& place) {
+  const auto areas = PlaceAreas(place.typeOfLocation);
+  for (int a = 0; a < AreaCountOf(place) && a < static_cast<int>(areas.size()); ++a) {
+    if (place.locationAreaExplored[static_cast<std::size_t>(a)] < kExplored &&
+        FindsFood(areas[static_cast<std::size_t>(a)].loot))
+      return true;
+  }
+  return false;
+}
+
+int FoodCount(const std::vector<Item>& items) {
+  return static_cast<int>(
+      std::count_if(items.begin(), items.end(), [](const Item& item) { return item.IsFood(); }));
+}
+
+// Food runs short: less than a couple of meals a member in the bags and the camp's storage.
+bool ShortOfFood(const CharacterGroup& group, const Location& camp) {
+  return FoodCount(group.itemsInInventory) + FoodCount(camp.itemsInInventory) <
+         kMealsCarried * group.GetNumberOfAliveCharacters();
 }
 
 }  // namespace
@@ -276,18 +365,26 @@ bool Bot::UseOnMember(int member, int position) {
 }
 
 void Bot::Heal(CharacterGroup& group) {
+  // The doctor opens the medic bag, which heals every member a little, when nothing else is left.
+  int doctor = -1;
+  for (std::size_t m = 0; m < group.listOfCharacters.size(); ++m) {
+    const CharacterStats& member = group.listOfCharacters[m];
+    if (member.IsAlive() && member.HasProfession(Profession::Doctor)) doctor = static_cast<int>(m);
+  }
   for (std::size_t m = 0; m < group.listOfCharacters.size(); ++m) {
     CharacterStats member = group.listOfCharacters[m];  // the maximum is computed on a copy
     if (!member.IsAlive() || member.currentHealth * 3 >= member.GetMaxHealth() * 2) continue;
-    int position = -1;
+    int position = -1, bag = -1;
     for (std::size_t p = 0; p < group.itemsInInventory.size() && position < 0; ++p) {
       const Item& item = group.itemsInInventory[p];
-      if (item.GetTypeOfItem() == TypeOfItem::MedicalConsumable && item.itemID != ItemId::MedicBag)
-        position = static_cast<int>(p);
+      if (item.GetTypeOfItem() != TypeOfItem::MedicalConsumable) continue;
+      (item.itemID == ItemId::MedicBag ? bag : position) = static_cast<int>(p);
     }
+    int user = static_cast<int>(m);
+    if (position < 0 && bag >= 0 && doctor >= 0) position = bag, user = doctor;
     if (position < 0) return;
     const int before = member.currentHealth;
-    if (UseOnMember(static_cast<int>(m), position) && group.listOfCharacters[m].currentHealth > before)
+    if (UseOnMember(user, position) && group.listOfCharacters[m].currentHealth > before)
       ++plans_["careful heal"];
   }
 }
@@ -317,6 +414,17 @@ void Bot::LookAfter(CharacterGroup& group) {
   const bool atCamp = group.currentPositionCell == camp->myHexPoint;
   const bool defended = atCamp && camp->currentDefensePoints > 0;
   Errand& errand = errands_[group.Handle().index];
+  // An errand whose goal the hordes keep the group from is given up, and a place to search is left
+  // alone for a while.
+  if (group.currentPositionCell != (errand.kind == Errand::Home ? camp->myHexPoint : errand.goal))
+    ++errand.walked;
+  if (errand.kind != Errand::Home && errand.walked > kTurnsOnTheWay) {
+    if (const Location* place = GetLocationWithThePoint(game.world, errand.goal);
+        place && errand.kind == Errand::Scavenge)
+      shunned_[place->locationPosition] = game.world.turnCounter + kShunnedTurns;
+    errand = {};
+    ++plans_["careful errand given up"];
+  }
   // Stragglers beside a healthy group are fought; anything more is walked away from. Behind
   // standing defences a group takes on as many as it has fighters: the horde bites back at each
   // blow, and what survivors lose they do not get back soon.
@@ -344,6 +452,7 @@ void Bot::LookAfter(CharacterGroup& group) {
     return Flee(group);
   }
   if (atCamp) {
+    if (errand.kind == Errand::Home) errand.walked = 0;
     // A ripe farm is picked and a new one bought on a step out and back, before the builders are
     // put to work, since any walk takes them off it.
     if (danger > kDanger && ThreatDistance(game, camp->myHexPoint) > kDanger) TendFarms(group, *camp);
@@ -362,20 +471,24 @@ void Bot::LookAfter(CharacterGroup& group) {
     PressCarefully(errand.goal);
     return;
   }
-  // A horde that has taken the camp while no wall stood keeps the group out: it goes on with its
-  // errands meanwhile.
+  // A horde that has taken the camp while no wall stood, or one that keeps the group from it for
+  // long, keeps the group out: it goes on with its errands meanwhile, for the food runs out out
+  // here as well.
   const CharacterGroup* inCamp = ReturnCharacterGroupIn(game.world, camp->myHexPoint);
-  if (inCamp && inCamp->IsZombieGroup() && errand.kind == Errand::Home && danger > kDanger &&
-      group.actionPoints > 0) {
-    errand = ChooseErrand(group, *camp);
-    if (errand.kind == Errand::Home) return;
-    return PressCarefully(errand.goal);
+  if (((inCamp && inCamp->IsZombieGroup()) || errand.walked > kTurnsOnTheWay) &&
+      errand.kind == Errand::Home && danger > kDanger && group.actionPoints > 0) {
+    const Errand next = ChooseErrand(group, *camp);
+    if (next.kind != Errand::Home) {
+      errand = next;
+      return PressCarefully(errand.goal);
+    }
+    if (inCamp && inCamp->IsZombieGroup()) return;
   }
   // A search goes on until a horde is a step from seeing the group; other errands give way sooner.
   const int giveWay = errand.kind == Errand::Scavenge ? kDanger : kDanger + 1;
   if (danger <= giveWay || (!CanGoOut(group) && errand.kind != Errand::Scavenge) ||
       errand.kind == Errand::Home) {
-    errand = {};
+    if (errand.kind != Errand::Home) errand = {};
     return PressCarefully(camp->myHexPoint);
   }
   if (group.currentPositionCell != errand.goal) return PressCarefully(errand.goal);
@@ -444,32 +557,39 @@ void Bot::Flee(CharacterGroup& group) {
 std::optional<engine::HexPoint> Bot::GoodSpot(const CharacterGroup& group) {
   GameManager& game = screen_.Game();
   // Open ground with a forest beside it to cut, out of the beat of every horde that guards a
-  // place and away from the others; with a place to search not far off and open ground around
-  // for farms, nearest the group first.
+  // place and away from the others; with a place that finds food not far off, better still one
+  // rich in materials within a search's reach, and open ground around for farms, nearest the group
+  // first. The places counted are those that no horde guards; where there are none, any will do.
   std::optional<engine::HexPoint> best;
   int bestScore = 1 << 30;
-  for (const WalkableNodeCell& cell : game.world.cells) {
-    const int d = engine::HexDistance(cell.myHexPoint, group.currentPositionCell);
-    if (d > kSpotSearch || cell.isOccupied || !cell.IsNormalGround() || cell.isWater) continue;
-    if (!OutOfHordesWay(game, cell.myHexPoint)) continue;
-    int forests = 0, open = 0;
-    for (const engine::HexPoint step : engine::kHexDirections) {
-      const WalkableNodeCell* there =
-          game.world.Cell({cell.myHexPoint.x + step.x, cell.myHexPoint.y + step.y});
-      if (!there) continue;
-      forests += there->isForest ? 1 : 0;
-      open += there->IsNormalGround() && !there->isWater ? 1 : 0;
+  for (const bool clear : {true, false}) {
+    for (const WalkableNodeCell& cell : game.world.cells) {
+      const int d = engine::HexDistance(cell.myHexPoint, group.currentPositionCell);
+      if (d > kSpotSearch || cell.isOccupied || !cell.IsNormalGround() || cell.isWater) continue;
+      if (!OutOfHordesWay(game, cell.myHexPoint)) continue;
+      int forests = 0, open = 0;
+      for (const engine::HexPoint step : engine::kHexDirections) {
+        const WalkableNodeCell* there =
+            game.world.Cell({cell.myHexPoint.x + step.x, cell.myHexPoint.y + step.y});
+        if (!there) continue;
+        forests += there->isForest ? 1 : 0;
+        open += there->IsNormalGround() && !there->isWater ? 1 : 0;
+      }
+      if (forests == 0) continue;
+      int place = 1 << 30, worth = 0;
+      for (const Location& l : game.world.listOfLocations) {
+        if (l.IsCamp() || AreaCountOf(l) == 0 || (clear && !OutOfHordesWay(game, l.myHexPoint, kZombieSight)))
+          continue;
+        const int far = engine::HexDistance(l.myHexPoint, cell.myHexPoint);
+        if (far <= kForage && (!clear || FindsFood(l))) place = std::min(place, far);
+        if (clear && far <= kSearchReach) worth = std::max(worth, MaterialWorth(l));
+      }
+      if (place == 1 << 30) continue;
+      // A step to walk counts as much as a farm plot the less, or a point of worth in materials.
+      const int score = d + place + 2 * std::max(0, kFarmPlots - open) - kStepsPerWorth * worth;
+      if (score < bestScore) bestScore = score, best = cell.myHexPoint;
     }
-    if (forests == 0) continue;
-    int place = 1 << 30;
-    for (const Location& l : game.world.listOfLocations) {
-      if (!l.IsCamp() && AreaCountOf(l) > 0)
-        place = std::min(place, engine::HexDistance(l.myHexPoint, cell.myHexPoint));
-    }
-    if (place > kForage) continue;
-    // A step to walk counts as much as a farm plot the less.
-    const int score = d + place + 2 * std::max(0, kFarmPlots - open);
-    if (score < bestScore) bestScore = score, best = cell.myHexPoint;
+    if (best) break;
   }
   return best;
 }
@@ -504,17 +624,25 @@ void Bot::FoundTheCamp(CharacterGroup& group) {
 Bot::Errand Bot::ChooseErrand(const CharacterGroup& group, const Location& camp) {
   GameManager& game = screen_.Game();
   const bool needsFood = !camp.HasAnyFood() && !HasFood(group);
-  // Wood while the stores are short of it, else a search of the nearest place not yet emptied,
-  // for food and the building materials; first the search when nothing is left to eat.
+  const bool shortOfFood = ShortOfFood(group, camp);
+  // Wood while the stores are short of it, else a search of a place not yet emptied, for food
+  // and the building materials; first the search when nothing is left to eat.
   Errand wood, search;
   int closest = 1 << 30;
   for (const Location& place : game.world.listOfLocations) {
     if (place.IsCamp() || AreaCountOf(place) == 0 || exhausted_.contains(place.locationPosition)) continue;
+    if (const auto shunned = shunned_.find(place.locationPosition);
+        shunned != shunned_.end() && game.world.turnCounter < shunned->second)
+      continue;
     // A place that a horde guards is left alone.
     if (!OutOfHordesWay(game, place.myHexPoint, kZombieSight, false)) continue;
+    // Those short of food go to the nearest place that finds it; the others a little further for
+    // the places where the construction materials and tools are found.
+    if (shortOfFood && !FindsFood(place)) continue;
     const int d = engine::HexDistance(place.myHexPoint, camp.myHexPoint);
-    if (d < closest && d <= (needsFood ? 2 * kForage : kSearchReach))
-      closest = d, search = {Errand::Scavenge, place.myHexPoint};
+    const int worth = shortOfFood ? 0 : kStepsPerWorth * MaterialWorth(place);
+    if (d - worth < closest && d <= (needsFood ? 2 * kForage : kSearchReach + worth))
+      closest = d - worth, search = {Errand::Scavenge, place.myHexPoint};
   }
   closest = 1 << 30;
   for (const WalkableNodeCell& cell : game.world.cells) {
@@ -550,14 +678,15 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
     if (camp.isBuildingThisBuilding[Index(b)] != 0 && !camp.GetHasThisBuilding(b)) underWay = b;
   }
   const bool architect = HasArchitect(group);
-  if (!underWay) ScrapSpares(group);
+  if (!underWay) ScrapSpares(group), StoreSpares(group);
+  // Once the walls stand, what the water tower and the farms need is kept back from the rest.
+  const ResourceAmounts savings = Savings(game, camp, architect);
   if (!underWay) {
     for (const Building b : kBuildOrder) {
       // Wood is kept back for repairs once the wall stands.
       ResourceAmounts cost = ConstructionCost(b, architect);
       if (camp.GetHasThisBuilding(Building::Wall)) cost[Resource::Wood] += kWoodForRepairs;
-      if (WantsAFarm(game, camp))
-        for (std::size_t r = 0; r < kResourceCount; ++r) cost.amount[r] += kFarmExtensionCost.amount[r];
+      if (b != Building::WaterTower) cost = Plus(cost, savings);
       if (camp.GetHasThisBuilding(b) || !CanPay(camp, cost)) continue;
       if (!OpenBuilding(b) || !PressShown("build/button", "careful build")) continue;
       underWay = b;
@@ -576,7 +705,8 @@ void Bot::WorkAtCamp(CharacterGroup& group, Location& camp) {
       PressShown("repair/button", "careful repair");
   }
   for (const Building b : kUpgradable) {
-    if (!CanUpgradeBuilding(camp, b) || !CanPay(camp, UpgradeCost(b, architect)) || !OpenBuilding(b))
+    if (!CanUpgradeBuilding(camp, b) || !CanPay(camp, Plus(UpgradeCost(b, architect), savings)) ||
+        !OpenBuilding(b))
       continue;
     if (PressShown("building/upgrade", "") && PressShown("upgradePanel/button", "") &&
         !CanUpgradeBuilding(camp, b))
@@ -612,6 +742,35 @@ void Bot::ScrapSpares(CharacterGroup& group) {
     if (group.itemsInInventory.size() < before) ++plans_["careful scrap"];
   }
   if (game.ui.isScrapMode) PressShown("controls/scrapMode", "");
+  PressShown("tabs/buildings", "");
+}
+
+void Bot::StoreSpares(CharacterGroup& group) {
+  GameManager& game = screen_.Game();
+  // The bags carry what a search needs, a couple of meals and a medicine a member, so that they
+  // have room for the finds; the rest goes into the camp's storage with a press on its slot,
+  // where the members at the camp eat and take from it.
+  const int members = group.GetNumberOfAliveCharacters();
+  const auto spare = [&group, members](std::size_t p) {
+    const Item& item = group.itemsInInventory[p];
+    const auto type = item.GetTypeOfItem();
+    int before = 0;
+    for (std::size_t q = 0; q < p; ++q) before += group.itemsInInventory[q].GetTypeOfItem() == type;
+    if (type == TypeOfItem::Food) return before >= kMealsCarried * members;
+    if (type == TypeOfItem::MedicalConsumable) return item.itemID != ItemId::MedicBag && before >= members;
+    return item.itemID == ItemId::FirearmAmmunition || item.itemID == ItemId::JerryCan;
+  };
+  bool any = false;
+  for (std::size_t p = 0; p < group.itemsInInventory.size() && !any; ++p) any = spare(p);
+  if (!any || !PressShown("tabs/storage", "") || !game.ui.isStorageTabShown) return;
+  if (game.ui.isScrapMode) PressShown("controls/scrapMode", "");
+  for (std::size_t p = group.itemsInInventory.size(); !game.ui.isScrapMode && p-- > 0;) {
+    if (!spare(p)) continue;
+    const std::size_t before = group.itemsInInventory.size();
+    if (PressShown("group/items/slots/slot" + std::to_string(p), "") &&
+        group.itemsInInventory.size() < before)
+      ++plans_["careful store"];
+  }
   PressShown("tabs/buildings", "");
 }
 
@@ -665,13 +824,19 @@ void Bot::Scavenge(CharacterGroup& group) {
   if (!game.ui.panels.location && PressShown("enterPlace", "careful search")) ConfirmQuestion();
   if (!game.ui.panels.location) return;
   const Location* place = PanelPlace(game);
-  // The first area not yet emptied, one whose loot shows food before the others.
-  int area = -1;
+  const Location* camp = PlayerCamp();
+  // An area not yet emptied: the hungry search one whose loot shows food, the others the one
+  // richest in materials, with food as well if it has.
+  const bool hungry = !camp || ShortOfFood(group, *camp);
+  const auto areas = place ? PlaceAreas(place->typeOfLocation) : std::span<const AreaEntry>{};
+  int area = -1, best = -1;
   for (int a = 0; place && a < AreaCountOf(*place); ++a) {
     if (place->locationAreaExplored[static_cast<std::size_t>(a)] >= kExplored) continue;
-    const ui::Node* food = FindShown("areas/area" + std::to_string(a + 1) + "/loot/food");
-    if (area < 0 || food) area = a;
-    if (food) break;
+    const bool food = FindShown("areas/area" + std::to_string(a + 1) + "/loot/food") != nullptr;
+    const int worth =
+        a < static_cast<int>(areas.size()) ? MaterialWorth(areas[static_cast<std::size_t>(a)].loot) : 0;
+    const int score = (food ? 1 : 0) + (hungry ? 0 : 2 * worth);
+    if (score > best) best = score, area = a;
   }
   if (area < 0) {
     // Emptied: home, and the next search goes elsewhere.

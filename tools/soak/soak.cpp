@@ -219,7 +219,7 @@ std::optional<std::string> EndTurn(driver::Driver& driver, soak::Bot& bot, GameM
   return std::nullopt;
 }
 
-// "no camp", or the camp's buildings with their levels, an upgraded one at level 2.
+// "no camp", or the camp's buildings with their levels, an upgraded one at level 2, and its farms.
 std::string DescribeCamp(const GameManager& game) {
   for (const Location& place : game.world.listOfLocations) {
     if (place.typeOfLocation != LocationKind::PlayerCamp) continue;
@@ -237,7 +237,11 @@ std::string DescribeCamp(const GameManager& game) {
       ++count;
       built += fmt::format("{}{} {}", built.empty() ? "" : ", ", entry.name.en, level(entry.building));
     }
-    return fmt::format("a camp of {} buildings{}{}", count, built.empty() ? "" : ": ", built);
+    const auto farms =
+        std::count_if(game.world.listOfTempLocations.begin(), game.world.listOfTempLocations.end(),
+                      [](const TempLocation& t) { return t.typeOfTempLocation == TempLocationKind::Farm; });
+    return fmt::format("a camp of {} buildings{}{} and {} farms", count, built.empty() ? "" : ": ", built,
+                       farms);
   }
   return "no camp";
 }
