@@ -9,6 +9,7 @@
 #include "rules/events/military_quest.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/radio.h"
+#include "screen/camp/building_panel.h"
 #include "screen/hud/item_icons.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
@@ -58,7 +59,7 @@ RadioView::RadioView(GameManager& game)
   needs_ = &needs;
   auto& caption = needs.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
   caption.SetWrap(true);
-  caption.SetMaxWidth(480);
+  caption.SetMaxWidth(kOpenBuildingInnerWidth);
   auto& row = needs.Add<ui::Row>("items", kit::kPad);
   for (std::size_t i = 0; i < kNeeds.size(); ++i) {
     auto& cell = row.Add<ui::Row>("need" + std::to_string(i), 4);
