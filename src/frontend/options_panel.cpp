@@ -16,15 +16,18 @@
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
 #include "screen/options/display_settings.h"
+#include "screen/options/setting_changes.h"
 #include "texts/menu/menu_texts.h"
 
 namespace tag = settings_tag;
+using options::kMaxScale;
+using options::kMinScale;
+using options::kSliderWidth;
+using options::Percent;
 
 namespace {
 
 constexpr float kLabelWidth = 280;
-constexpr float kSliderWidth = 400;
-constexpr float kMinScale = 0.5f, kMaxScale = 1.5f;
 constexpr float kTopOffset = 290;  // just below the menu's title
 enum Tab { kSettingsTab, kVideoTab, kAudioTab };
 
@@ -46,8 +49,7 @@ ChoiceButtons& AddOnOff(ui::Node& grid, std::string_view name, std::function<voi
 
 void MarkOnOff(ChoiceButtons& choices, bool on) { choices.Mark(on ? 0 : 1); }
 
-// A volume as its label shows it: hundredths, cut toward zero.
-std::string Percent(float volume) { return std::to_string(static_cast<int>(volume * 100)); }
+engine::Store* Files(MainMenu& menu) { return &menu.Game().store; }
 
 }  // namespace
 
@@ -93,11 +95,8 @@ void OptionsPanel::BuildVideo() {
   fullScreen_ = &AddOnOff(grid, "fullScreen", [this](int v) { PressFullScreen(v); });
   resolutionLabel_ = &AddRowLabel(grid, "resolutionLabel");
   resolution_ = &grid.Add<ChoiceButtons>("resolution", 3);
-  // The video tab offers the first six rows of the table.
-  for (int i = 0; i < 6; ++i) {
-    const auto size = kResolutions[static_cast<std::size_t>(i)];
-    resolution_->AddChoice("res" + std::to_string(i + 1),
-                           std::to_string(size.width) + " x " + std::to_string(size.height),
+  for (int i = 0; i < options::kOfferedResolutions; ++i) {
+    resolution_->AddChoice("res" + std::to_string(i + 1), options::ResolutionLabel(i),
                            [this, i] { PressResolution(i); });
   }
   vsyncLabel_ = &AddRowLabel(grid, "vsyncLabel");
@@ -208,15 +207,13 @@ void OptionsPanel::RefreshOptionsAudio() {
 
 void OptionsPanel::PressFastAnimation(int value) {
   menu_.PlayClick();
-  menu_.MenuSettings().hasFastAnimation = value == 0;
-  menu_.Store().WriteBool(tag::hasFastAnimation, value == 0);
+  options::SetSwitch(menu_.MenuSettings().hasFastAnimation, tag::hasFastAnimation, value, Files(menu_));
   PressOptionsSettings();
 }
 
 void OptionsPanel::PressDisplayGrid(int value) {
   menu_.PlayClick();
-  menu_.MenuSettings().hasGrids = value == 0;
-  menu_.Store().WriteBool(tag::hasGrids, value == 0);
+  options::SetSwitch(menu_.MenuSettings().hasGrids, tag::hasGrids, value, Files(menu_));
   PressOptionsSettings();
 }
 
@@ -230,61 +227,46 @@ void OptionsPanel::PressLanguage(int value) {
 
 void OptionsPanel::PressFullScreen(int value) {
   menu_.PlayClick();
-  Settings& s = menu_.MenuSettings();
-  s.isFullScreen = value == 0;
-  ApplyDisplaySettings(menu_.GetApp(), s);
-  menu_.Store().WriteBool(tag::isFullScreen, s.isFullScreen);
+  options::SetFullScreen(menu_.MenuSettings(), menu_.GetApp(), value, Files(menu_));
   PressOptionsVideo();
 }
 
 void OptionsPanel::PressResolution(int value) {
   menu_.PlayClick();
-  Settings& s = menu_.MenuSettings();
-  s.currentResolution = value;
-  if (ResolutionFor(value)) ApplyDisplaySettings(menu_.GetApp(), s);
-  menu_.Store().WriteInt(tag::currentResolution, value);
+  options::SetResolution(menu_.MenuSettings(), menu_.GetApp(), value, Files(menu_));
   PressOptionsVideo();
 }
 
 void OptionsPanel::PressVSync(int value) {
   menu_.PlayClick();
-  Settings& s = menu_.MenuSettings();
-  s.isVSync = value == 0;
-  menu_.GetApp().SetVsync(s.isVSync);
-  menu_.Store().WriteBool(tag::isVSync, s.isVSync);
+  options::SetVSync(menu_.MenuSettings(), menu_.GetApp(), value, Files(menu_));
   PressOptionsVideo();
 }
 
 void OptionsPanel::PressGrainEffect(int value) {
   menu_.PlayClick();
-  menu_.MenuSettings().hasGrainEffect = value == 0;
-  menu_.Store().WriteBool(tag::hasGrainEffect, value == 0);
+  options::SetSwitch(menu_.MenuSettings().hasGrainEffect, tag::hasGrainEffect, value, Files(menu_));
   PressOptionsVideo();
 }
 
 void OptionsPanel::PressUIScaleChangeValue(float value) {
-  menu_.MenuSettings().uiScale = value;
-  menu_.Store().WriteFloat(tag::uiScale, value);
-  menu_.GetApp().SetInterfaceScale(value);
+  options::SetInterfaceScale(menu_.MenuSettings(), menu_.GetApp(), value, Files(menu_));
   scaleValue_->SetText(Percent(value) + "%");
 }
 
 void OptionsPanel::PressSoundChangeValue(float value) {
   soundValue_->SetText(Percent(value));
-  menu_.MenuSettings().soundFxVolume = value;
-  menu_.Store().WriteFloat(tag::soundFxVolume, value);
+  options::SetLevel(menu_.MenuSettings().soundFxVolume, tag::soundFxVolume, value, Files(menu_));
   menu_.SetSoundVolume();
 }
 
 void OptionsPanel::PressAmbientChangeValue(float value) {
   ambientValue_->SetText(Percent(value));
-  menu_.MenuSettings().ambientFxVolume = value;
-  menu_.Store().WriteFloat(tag::ambientFxVolume, value);
+  options::SetLevel(menu_.MenuSettings().ambientFxVolume, tag::ambientFxVolume, value, Files(menu_));
 }
 
 void OptionsPanel::PressMusicChangeValue(float value) {
   musicValue_->SetText(Percent(value));
-  menu_.MenuSettings().musicFxVolume = value;
-  menu_.Store().WriteFloat(tag::musicFxVolume, value);
+  options::SetLevel(menu_.MenuSettings().musicFxVolume, tag::musicFxVolume, value, Files(menu_));
   menu_.SetMusicVolume();
 }

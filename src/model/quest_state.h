@@ -18,6 +18,10 @@ enum class QuestSlot : std::size_t {
 };
 
 inline constexpr std::size_t kQuestSlotCount = 9;
+// The wait for the military's call counts the turns up to kCallWaitTurns, when the call comes at
+// the camp, and stands at kPlaneArrangedWait once the plane is arranged.
+inline constexpr int kCallWaitTurns = 60;
+inline constexpr int kPlaneArrangedWait = 100;
 inline constexpr float kDefaultEvacuationTurns = 50;
 
 // The rescue aircraft as the map shows it; a flight's picture follows its time since the start.

@@ -11,6 +11,7 @@
 #include "screen/camp/place_panels.h"
 #include "screen/kit/window.h"
 #include "support/layout_check.h"
+#include "support/press_node.h"
 #include "support/tooltip_text.h"
 
 namespace {
@@ -30,13 +31,7 @@ class PlacePanelsTest : public testing::Test {
   }
   void Click(const std::string& path) {
     Frame();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
     Frame();
   }
   std::string Text(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
+#include "support/new_game.h"
 
 namespace {
 
@@ -20,19 +21,10 @@ std::string InBuilding(std::string_view rest) { return fmt::format("camp/body/op
 // manager opened by the group panel's control.
 struct CampGame {
   CampGame() {
-    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
-    game.Seconds(1.1);
-    game.Press("main/newGame");
-    game.Press("setup/difficulty/buttons/next");
-    game.Press("setup/survivors/buttons/start");
-    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
-    game.Seconds(1);
+    test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
     World().settings.hasShowTooltips = false;  // and the first visit to the camp opens a hint
-    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
-      if (g.isCharacterGroupActive && g.IsPlayerGroup()) group = &g;
-    }
-    if (!group) throw driver::DriverError("no player group");
+    group = &test::FirstPlayerGroup(World());
     World().ui.selectedGroup = group->Handle();
     camp = &SetEncampment(World(), group->currentPositionCell);
     camp->stored = {{60, 60, 30, 20, 10, 10}};

@@ -14,6 +14,7 @@
 #include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/kit/bar.h"
+#include "support/press_node.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -39,13 +40,7 @@ class Card : public testing::Test {
 
   void Click(std::string_view path) {
     root.Layout();
-    ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
   }
   // Rests the pointer on the node and returns the text of the tooltip that shows.
   std::string TooltipOf(std::string_view path) {

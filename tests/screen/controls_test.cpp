@@ -16,6 +16,7 @@
 #include "screen/kit/icon_button.h"
 #include "support/driver.h"
 #include "support/map_world.h"
+#include "support/new_game.h"
 
 using driver::Driver;
 
@@ -24,24 +25,13 @@ namespace {
 // A new game through the menu and the setup, its first group selected.
 struct NewGame {
   NewGame() {
-    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
-    game.Seconds(1.1);
-    game.Press("main/newGame");
-    game.Press("setup/difficulty/buttons/next");
-    game.Press("setup/survivors/buttons/start");
-    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
-    game.Seconds(1);
+    test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
     World().ui.selectedGroup = First().Handle();
     game.Frames(2);
   }
   GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
-  CharacterGroup& First() {
-    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
-      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
-    }
-    throw driver::DriverError("no player group");
-  }
+  CharacterGroup& First() { return test::FirstPlayerGroup(World()); }
   // A free, walkable neighbour of the cell that holds no place.
   engine::HexPoint FreeNeighbour(engine::HexPoint of, engine::HexPoint besides = {9999, 9999}) {
     for (const engine::HexPoint d : engine::kHexDirections) {

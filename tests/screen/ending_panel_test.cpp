@@ -12,6 +12,7 @@
 #include "model/game_manager.h"
 #include "rules/events/endings.h"
 #include "support/layout_check.h"
+#include "support/press_node.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ class EndingPanelTest : public testing::Test {
   }
   void Press(const std::string& path) {
     root.Layout();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
   }
   bool Shown(const std::string& path) {
     const ui::Node* node = root.Find(path);

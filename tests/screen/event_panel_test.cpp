@@ -13,6 +13,7 @@
 #include "model/game_manager.h"
 #include "rules/events/event_flow.h"
 #include "support/layout_check.h"
+#include "support/press_node.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ class EventPanelTest : public testing::Test {
   }
   void Press(const std::string& path) {
     root.Layout();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path, true);
     panel.Refresh();
   }
   std::vector<std::string> Faults() {

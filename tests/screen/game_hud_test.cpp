@@ -9,6 +9,7 @@
 #include "rules/world/weather.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
+#include "support/new_game.h"
 
 using driver::Driver;
 
@@ -17,22 +18,11 @@ namespace {
 // A first run taken through the menu and the new-game setup to the real game screen.
 struct NewGame {
   NewGame() {
-    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
-    game.Seconds(1.1);
-    game.Press("main/newGame");
-    game.Press("setup/difficulty/buttons/next");
-    game.Press("setup/survivors/buttons/start");
-    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
-    game.Seconds(1);
+    test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
   }
   GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
-  CharacterGroup& FirstPlayerGroup() {
-    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
-      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
-    }
-    throw driver::DriverError("no player group");
-  }
+  CharacterGroup& FirstPlayerGroup() { return test::FirstPlayerGroup(World()); }
   Driver game;
 };
 

@@ -15,6 +15,7 @@
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
+#include "support/new_game.h"
 #include "texts/notifications/notification_setters.h"
 
 using driver::Driver;
@@ -24,25 +25,14 @@ namespace {
 // A first run taken through the menu and the new-game setup to the real game screen.
 struct NewGame {
   explicit NewGame(driver::DriverOptions options = {}) : game(options) {
-    if (!game.RunUntilScreen("menu", 15)) throw driver::DriverError("the menu never came");
-    game.Seconds(1.1);
-    game.Press("main/newGame");
-    game.Press("setup/difficulty/buttons/next");
-    game.Press("setup/survivors/buttons/start");
-    if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
-    game.Seconds(1);
+    test::PlayNewGame(game);
     game.PressKey("Space");  // the intro is skipped
     game.Frames(2);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
   }
   GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }
   GameManager& World() { return Screen().Game(); }
-  CharacterGroup& FirstPlayerGroup() {
-    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
-      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
-    }
-    throw driver::DriverError("no player group");
-  }
+  CharacterGroup& FirstPlayerGroup() { return test::FirstPlayerGroup(World()); }
   std::string NewestConsoleLine() {
     for (int i = 0;; ++i) {
       const ui::Node* line = game.Find("console/lines/text/line" + std::to_string(i + 1));

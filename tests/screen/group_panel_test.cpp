@@ -20,6 +20,7 @@
 #include "screen/kit/bar.h"
 #include "screen/kit/slot.h"
 #include "support/layout_check.h"
+#include "support/press_node.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -30,13 +31,7 @@ class GroupPanelTest : public testing::Test {
 
   void Press(const std::string& path) {
     Refresh();
-    ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
     Refresh();
   }
   void Refresh() {

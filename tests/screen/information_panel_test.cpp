@@ -12,6 +12,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "support/layout_check.h"
+#include "support/press_node.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -27,12 +28,7 @@ class ObjectivesPage : public testing::Test {
   }
   void Press(const std::string& path) {
     root.Layout();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path, true);
   }
   bool Shown(const std::string& path) {
     root.Layout();

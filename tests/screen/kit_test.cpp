@@ -13,6 +13,7 @@
 #include "screen/kit/tooltip.h"
 #include "screen/kit/window.h"
 #include "support/layout_check.h"
+#include "support/press_node.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ class Kit : public testing::Test {
  protected:
   void Click(const char* path) {
     root.Layout();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path, true);
   }
   std::vector<std::string> Faults() {
     std::vector<std::string> out;

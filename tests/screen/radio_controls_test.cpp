@@ -5,6 +5,7 @@
 #include "rules/locations/camp_fixture.h"
 #include "rules/locations/camp_manager.h"
 #include "screen/camp/place_panels.h"
+#include "support/press_node.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ TEST(RadioControls, TheSwitchAndTheUpgradeActThroughTheirButtons) {
   auto click = [&](const std::string& path) {
     panels.Update();
     root.Layout();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
     panels.Update();
     root.Layout();
   };

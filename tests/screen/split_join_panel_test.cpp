@@ -9,6 +9,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/split_join.h"
 #include "rules/turns/turns_world.h"
+#include "support/press_node.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ class SplitJoinPanelTest : public testing::Test {
   }
   void Click(std::string_view path) {
     root.Layout();
-    ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
   }
   bool Shown(std::string_view path) {
     root.Layout();

@@ -24,6 +24,7 @@
 #include "screen/inventory/inventory_panel.h"
 #include "support/layout_check.h"
 #include "support/map_world.h"
+#include "support/press_node.h"
 #include "texts/language/localization.h"
 
 namespace {
@@ -40,13 +41,7 @@ class TalkPanelsTest : public testing::Test {
   }
   void Press(const std::string& path) {
     Refresh();
-    const ui::Node* node = root.Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    ASSERT_TRUE(node->IsShown()) << path;
-    const engine::Vec2 at = node->Bounds().Center();
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Move, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Down, .position = at});
-    root.HandlePointer({.kind = engine::PointerEvent::Kind::Up, .position = at});
+    test::PressNode(root, path);
     Refresh();
   }
   bool Shown(const std::string& path) {

@@ -11,6 +11,7 @@
 #include "rules/world/map_queries.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
+#include "support/new_game.h"
 
 using driver::Driver;
 using driver::DriverError;
@@ -20,23 +21,10 @@ namespace {
 
 // A first run taken through the menu and the new-game setup, onto the tutorial's first box.
 struct NewGame {
-  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
-    if (!game.RunUntilScreen("menu", 15)) throw DriverError("the menu never came");
-    game.Seconds(1.1);
-    game.Press("main/newGame");
-    game.Press("setup/difficulty/buttons/next");
-    game.Press("setup/survivors/buttons/start");
-    if (!game.RunUntilScreen("gameplay", 3)) throw DriverError("no game screen");
-    game.Seconds(1);
-  }
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) { test::PlayNewGame(game); }
   GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
   int Box() { return World().ui.tutorial.boxShown; }
-  CharacterGroup& Group() {
-    for (CharacterGroup& g : World().world.listOfCharacterGroups) {
-      if (g.isCharacterGroupActive && g.IsPlayerGroup()) return g;
-    }
-    throw DriverError("no player group");
-  }
+  CharacterGroup& Group() { return test::FirstPlayerGroup(World()); }
   void Continue(int box) {
     game.Press("tutorial/box" + std::to_string(box) + "/buttons/continue");
     game.Frames(2);

@@ -1,16 +1,15 @@
 #include "camp_pages.h"
-#include "rules/world/tutorial.h"
 
 #include <array>
 #include <string>
 
+#include "first_map.h"
 #include "model/game_manager.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
 #include "rules/locations/jobs.h"
 #include "rules/locations/temp_locations.h"
 #include "rules/turns/group_moves.h"
-#include "rules/world/intro_cover.h"
 #include "rules/world/map_queries.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
@@ -21,17 +20,7 @@ namespace {
 
 constexpr char kBuilding[] = "camp/body/open/building/";
 
-GameScreen& NewMap(driver::Driver& game) {
-  game.App().LoadScreen("gameplay");
-  if (!game.RunUntilScreen("gameplay", 2)) throw driver::DriverError("the game screen never came");
-  auto* screen = dynamic_cast<GameScreen*>(&game.Screen());
-  if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
-  test::StartFirstGroup(screen->Game());
-  DisableTutorial(screen->Game());
-  LiftIntroCurtain(screen->Game());
-  screen->CentreOnFirstGroup();
-  return *screen;
-}
+GameScreen& NewMap(driver::Driver& game) { return FirstMap(game, Tutorial::Off); }
 
 CharacterGroup& FirstGroup(GameManager& g) { return *g.world.Group(g.ui.selectedGroup); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/text_field.h"
+#include "first_map.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
 #include "rules/locations/jobs.h"
@@ -18,12 +19,7 @@ namespace gallery {
 namespace {
 
 GameManager& Map(driver::Driver& game) {
-  game.App().LoadScreen("gameplay");
-  if (!game.RunUntilScreen("gameplay", 2)) throw driver::DriverError("the game screen never came");
-  auto& screen = dynamic_cast<GameScreen&>(game.Screen());
-  test::StartFirstGroup(screen.Game());
-  LiftIntroCurtain(screen.Game());
-  screen.CentreOnFirstGroup();
+  GameScreen& screen = FirstMap(game, Tutorial::Ahead);
   game.Frames(1);
   game.Press("tutorial/box1/buttons/skip");
   LiftIntroCurtain(screen.Game());

@@ -89,7 +89,8 @@ bool IsOneColour(const engine::PixelImage& picture) {
 // The panels that a player must always see whole: the tutorial's boxes and tooltips beside the
 // camp and place panels, the character card and the inventory; the information panel and the
 // camp and place panels beside the card and the inventory, and these beside the console; the
-// group panel's controls clear of the console and the tooltips.
+// group panel's controls clear of the console and the tooltips; the group's buttons, portrait and
+// cards clear of the camp manager.
 std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
   std::vector<std::string> tutorial{"tutorial/basics"};
   for (int box = 1; box <= 16; ++box) tutorial.push_back("tutorial/box" + std::to_string(box));
@@ -107,6 +108,10 @@ std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
   std::vector<std::string> overGroup{"console"};
   for (std::size_t i = 17; i < tutorial.size(); ++i) overGroup.push_back(tutorial[i]);
   for (auto& fault : ui::FindOverlaps(root, groupParts, overGroup)) faults.push_back(std::move(fault));
+  // The camp manager leaves the group's buttons in view, and the cards to drag onto a job.
+  const std::vector<std::string> groupControls{"hud/hudButtons/groupButtons", "hud/group/guard",
+                                               "hud/group/swapAll", "hud/group/portrait", "hud/group/cards"};
+  for (auto& fault : ui::FindOverlaps(root, {"camp"}, groupControls)) faults.push_back(std::move(fault));
   return faults;
 }
 

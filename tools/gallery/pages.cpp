@@ -6,6 +6,7 @@
 #include "card_page.h"
 #include "controls_pages.h"
 #include "engine/hex/hex_layout.h"
+#include "first_map.h"
 #include "hud_pages.h"
 #include "inventory_page.h"
 #include "model/game_manager.h"
@@ -16,7 +17,6 @@
 #include "rules/locations/group_arrival.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/cars.h"
-#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/weather.h"
@@ -32,17 +32,7 @@
 namespace gallery {
 namespace {
 
-// A new game's map around its first group, at a zoom, with the tutorial ahead.
-GameScreen& TutorialMap(driver::Driver& game) {
-  game.App().LoadScreen("gameplay");
-  if (!game.RunUntilScreen("gameplay", 2)) throw driver::DriverError("the game screen never came");
-  auto* screen = dynamic_cast<GameScreen*>(&game.Screen());
-  if (!screen) throw driver::DriverError("\"gameplay\" is not the game screen");
-  test::StartFirstGroup(screen->Game());
-  LiftIntroCurtain(screen->Game());
-  screen->CentreOnFirstGroup();
-  return *screen;
-}
+GameScreen& TutorialMap(driver::Driver& game) { return FirstMap(game, Tutorial::Ahead); }
 
 // The same, with the tutorial skipped from its first box.
 GameScreen& NewMap(driver::Driver& game) {

@@ -1,6 +1,7 @@
 #include "engine/hex/hex_grid.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -86,37 +87,49 @@ HexGrid::Open HexGrid::Pop() const {
   return top;
 }
 
+void HexGrid::Reach(int index, float cost, int parent) const {
+  const auto at = static_cast<std::size_t>(index);
+  stamp_[at] = search_;
+  closed_[at] = 0;
+  cost_[at] = cost;
+  parent_[at] = parent;
+}
+
+template <class Reached>
+void HexGrid::StepFrom(int index, HexAccessible accessible, HexStepCost stepCost, float limit,
+                       Reached&& reached) const {
+  const auto at = static_cast<std::size_t>(index);
+  const HexPoint p = points_[at];
+  for (const HexPoint n : Neighbours(p)) {
+    const int ni = IndexOf(n);
+    const auto nat = static_cast<std::size_t>(ni);
+    const bool seen = stamp_[nat] == search_;
+    if (seen && closed_[nat]) continue;
+    const float cost = cost_[at] + std::max(0.0f, stepCost(p, n));
+    if (cost > limit || (seen && cost >= cost_[nat])) continue;
+    if (!accessible(n)) continue;
+    reached(ni, n, cost);
+  }
+}
+
 std::vector<HexPoint> HexGrid::PointsInRange(HexPoint start, HexAccessible accessible, HexStepCost stepCost,
                                              float range) const {
   std::vector<HexPoint> reached;
   const int startIndex = IndexOf(start);
   if (startIndex < 0) return reached;
   BeginSearch();
-  const auto touch = [&](int i, float cost) {
-    stamp_[static_cast<std::size_t>(i)] = search_;
-    closed_[static_cast<std::size_t>(i)] = 0;
-    cost_[static_cast<std::size_t>(i)] = cost;
-  };
-  touch(startIndex, 0);
+  Reach(startIndex, 0, -1);
   Push(0, startIndex);
   while (!open_.empty()) {
     const Open top = Pop();
     const auto at = static_cast<std::size_t>(top.index);
     if (closed_[at] || top.priority > cost_[at]) continue;
     closed_[at] = 1;
-    const HexPoint p = points_[at];
-    reached.push_back(p);
-    for (const HexPoint n : Neighbours(p)) {
-      const int ni = IndexOf(n);
-      const auto nat = static_cast<std::size_t>(ni);
-      const bool seen = stamp_[nat] == search_;
-      if (seen && closed_[nat]) continue;
-      const float cost = cost_[at] + std::max(0.0f, stepCost(p, n));
-      if (cost > range || (seen && cost >= cost_[nat])) continue;
-      if (!accessible(n)) continue;
-      touch(ni, cost);
+    reached.push_back(points_[at]);
+    StepFrom(top.index, accessible, stepCost, range, [&](int ni, HexPoint, float cost) {
+      Reach(ni, cost, top.index);
       Push(cost, ni);
-    }
+    });
   }
   return reached;
 }
@@ -128,14 +141,7 @@ std::vector<HexPoint> HexGrid::FindPath(HexPoint start, HexPoint goal, HexEstima
   const int goalIndex = IndexOf(goal);
   if (startIndex < 0 || goalIndex < 0) return path;
   BeginSearch();
-  const auto touch = [&](int i, float cost, int parent) {
-    const auto at = static_cast<std::size_t>(i);
-    stamp_[at] = search_;
-    closed_[at] = 0;
-    cost_[at] = cost;
-    parent_[at] = parent;
-  };
-  touch(startIndex, 0, -1);
+  Reach(startIndex, 0, -1);
   Push(estimate(start, goal), startIndex);
   bool found = false;
   while (!open_.empty()) {
@@ -147,18 +153,11 @@ std::vector<HexPoint> HexGrid::FindPath(HexPoint start, HexPoint goal, HexEstima
       break;
     }
     closed_[at] = 1;
-    const HexPoint p = points_[at];
-    for (const HexPoint n : Neighbours(p)) {
-      const int ni = IndexOf(n);
-      const auto nat = static_cast<std::size_t>(ni);
-      const bool seen = stamp_[nat] == search_;
-      if (seen && closed_[nat]) continue;
-      const float cost = cost_[at] + std::max(0.0f, stepCost(p, n));
-      if (seen && cost >= cost_[nat]) continue;
-      if (!accessible(n)) continue;
-      touch(ni, cost, top.index);
-      Push(cost + estimate(n, goal), ni);
-    }
+    StepFrom(top.index, accessible, stepCost, std::numeric_limits<float>::infinity(),
+             [&](int ni, HexPoint n, float cost) {
+               Reach(ni, cost, top.index);
+               Push(cost + estimate(n, goal), ni);
+             });
   }
   if (!found) return path;
   for (int i = goalIndex; i >= 0; i = parent_[static_cast<std::size_t>(i)]) {

@@ -68,6 +68,14 @@ class HexGrid {
   void BeginSearch() const;
   void Push(float priority, int index) const;
   Open Pop() const;
+  // Marks cell `index` reached at `cost` in this search, from `parent`.
+  void Reach(int index, float cost, int parent) const;
+  // The step of both searches from the cell `index` just closed: each accessible neighbour not
+  // closed yet that it reaches at a total cost within `limit` and below the cost it was reached
+  // at before is passed on as `reached(neighbourIndex, neighbour, cost)`.
+  template <class Reached>
+  void StepFrom(int index, HexAccessible accessible, HexStepCost stepCost, float limit,
+                Reached&& reached) const;
 
   int side_;
   std::vector<HexPoint> points_;

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kNeutralFrom = 40;
-constexpr int kFriendlyFrom = 80;
-
 struct DemandPrice {
   int resources;
   int supplies;

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kNeutralFrom = 40;
-constexpr int kFriendlyFrom = 80;
 constexpr int kWalkAwayCountdown = 6;
 constexpr int kMoraleLostForSurvivor = -5;
 constexpr int kMoraleLostForSupplies = -2;

@@ -120,13 +120,21 @@ namespace {
 
 enum CrashScene : int { kCrashRadio = 1, kPlaneWreck = 4, kChopperWreck = 10 };
 
-// The crash is told while the survivors are still aboard: so they stay unseen on their cell also
-// when a game saved with this question open is continued, as the boarding is not saved.
-void OpenPlaneZombie(EventContext& event) {
-  event.group.isHiddenAboard = true;
-  OpenQuestText(event, kCrashRadio, quest_text::kPlaneZombie, sound::kRadioEmergencyZombie);
+// A crash told with its picture, text and sound, with one answer that goes on.
+void OpenCrash(EventContext& event, CrashScene scene, const Text& text, std::string_view soundName) {
+  OpenQuestText(event, scene, text, soundName);
   SetQuestAnswer(event, 0, quest_text::kContinue);
 }
+
+// The radio's news of a zombie aboard is told while the survivors are still aboard: so they stay
+// unseen on their cell also when a game saved with this question open is continued, as the
+// boarding is not saved.
+void OpenZombieAboard(EventContext& event, const Text& text) {
+  event.group.isHiddenAboard = true;
+  OpenCrash(event, kCrashRadio, text, sound::kRadioEmergencyZombie);
+}
+
+void OpenPlaneZombie(EventContext& event) { OpenZombieAboard(event, quest_text::kPlaneZombie); }
 
 void AnswerPlaneZombie(EventContext& event, int) {
   event.game.routines.Start(
@@ -135,15 +143,10 @@ void AnswerPlaneZombie(EventContext& event, int) {
 }
 
 void OpenPlaneSurvived(EventContext& event) {
-  OpenQuestText(event, kPlaneWreck, quest_text::kPlaneSurvived, sound::kPlaneCrash);
-  SetQuestAnswer(event, 0, quest_text::kContinue);
+  OpenCrash(event, kPlaneWreck, quest_text::kPlaneSurvived, sound::kPlaneCrash);
 }
 
-void OpenChopperZombie(EventContext& event) {
-  event.group.isHiddenAboard = true;
-  OpenQuestText(event, kCrashRadio, quest_text::kChopperZombie, sound::kRadioEmergencyZombie);
-  SetQuestAnswer(event, 0, quest_text::kContinue);
-}
+void OpenChopperZombie(EventContext& event) { OpenZombieAboard(event, quest_text::kChopperZombie); }
 
 void AnswerChopperZombie(EventContext& event, int) {
   event.game.routines.Start(
@@ -152,8 +155,7 @@ void AnswerChopperZombie(EventContext& event, int) {
 }
 
 void OpenChopperSurvived(EventContext& event) {
-  OpenQuestText(event, kChopperWreck, quest_text::kChopperSurvived, sound::kChopperCrash);
-  SetQuestAnswer(event, 0, quest_text::kContinue);
+  OpenCrash(event, kChopperWreck, quest_text::kChopperSurvived, sound::kChopperCrash);
 }
 
 constexpr std::array<EventHandlers, 4> kAfterEndingEvents{{

@@ -169,7 +169,7 @@ void OpenArranged(EventContext& event) {
 }
 
 void AnswerArranged(EventContext& event, int) {
-  event.game.quests[QuestSlot::TurnsWaitedForCall] = 100;
+  event.game.quests[QuestSlot::TurnsWaitedForCall] = kPlaneArrangedWait;
   event.game.quests[QuestSlot::MilitaryRadioContact] = 3;
 }
 

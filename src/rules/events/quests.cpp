@@ -186,7 +186,8 @@ std::optional<PendingQuestButton> GetPendingQuestButton(const GameManager& game,
 }
 
 bool IsRunwayActionShown(const GameManager& game) {
-  return game.quests[QuestSlot::TurnsWaitedForCall] == 100 && game.quests[QuestSlot::RescuePlane] == 0;
+  return game.quests[QuestSlot::TurnsWaitedForCall] == kPlaneArrangedWait &&
+         game.quests[QuestSlot::RescuePlane] == 0;
 }
 
 bool SetEventByQuestLocation(GameManager& game, int tooltipNumber) {

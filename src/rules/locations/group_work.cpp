@@ -30,7 +30,6 @@ constexpr int kPlentifulItems = 2;
 constexpr int kMilitaryQuestExplored = 15;
 constexpr int kCityQuestExplored = 5;
 constexpr int kResearchQuestExplored = 15;
-constexpr int kCampQuestWaited = 60;
 constexpr int kPlaneCallTimer = 5;
 
 CharacterStats& Member(CharacterGroup& group, int i) {
@@ -171,7 +170,7 @@ bool ExploreLocationArea(GameManager& game, CharacterGroup& group, int memberInd
 }
 
 void RaiseQuestEventsAtRest(GameManager& game, CharacterGroup& group, int m, TurnWorkFlags& flags) {
-  if (game.quests[QuestSlot::TurnsWaitedForCall] == kCampQuestWaited &&
+  if (game.quests[QuestSlot::TurnsWaitedForCall] == kCallWaitTurns &&
       IsInLocationPlayerEncampment(game.world, group)) {
     RaiseEvent(game, EventId::RescuePlaneArranged, group, m, true);
     LookAtPlace(game, group.currentPositionCell);

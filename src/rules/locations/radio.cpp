@@ -1,5 +1,7 @@
 #include "rules/locations/radio.h"
 
+#include <algorithm>
+
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/locations/camp_stores.h"
@@ -30,9 +32,10 @@ bool PressRadioButton(GameManager& game, Location& camp, bool on) {
 
 bool CanUpgradeRadioTower(const Location& camp) {
   return Stands(camp, Building::RadioTower) && !camp.hasAdvancedRadioTower &&
-         CountStoredItems(camp, ItemId::AdvancedSatelliteDish) >= 3 &&
-         CountStoredItems(camp, ItemId::AdvancedRadioTransmitter) >= 1 &&
-         CountStoredItems(camp, ItemId::MilitaryRadioCodes) >= 1;
+         std::all_of(kAdvancedRadioNeeds.begin(), kAdvancedRadioNeeds.end(),
+                     [&camp](const RadioUpgradeNeed& need) {
+                       return CountStoredItems(camp, need.item) >= need.count;
+                     });
 }
 
 bool PressUpgradeRadioTower(GameManager& game, Location& camp) {

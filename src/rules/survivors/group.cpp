@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kHuskyRace = ToInt(DogRace::Husky);
 constexpr int kStarvingLevel = 20;  // a member this hungry says so
-constexpr int kNeutralFrom = 40;    // a gang's reputation from which it is neither hostile
-constexpr int kFriendlyFrom = 80;   // nor merely neutral
 
 template <class Test>
 bool AnyAlive(const CharacterGroup& group, Test test) {

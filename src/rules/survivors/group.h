@@ -83,7 +83,10 @@ void RemoveRandomCharacter(CharacterGroup& group, engine::Random& random);
 void ResetActionPoints(CharacterGroup& group);
 void AllowCanAction(CharacterGroup& group);
 
-// The colour band of a gang's reputation: 0 dark red below 40, 1 grey to 79, 2 cyan.
+// A gang's reputation is hostile below kNeutralFrom, neutral below kFriendlyFrom, else friendly.
+inline constexpr int kNeutralFrom = 40;
+inline constexpr int kFriendlyFrom = 80;
+// The colour band of a gang's reputation: 0 dark red while hostile, 1 grey while neutral, 2 cyan.
 int ReputationBand(int reputation);
 // Adds to the reputation, held to 0..100, and shows it.
 void SetReputation(MapGenerator& world, CharacterGroup& group, int valueToAddTake);

@@ -25,6 +25,7 @@ namespace {
 
 constexpr char kFadeOutRoutine[] = "FadeOutThisCharacter";
 constexpr int kBoomLineOdds = 4;  // one blast in this many draws a remark
+constexpr int kReputationAfterAttack = 35;
 
 void PlayZombieDeathByFire(GameManager& game) {
   game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kHordeBurn)});
@@ -181,7 +182,8 @@ void WasAttacked(CharacterGroup& gang) {
       break;
     default: break;
   }
-  if (gang.currentReputation >= 40) gang.currentReputation = 35;
+  // An attack makes a gang that was not hostile hostile.
+  if (gang.currentReputation >= kNeutralFrom) gang.currentReputation = kReputationAfterAttack;
 }
 
 void FadeOutCharacterGroup(GameManager& game, CharacterGroup& group, bool isToKill) {

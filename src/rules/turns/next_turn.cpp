@@ -96,7 +96,7 @@ engine::HexPoint CityPoint(const MapGenerator& world) {
 
 void AdvanceQuestCounters(GameManager& game) {
   QuestState& quests = game.quests;
-  if (quests[QuestSlot::MilitaryRadioContact] == 2 && quests[QuestSlot::TurnsWaitedForCall] <= 59)
+  if (quests[QuestSlot::MilitaryRadioContact] == 2 && quests[QuestSlot::TurnsWaitedForCall] < kCallWaitTurns)
     ++quests.questList[static_cast<std::size_t>(QuestSlot::TurnsWaitedForCall)];
   AdvanceSiege(game, QuestSlot::RefuellingTurns, game.world.maxturnsEvacuationFinal1, GetAirportPoint(game));
   AdvanceSiege(game, QuestSlot::ChopperWaitingTurns, game.world.maxturnsEvacuationFinal2,

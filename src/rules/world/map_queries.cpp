@@ -11,7 +11,6 @@ using engine::HexPoint;
 namespace {
 
 constexpr int kEncampmentSearchSteps = 2;
-constexpr int kHostileReputationBelow = 40;
 
 bool StandsOn(const CharacterGroup& g, HexPoint p) { return g.currentPositionCell == p; }
 
@@ -440,8 +439,7 @@ bool ThisCharacterGroupHasExploringChars(const CharacterGroup& group) {
 }
 
 bool HasNPCSurvivorGroupIsHostile(const CharacterGroup& group) {
-  if (group.supportFaction != Faction::NpcSurvivor || group.currentReputation >= kHostileReputationBelow)
-    return false;
+  if (group.supportFaction != Faction::NpcSurvivor || group.currentReputation >= kNeutralFrom) return false;
   const GangMood stance = group.currentBehaviourNPC;
   switch (group.characterGroupBehavior) {
     case GroupBehavior::Scavenge: return stance == GangMood::Appeased || stance == GangMood::GoingHome;

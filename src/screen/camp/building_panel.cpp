@@ -25,7 +25,6 @@
 namespace camp {
 namespace {
 
-constexpr float kWidth = 520;
 constexpr int kWorkerCards = 6;
 constexpr std::array<Text, 5> kStatNames{{
     {"STRENGTH", "FUERZA", "FORÇA"},
@@ -40,7 +39,7 @@ const engine::Color kUnpoweredColour{161 / 255.0f, 0, 0, 1};
 ui::Label& Wrapped(ui::Node& parent, std::string_view name, engine::TextStyle style) {
   auto& label = parent.Add<ui::Label>(name, "", style);
   label.SetWrap(true);
-  label.SetMaxWidth(kWidth);
+  label.SetMaxWidth(kOpenBuildingWidth);
   return label;
 }
 
@@ -53,7 +52,7 @@ ui::Column& Section(ui::Node& parent, std::string_view name) {
 }  // namespace
 
 BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch), game_(game) {
-  SetMinSize({kWidth, 0});
+  SetMinSize({kOpenBuildingWidth, 0});
   title_ = &Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent));
   description_ = &Wrapped(*this, "description", kit::Body());
   power_ = &Add<ui::Label>("power", "", kit::Body());

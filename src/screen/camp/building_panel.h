@@ -20,6 +20,11 @@ class Button;
 
 namespace camp {
 
+// How wide the open building stands beside the tiles, and what it frames inside (a list, the
+// garage's car, the radio's needs).
+inline constexpr float kOpenBuildingWidth = 520;
+inline constexpr float kOpenBuildingInnerWidth = kOpenBuildingWidth - 40;
+
 class CostRow;
 class JobCardList;
 class GarageView;

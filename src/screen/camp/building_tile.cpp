@@ -26,6 +26,10 @@ const engine::Color kDamagedBar{216 / 255.0f, 174 / 255.0f, 0, 1};
 const engine::Color kBadBar{101 / 255.0f, 0, 0, 1};
 const engine::Color kOpenName{1, 206 / 255.0f, 0, 1};
 
+constexpr float kPictureSide = 56;
+constexpr float kPadding = 6;
+constexpr float kTextWidth = kBuildingTileWidth - 2 * kPadding;
+
 ui::BoxStyle Box(engine::Color fill, engine::Color border) {
   return {fill, border, kit::kBorderWidth, kit::kRadius};
 }
@@ -40,23 +44,23 @@ std::string BuildingPicture(const Location& camp, Building b) {
 }
 
 BuildingTile::BuildingTile(Building b, std::function<void()> onPress)
-    : ui::Column(4, ui::Cross::Center), building_(b) {
-  SetPadding(ui::Insets::All(kit::kGap));
+    : ui::Column(2, ui::Cross::Center), building_(b) {
+  SetPadding(ui::Insets::All(kPadding));
   SetMinSize({kBuildingTileWidth, 0});
   onClick = [onPress](engine::PointerButton) {
     if (onPress) onPress();
   };
   auto& top = Add<ui::Node>("");
-  picture_ = &top.Add<ui::Image>("picture", "", ui::Size{72, 72});
+  picture_ = &top.Add<ui::Image>("picture", "", ui::Size{kPictureSide, kPictureSide});
   warning_ = &top.Add<ui::Image>("warning", "notifications/camp_raided", ui::Size{28, 28});
   warning_->SetAnchor(ui::Anchor::TopRight, {28, 0});
   name_ = &Add<ui::Label>("name", "", kit::Body());
-  name_->SetMaxWidth(160);
+  name_->SetMaxWidth(kTextWidth);
   name_->SetWrap(true);
   status_ = &Add<ui::Label>("status", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
-  status_->SetMaxWidth(160);
+  status_->SetMaxWidth(kTextWidth);
   status_->SetWrap(true);
-  bar_ = &Add<kit::Bar>("bar", kGoodBar, ui::Size{144, 12});
+  bar_ = &Add<kit::Bar>("bar", kGoodBar, ui::Size{kTextWidth - 2 * kit::kGap, 12});
 }
 
 void BuildingTile::Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group,

@@ -21,7 +21,9 @@ class Bar;
 
 namespace camp {
 
-inline constexpr float kBuildingTileWidth = 176;  // at least
+// At least; six of them and the open building fit beside the group's buttons on the narrowest
+// canvas.
+inline constexpr float kBuildingTileWidth = 144;
 
 class BuildingTile : public ui::Column {
  public:

@@ -16,6 +16,7 @@
 #include "screen/camp/cost_row.h"
 #include "screen/camp/storage_tab.h"
 #include "screen/kit/button.h"
+#include "screen/kit/icon_button.h"
 #include "screen/kit/name_filter.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -30,7 +31,11 @@ namespace camp {
 namespace {
 
 constexpr int kTileColumns = 6;
-constexpr float kHintWidth = 520;
+// Under the day and the corner buttons.
+constexpr float kTop = 88;
+// The group's buttons stand at the left edge, three icon buttons wide above the front member's
+// portrait. The window is centred in the room right of them, so that they stay in view.
+constexpr float kGroupButtonsRoom = kit::kPad + 3 * kit::IconButton::kSide + 2 * kit::kGap + kit::kPad;
 constexpr std::size_t kNameLength = 24;
 
 }  // namespace
@@ -39,12 +44,13 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
     : game_(game), parent_(parent), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   window_ = &parent.Add<kit::Window>("camp", kCampTitle.In(game.language()),
                                      [this] { CloseEncampmentManager(game_); });
-  window_->SetAnchor(ui::Anchor::Top, {0, 88});
+  window_->SetAnchor(ui::Anchor::Top, {kGroupButtonsRoom / 2, kTop});
   auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
   // As wide as the buildings page, so that the centred window keeps its tabs in place on the
   // narrower storage page.
   body.SetMinSize(
-      {kTileColumns * kBuildingTileWidth + (kTileColumns - 1) * kit::kGap + kit::kPad + kHintWidth, 0});
+      {kTileColumns * kBuildingTileWidth + (kTileColumns - 1) * kit::kGap + kit::kPad + kOpenBuildingWidth,
+       0});
   auto& left = body.Add<ui::Column>("camp", kit::kGap, ui::Cross::Start);
 
   // The name and the tabs share a row, so that the panel stays clear of the cards below it.
@@ -97,7 +103,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   auto& right = body.Add<ui::Column>("open", kit::kGap, ui::Cross::Stretch);
   open_ = &right;
   pickHint_ = &right.Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
-  pickHint_->SetMinSize({kHintWidth, 0});
+  pickHint_->SetMinSize({kOpenBuildingWidth, 0});
   building_ = &right.Add<BuildingPanel>("building", game);
 }
 

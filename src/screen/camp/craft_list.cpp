@@ -9,6 +9,7 @@
 #include "model/game_manager.h"
 #include "model/sound_names.h"
 #include "rules/locations/camp_manager.h"
+#include "screen/camp/building_panel.h"
 #include "screen/camp/cost_row.h"
 #include "screen/hud/item_icons.h"
 #include "screen/kit/button.h"
@@ -126,7 +127,7 @@ CraftList::CraftList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stret
     const auto tab = static_cast<CraftTab>(t);
     tabs_[t] = &tabs.Add<kit::Button>(kTabNames[t], "", [this, tab] { SelectEquipmentTab(tab); });
   }
-  list_ = &Add<ui::ScrollView>("list", ui::Size{480, kListHeight});
+  list_ = &Add<ui::ScrollView>("list", ui::Size{kOpenBuildingInnerWidth, kListHeight});
   auto& buttons = Add<ui::Row>("buttons", kit::kGap);
   accept_ =
       &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main, [this] { PressAcceptCraftItem(); });

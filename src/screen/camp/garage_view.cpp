@@ -9,6 +9,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/locations.h"
 #include "rules/world/map_queries.h"
+#include "screen/camp/building_panel.h"
 #include "screen/camp/car_upgrades.h"
 #include "screen/camp/job_card.h"
 #include "screen/kit/button.h"
@@ -31,7 +32,7 @@ std::string Filled(const Text& text, Language lang, std::string_view value) {
 GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Start), game_(game) {
   message_ = &Add<ui::Label>("message", "", kit::Body(kit::colour::kQuietText));
   message_->SetWrap(true);
-  message_->SetMaxWidth(480);
+  message_->SetMaxWidth(kOpenBuildingInnerWidth);
   auto& car = Add<ui::Row>("car", kit::kPad, ui::Cross::Start);
   car_ = &car;
   picture_ = &car.Add<ui::Image>("picture", "", ui::Size{160, 96});
@@ -44,7 +45,7 @@ GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   charging_ = &facts.Add<ui::Label>("charging", "", kit::Body(kit::colour::kQuietText));
   cost_ = &Add<ui::Label>("cost", "", kit::Body(kit::colour::kQuietText));
   cost_->SetWrap(true);
-  cost_->SetMaxWidth(480);
+  cost_->SetMaxWidth(kOpenBuildingInnerWidth);
   repairers_ = &Add<JobCardList>("repairers", 6, [this](int m) {
     if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
   });

@@ -12,6 +12,7 @@
 #include "model/sound_names.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/weapon_mods.h"
+#include "screen/camp/building_panel.h"
 #include "screen/camp/cost_row.h"
 #include "screen/hud/item_icons.h"
 #include "screen/kit/button.h"
@@ -91,9 +92,9 @@ ModList::ModList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch),
   SetPadding(ui::Insets::All(kit::kGap));
   title_ = &Add<ui::Label>("title", "", kit::Body(kit::colour::kAccent));
   title_->SetWrap(true);
-  title_->SetMaxWidth(480);
+  title_->SetMaxWidth(kOpenBuildingInnerWidth);
   subtitle_ = &Add<ui::Label>("subtitle", "", kit::Body(kit::colour::kQuietText));
-  list_ = &Add<ui::ScrollView>("list", ui::Size{480, kListHeight});
+  list_ = &Add<ui::ScrollView>("list", ui::Size{kOpenBuildingInnerWidth, kListHeight});
   auto& buttons = Add<ui::Row>("buttons", kit::kGap);
   accept_ = &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main,
                                       [this] { PressAcceptUpgradeModToItem(); });

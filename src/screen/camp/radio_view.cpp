@@ -1,6 +1,5 @@
 #include "screen/camp/radio_view.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -8,7 +7,9 @@
 #include "model/game_manager.h"
 #include "rules/events/military_quest.h"
 #include "rules/locations/camp_manager.h"
+#include "rules/locations/camp_stores.h"
 #include "rules/locations/radio.h"
+#include "screen/camp/building_panel.h"
 #include "screen/hud/item_icons.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
@@ -21,20 +22,10 @@
 namespace camp {
 namespace {
 
-struct Need {
-  ItemId item;
-  int count;
-  int tooltip;
-};
-constexpr std::array<Need, 3> kNeeds{{{ItemId::AdvancedSatelliteDish, 3, tip::kSatelliteDish},
-                                      {ItemId::AdvancedRadioTransmitter, 1, tip::kRadioTransmitter},
-                                      {ItemId::MilitaryRadioCodes, 1, tip::kMilitaryCodes}}};
+// The tooltip of each of the upgrade's needs, in their order.
+constexpr std::array<int, kAdvancedRadioNeeds.size()> kNeedTips{tip::kSatelliteDish, tip::kRadioTransmitter,
+                                                                tip::kMilitaryCodes};
 const engine::Color kShort{0.75f, 0, 0, 1};
-
-int Stored(const Location& camp, ItemId id) {
-  return static_cast<int>(std::count_if(camp.itemsInInventory.begin(), camp.itemsInInventory.end(),
-                                        [id](const Item& i) { return i.itemID == id; }));
-}
 
 }  // namespace
 
@@ -58,13 +49,14 @@ RadioView::RadioView(GameManager& game)
   needs_ = &needs;
   auto& caption = needs.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
   caption.SetWrap(true);
-  caption.SetMaxWidth(480);
+  caption.SetMaxWidth(kOpenBuildingInnerWidth);
   auto& row = needs.Add<ui::Row>("items", kit::kPad);
-  for (std::size_t i = 0; i < kNeeds.size(); ++i) {
+  for (std::size_t i = 0; i < kAdvancedRadioNeeds.size(); ++i) {
+    const RadioUpgradeNeed& need = kAdvancedRadioNeeds[i];
     auto& cell = row.Add<ui::Row>("need" + std::to_string(i), 4);
-    cell.Add<ui::Image>("picture", ItemPicture(kNeeds[i].item), ui::Size{40, 40});
-    counts_[i] = &cell.Add<ui::Label>("count", std::to_string(kNeeds[i].count), kit::Body());
-    tips_->Bind(cell, kNeeds[i].tooltip);
+    cell.Add<ui::Image>("picture", ItemPicture(need.item), ui::Size{40, 40});
+    counts_[i] = &cell.Add<ui::Label>("count", std::to_string(need.count), kit::Body());
+    tips_->Bind(cell, kNeedTips[i]);
   }
   upgrade_ = &needs.Add<kit::Button>("button", kUpgradeTower.In(game.language()), [this] {
     if (Location* camp = PanelPlace(game_)) PressUpgradeRadioTower(game_, *camp);
@@ -87,8 +79,10 @@ void RadioView::RefreshRadioPanel(const Location& camp) {
   off_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
   needs_->SetVisible(!camp.hasAdvancedRadioTower);
   needs_->FindAs<ui::Label>("caption")->SetText(kRadioUpgradeNeeds.In(lang));
-  for (std::size_t i = 0; i < kNeeds.size(); ++i)
-    counts_[i]->SetColor(Stored(camp, kNeeds[i].item) >= kNeeds[i].count ? kit::colour::kText : kShort);
+  for (std::size_t i = 0; i < kAdvancedRadioNeeds.size(); ++i) {
+    const RadioUpgradeNeed& need = kAdvancedRadioNeeds[i];
+    counts_[i]->SetColor(CountStoredItems(camp, need.item) >= need.count ? kit::colour::kText : kShort);
+  }
   upgrade_->SetEnabled(CanUpgradeRadioTower(camp));
   advanced_->SetVisible(camp.hasAdvancedRadioTower);
   advanced_->SetText(kRadioInstalled.In(lang));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/ui/layout.h"
+#include "rules/locations/radio.h"
 #include "screen/kit/view_effects.h"
 
 struct GameManager;
@@ -39,7 +40,7 @@ class RadioView : public ui::Column {
   ui::Image* onAir_;  // blinks while the radio is on
   kit::ShownTimer onAirShown_;
   ui::Node* needs_;
-  std::array<ui::Label*, 3> counts_{};
+  std::array<ui::Label*, kAdvancedRadioNeeds.size()> counts_{};
   ui::Label* advanced_;
   kit::Button* on_;
   kit::Button* off_;

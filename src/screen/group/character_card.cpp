@@ -169,55 +169,15 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   smallTips_->Bind(*hunger_, small_tip::kHunger);
 
   auto& middle = tab.Add<ui::Row>("middle", kit::kPad, ui::Cross::Start);
-  auto& stats = middle.Add<ui::Column>("stats", 4.0f, ui::Cross::Stretch);
-  AddLabel(stats, "title", card_text::kStats.In(language), kit::Title(kit::colour::kText, 26));
-  for (int s = 0; s < 5; ++s) {
-    auto& row = stats.Add<ui::Row>(fmt::format("stat{}", s), kit::kGap);
-    statNames_[static_cast<std::size_t>(s)] =
-        &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
-    statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
-    tips_->Bind(row, tip::kStrength + s);
-    statValues_[static_cast<std::size_t>(s)] =
-        &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
-    plus_[static_cast<std::size_t>(s)] =
-        &row.Add<kit::Button>("plus", "+", kit::ButtonKind::Main, [this, s] { IncreaseStatButton(s); });
-  }
-  // The six parts are drawn on one figure's frame, laid one over the other.
-  auto& body = middle.Add<ui::Node>("body");
-  body.SetMinSize({kBodySize.w, kBodySize.h});
-  for (std::size_t i = 0; i < kBodyParts.size(); ++i) {
-    body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), kBodySize);
-    body_[i]->SetAnchor(ui::Anchor::Center);
-  }
-  // The parts overlap on one frame, so each hovers through a box of its own over its shape.
-  for (std::size_t i = 0; i < kBodyPartAreas.size(); ++i) {
-    const BodyPartArea& area = kBodyPartAreas[i];
-    auto& spot = body.Add<ui::Node>(std::string(area.name) + "Tip");
-    spot.SetMinSize(area.size);
-    spot.SetAnchor(ui::Anchor::TopLeft, area.at);
-    tips_->Bind(spot, area.tooltip);
-    bodyTips_[i] = &spot;
-  }
+  BuildStats(middle);
+  BuildFigure(middle);
 
   auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
   AddLabel(feed, "label", card_text::kAutoFeed.In(language)).SetGrow(1);
   autoFeed_ = &feed.Add<kit::Button>("autoFeed", "OFF", [this] { PressAutoFeed(); });
   tooltips::BindButtonTooltip(*autoFeed_, game_, ButtonTip::AutoFeed);
 
-  const auto growth = PairRow(tab);
-  AddLabel(*growth[0], "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
-  auto& morale = growth[0]->Add<ui::Row>("moraleRow", kit::kGap);
-  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, kMoraleBar);
-  // The face rides along the bar to where the morale stands; the number sits beside it.
-  moraleFace_ = &morale_->Add<ui::Image>("face", kMoraleFaces[1], ui::Size{kMoraleFace, kMoraleFace});
-  moraleValue_ = &AddLabel(morale, "value", "0", kit::Body(kit::colour::kText));
-  auto& xpTitle = growth[1]->Add<ui::Row>("", kit::kGap);
-  AddLabel(xpTitle, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText))
-      .SetGrow(1);
-  level_ = &AddLabel(xpTitle, "level", "", kit::Body(kit::colour::kText));
-  auto& xp = growth[1]->Add<ui::Row>("xpRow", kit::kGap);
-  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{kHalfBar, 24});
-  xp_->SetGrow(1);
+  BuildGrowth(tab);
 
   // One row for the card's buttons, so that the card stays within a 720-line screen also while
   // the bitten mark and the points to spend are shown.
@@ -237,6 +197,60 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
     counterValues_[i] = &AddLabel(*counters_, fmt::format("value{}", i), "0");
   }
   counters_->SetVisible(false);
+}
+
+void CharacterCard::BuildStats(ui::Node& middle) {
+  const Language language = game_.language();
+  auto& stats = middle.Add<ui::Column>("stats", 4.0f, ui::Cross::Stretch);
+  AddLabel(stats, "title", card_text::kStats.In(language), kit::Title(kit::colour::kText, 26));
+  for (int s = 0; s < 5; ++s) {
+    auto& row = stats.Add<ui::Row>(fmt::format("stat{}", s), kit::kGap);
+    statNames_[static_cast<std::size_t>(s)] =
+        &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
+    statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
+    tips_->Bind(row, tip::kStrength + s);
+    statValues_[static_cast<std::size_t>(s)] =
+        &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
+    plus_[static_cast<std::size_t>(s)] =
+        &row.Add<kit::Button>("plus", "+", kit::ButtonKind::Main, [this, s] { IncreaseStatButton(s); });
+  }
+}
+
+void CharacterCard::BuildFigure(ui::Node& middle) {
+  // The six parts are drawn on one figure's frame, laid one over the other.
+  auto& body = middle.Add<ui::Node>("body");
+  body.SetMinSize({kBodySize.w, kBodySize.h});
+  for (std::size_t i = 0; i < kBodyParts.size(); ++i) {
+    body_[i] = &body.Add<ui::Image>(kBodyParts[i], fmt::format("body/{}", kBodyParts[i]), kBodySize);
+    body_[i]->SetAnchor(ui::Anchor::Center);
+  }
+  // The parts overlap on one frame, so each hovers through a box of its own over its shape.
+  for (std::size_t i = 0; i < kBodyPartAreas.size(); ++i) {
+    const BodyPartArea& area = kBodyPartAreas[i];
+    auto& spot = body.Add<ui::Node>(std::string(area.name) + "Tip");
+    spot.SetMinSize(area.size);
+    spot.SetAnchor(ui::Anchor::TopLeft, area.at);
+    tips_->Bind(spot, area.tooltip);
+    bodyTips_[i] = &spot;
+  }
+}
+
+void CharacterCard::BuildGrowth(ui::Node& tab) {
+  const Language language = game_.language();
+  const auto growth = PairRow(tab);
+  AddLabel(*growth[0], "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
+  auto& morale = growth[0]->Add<ui::Row>("moraleRow", kit::kGap);
+  morale_ = &morale.Add<kit::Bar>("morale", kit::colour::kAccent, kMoraleBar);
+  // The face rides along the bar to where the morale stands; the number sits beside it.
+  moraleFace_ = &morale_->Add<ui::Image>("face", kMoraleFaces[1], ui::Size{kMoraleFace, kMoraleFace});
+  moraleValue_ = &AddLabel(morale, "value", "0", kit::Body(kit::colour::kText));
+  auto& xpTitle = growth[1]->Add<ui::Row>("", kit::kGap);
+  AddLabel(xpTitle, "xpTitle", card_text::kExperience.In(language), kit::Body(kit::colour::kQuietText))
+      .SetGrow(1);
+  level_ = &AddLabel(xpTitle, "level", "", kit::Body(kit::colour::kText));
+  auto& xp = growth[1]->Add<ui::Row>("xpRow", kit::kGap);
+  xp_ = &xp.Add<kit::Bar>("xp", kit::colour::kPlayer, ui::Size{kHalfBar, 24});
+  xp_->SetGrow(1);
 }
 
 void CharacterCard::BuildEquipment(ui::Node& tab) {

@@ -67,6 +67,11 @@ class CharacterCard {
   CharacterStats* Member();
   CharacterGroup* Group();
   void BuildInfo(ui::Node& tab);
+  // The parts of the info tab: the five stats with their buttons, the body's figure with a tip
+  // over each part, and morale and experience.
+  void BuildStats(ui::Node& middle);
+  void BuildFigure(ui::Node& middle);
+  void BuildGrowth(ui::Node& tab);
   void BuildEquipment(ui::Node& tab);
   void RefreshInfo(CharacterStats& m);
   void RefreshBody(const CharacterStats& m);

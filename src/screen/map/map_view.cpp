@@ -41,6 +41,43 @@ const CharacterStats* BlowMember(const CharacterGroup& group, cue::BlowKind kind
   return &members.front();
 }
 
+// The cell number of a point, or the count of cells for one outside the grid.
+std::size_t SlotOf(const MapGenerator& world, engine::HexPoint p) {
+  const std::size_t count = world.cells.size();
+  const int i = world.grid.IndexOf(p);
+  return i >= 0 && static_cast<std::size_t>(i) < count ? static_cast<std::size_t>(i) : count;
+}
+
+// Puts each place, temporary place, car and group in play or on its way out on its cell.
+void FillStanding(Frame& frame, const MapGenerator& world) {
+  const std::size_t count = world.cells.size();
+  for (const Location& place : world.listOfLocations)
+    if (const std::size_t i = SlotOf(world, place.myHexPoint); i < count) frame.placeAt[i] = &place;
+  for (const TempLocation& place : world.listOfTempLocations)
+    if (const std::size_t i = SlotOf(world, place.myHexPoint); i < count) frame.tempAt[i] = &place;
+  for (const CarScript& car : world.listOfUsableCars)
+    if (const std::size_t i = SlotOf(world, car.myHexPoint); i < count) frame.carAt[i] = &car;
+  for (const CharacterGroup& group : world.listOfCharacterGroups) {
+    if (group.IsFree()) continue;
+    if (const std::size_t i = SlotOf(world, group.currentPositionCell); i < count)
+      frame.groupsAt[i].push_back(&group);
+  }
+}
+
+// Empties the cells that FillStanding filled, so that the lists go back to the view empty without
+// a pass over every cell.
+void ClearStanding(Frame& frame, const MapGenerator& world) {
+  const std::size_t count = world.cells.size();
+  for (const Location& place : world.listOfLocations)
+    if (const std::size_t i = SlotOf(world, place.myHexPoint); i < count) frame.placeAt[i] = nullptr;
+  for (const TempLocation& place : world.listOfTempLocations)
+    if (const std::size_t i = SlotOf(world, place.myHexPoint); i < count) frame.tempAt[i] = nullptr;
+  for (const CarScript& car : world.listOfUsableCars)
+    if (const std::size_t i = SlotOf(world, car.myHexPoint); i < count) frame.carAt[i] = nullptr;
+  for (const CharacterGroup& group : world.listOfCharacterGroups)
+    if (const std::size_t i = SlotOf(world, group.currentPositionCell); i < count) frame.groupsAt[i].clear();
+}
+
 }  // namespace
 
 MapPictures::MapPictures(const MapArt& a) : art(a) {
@@ -342,34 +379,16 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
   // While the zoom moves, the ground is drawn afresh: a kept picture would be drawn again each frame.
   frame.keepGround = std::abs(camera.Scale() - lastScale_) <= camera.Scale() * 1e-4f;
   lastScale_ = camera.Scale();
-  const auto slot = [&](engine::HexPoint p) { return world.grid.IndexOf(p); };
-  for (const Location& place : world.listOfLocations) {
-    if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
-      frame.placeAt[i] = &place;
-  }
-  for (const TempLocation& place : world.listOfTempLocations) {
-    if (const int i = slot(place.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
-      frame.tempAt[i] = &place;
-  }
-  for (const CarScript& car : world.listOfUsableCars) {
-    if (const int i = slot(car.myHexPoint); i >= 0 && static_cast<std::size_t>(i) < count)
-      frame.carAt[i] = &car;
-  }
-  for (const CharacterGroup& group : world.listOfCharacterGroups) {
-    if (group.IsFree()) continue;  // every token on the map, in play or on its way out
-    if (const int i = slot(group.currentPositionCell); i >= 0 && static_cast<std::size_t>(i) < count) {
-      frame.groupsAt[i].push_back(&group);
-    }
-  }
+  FillStanding(frame, world);
   drawnCells_ = static_cast<int>(frame.cells.size());
 
   DrawBackground(frame);
   DrawGround(frame);
   if (hovered_) {
-    if (const int i = slot(*hovered_); i >= 0 && static_cast<std::size_t>(i) < count) {
+    if (const std::size_t i = SlotOf(world, *hovered_); i < count) {
       const engine::Color tint =
           hoverOverTarget_ ? engine::Color{0.25f, 0, 0, 0.5f} : engine::Color{1, 1, 1, 0.5f};
-      frame.Draw(frame.pictures.selection, {.anchor = frame.Centre(i), .tint = tint});
+      frame.Draw(frame.pictures.selection, {.anchor = frame.Centre(static_cast<int>(i)), .tint = tint});
     }
   }
   DrawAllGrowth(frame);
@@ -385,19 +404,7 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
   DrawAircraft(frame);
   DrawWeather(frame);
 
-  // Handed back empty: only the cells filled above are cleared.
-  const auto clear = [&](engine::HexPoint p) -> std::size_t {
-    const int i = slot(p);
-    return i >= 0 && static_cast<std::size_t>(i) < count ? static_cast<std::size_t>(i) : count;
-  };
-  for (const Location& place : world.listOfLocations)
-    if (const std::size_t i = clear(place.myHexPoint); i < count) frame.placeAt[i] = nullptr;
-  for (const TempLocation& place : world.listOfTempLocations)
-    if (const std::size_t i = clear(place.myHexPoint); i < count) frame.tempAt[i] = nullptr;
-  for (const CarScript& car : world.listOfUsableCars)
-    if (const std::size_t i = clear(car.myHexPoint); i < count) frame.carAt[i] = nullptr;
-  for (const CharacterGroup& group : world.listOfCharacterGroups)
-    if (const std::size_t i = clear(group.currentPositionCell); i < count) frame.groupsAt[i].clear();
+  ClearStanding(frame, world);
   standing_ = {std::move(frame.placeAt), std::move(frame.tempAt), std::move(frame.carAt),
                std::move(frame.groupsAt)};
 }

@@ -17,19 +17,22 @@
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
 #include "screen/options/display_settings.h"
+#include "screen/options/setting_changes.h"
 #include "screen/tooltips/button_tooltip.h"
 #include "texts/language/localization.h"
 #include "texts/menu/menu_texts.h"
 #include "texts/menu/pause_texts.h"
 
 namespace tag = settings_tag;
+using options::kMaxScale;
+using options::kMinScale;
+using options::kSliderWidth;
+using options::Percent;
 
 namespace {
 
 constexpr float kWindowTop = 176;
 constexpr float kLabelWidth = 360;
-constexpr float kSliderWidth = 400;
-constexpr float kMinScale = 0.5f, kMaxScale = 1.5f;
 enum Page { kSettingsPage, kVideoPage, kAudioPage };
 
 void Mark(kit::Button& button, bool marked) {
@@ -40,9 +43,6 @@ void Mark(const OnOffSwitch& pair, bool on) {
   Mark(*pair.on, on);
   Mark(*pair.off, !on);
 }
-
-// A volume or a scale as its label shows it: hundredths, cut toward zero.
-std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100)); }
 
 constexpr std::string_view kAutoFeedKeys[3] = {"autoFeedHungry", "autoFeedVeryHungry", "autoFeedStarving"};
 
@@ -132,11 +132,9 @@ void InGameOptions::BuildVideo() {
                           [this](int v) { PressFullScreen(v); });
   AddLabel(grid, "resolutionLabel", pause_text::kResolution.In(language));
   auto& sizes = grid.Add<ui::Grid>("resolution", 3, kit::kGap);
-  for (int i = 0; i < 6; ++i) {
-    const auto size = kResolutions[static_cast<std::size_t>(i)];
-    resolutions_[i] = &sizes.Add<kit::Button>(
-        "res" + std::to_string(i + 1), std::to_string(size.width) + " x " + std::to_string(size.height),
-        [this, i] { PressResolution(i); });
+  for (int i = 0; i < options::kOfferedResolutions; ++i) {
+    resolutions_[i] = &sizes.Add<kit::Button>("res" + std::to_string(i + 1), options::ResolutionLabel(i),
+                                              [this, i] { PressResolution(i); });
   }
   vsync_ = AddSwitch(grid, "vsync", texts_.GetLocalizedValue("VSync"), [this](int v) { PressVSync(v); });
   grain_ =
@@ -219,9 +217,10 @@ void InGameOptions::RefreshOptionsVideo() {
   // A choice without a button of its own leaves the marks as they were.
   // The mark follows what the screen is drawn at: a first run in full screen is at the display's own
   // size whatever the stored choice says.
-  if (s.currentResolution >= 0 && s.currentResolution < 6) {
-    const int shown = ShownResolutionChoice(s.currentResolution, app_.WindowPixels(), 6);
-    for (int i = 0; i < 6; ++i) Mark(*resolutions_[i], i == shown);
+  if (s.currentResolution >= 0 && s.currentResolution < options::kOfferedResolutions) {
+    const int shown =
+        ShownResolutionChoice(s.currentResolution, app_.WindowPixels(), options::kOfferedResolutions);
+    for (int i = 0; i < options::kOfferedResolutions; ++i) Mark(*resolutions_[i], i == shown);
   }
   Mark(vsync_, s.isVSync);
   Mark(grain_, s.hasGrainEffect);
@@ -241,8 +240,7 @@ void InGameOptions::RefreshOptionsAudio() {
 
 // The on button passes 0 and the off button 1.
 void InGameOptions::SetBool(std::string_view key, bool& field, int value) {
-  field = value == 0;
-  if (game_.store) SettingsStore(*game_.store).WriteBool(key, field);
+  options::SetSwitch(field, key, value, game_.store);
 }
 
 void InGameOptions::PressFastAnimation(int value) {
@@ -291,14 +289,12 @@ void InGameOptions::PressTriggerAutoFeed() {
 }
 
 void InGameOptions::PressFullScreen(int value) {
-  SetBool(tag::isFullScreen, game_.settings.isFullScreen, value);
-  ApplyDisplaySettings(app_, game_.settings);
+  options::SetFullScreen(game_.settings, app_, value, game_.store);
   PressOptionsVideo();
 }
 
 void InGameOptions::PressVSync(int value) {
-  SetBool(tag::isVSync, game_.settings.isVSync, value);
-  app_.SetVsync(game_.settings.isVSync);
+  options::SetVSync(game_.settings, app_, value, game_.store);
   PressOptionsVideo();
 }
 
@@ -309,37 +305,30 @@ void InGameOptions::PressGrainEffect(int value) {
 }
 
 void InGameOptions::PressResolution(int value) {
-  game_.settings.currentResolution = value;
-  if (ResolutionFor(value)) ApplyDisplaySettings(app_, game_.settings);
+  options::SetResolution(game_.settings, app_, value, game_.store);
   if (const auto size = CameraSizeFor(value); size && setCameraSize_) setCameraSize_(*size);
-  if (game_.store) SettingsStore(*game_.store).WriteInt(tag::currentResolution, value);
   PressOptionsVideo();
 }
 
 void InGameOptions::PressUIScaleChangeValue(float value) {
-  game_.settings.uiScale = value;
-  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::uiScale, value);
-  app_.SetInterfaceScale(value);
+  options::SetInterfaceScale(game_.settings, app_, value, game_.store);
   scaleValue_->SetText(Percent(value) + "%");
 }
 
 void InGameOptions::PressSoundChangeValue(float value) {
   soundValue_->SetText(Percent(value));
-  game_.settings.soundFxVolume = value;
-  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::soundFxVolume, value);
+  options::SetLevel(game_.settings.soundFxVolume, tag::soundFxVolume, value, game_.store);
   if (audio_) audio_->SetSoundVolume();
 }
 
 void InGameOptions::PressAmbientChangeValue(float value) {
   ambientValue_->SetText(Percent(value));
-  game_.settings.ambientFxVolume = value;
-  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::ambientFxVolume, value);
+  options::SetLevel(game_.settings.ambientFxVolume, tag::ambientFxVolume, value, game_.store);
   if (audio_) audio_->SetAmbientVolume();
 }
 
 void InGameOptions::PressMusicChangeValue(float value) {
   musicValue_->SetText(Percent(value));
-  game_.settings.musicFxVolume = value;
-  if (game_.store) SettingsStore(*game_.store).WriteFloat(tag::musicFxVolume, value);
+  options::SetLevel(game_.settings.musicFxVolume, tag::musicFxVolume, value, game_.store);
   if (audio_) audio_->SetMusicVolume();
 }

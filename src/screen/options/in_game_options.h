@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/node.h"
+#include "screen/options/setting_changes.h"
 
 namespace engine {
 class App;
@@ -97,7 +98,7 @@ class InGameOptions {
   OnOffSwitch fast_, grids_, autoStore_, autoUnequip_, autoNextTurn_, tooltips_, scrap_;
   kit::Button* autoFeed_;
   OnOffSwitch fullScreen_, vsync_, grain_;
-  kit::Button* resolutions_[6];
+  kit::Button* resolutions_[options::kOfferedResolutions];
   ui::Slider* scale_;
   ui::Label* scaleValue_;
   ui::Label *soundValue_, *ambientValue_, *musicValue_;
