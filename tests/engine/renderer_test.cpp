@@ -151,6 +151,43 @@ TEST_F(RendererTest, TheAtlasStartsAfreshWhenLittleOfItIsShown) {
   EXPECT_EQ(cache.AtlasPages(), 1);
 }
 
+// A picture too large for the atlas, shown at several sizes at once, is laid from the largest
+// raster made of it that is at most twice the size wanted; one laid only in the place of smaller
+// ones goes with the others not shown, and one wider than the window is rasterised at its width.
+TEST_F(RendererTest, ALargePictureShownAtSeveralSizesIsLaidFromOneRaster) {
+  Draw([](Painter&) {});
+  detail::SvgCache cache(sdl_, assets_ / "art");
+  const auto small = cache.Get("flat/red", 300, 300, 1);
+  const auto large = cache.Get("flat/red", 400, 400, 1);
+  ASSERT_NE(small.texture, nullptr);
+  ASSERT_NE(large.texture, small.texture);
+  EXPECT_EQ(cache.Get("flat/red", 300, 300, 1).texture, large.texture);
+  EXPECT_EQ(cache.OwnRasters(), 2);
+  cache.Get("flat/red", 400, 400, 2);
+  EXPECT_EQ(cache.Get("flat/red", 300, 300, 2).texture, large.texture);
+  EXPECT_TRUE(cache.Trim(2));  // the raster of 300 pixels was not wanted since the first frame
+  EXPECT_EQ(cache.OwnRasters(), 1);
+  EXPECT_NE(cache.Get("flat/red", 900, 900, 3).texture, large.texture);  // more than twice as large
+  EXPECT_EQ(cache.Get("flat/red", 300, 300, 3).texture, large.texture);
+  EXPECT_TRUE(cache.Trim(3));  // that one was laid only in the place of a smaller one
+  EXPECT_EQ(cache.OwnRasters(), 1);
+  EXPECT_NE(cache.Get("flat/red", 300, 300, 4).texture, nullptr);  // at its own size again
+  EXPECT_EQ(cache.OwnRasters(), 2);
+  EXPECT_TRUE(cache.Trim(4));  // the largest, not shown since
+  EXPECT_EQ(cache.OwnRasters(), 1);
+  EXPECT_FALSE(cache.Trim(4));
+
+  const auto wide = cache.Get("flat/halves", 3000, 1500, 4, 1000);
+  int w = 0, h = 0;
+  ASSERT_EQ(SDL_QueryTexture(wide.texture, nullptr, nullptr, &w, &h), 0);
+  EXPECT_GE(w, 1000);
+  EXPECT_LT(w, 1200);
+  EXPECT_NEAR(h * 2, w, w / 8);
+  const auto image = Draw([](Painter& p) { p.Image("flat/halves", {-700, 0, 1600, 100}); });
+  EXPECT_TRUE(Near(image.At(50, 50), kRed));  // scaled up from the window's width
+  EXPECT_TRUE(Near(image.At(150, 50), kBlue));
+}
+
 TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
   const auto image = Draw([](Painter& p) {
     p.Image("flat/white", {0, 0, 40, 40}, {.tint = Color::Hex("#00ff00")});

@@ -303,6 +303,8 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   ++s.frame;
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   s.Flush();
+  if (SDL_GetRendererOutputSize(s.sdl, &s.screenWidth, &s.screenHeight) != 0)
+    s.screenWidth = s.screenHeight = 0;
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
@@ -318,7 +320,7 @@ void Renderer::EndFrame() {
   s.clips.clear();
   s.ApplyClip();
   if (s.frame > kKeepFrames) {
-    s.pictures->Trim(s.frame - kKeepFrames);
+    if (s.pictures->Trim(s.frame - kKeepFrames)) s.freedAt = s.frame;
     s.texts->Trim(s.frame - kKeepFrames);
     s.DropLayers(s.frame - kKeepFrames);
   }
@@ -361,7 +363,8 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   auto& s = *state_;
   if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
   const float k = s.PixelScale();
-  const auto sprite = s.pictures->Get(name, where.w * k, where.h * k, s.frame);
+  const auto sprite =
+      s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
   if (!sprite.texture) return;
   const ImageMesh mesh = BuildImageMesh(where, style);
   if (mesh.indices.empty()) return;

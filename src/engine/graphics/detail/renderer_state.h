@@ -49,6 +49,7 @@ struct RendererState {
   std::unique_ptr<SvgCache> pictures;
   std::unique_ptr<TextCache> texts;
   float pixelsPerUnit = 1;
+  int screenWidth = 0, screenHeight = 0;  // the frame's, in pixels; none when unknown
   std::vector<Transform> transforms{Transform{}};
   std::vector<SDL_Rect> clips;
   SDL_Texture* batchTexture = nullptr;
