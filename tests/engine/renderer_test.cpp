@@ -454,6 +454,40 @@ TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
   }
 }
 
+// A layer far larger than the screen holds what is seen of it and a margin: a pan within the
+// margin lays it as kept, one past it draws it again, and one that takes it off the screen
+// leaves it as it was.
+TEST_F(RendererTest, ALayerLargerThanTheScreenIsDrawnAgainAsAPanLeavesWhatItHolds) {
+  struct Step {
+    float pan;          // how far the layer lies left of the screen's edge
+    bool drawn;         // the layer asked for its content
+    int redUntil = -1;  // the screen's red part ends here, blue beyond; none: nothing shown
+  };
+  const std::vector<Step> steps{
+      {0, true, 200}, {50, false, 200},  {400, true, 100}, {420, false, 80},
+      {800, true, 0}, {1200, false, -1}, {800, false, 0},  {0, true, 200},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    bool drawn = false;
+    const auto image = Draw([&](Painter& p) {
+      // 1000 pixels wide: red on its left half, blue on its right.
+      drawn = p.BeginLayer(5, 1, {-step.pan, 0, 1000, 100});
+      if (drawn) {
+        p.FillRect({-step.pan, 0, 500, 100}, kRed);
+        p.FillRect({500 - step.pan, 0, 500, 100}, kBlue);
+      }
+      p.EndLayer();
+    });
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn, step.drawn);
+    for (const int x : {0, 40, 79, 81, 99, 101, 160, 199}) {
+      const Color wanted = step.redUntil < 0 ? kBackground : x < step.redUntil ? kRed : kBlue;
+      EXPECT_TRUE(Near(image.At(x, 50), wanted)) << x;
+    }
+  }
+}
+
 #if defined(__GLIBC__)
 // On the OpenGL renderer, where a picture that was drawn into stays with the renderer's framebuffer
 // of its size unless it is taken off: a layer laid at a new size each frame, as through a zoom,
