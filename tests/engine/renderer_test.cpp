@@ -151,6 +151,43 @@ TEST_F(RendererTest, TheAtlasStartsAfreshWhenLittleOfItIsShown) {
   EXPECT_EQ(cache.AtlasPages(), 1);
 }
 
+// A picture too large for the atlas, shown at several sizes at once, is laid from the largest
+// raster made of it that is at most twice the size wanted; one laid only in the place of smaller
+// ones goes with the others not shown, and one wider than the window is rasterised at its width.
+TEST_F(RendererTest, ALargePictureShownAtSeveralSizesIsLaidFromOneRaster) {
+  Draw([](Painter&) {});
+  detail::SvgCache cache(sdl_, assets_ / "art");
+  const auto small = cache.Get("flat/red", 300, 300, 1);
+  const auto large = cache.Get("flat/red", 400, 400, 1);
+  ASSERT_NE(small.texture, nullptr);
+  ASSERT_NE(large.texture, small.texture);
+  EXPECT_EQ(cache.Get("flat/red", 300, 300, 1).texture, large.texture);
+  EXPECT_EQ(cache.OwnRasters(), 2);
+  cache.Get("flat/red", 400, 400, 2);
+  EXPECT_EQ(cache.Get("flat/red", 300, 300, 2).texture, large.texture);
+  EXPECT_TRUE(cache.Trim(2));  // the raster of 300 pixels was not wanted since the first frame
+  EXPECT_EQ(cache.OwnRasters(), 1);
+  EXPECT_NE(cache.Get("flat/red", 900, 900, 3).texture, large.texture);  // more than twice as large
+  EXPECT_EQ(cache.Get("flat/red", 300, 300, 3).texture, large.texture);
+  EXPECT_TRUE(cache.Trim(3));  // that one was laid only in the place of a smaller one
+  EXPECT_EQ(cache.OwnRasters(), 1);
+  EXPECT_NE(cache.Get("flat/red", 300, 300, 4).texture, nullptr);  // at its own size again
+  EXPECT_EQ(cache.OwnRasters(), 2);
+  EXPECT_TRUE(cache.Trim(4));  // the largest, not shown since
+  EXPECT_EQ(cache.OwnRasters(), 1);
+  EXPECT_FALSE(cache.Trim(4));
+
+  const auto wide = cache.Get("flat/halves", 3000, 1500, 4, 1000);
+  int w = 0, h = 0;
+  ASSERT_EQ(SDL_QueryTexture(wide.texture, nullptr, nullptr, &w, &h), 0);
+  EXPECT_GE(w, 1000);
+  EXPECT_LT(w, 1200);
+  EXPECT_NEAR(h * 2, w, w / 8);
+  const auto image = Draw([](Painter& p) { p.Image("flat/halves", {-700, 0, 1600, 100}); });
+  EXPECT_TRUE(Near(image.At(50, 50), kRed));  // scaled up from the window's width
+  EXPECT_TRUE(Near(image.At(150, 50), kBlue));
+}
+
 TEST_F(RendererTest, TintsFadesMirrorsAndRotates) {
   const auto image = Draw([](Painter& p) {
     p.Image("flat/white", {0, 0, 40, 40}, {.tint = Color::Hex("#00ff00")});
@@ -414,6 +451,40 @@ TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
     EXPECT_TRUE(Near(image.At(125, 25), kBackground));
     EXPECT_TRUE(Near(image.At(1, 75), kBlue));
     EXPECT_TRUE(Near(image.At(25, 75), kBackground));
+  }
+}
+
+// A layer far larger than the screen holds what is seen of it and a margin: a pan within the
+// margin lays it as kept, one past it draws it again, and one that takes it off the screen
+// leaves it as it was.
+TEST_F(RendererTest, ALayerLargerThanTheScreenIsDrawnAgainAsAPanLeavesWhatItHolds) {
+  struct Step {
+    float pan;          // how far the layer lies left of the screen's edge
+    bool drawn;         // the layer asked for its content
+    int redUntil = -1;  // the screen's red part ends here, blue beyond; none: nothing shown
+  };
+  const std::vector<Step> steps{
+      {0, true, 200}, {50, false, 200},  {400, true, 100}, {420, false, 80},
+      {800, true, 0}, {1200, false, -1}, {800, false, 0},  {0, true, 200},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    bool drawn = false;
+    const auto image = Draw([&](Painter& p) {
+      // 1000 pixels wide: red on its left half, blue on its right.
+      drawn = p.BeginLayer(5, 1, {-step.pan, 0, 1000, 100});
+      if (drawn) {
+        p.FillRect({-step.pan, 0, 500, 100}, kRed);
+        p.FillRect({500 - step.pan, 0, 500, 100}, kBlue);
+      }
+      p.EndLayer();
+    });
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn, step.drawn);
+    for (const int x : {0, 40, 79, 81, 99, 101, 160, 199}) {
+      const Color wanted = step.redUntil < 0 ? kBackground : x < step.redUntil ? kRed : kBlue;
+      EXPECT_TRUE(Near(image.At(x, 50), wanted)) << x;
+    }
   }
 }
 

@@ -91,10 +91,11 @@ bool RendererState::TakeLayerSlot(Layer& layer) {
   // small steps, as every slot of a page pays for the step on both of its sides.
   constexpr int kStep = 8;
   const auto stepUp = [](int v) { return (v + kStep - 1) / kStep * kStep; };
-  int slotWidth = stepUp(layer.width), slotHeight = stepUp(layer.height);
+  const int width = layer.part.w, height = layer.part.h;
+  int slotWidth = stepUp(width), slotHeight = stepUp(height);
   // One larger than a page has a page of its own, to its size.
   const bool alone = slotWidth > layerPageSide || slotHeight > layerPageSide;
-  if (alone) slotWidth = layer.width, slotHeight = layer.height;
+  if (alone) slotWidth = width, slotHeight = height;
   LayerPage* page = nullptr;
   int slotsOfTheSize = 0;
   for (const auto& p : layerPages) {
@@ -143,8 +144,8 @@ bool RendererState::TakeLayerSlot(Layer& layer) {
   ++page->inUse;
   layer.page = page;
   layer.slot = slot;
-  layer.area = {slot % page->columns * page->slotWidth, slot / page->columns * page->slotHeight, layer.width,
-                layer.height};
+  layer.area = {slot % page->columns * page->slotWidth, slot / page->columns * page->slotHeight, width,
+                height};
   return true;
 }
 
@@ -303,6 +304,8 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   ++s.frame;
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   s.Flush();
+  if (SDL_GetRendererOutputSize(s.sdl, &s.screenWidth, &s.screenHeight) != 0)
+    s.screenWidth = s.screenHeight = 0;
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
@@ -318,7 +321,7 @@ void Renderer::EndFrame() {
   s.clips.clear();
   s.ApplyClip();
   if (s.frame > kKeepFrames) {
-    s.pictures->Trim(s.frame - kKeepFrames);
+    if (s.pictures->Trim(s.frame - kKeepFrames)) s.freedAt = s.frame;
     s.texts->Trim(s.frame - kKeepFrames);
     s.DropLayers(s.frame - kKeepFrames);
   }
@@ -361,7 +364,8 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   auto& s = *state_;
   if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
   const float k = s.PixelScale();
-  const auto sprite = s.pictures->Get(name, where.w * k, where.h * k, s.frame);
+  const auto sprite =
+      s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
   if (!sprite.texture) return;
   const ImageMesh mesh = BuildImageMesh(where, style);
   if (mesh.indices.empty()) return;
@@ -500,24 +504,38 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const int left = static_cast<int>(std::floor(a.x)), top = static_cast<int>(std::floor(a.y));
   const SDL_Rect to{left, top, static_cast<int>(std::floor(b.x)) - left,
                     static_cast<int>(std::floor(b.y)) - top};
-  if (to.w <= 0 || to.h <= 0) {
+  // The part of it on the screen, in its own pixels.
+  SDL_Rect seen{0, 0, to.w, to.h};
+  if (to.w > 0 && to.h > 0 && s.screenWidth > 0 && s.screenHeight > 0) {
+    const int x0 = std::max(0, -to.x), y0 = std::max(0, -to.y);
+    const int x1 = std::min(to.w, s.screenWidth - to.x), y1 = std::min(to.h, s.screenHeight - to.y);
+    seen = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (to.w <= 0 || to.h <= 0 || seen.w <= 0 || seen.h <= 0) {
     s.openLayer = detail::RendererState::OpenLayer{};
     return false;
   }
   auto& layer = s.layers[id];
   layer.lastUsed = s.frame;
   s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to};
+  const SDL_Rect& part = layer.part;
+  const bool holdsWhatIsSeen = seen.x >= part.x && seen.y >= part.y && seen.x + seen.w <= part.x + part.w &&
+                               seen.y + seen.h <= part.y + part.h;
   const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
-                    (layer.page || layer.used.w <= 0 || !s.rasterising);
+                    holdsWhatIsSeen && (layer.page || layer.used.w <= 0 || !s.rasterising);
   if (kept) return false;
   s.Flush();
   layer.version = version;
   layer.used = {};
-  if (layer.width != to.w || layer.height != to.h) {
-    s.FreeLayerSlot(layer);
-    layer.width = to.w;
-    layer.height = to.h;
-  }
+  // What is seen and a margin, so that a pan draws it again only now and then.
+  constexpr int kMargin = 128;
+  const int x0 = std::max(0, seen.x - kMargin), y0 = std::max(0, seen.y - kMargin);
+  const int x1 = std::min(to.w, seen.x + seen.w + kMargin), y1 = std::min(to.h, seen.y + seen.h + kMargin);
+  const SDL_Rect held{x0, y0, x1 - x0, y1 - y0};
+  if (held.w != layer.part.w || held.h != layer.part.h) s.FreeLayerSlot(layer);
+  layer.width = to.w;
+  layer.height = to.h;
+  layer.part = held;
   if (s.rasterising) {
     if (!layer.page && !s.TakeLayerSlot(layer)) {
       // No room for a picture of its own: the content is drawn straight onto the frame, and a
@@ -537,8 +555,9 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   }
   s.openLayer->drawing = true;
   const SDL_Rect& area = layer.area;
-  s.pixelShift = layer.page ? Vec2{static_cast<float>(to.x - area.x), static_cast<float>(to.y - area.y)}
-                            : Vec2{static_cast<float>(to.x), static_cast<float>(to.y)};
+  const float cornerX = static_cast<float>(to.x + held.x), cornerY = static_cast<float>(to.y + held.y);
+  s.pixelShift = layer.page ? Vec2{cornerX - static_cast<float>(area.x), cornerY - static_cast<float>(area.y)}
+                            : Vec2{cornerX, cornerY};
   s.ApplyClip();
   return true;
 }
@@ -566,8 +585,8 @@ void Renderer::EndLayer() {
       const float dy = layer.page ? static_cast<float>(layer.area.y) : 0;
       const int x0 = std::max(0, static_cast<int>(std::floor(open.x0 - dx)));
       const int y0 = std::max(0, static_cast<int>(std::floor(open.y0 - dy)));
-      const int x1 = std::min(layer.width, static_cast<int>(std::ceil(open.x1 - dx)));
-      const int y1 = std::min(layer.height, static_cast<int>(std::ceil(open.y1 - dy)));
+      const int x1 = std::min(layer.part.w, static_cast<int>(std::ceil(open.x1 - dx)));
+      const int y1 = std::min(layer.part.h, static_cast<int>(std::ceil(open.y1 - dy)));
       if (x1 > x0 && y1 > y0) layer.used = {x0, y0, x1 - x0, y1 - y0};
     }
     if (layer.used.w <= 0) s.FreeLayerSlot(layer);
@@ -575,7 +594,8 @@ void Renderer::EndLayer() {
   if (!layer.page || !s.rasterising || layer.used.w <= 0) return;
   // Through the batch, so that layers laid one after another go as one call.
   const SDL_Rect& u = layer.used;
-  const float left = static_cast<float>(open.to.x + u.x), top = static_cast<float>(open.to.y + u.y);
+  const float left = static_cast<float>(open.to.x + layer.part.x + u.x),
+              top = static_cast<float>(open.to.y + layer.part.y + u.y);
   const float right = left + static_cast<float>(u.w), bottom = top + static_cast<float>(u.h);
   const float pw = static_cast<float>(layer.page->width), ph = static_cast<float>(layer.page->height);
   const float u0 = static_cast<float>(layer.area.x + u.x) / pw,

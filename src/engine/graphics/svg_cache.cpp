@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -17,6 +18,7 @@ struct SvgCache::Picture {
     Sprite sprite;
     bool own = false;  // a texture of its own rather than a place on an atlas page
     std::uint64_t lastUsed = 0;
+    std::uint64_t lastWanted = 0;  // when it was last shown at its own size, not for a smaller one
   };
   std::map<std::pair<int, int>, Raster> rasters;
 
@@ -124,12 +126,41 @@ SvgCache::Picture* SvgCache::Load(std::string_view name) {
 
 bool SvgCache::Has(std::string_view name) { return Load(name)->handle != nullptr; }
 
-Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame) {
+Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame,
+                     int largest) {
   Picture* picture = Load(name);
   if (!picture->handle) return {};
+  const bool large = Bucket(pixelWidth) > kAtlasLargest || Bucket(pixelHeight) > kAtlasLargest;
+  if (large && largest > 0) {
+    // More pixels than the window has are never all seen at once: the raster stops at its size.
+    const float over = std::max(pixelWidth, pixelHeight) / static_cast<float>(largest);
+    if (over > 1) pixelWidth /= over, pixelHeight /= over;
+  }
   const std::pair size{Bucket(pixelWidth), Bucket(pixelHeight)};
+  if (large) {
+    // A large picture shown at several sizes at once (clouds that pulse, a zoom on its way) is
+    // laid from the largest raster made of it, when that is at most twice the size wanted: scaled
+    // down that little, it looks the same, and one raster takes the place of a handful.
+    Picture::Raster* best = nullptr;
+    std::int64_t bestArea = 0;
+    for (auto& [at, raster] : picture->rasters) {
+      if (!raster.own || !raster.sprite.texture) continue;
+      if (at.first < size.first || at.second < size.second || at.first > 2 * size.first ||
+          at.second > 2 * size.second)
+        continue;
+      const std::int64_t area = std::int64_t{at.first} * at.second;
+      if (area > bestArea) best = &raster, bestArea = area;
+    }
+    if (best) {
+      best->lastUsed = frame;
+      if (const auto own = picture->rasters.find(size); own != picture->rasters.end() && &own->second == best)
+        best->lastWanted = frame;
+      return best->sprite;
+    }
+  }
   auto& raster = picture->rasters[size];
   raster.lastUsed = frame;
+  raster.lastWanted = frame;
   if (raster.sprite.texture) return raster.sprite;
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.first, size.second);
@@ -165,12 +196,16 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
   return raster.sprite;
 }
 
-void SvgCache::Trim(std::uint64_t frame) {
+bool SvgCache::Trim(std::uint64_t frame) {
+  bool freed = false;
   for (auto& [name, picture] : pictures_) {
-    std::erase_if(picture->rasters, [frame](auto& entry) {
+    std::erase_if(picture->rasters, [frame, &freed](auto& entry) {
       // A place on an atlas page is not given back one by one: the pages go all at once below.
-      if (entry.second.lastUsed >= frame || !entry.second.own) return false;
+      // A large raster laid of late only for smaller sizes goes too: after a zoom out, say, those
+      // are rasterised again at their own sizes, and the one no larger than needed is kept.
+      if (entry.second.lastWanted >= frame || !entry.second.own) return false;
       SDL_DestroyTexture(entry.second.sprite.texture);
+      freed = true;
       return true;
     });
   }
@@ -181,6 +216,15 @@ void SvgCache::Trim(std::uint64_t frame) {
     }
     ClearAtlas();
   }
+  return freed;
+}
+
+int SvgCache::OwnRasters() const {
+  int count = 0;
+  for (const auto& [name, picture] : pictures_) {
+    for (const auto& [size, raster] : picture->rasters) count += raster.own && raster.sprite.texture ? 1 : 0;
+  }
+  return count;
 }
 
 bool SvgCache::CompactAtlas(std::uint64_t shownSince) {

@@ -49,6 +49,7 @@ struct RendererState {
   std::unique_ptr<SvgCache> pictures;
   std::unique_ptr<TextCache> texts;
   float pixelsPerUnit = 1;
+  int screenWidth = 0, screenHeight = 0;  // the frame's, in pixels; none when unknown
   std::vector<Transform> transforms{Transform{}};
   std::vector<SDL_Rect> clips;
   SDL_Texture* batchTexture = nullptr;
@@ -75,12 +76,15 @@ struct RendererState {
   struct Layer {
     LayerPage* page = nullptr;  // none: not rasterised, or nothing in it
     int slot = -1;
-    SDL_Rect area{};  // its place on its page
     int width = 0, height = 0;
+    // The part of it that its picture holds, in its own pixels: a layer far larger than the screen,
+    // close in, holds what is on the screen and a margin around it.
+    SDL_Rect part{};
+    SDL_Rect area{};  // the place of that part on its page
     std::uint64_t version = 0;
     std::uint64_t lastUsed = 0;
-    // The part of the picture that anything was drawn in, the only part laid; none at all for a
-    // layer with nothing in it, which keeps no slot.
+    // The part of the picture that anything was drawn in, from the corner of `part`, the only
+    // part laid; none at all for a layer with nothing in it, which keeps no slot.
     SDL_Rect used{};
   };
   struct OpenLayer {
@@ -99,7 +103,7 @@ struct RendererState {
   Vec2 pixelShift{};  // taken off every pixel position while a layer is drawn
   void DropLayers(std::uint64_t unusedSince);
   // A slot of the layer's size on a page, made when none is free; false when no texture is to be had.
-  bool TakeLayerSlot(Layer& layer);
+  bool TakeLayerSlot(Layer& layer);  // for its part
   void FreeLayerSlot(Layer& layer);
 };
 

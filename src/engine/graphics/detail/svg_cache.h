@@ -31,11 +31,17 @@ class SvgCache {
   SvgCache& operator=(const SvgCache&) = delete;
 
   bool Has(std::string_view name);
-  // The picture rasterised for at least this many pixels; null for a missing picture, which is
-  // logged the first time.
-  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame);
-  // Lets go of rasters not used since `frame`; between frames only, as it may empty the atlas.
-  void Trim(std::uint64_t frame);
+  // The picture rasterised for at least this many pixels, or, for one too large for the atlas,
+  // for as many as the largest side given, `largest`, holds: the GPU scales it up from there. Null
+  // for a missing picture, which is logged the first time.
+  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame,
+             int largest = 0);
+  // Lets go of rasters not used since `frame`, and of large ones shown since then only in the
+  // place of smaller ones; between frames only, as it may empty the atlas. True when a texture of
+  // its own went.
+  bool Trim(std::uint64_t frame);
+  // Large rasters made so far, for the tests.
+  int OwnRasters() const;
   // Starts the atlas afresh when what was shown since the frame given takes little of its pages;
   // true when it did.
   bool CompactAtlas(std::uint64_t shownSince);
