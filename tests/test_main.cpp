@@ -1,4 +1,5 @@
-// Runs every test program without a display or a sound device, whatever the shell provides.
+// Runs every test program without a display or a sound device, whatever the shell provides, and
+// with STRAGGLERS_ASSETS naming this tree's assets unless the shell names others.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

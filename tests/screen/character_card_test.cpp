@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/fake_painter.h"
@@ -64,7 +66,7 @@ class Card : public testing::Test {
   CharacterStats& Ann() { return group->listOfCharacters[0]; }
 
   GameManager game;
-  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  LocalizationManager texts{std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text"};
   test::FakePainter painter;
   ui::Root root{painter};
   CharacterGroup* group;

@@ -18,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourceSounds() {
-  const char* assets = std::getenv("STRAGGLERS_ASSETS");
-  return fs::path(assets ? assets : STRAGGLERS_SOURCE_ASSETS) / "sound";
-}
+fs::path SourceSounds() { return fs::path(std::getenv("STRAGGLERS_ASSETS")) / "sound"; }
 
 TEST(SoundNames, EveryNameAndVariantTheRulesUseHasItsFile) {
   const fs::path folder = SourceSounds();

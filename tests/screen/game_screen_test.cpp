@@ -25,8 +25,7 @@ class GameScreenTest : public testing::Test {
     // A window when one is asked for, to see and time the map as the player's display shows it.
     options.headless = std::getenv("STRAGGLERS_MAP_WINDOW") == nullptr;
     options.window = {1920, 1080};
-    const char* assets = std::getenv("STRAGGLERS_ASSETS");
-    options.assets = assets ? assets : STRAGGLERS_SOURCE_ASSETS;
+    options.assets = std::getenv("STRAGGLERS_ASSETS");
     app = std::make_unique<engine::App>(options);
     app->RegisterScreen("gameplay",
                         [build](engine::App& a) { return std::make_unique<GameScreen>(a, build); });

@@ -418,7 +418,7 @@ TEST_F(GroupPanelTest, TheMineButtonPlantsTheCarriedMineAndThenHides) {
 }
 
 TEST_F(GroupPanelTest, TheBattleBoxNamesWhatItsFiguresForesee) {
-  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  LocalizationManager texts{std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text"};
   texts.LoadLocalizedText("localizedText_en");
   hud->Group().BindTooltips(texts);
   CharacterGroup& group = PlayerGroup(2);

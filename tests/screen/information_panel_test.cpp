@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/fake_painter.h"
@@ -53,7 +55,7 @@ class ObjectivesPage : public testing::Test {
 
   static constexpr const char* kDetails = "information/objectivesPage/details";
   GameManager game;
-  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  LocalizationManager texts{std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text"};
   test::FakePainter painter;
   ui::Root root{painter};
   InformationPanel panel{game, texts, root.Top()};

@@ -87,7 +87,7 @@ class Inventory : public testing::Test {
   GameManager game;
   test::FakePainter painter;
   ui::Root root{painter};
-  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  LocalizationManager texts{std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text"};
   CharacterGroup* group = nullptr;
   std::unique_ptr<inventory::InventoryPanel> panel;
   std::unique_ptr<inventory::EquipmentSlots> equipment;

@@ -23,7 +23,7 @@ class MapMotionTest : public testing::Test {
     options.headless = std::getenv("STRAGGLERS_MAP_WINDOW") == nullptr;
     options.window = {1920, 1080};
     const char* assets = std::getenv("STRAGGLERS_ASSETS");
-    options.assets = assets ? assets : STRAGGLERS_SOURCE_ASSETS;
+    options.assets = assets;
     app = std::make_unique<engine::App>(options);
     app->RegisterScreen("gameplay", [](engine::App& a) {
       return std::make_unique<GameScreen>(a, [](GameManager& game) {

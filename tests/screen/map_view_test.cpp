@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ namespace {
 
 std::filesystem::path ArtFolder() {
   const char* assets = std::getenv("STRAGGLERS_ASSETS");
-  return std::filesystem::path(assets ? assets : STRAGGLERS_SOURCE_ASSETS) / "art";
+  return std::filesystem::path(assets) / "art";
 }
 
 bool IsGround(const std::string& name) { return name.starts_with("ground/ground_"); }

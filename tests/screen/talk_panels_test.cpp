@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ TEST_F(TalkPanelsTest, AFriendlyTalkShowsItsRecordAndARefreshDrawsNothingNew) {
 }
 
 TEST_F(TalkPanelsTest, AGiftIsMadeWithTheInventorysOfferButton) {
-  LocalizationManager texts{STRAGGLERS_SOURCE_ASSETS "/text"};
+  LocalizationManager texts{std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text"};
   texts.LoadLocalizedText("localizedText_en");
   inventory::InventoryPanel inventory(game, texts, side);
   game.ui.selectedGroup = player.Handle();
@@ -201,7 +202,7 @@ TEST(GameScreenEnding, TheCoversButtonsComeAtThreeSecondsAndCallTheirHooks) {
   options.headless = true;
   options.window = {1920, 1080};
   const char* assets = std::getenv("STRAGGLERS_ASSETS");
-  options.assets = assets ? assets : STRAGGLERS_SOURCE_ASSETS;
+  options.assets = assets;
   engine::App app(options);
   int back = 0, again = 0;
   app.RegisterScreen("gameplay", [&](engine::App& a) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "texts/language/localization.h"
@@ -10,7 +11,7 @@ namespace {
 
 LocalizationManager English() {
   const char* assets = std::getenv("STRAGGLERS_ASSETS");
-  LocalizationManager texts(std::filesystem::path(assets ? assets : STRAGGLERS_SOURCE_ASSETS) / "text");
+  LocalizationManager texts(std::filesystem::path(assets) / "text");
   texts.LoadLocalizedText("localizedText_en");
   return texts;
 }

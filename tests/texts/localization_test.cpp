@@ -27,7 +27,7 @@ constexpr std::string_view kMissing = "Localized text not found";
 
 fs::path Assets() {
   const char* assets = std::getenv("STRAGGLERS_ASSETS");
-  return fs::path(assets ? assets : STRAGGLERS_SOURCE_ASSETS) / "text";
+  return fs::path(assets) / "text";
 }
 
 struct OwnResources : testing::Test {
@@ -99,7 +99,7 @@ TEST(ShippedTexts, ADogsFirstNameIsItsRaceAsTheTextsNameIt) {
 // The keys that the code of the layers that read texts looks up with a literal: calls of the lookups
 // with a quoted key, and the entries of constant arrays named for their keys.
 std::map<std::string, std::string> KeysLookedUpInTheCode() {
-  const fs::path source = fs::path(STRAGGLERS_SOURCE_ASSETS).parent_path() / "src";
+  const fs::path source = fs::path(std::getenv("STRAGGLERS_ASSETS")).parent_path() / "src";
   const std::regex call(R"re(\b(?:GetLocalizedValue|Localized|text|line)\(\s*"([A-Za-z0-9_]+)"\s*\))re");
   const std::regex array(R"re(\bk\w*Keys\w*(?:\[\w*\])?\s*(?:=\s*)?\{([^}]*)\})re");
   const std::regex quoted(R"re("([A-Za-z0-9_]+)")re");
