@@ -45,7 +45,9 @@ namespace {
 
 // The zoom a new game opens at: a few cells around the first group.
 constexpr float kStartZoom = 340;
-constexpr float kMarkerSide = 56;  // the pointer marker, drawn with its centre on the pointer
+// The pointer marker, drawn with its centre on the pointer, is as large on the screen as a pointer
+// is: this many pixels of a display 1080 pixels high, whatever the window's size or the scale.
+constexpr float kMarkerSide = 56;
 
 // Room left free over the notification icons for the buttons of the top right corner.
 constexpr float kTopRightButtons = 64;
@@ -381,9 +383,15 @@ void GameScreen::DrawBehind(engine::Painter& painter) {
   // The grain lies on the map alone; the interface stays clear of it.
   if (game_->settings.hasGrainEffect) painter.LayFilmGrain({0, 0, canvas.x, canvas.y});
   if (const auto marker = cellPointer_->Marker()) {
+    const float side = MarkerSide();
     painter.Image(CellPointer::MarkerPicture(*marker),
-                  {pointerAt_.x - kMarkerSide / 2, pointerAt_.y - kMarkerSide / 2, kMarkerSide, kMarkerSide});
+                  {pointerAt_.x - side / 2, pointerAt_.y - side / 2, side, side});
   }
+}
+
+float GameScreen::MarkerSide() const {
+  const float display = static_cast<float>(app_.DisplaySize().height);
+  return kMarkerSide * display / 1080 * app_.CanvasUnitsPerScreenPixel();
 }
 
 std::optional<engine::Vec2> GameScreen::CellOnCanvas(engine::HexPoint cell) {
