@@ -100,16 +100,17 @@ TEST(LoadingScreen, TheMenuIsRequestedTenSecondsInAndOnlyAfterTheLogoHasFadedOut
 }
 
 TEST(MainMenu, TheBackdropFillsWindowsOfEveryShape) {
-  for (const engine::PixelSize window : {engine::PixelSize{1680, 1050}, engine::PixelSize{1280, 720},
-                                         engine::PixelSize{1280, 1024}}) {
+  for (const engine::PixelSize window :
+       {engine::PixelSize{1680, 1050}, engine::PixelSize{1280, 720}, engine::PixelSize{1280, 1024}}) {
     Driver game({.window = window});
     ASSERT_TRUE(game.RunUntilScreen("menu", 11));
     game.Seconds(1.1);  // the fade in from black
     const auto picture = game.Screenshot();
     ASSERT_TRUE(picture);
     const int w = picture->width - 1, h = picture->height - 1;
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w, 0}, std::pair{0, h}, std::pair{w, h},
-                              std::pair{w / 2, 0}, std::pair{w / 2, h}, std::pair{0, h / 2}, std::pair{w, h / 2}}) {
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{w, 0}, std::pair{0, h}, std::pair{w, h}, std::pair{w / 2, 0},
+          std::pair{w / 2, h}, std::pair{0, h / 2}, std::pair{w, h / 2}}) {
       const engine::Color c = picture->At(x, y);
       EXPECT_GT(c.r + c.g + c.b, 0.05f) << window.width << "x" << window.height << " at " << x << "," << y;
     }
