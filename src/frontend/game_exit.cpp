@@ -62,6 +62,8 @@ void GameExit::PressNoExitApplication() {
 void GameExit::PressYesExitApplication() { SaveAndLeave(); }
 
 void GameExit::PressSaveGame() {
+  // The game's language is known only once the game has started.
+  SetTexts();
   if (!IsLost()) saving_->SetVisible(true);
   SaveAndLeave();
 }

@@ -97,3 +97,25 @@ TEST(SaveAndContinue, ASavePressedWhileTheTurnPlaysKeepsTheWholeTurn) {
   EXPECT_FALSE(W(game).ui.isTurnRunning);
   EXPECT_GT(test::FirstPlayerGroup(W(game)).actionPoints, 1) << "the turn's points were given";
 }
+
+TEST(SaveAndContinue, TheSavingNoticeSpeaksTheGamesLanguage) {
+  const struct {
+    int language;
+    const char* notice;
+  } cases[] = {{1, "Guardando la partida"}, {2, "Salvando"}, {0, "Game is saving"}};
+  for (const auto& c : cases) {
+    Driver game({.storedSettings = [&c](SettingsStore& s) {
+      s.WriteInt(settings_tag::mapSize, 0);
+      s.WriteInt(settings_tag::language, c.language);
+    }});
+    test::PlayNewGame(game);
+    game.PressKey("Space");
+    game.Frames(2);
+    game.PressKey("Escape");
+    game.Frames(2);
+    game.Press("options/leave/saveAndExit");
+    game.Step();
+    ASSERT_TRUE(game.Get("savingGame").IsShown());
+    EXPECT_EQ(game.LabelText("savingGame").rfind(c.notice, 0), 0u) << game.LabelText("savingGame");
+  }
+}
