@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -93,6 +94,25 @@ TEST(Options, AResolutionChosenInFullScreenIsTheOneShown) {
   EXPECT_TRUE(game.App().IsFullScreen());
   EXPECT_EQ(game.App().WindowPixels(), (engine::PixelSize{1680, 1050}));
   EXPECT_EQ(Marked(game, "options/videoTab/resolution"), 3);
+}
+
+// The next run reads the file as the disk holds it a frame after the presses: a program stopped
+// then, or one that fails, still starts with the choices the player made.
+TEST(Options, ChangesAreOnDiskForTheNextRunAtOnce) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  game.Press("options/settings/fast/off");
+  game.Press("options/settings/grid/on");
+  game.Press("options/settings/language/portuguese");
+  game.Press("options/tabs/video");
+  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.9f);
+  game.Step();
+  engine::Store nextRun(game.DataFolder());
+  EXPECT_EQ(nextRun.LoadBool(kSettingsFile, tag::hasFastAnimation), false);
+  EXPECT_EQ(nextRun.LoadBool(kSettingsFile, tag::hasGrids), true);
+  EXPECT_EQ(nextRun.LoadInt(kSettingsFile, tag::language), 2);
+  EXPECT_EQ(nextRun.LoadFloat(kSettingsFile, tag::uiScale), 0.9f);
 }
 
 TEST(Options, ChangesOutliveTheMenu) {
