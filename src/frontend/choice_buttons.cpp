@@ -3,12 +3,7 @@
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 
-void MarkButton(ui::Button& button, bool chosen) {
-  auto style = kit::ButtonStyleFor(chosen ? kit::ButtonKind::Main : kit::ButtonKind::Normal);
-  style.text = chosen ? kit::Body(kit::colour::kInk) : kit::Body();
-  style.text.align = engine::Align::Center;
-  button.SetStyle(style);
-}
+void MarkButton(ui::Button& button, bool chosen) { button.SetStyle(kit::ChoiceStyleFor(chosen)); }
 
 ui::Button& ChoiceButtons::AddChoice(std::string_view name, std::string_view label,
                                      std::function<void()> press) {

@@ -62,6 +62,8 @@ void GameExit::PressNoExitApplication() {
 void GameExit::PressYesExitApplication() { SaveAndLeave(); }
 
 void GameExit::PressSaveGame() {
+  // The game's language is known only once the game has started.
+  SetTexts();
   if (!IsLost()) saving_->SetVisible(true);
   SaveAndLeave();
 }
@@ -81,6 +83,9 @@ void GameExit::SaveAndLeave() {
 
 engine::Routine GameExit::SaveLateGame() {
   co_await engine::WaitRealSeconds{engine::Seconds{kSaveDelay}};
+  // A save pressed while the turn plays waits for its end: a file written half way through
+  // would continue the game with the rest of the turn lost.
+  co_await engine::WaitUntil{[this] { return !game_.ui.isTurnRunning; }};
   saveFailed_ =
       hooks_.fullSave ? !hooks_.fullSave() : FullSave(game_, application_.store) != SaveResult::Saved;
   saving_->SetVisible(false);

@@ -352,7 +352,8 @@ void MainMenu::DrawBehind(engine::Painter& painter) {
 
 void MainMenu::OnFreeKey(const engine::KeyEvent& event) {
   if (!event.down || event.repeat || event.key != "Escape") return;
-  // Escape closes what is open, one step at a time; on the bare menu it quits.
+  // Escape closes what is open, one step at a time; on the bare menu it does nothing, so that a
+  // stray key never ends the program.
   if (leaving_) return;
   if (setup_->Back()) return;
   if (options_->IsOpen()) {
@@ -366,7 +367,5 @@ void MainMenu::OnFreeKey(const engine::KeyEvent& event) {
     notice_->SetVisible(false);
     noticeKey_.clear();
     ShowMainButtons();
-  } else {
-    GetApp().Quit();
   }
 }

@@ -31,8 +31,9 @@ const engine::Color kTakenFrame{12 / 255.0f, 10 / 255.0f, 7 / 255.0f, 1};
 const engine::Color kTakenBack{99 / 255.0f, 99 / 255.0f, 99 / 255.0f, 1};
 const engine::Color kTakenImage{72 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 const engine::Color kFreeFrame{79 / 255.0f, 68 / 255.0f, 51 / 255.0f, 1};
+// A taken profession's button and icon are both this grey.
 const engine::Color kTakenProfession{0.13f, 0.13f, 0.13f, 1};
-const engine::Color kTakenProfessionImage{0.3f, 0.3f, 0.3f, 1};
+const engine::Color kWhite{1, 1, 1, 1};
 
 ui::Skin TileSkin(engine::Color back, engine::Color frame) {
   const ui::BoxStyle normal{back, frame, kit::kBorderWidth * 2, kit::kRadius};
@@ -214,8 +215,8 @@ void SurvivorEditor::OnPressPortraitChange() {
   for (int i = 0; i < kChoosablePortraits; ++i) {
     ui::Node& tile = *portraitButtons_[static_cast<std::size_t>(i)];
     const bool taken = choice.SurvivorsWithThisPortrait(i);
-    tile.SetSkin(taken ? TileSkin(kTakenBack, kTakenFrame) : TileSkin(kit::colour::kRaised, kFreeFrame));
-    TilePicture(tile).SetTint(taken ? kTakenImage : engine::Color{1, 1, 1, 1});
+    tile.SetSkin(taken ? TileSkin(kTakenBack, kTakenFrame) : TileSkin(kWhite, kFreeFrame));
+    TilePicture(tile).SetTint(taken ? kTakenImage : kWhite);
     tile.SetEnabled(!taken);
   }
   portraitChooser_->SetVisible(true);
@@ -235,7 +236,7 @@ void SurvivorEditor::OnPressProfessionChange() {
   for (int i = 0; i < kMenuProfessions; ++i) {
     const bool taken = choice.SurvivorWithThisProfession(i);
     ui::Node& tile = *professionButtons_[static_cast<std::size_t>(i)];
-    TilePicture(tile).SetTint(taken ? kTakenProfessionImage : engine::Color{1, 1, 1, 1});
+    TilePicture(tile).SetTint(taken ? kTakenProfession : kWhite);
     tile.SetSkin(TileSkin(taken ? kTakenProfession : kit::colour::kRaised, kit::colour::kBorder));
   }
   professionChooser_->SetVisible(true);

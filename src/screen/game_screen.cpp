@@ -44,8 +44,10 @@
 namespace {
 
 // The zoom a new game opens at: a few cells around the first group.
-constexpr float kStartZoom = 340;
-constexpr float kMarkerSide = 56;  // the pointer marker, drawn with its centre on the pointer
+constexpr float kStartZoom = 218;
+// The pointer marker, drawn with its centre on the pointer, is as large on the screen as a pointer
+// is: this many pixels of a display 1080 pixels high, whatever the window's size or the scale.
+constexpr float kMarkerSide = 56;
 
 // Room left free over the notification icons for the buttons of the top right corner.
 constexpr float kTopRightButtons = 64;
@@ -95,7 +97,12 @@ void GameScreen::Enter() {
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
-  CentreOnFirstGroup();
+  // A continued game opens where its view was saved; a new one on its first group.
+  if (game_->ui.cameraTarget != engine::WorldPoint{}) {
+    camera_->CentreOn({game_->ui.cameraTarget.x, game_->ui.cameraTarget.y});
+  } else {
+    CentreOnFirstGroup();
+  }
   followed_ = game_->ui.cameraTarget;
   gestures_ = app_.Inputs().Gestures().Add({
       .drag = [this](engine::Vec2 movement) { camera_->OnDrag(movement, frameSeconds_); },
@@ -238,6 +245,9 @@ void GameScreen::Update(double seconds) {
   }
   const engine::Input& keys = app_.Inputs();
   camera_->Update(keys.Axis("Horizontal"), keys.Axis("Vertical"), frameSeconds_);
+  // What the view follows now, panned or dragged, is what the save keeps.
+  const engine::Vec2 target = camera_->Target();
+  followed_ = game_->ui.cameraTarget = {target.x, target.y};
   RunKeys();
   if (overlayFrame_) overlayFrame_();
   HideInterfaceForScenes();
@@ -381,9 +391,15 @@ void GameScreen::DrawBehind(engine::Painter& painter) {
   // The grain lies on the map alone; the interface stays clear of it.
   if (game_->settings.hasGrainEffect) painter.LayFilmGrain({0, 0, canvas.x, canvas.y});
   if (const auto marker = cellPointer_->Marker()) {
+    const float side = MarkerSide();
     painter.Image(CellPointer::MarkerPicture(*marker),
-                  {pointerAt_.x - kMarkerSide / 2, pointerAt_.y - kMarkerSide / 2, kMarkerSide, kMarkerSide});
+                  {pointerAt_.x - side / 2, pointerAt_.y - side / 2, side, side});
   }
+}
+
+float GameScreen::MarkerSide() const {
+  const float display = static_cast<float>(app_.DisplaySize().height);
+  return kMarkerSide * display / 1080 * app_.CanvasUnitsPerScreenPixel();
 }
 
 std::optional<engine::Vec2> GameScreen::CellOnCanvas(engine::HexPoint cell) {

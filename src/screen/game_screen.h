@@ -94,6 +94,8 @@ class GameScreen final : public kit::UiScreen {
 
   // Puts the view on the first player group, or on the middle of the map without one.
   void CentreOnFirstGroup();
+  // The pointer marker's side in canvas units.
+  float MarkerSide() const;
 
  protected:
   void DrawBehind(engine::Painter& painter) override;

@@ -123,20 +123,16 @@ TEST_F(AppTest, AKeySentBetweenFramesIsPressedInTheNext) {
   app_->SetHooks({});
 }
 
-TEST_F(AppTest, TheInterfaceScaleKeepsTheSmallestCanvas) {
-  struct Case {
-    PixelSize window;
-    float preferred, scale;
-  };
-  for (const auto& c : {Case{{1920, 1080}, 1, 1}, Case{{1740, 980}, 1, 1}, Case{{1280, 720}, 1, 720.0f / 980},
-                        Case{{3840, 2160}, 1, 2}, Case{{1920, 1080}, 1.5f, 1080.0f / 980},
-                        Case{{1920, 1080}, 0.8f, 0.8f}, Case{{2560, 1080}, 1, 1}}) {
-    EXPECT_FLOAT_EQ(App::ScaleFor(c.window, c.preferred), c.scale)
-        << c.window.width << "x" << c.window.height;
+TEST_F(AppTest, TheInterfaceScaleIsTheOneSetAtAnyWindowSize) {
+  for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1680, 1050}, PixelSize{1920, 1080}}) {
+    app_->SetResolution(window);
+    for (const float scale : {0.5f, 0.75f, 1.0f, 1.5f}) {
+      app_->SetInterfaceScale(scale);
+      EXPECT_FLOAT_EQ(app_->CanvasScale(), scale) << window.width;
+      EXPECT_NEAR(app_->CanvasSize().x, static_cast<float>(window.width) / scale, 1e-2) << window.width;
+    }
   }
-  app_->SetResolution({1280, 720});
-  EXPECT_EQ(app_->WindowPixels(), (PixelSize{1280, 720}));
-  EXPECT_NEAR(app_->CanvasSize().y, 980, 1e-3);
+  app_->SetInterfaceScale(1);
 }
 
 TEST_F(AppTest, OnlyWebPagesAreOpened) {

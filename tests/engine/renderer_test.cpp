@@ -78,13 +78,14 @@ class RendererTest : public testing::PlatformTest {
   }
 
   // The same through a headless app, whose canvas follows the interface scale.
-  PixelImage DrawOnApp(const std::function<void(Painter&)>& draw, PixelSize window) {
+  PixelImage DrawOnApp(const std::function<void(Painter&)>& draw, PixelSize window, float scale = 1) {
     AppOptions options;
     options.headless = true;
     options.window = window;
     options.assets = assets_;
     app_ = std::make_unique<App>(options);
     app_->SetBackground(kBackground);
+    app_->SetInterfaceScale(scale);
     app_->RegisterScreen("canvas", [&draw](App&) {
       auto screen = std::make_unique<Canvas>();
       screen->draw = draw;
@@ -228,18 +229,19 @@ TEST_F(RendererTest, ShapesClipsAndTransforms) {
   EXPECT_TRUE(Near(image.At(50, 86), kBackground));
 }
 
-TEST_F(RendererTest, TheCanvasIsScaledToASmallWindow) {
-  // 870 x 490 is half of the smallest canvas: every canvas unit is half a pixel.
+TEST_F(RendererTest, TheCanvasIsScaledByTheInterfaceScale) {
+  // At a scale of 0.5 every canvas unit is half a pixel.
   const auto image = DrawOnApp(
       [](Painter& p) {
         p.Image("flat/red", {1740 - 200, 0, 200, 200});
       },
-      {870, 490});
+      {870, 490}, 0.5f);
   EXPECT_TRUE(Near(image.At(860, 50), kRed));
   EXPECT_TRUE(Near(image.At(760, 50), kBackground));
   EXPECT_FLOAT_EQ(app_->CanvasScale(), 0.5f);
-  // A larger window: a new surface, and the pictures are made again for it.
+  // A larger window at scale 1: a new surface, and the pictures are made again for it.
   app_->SetResolution({1740, 980});
+  app_->SetInterfaceScale(1);
   const auto larger = app_->Screenshot().value();
   EXPECT_EQ(larger.width, 1740);
   EXPECT_TRUE(Near(larger.At(1700, 100), kRed));

@@ -26,7 +26,7 @@ TEST(LoadingScreen, AFirstRunChoosesTheScaleFromTheScreenWidth) {
   for (const auto& c : cases) {
     Driver game({.window = {c.width, 1080}});
     EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), c.scale) << c.width;
-    EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor({c.width, 1080}, c.scale)) << c.width;
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), c.scale) << c.width;
   }
 }
 
@@ -99,11 +99,31 @@ TEST(LoadingScreen, TheMenuIsRequestedTenSecondsInAndOnlyAfterTheLogoHasFadedOut
   EXPECT_FALSE(logoStillFading);
 }
 
-TEST(MainMenu, ShowsTheTitleOverTheBackdropAndEscapeQuits) {
+TEST(MainMenu, TheBackdropFillsWindowsOfEveryShape) {
+  for (const engine::PixelSize window :
+       {engine::PixelSize{1680, 1050}, engine::PixelSize{1280, 720}, engine::PixelSize{1280, 1024}}) {
+    Driver game({.window = window});
+    ASSERT_TRUE(game.RunUntilScreen("menu", 11));
+    game.Seconds(1.1);  // the fade in from black
+    const auto picture = game.Screenshot();
+    ASSERT_TRUE(picture);
+    const int w = picture->width - 1, h = picture->height - 1;
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{w, 0}, std::pair{0, h}, std::pair{w, h}, std::pair{w / 2, 0},
+          std::pair{w / 2, h}, std::pair{0, h / 2}, std::pair{w, h / 2}}) {
+      const engine::Color c = picture->At(x, y);
+      EXPECT_GT(c.r + c.g + c.b, 0.05f) << window.width << "x" << window.height << " at " << x << "," << y;
+    }
+  }
+}
+
+TEST(MainMenu, ShowsTheTitleOverTheBackdropAndEscapeLeavesItOpen) {
   Driver game;
   ASSERT_TRUE(game.RunUntilScreen("menu", 11));
   EXPECT_EQ(game.GetAs<ui::Image>("title").Picture(), "title/stragglers");
   EXPECT_EQ(game.Settings().LoadFloat(tag::musicFxVolume), 0.2f);
   game.PressKey("Escape");
-  EXPECT_TRUE(game.App().IsQuitting());
+  game.Step();
+  EXPECT_FALSE(game.App().IsQuitting());
+  EXPECT_EQ(game.ScreenName(), "menu");
 }

@@ -152,7 +152,7 @@ TEST(MainMenu, TheCreditsNameTheLibrariesAndFontsAndLinkToAShippedPage) {
   EXPECT_FALSE(game.App().OpenAssetPage("../CMakeLists.txt"));
 }
 
-TEST(MainMenu, EscapeStepsBackOutOfThePanelsBeforeItQuits) {
+TEST(MainMenu, EscapeStepsBackOutOfThePanelsAndNeverQuits) {
   Driver game;
   AtMenu(game);
   game.Press("main/newGame");
@@ -167,6 +167,10 @@ TEST(MainMenu, EscapeStepsBackOutOfThePanelsBeforeItQuits) {
   game.Press("main/options");
   game.PressKey("Escape");
   ExpectMainButtonsShown(game, true, "Escape on the options");
-  game.PressKey("Escape");
-  EXPECT_TRUE(game.App().IsQuitting());
+  for (int i = 0; i < 3; ++i) {
+    game.PressKey("Escape");
+    game.Step();
+  }
+  EXPECT_FALSE(game.App().IsQuitting());
+  ExpectMainButtonsShown(game, true, "Escape on the bare menu");
 }

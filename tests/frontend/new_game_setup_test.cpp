@@ -2,6 +2,7 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "frontend/application.h"
@@ -168,6 +169,11 @@ TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) 
   EXPECT_GE(own, 0) << "the edited survivor's own portrait is taken";
   int free = 0;
   while (!game.Get("portraitChooser/portraits/portrait" + std::to_string(free)).IsEnabled()) ++free;
+  const auto tileBack = [&game](int i) {
+    return game.Get("portraitChooser/portraits/portrait" + std::to_string(i)).GetSkin().normal.fill;
+  };
+  EXPECT_EQ(tileBack(free), (engine::Color{1, 1, 1, 1})) << "a free portrait lies on white";
+  EXPECT_FLOAT_EQ(tileBack(own)->r, 99 / 255.0f);
   const std::string nameBefore = game.GetAs<ui::TextField>("setup/editor/side/name").Text();
   game.Press("portraitChooser/portraits/portrait" + std::to_string(free));
   EXPECT_FALSE(game.Get("portraitChooser").IsShown());
@@ -182,6 +188,10 @@ TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) 
   game.Press("setup/editor/side/profession/change");
   game.Press("professionChooser/professions/profession16");  // now taken: nothing happens
   EXPECT_TRUE(game.Get("professionChooser").IsShown());
+  const std::string priest = "professionChooser/professions/profession16";
+  EXPECT_FLOAT_EQ(game.Get(priest).GetSkin().normal.fill->r, 0.13f);
+  EXPECT_FLOAT_EQ(game.GetAs<ui::Image>(priest + "/picture").Style().tint.r, 0.13f)
+      << "the icon is as grey as its button";
 }
 
 TEST(NewGameSetup, TheNextSetupOffersTheStoredSurvivorsWithTheirPointsLeft) {

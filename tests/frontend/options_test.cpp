@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -61,9 +62,57 @@ TEST(Options, AResolutionSwitchesTheWindowAndIsStored) {
   EXPECT_EQ(Marked(game, "options/videoTab/resolution"), 3);
   game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.8f);
   EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 0.8f);
-  EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor(game.App().WindowPixels(), 0.8f));
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.8f);
   // The sixth choice is the 2560 x 1440 of the table, the same as in the game's own options.
   EXPECT_EQ(game.GetAs<ui::Button>("options/videoTab/resolution/res6").GetLabel().Text(), "2560 x 1440");
+}
+
+TEST(Options, TheScaleSliderResizesTheInterfaceAtEveryWindowSize) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1680, 1050}}) {
+    Driver game({.window = window});
+    AtMenu(game);
+    OpenVideo(game);
+    const auto& slider = game.Get("options/videoTab/scaleRow/scale");
+    const ui::Rect track = slider.Bounds();
+    // A press at three quarters of the track, as a player slides the thumb there.
+    game.PressAt({track.x + track.w * 0.75f, track.y + track.h / 2});
+    game.Step();
+    const float chosen = *game.Settings().LoadFloat(tag::uiScale);
+    EXPECT_GT(chosen, 1.1f) << window.width;
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), chosen) << window.width;
+    EXPECT_NEAR(game.App().CanvasSize().x, static_cast<float>(window.width) / chosen, 0.5f) << window.width;
+  }
+}
+
+TEST(Options, AResolutionChosenInFullScreenIsTheOneShown) {
+  Driver game;
+  AtMenu(game);
+  ASSERT_TRUE(game.App().IsFullScreen());
+  OpenVideo(game);
+  game.Press("options/videoTab/resolution/res4");
+  game.Step();
+  EXPECT_TRUE(game.App().IsFullScreen());
+  EXPECT_EQ(game.App().WindowPixels(), (engine::PixelSize{1680, 1050}));
+  EXPECT_EQ(Marked(game, "options/videoTab/resolution"), 3);
+}
+
+// The next run reads the file as the disk holds it a frame after the presses: a program stopped
+// then, or one that fails, still starts with the choices the player made.
+TEST(Options, ChangesAreOnDiskForTheNextRunAtOnce) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  game.Press("options/settings/fast/off");
+  game.Press("options/settings/grid/on");
+  game.Press("options/settings/language/portuguese");
+  game.Press("options/tabs/video");
+  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.9f);
+  game.Step();
+  engine::Store nextRun(game.DataFolder());
+  EXPECT_EQ(nextRun.LoadBool(kSettingsFile, tag::hasFastAnimation), false);
+  EXPECT_EQ(nextRun.LoadBool(kSettingsFile, tag::hasGrids), true);
+  EXPECT_EQ(nextRun.LoadInt(kSettingsFile, tag::language), 2);
+  EXPECT_EQ(nextRun.LoadFloat(kSettingsFile, tag::uiScale), 0.9f);
 }
 
 TEST(Options, ChangesOutliveTheMenu) {

@@ -303,3 +303,22 @@ TEST(GameScreenPanels, TheConsoleShortensUnderTheCardAndTheInventoryOnASmallScre
   at.Screen().LayOut();
   EXPECT_EQ(at.game.Get("console").Bounds().h, fullHeight) << "back to its height";
 }
+
+TEST(GameScreenPanels, TheCardKeepsItsSizeAndPlaceFromTabToTab) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    NewGame at({.window = window});
+    at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+    at.game.Press("hud/group/cards/card0");
+    at.game.Frames(2);
+    ASSERT_TRUE(at.game.Get("side/card").IsShown());
+    const engine::Rect first = at.game.Get("side/card").Bounds();
+    for (const char* tab : {"equipment", "skills", "info", "skills"}) {
+      at.game.Press(std::string("side/card/tabs/") + tab);
+      at.game.Frames(2);
+      const engine::Rect now = at.game.Get("side/card").Bounds();
+      EXPECT_EQ(now.x, first.x) << window.width << " " << tab;
+      EXPECT_EQ(now.w, first.w) << window.width << " " << tab;
+      EXPECT_EQ(now.h, first.h) << window.width << " " << tab;
+    }
+  }
+}

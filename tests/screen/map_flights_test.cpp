@@ -20,6 +20,7 @@ namespace {
 
 class MapFlights : public testing::Test {
  protected:
+  static constexpr float kLookZoom = 340;
   void SetUp() override {
     engine::AppOptions options;
     // A window when one is asked for, to see the scenes as the player's display shows them.
@@ -47,7 +48,9 @@ class MapFlights : public testing::Test {
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60) app->Step(1.0 / 60, false);
   }
+  // Zoomed out from the start's view, so that sky and ground both lie clear of the group's cards.
   void Look(engine::Vec2 world) {
+    screen->Camera().SetZoom(kLookZoom);
     screen->Camera().CentreOn(world);
     Run(0.1);
   }

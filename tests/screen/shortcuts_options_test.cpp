@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/ui/button.h"
 #include "model/game_manager.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
@@ -138,4 +139,23 @@ TEST(InGameOptions, SaveAndExitLeavesForTheMenuHavingSaved) {
   EXPECT_TRUE(at.game.Get("savingGame").IsShown());
   ASSERT_TRUE(at.game.RunUntilScreen("menu", 5));
   EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasSavedGame), true);
+}
+
+TEST(InGameOptions, BothSidesOfEachSwitchReadInOneFont) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Press("options/settingsPage/grid/on");
+  at.game.Frames(2);
+  const auto sameFont = [&at](const std::string& row) {
+    const auto& on = at.game.GetAs<ui::Button>(row + "/on").Style();
+    const auto& off = at.game.GetAs<ui::Button>(row + "/off").Style();
+    EXPECT_EQ(on.text.font, off.text.font) << row;
+    EXPECT_EQ(on.text.size, off.text.size) << row;
+    EXPECT_NE(on.skin.normal.fill, off.skin.normal.fill) << row << ": the chosen side is lit";
+  };
+  for (const char* row : {"fast", "grid", "scrap", "tooltips"})
+    sameFont(std::string("options/settingsPage/") + row);
+  at.game.Press("options/tabs/video");
+  at.game.Frames(2);
+  for (const char* row : {"fullScreen", "vsync", "grain"}) sameFont(std::string("options/videoPage/") + row);
 }

@@ -104,12 +104,13 @@ class App {
   PixelSize DisplaySize() const;
   void SetScreenSaverAllowed(bool allowed);
 
-  // The interface scale: canvas = window pixels / scale. Laid out for 1920 x 1080, the canvas
-  // never gets smaller than 1740 x 980; `preferred` multiplies the scale a large window gets.
+  // The interface scale: canvas = window pixels / scale, the scale as the player set it.
   void SetInterfaceScale(float preferred) { preferredScale_ = preferred > 0 ? preferred : 1; }
   float CanvasScale() const;
   Vec2 CanvasSize() const;
-  static float ScaleFor(PixelSize pixels, float preferred);
+  // How many canvas units one pixel of the screen covers, where a full screen of a chosen
+  // resolution is stretched over the display.
+  float CanvasUnitsPerScreenPixel() const;
 
   void SetBackground(Color color) { background_ = color; }
   Renderer& Graphics();

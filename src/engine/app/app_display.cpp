@@ -158,16 +158,17 @@ void App::SetScreenSaverAllowed(bool allowed) {
   allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
-float App::ScaleFor(PixelSize pixels, float preferred) {
-  if (pixels.width <= 0 || pixels.height <= 0) return 1;
-  const float w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
-  // A large (or dense) window grows the interface; any window keeps at least 1740 x 980 units.
-  const float wanted = preferred * std::max(1.0f, std::min(w / 1920, h / 1080));
-  const float fits = std::min(w / 1740, h / 980);
-  return std::min(wanted, fits);
-}
+// The stored interface scale is the scale: the window's size changes how much of the map is seen.
+float App::CanvasScale() const { return preferredScale_; }
 
-float App::CanvasScale() const { return ScaleFor(WindowPixels(), preferredScale_); }
+float App::CanvasUnitsPerScreenPixel() const {
+  const auto& p = *platform_;
+  float stretch = 1;
+  if (p.target && p.shown.h > 0) {
+    stretch = static_cast<float>(p.fullScreenSize.height) / static_cast<float>(p.shown.h);
+  }
+  return stretch / CanvasScale();
+}
 
 Vec2 App::CanvasSize() const {
   const PixelSize pixels = WindowPixels();

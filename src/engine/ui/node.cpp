@@ -203,6 +203,15 @@ Size Node::Measure(TextMeasurer& measurer, float availableWidth) {
   return measured_ = size;
 }
 
+Size Node::MeasureAsShown(TextMeasurer& measurer, float availableWidth) {
+  if (visible_) return Measure(measurer, availableWidth);
+  visible_ = true;
+  const Size size = Measure(measurer, availableWidth);
+  visible_ = false;
+  measured_ = {};
+  return size;
+}
+
 void Node::Arrange(TextMeasurer& measurer, Rect where) {
   bounds_ = where;
   if (visible_) ArrangeContent(measurer, ContentBounds());

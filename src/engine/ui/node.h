@@ -140,6 +140,8 @@ class Node {
 
   // Layout: Measure finds the size wanted within an available width, Arrange places it.
   Size Measure(TextMeasurer& measurer, float availableWidth);
+  // The size it would want if it were shown, hidden or not.
+  Size MeasureAsShown(TextMeasurer& measurer, float availableWidth);
   void Arrange(TextMeasurer& measurer, Rect where);
   void Draw(Painter& painter);
   // The deepest shown node under the point that takes hits, or none.

@@ -24,6 +24,7 @@
 #include "screen/kit/bar.h"
 #include "screen/kit/button.h"
 #include "screen/kit/name_filter.h"
+#include "screen/kit/pages.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
@@ -131,11 +132,14 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   tabs_->AddTab("info", texts_.GetLocalizedValue("infoTab"));
   tabs_->AddTab("equipment", texts_.GetLocalizedValue("equipmentTab"));
   tabs_->AddTab("skills", texts_.GetLocalizedValue("skillsTab"));
-  info_ = &window_->Add<ui::Column>("info", kit::kGap, ui::Cross::Stretch);
+  // Unnamed, so that the tabs are found by their own names.
+  auto& pages = window_->Add<kit::Pages>("");
+  info_ = &pages.Add<ui::Column>("info", kit::kGap, ui::Cross::Stretch);
   BuildInfo(*info_);
-  equipmentTab_ = &window_->Add<ui::Column>("equipmentTab", kit::kGap, ui::Cross::Start);
+  equipmentTab_ = &pages.Add<ui::Column>("equipmentTab", kit::kGap, ui::Cross::Start);
   BuildEquipment(*equipmentTab_);
-  skills_ = &window_->Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
+  skills_ = &pages.Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
+  for (ui::Node* page : {info_, equipmentTab_, skills_}) page->SetAnchor(ui::Anchor::Fill);
   perks_ = std::make_unique<PerkList>(
       game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
   // The points to spend show in the title bar on every tab, so that a level gained is never

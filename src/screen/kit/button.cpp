@@ -36,6 +36,13 @@ ui::ButtonStyle ButtonStyleFor(ButtonKind kind) {
   return style;
 }
 
+ui::ButtonStyle ChoiceStyleFor(bool chosen) {
+  auto style = ButtonStyleFor(chosen ? ButtonKind::Main : ButtonKind::Normal);
+  style.text = chosen ? Body(colour::kInk) : Body();
+  style.text.align = engine::Align::Center;
+  return style;
+}
+
 Button::Button(std::string_view label, ButtonKind kind, std::function<void()> action)
     : ui::Button(label, std::move(action)), kind_(kind) {
   SetStyle(ButtonStyleFor(kind));

@@ -12,6 +12,9 @@ namespace kit {
 enum class ButtonKind : unsigned char { Normal, Main, Danger };
 
 ui::ButtonStyle ButtonStyleFor(ButtonKind kind);
+// A choice among several (on or off, a language): the chosen one lit as the main action, all of
+// them in the one font, so that the two sides of a switch read alike.
+ui::ButtonStyle ChoiceStyleFor(bool chosen);
 
 class Button : public ui::Button {
  public:

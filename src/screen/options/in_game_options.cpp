@@ -35,9 +35,7 @@ constexpr float kWindowTop = 176;
 constexpr float kLabelWidth = 360;
 enum Page { kSettingsPage, kVideoPage, kAudioPage };
 
-void Mark(kit::Button& button, bool marked) {
-  button.SetStyle(kit::ButtonStyleFor(marked ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
-}
+void Mark(kit::Button& button, bool marked) { button.SetStyle(kit::ChoiceStyleFor(marked)); }
 
 void Mark(const OnOffSwitch& pair, bool on) {
   Mark(*pair.on, on);

@@ -24,7 +24,11 @@ void SetFullScreen(Settings& settings, engine::App& app, int pressed, engine::St
 
 void SetResolution(Settings& settings, engine::App& app, int choice, engine::Store* files) {
   settings.currentResolution = choice;
-  if (ResolutionFor(choice)) ApplyDisplaySettings(app, settings);
+  // The chosen size holds in full screen too, stretched over the display.
+  if (const auto size = ResolutionFor(choice)) {
+    app.SetResolution(*size);
+    app.SetFullScreen(settings.isFullScreen);
+  }
   if (files) SettingsStore(*files).WriteInt(settings_tag::currentResolution, choice);
 }
 
