@@ -409,6 +409,12 @@ bool GameScreen::OnPointer(const engine::PointerEvent& event) {
   // interface and orders nothing.
   pointerAt_ = event.position;
   pointerSeen_ = true;
+  if (event.kind == engine::PointerEvent::Kind::Down) {
+    const engine::Input& keys = app_.Inputs();
+    game_->ui.pressKeys = {.leftAlt = keys.IsHeld("Left Alt"),
+                           .leftControl = keys.IsHeld("Left Ctrl"),
+                           .leftShift = keys.IsHeld("Left Shift")};
+  }
   const bool taken = kit::UiScreen::OnPointer(event);
   if (event.button == engine::PointerButton::Primary) {
     if (event.kind == engine::PointerEvent::Kind::Down) {

@@ -1,0 +1,105 @@
+// Left Alt and Left Control held over a click on an item, as a player holds them.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "model/game_manager.h"
+#include "rules/locations/jobs.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/new_game.h"
+
+namespace {
+
+struct HeldKeysGame {
+  HeldKeysGame() {
+    test::PlayNewGame(game);
+    game.Press("tutorial/box1/buttons/skip");
+    World().settings.hasShowTooltips = false;
+    group = &test::FirstPlayerGroup(World());
+    group->listOfCharacters.resize(1);
+    group->itemsInInventory.clear();
+    World().ui.selectedGroup = group->Handle();
+    game.Frames(2);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  void Press(const std::string& path) {
+    game.Press(path);
+    game.Frames(1);
+  }
+  bool ConsoleSays(std::string_view words) {
+    for (const std::string& part : World().console.parts)
+      if (part.find(words) != std::string::npos) return true;
+    return false;
+  }
+
+  driver::Driver game;
+  CharacterGroup* group = nullptr;
+};
+
+}  // namespace
+
+TEST(HeldKeys, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing) {
+  HeldKeysGame at;
+  at.group->itemsInInventory = {Item(ItemId::Handgun), Item(ItemId::Axe), Item(ItemId::Knife)};
+  CharacterStats& member = at.group->listOfCharacters[0];
+  member.equipmentWeaponItem.reset();
+  member.equipmentWeaponSecondaryItem.reset();
+  at.game.Frames(1);
+  at.Press("hud/group/cards/card0");
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.game.Get("side/card").IsShown());
+
+  at.game.HoldKey("Left Alt");
+  at.Press("side/inventory/slots/slot0");
+  at.game.ReleaseKey("Left Alt");
+  ASSERT_TRUE(member.equipmentWeaponSecondaryItem);
+  EXPECT_EQ(member.equipmentWeaponSecondaryItem->itemID, ItemId::Handgun);
+  EXPECT_FALSE(member.equipmentWeaponItem);
+
+  at.game.HoldKey("Left Ctrl");
+  at.Press("side/inventory/slots/slot0");  // the axe, now first
+  at.game.ReleaseKey("Left Ctrl");
+  EXPECT_FALSE(member.equipmentWeaponItem);
+  EXPECT_EQ(at.group->itemsInInventory.size(), 2u);
+
+  at.Press("side/inventory/slots/slot0");  // a plain click after them wears the main weapon
+  ASSERT_TRUE(member.equipmentWeaponItem);
+  EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
+}
+
+TEST(HeldKeys, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {
+  HeldKeysGame at;
+  Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
+  at.World().settings.scrapConfirmation = false;
+  camp.itemsInInventory = {Item(ItemId::FirstAidKit), Item(ItemId::Handgun), Item(ItemId::Toaster)};
+  at.game.Frames(2);
+  at.Press("hud/group/actions/manageCamp");
+  at.Press("camp/body/camp/tabs/storage");
+  const auto slotOf = [&](ItemId id) {
+    for (std::size_t i = 0; i < camp.itemsInInventory.size(); ++i)
+      if (camp.itemsInInventory[i].itemID == id)
+        return fmt::format("camp/body/camp/storageTab/lists/storage/items/slots/slot{}", i);
+    return std::string();
+  };
+
+  at.game.HoldKey("Left Ctrl");
+  at.Press(slotOf(ItemId::FirstAidKit));
+  EXPECT_TRUE(at.ConsoleSays("Can't scrap that type of item"));
+  at.Press(slotOf(ItemId::Handgun));
+  const ResourceAmounts before = camp.stored;
+  at.Press(slotOf(ItemId::Toaster));
+  at.game.ReleaseKey("Left Ctrl");
+  EXPECT_TRUE(at.group->itemsInInventory.empty());  // none of them was taken
+  ASSERT_EQ(camp.itemsInInventory.size(), 2u);      // the toaster alone is scrapped
+  EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::FirstAidKit);
+  EXPECT_EQ(camp.itemsInInventory[1].itemID, ItemId::Handgun);
+  EXPECT_NE(camp.stored, before);
+
+  at.Press(slotOf(ItemId::Handgun));  // a plain click takes it
+  ASSERT_EQ(at.group->itemsInInventory.size(), 1u);
+  EXPECT_EQ(at.group->itemsInInventory[0].itemID, ItemId::Handgun);
+}
