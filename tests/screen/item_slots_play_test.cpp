@@ -1,20 +1,24 @@
-// Left Alt and Left Control held over a click on an item, as a player holds them.
+// Item slots as a player meets them: the keys held over a click, the counts and the tooltips.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <string>
 
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/locations/jobs.h"
+#include "rules/world/line_of_sight.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
+#include "support/map_world.h"
 #include "support/new_game.h"
 
 namespace {
 
-struct HeldKeysGame {
-  HeldKeysGame() {
+struct SlotsGame {
+  SlotsGame() {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");
     World().settings.hasShowTooltips = false;
@@ -29,6 +33,12 @@ struct HeldKeysGame {
     game.Press(path);
     game.Frames(1);
   }
+  ui::Node* TooltipOwner() { return game.Screen().Interface().TooltipOwner(); }
+  void OpenCardAndInventory() {
+    Press("hud/group/cards/card0");
+    game.PressKey("E");
+    game.Frames(1);
+  }
   bool ConsoleSays(std::string_view words) {
     for (const std::string& part : World().console.parts)
       if (part.find(words) != std::string::npos) return true;
@@ -41,16 +51,14 @@ struct HeldKeysGame {
 
 }  // namespace
 
-TEST(HeldKeys, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing) {
-  HeldKeysGame at;
+TEST(ItemSlotsPlay, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing) {
+  SlotsGame at;
   at.group->itemsInInventory = {Item(ItemId::Handgun), Item(ItemId::Axe), Item(ItemId::Knife)};
   CharacterStats& member = at.group->listOfCharacters[0];
   member.equipmentWeaponItem.reset();
   member.equipmentWeaponSecondaryItem.reset();
   at.game.Frames(1);
-  at.Press("hud/group/cards/card0");
-  at.game.PressKey("E");
-  at.game.Frames(1);
+  at.OpenCardAndInventory();
   ASSERT_TRUE(at.game.Get("side/card").IsShown());
 
   at.game.HoldKey("Left Alt");
@@ -71,8 +79,8 @@ TEST(HeldKeys, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing) {
   EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
 }
 
-TEST(HeldKeys, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {
-  HeldKeysGame at;
+TEST(ItemSlotsPlay, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {
+  SlotsGame at;
   Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
   at.World().settings.scrapConfirmation = false;
   camp.itemsInInventory = {Item(ItemId::FirstAidKit), Item(ItemId::Handgun), Item(ItemId::Toaster)};
@@ -102,4 +110,61 @@ TEST(HeldKeys, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {
   at.Press(slotOf(ItemId::Handgun));  // a plain click takes it
   ASSERT_EQ(at.group->itemsInInventory.size(), 1u);
   EXPECT_EQ(at.group->itemsInInventory[0].itemID, ItemId::Handgun);
+}
+
+// The shots left in a stack show wherever it is handed over, as in the inventory.
+TEST(ItemSlotsPlay, AStackOfAmmunitionShowsItsShotsInTheStorePanel) {
+  SlotsGame at;
+  Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
+  engine::HexPoint beside = camp.myHexPoint;
+  for (const engine::HexPoint d : engine::kHexDirections) {
+    WalkableNodeCell* cell = at.World().world.Cell(camp.myHexPoint + d);
+    if (!cell || cell->isOccupied || cell->isLocation || cell->isTempLocation) continue;
+    cell->isWalkable = true;
+    cell->isMountain = cell->isForest = cell->isHighGround = false;
+    beside = camp.myHexPoint + d;
+    break;
+  }
+  ASSERT_NE(beside, camp.myHexPoint);
+  CharacterGroup& visitor = test::AddGroup(at.World(), Faction::Survivor, beside);
+  visitor.isControllable = true;
+  visitor.actionPoints = 2;
+  visitor.listOfCharacters.push_back(test::Member(10));
+  visitor.isSeen = true;
+  SetLineOfSightForPlayerGroups(at.World());
+  Item ammo(ItemId::FirearmAmmunition);
+  ammo.uses = 37;
+  visitor.itemsInInventory = {ammo};
+  at.World().ui.selectedGroup = visitor.Handle();
+  at.game.Frames(2);
+  at.game.PressCell(camp.myHexPoint);
+  at.game.Frames(2);
+  at.Press("campActionMenu/buttons/store");
+  ASSERT_TRUE(at.game.Get("storeAtCamp").IsShown());
+  EXPECT_EQ(at.game.LabelText("storeAtCamp/sides/group/items/item0/count"), "37");
+  at.Press("storeAtCamp/sides/group/items/item0");
+  EXPECT_EQ(at.game.LabelText("storeAtCamp/sides/storage/items/item0/count"), "37");
+}
+
+TEST(ItemSlotsPlay, AnItemsTooltipComesAtOnceAndAnEmptyEquipmentSlotHasNone) {
+  SlotsGame at;
+  at.group->itemsInInventory = {Item(ItemId::Axe)};
+  CharacterStats& member = at.group->listOfCharacters[0];
+  member.equipmentWeaponItem.reset();
+  member.equipmentClothItem = Item(ItemId::LeatherJacket);
+  at.game.Frames(1);
+  at.OpenCardAndInventory();
+  at.Press("side/card/tabs/equipment");
+
+  at.game.Hover("side/inventory/slots/slot0");  // one frame is time enough
+  ASSERT_NE(at.TooltipOwner(), nullptr);
+  EXPECT_EQ(at.TooltipOwner()->Name(), "slot0");
+  ui::Node& equipment = *at.game.Get("side/card/equipmentTab").Find("equipment");
+  at.game.Hover(equipment.Find("cloth")->Path());
+  ASSERT_NE(at.TooltipOwner(), nullptr);
+  EXPECT_EQ(at.TooltipOwner()->Name(), "cloth");
+  EXPECT_FALSE(at.game.Screen().Interface().TooltipLayer().Children().empty());
+  at.game.Hover(equipment.Find("weapon")->Path());
+  at.game.Seconds(1);
+  EXPECT_TRUE(at.game.Screen().Interface().TooltipLayer().Children().empty());
 }
