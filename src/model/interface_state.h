@@ -116,8 +116,18 @@ struct ScrapQuestion {
   std::vector<ItemId> groupIds;
 };
 
+// The modifier keys held as the pointer last went down, which an item slot's click reads.
+struct PressKeys {
+  bool leftAlt = false;
+  bool leftControl = false;
+  bool leftShift = false;
+  // A left press with Control picks instead of acting; Shift or Alt with it make it a plain one.
+  bool IsMultipleSelection() const { return leftControl && !leftShift && !leftAlt; }
+};
+
 struct InterfaceState {
   OpenPanels panels;
+  PressKeys pressKeys;
   MapMode mapMode = MapMode::None;
   bool isScrapMode = false;
   bool isDisposeModeOn = false;

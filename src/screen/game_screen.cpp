@@ -286,7 +286,12 @@ void GameScreen::RunKeys() {
                {.isOptionsOpen = [this] { return options_->IsOpen(); },
                 .openOptions = [this] { options_->PressPauseButton(); },
                 .closeOptions = [this] { options_->PressClosePausePanel(); },
-                .switchHud = [this] { hud_->SetVisible(!hud_->IsVisible()); },
+                // The whole interface goes, panels and tooltips with it, and the map stays.
+                .switchHud =
+                    [this] {
+                      Interface().HideTooltip();
+                      Interface().Top().SetVisible(!Interface().Top().IsVisible());
+                    },
                 .hideTooltips = [this] { Interface().HideTooltip(); },
                 .isGroupPanelShown = [this] { return hud_->Group().IsShown(); }});
 }
@@ -388,6 +393,11 @@ void GameScreen::DrawBehind(engine::Painter& painter) {
   const engine::Vec2 canvas = app_.CanvasSize();
   camera_->SetViewport({0, 0, canvas.x, canvas.y});
   view_->Draw(painter, camera_->View(), game_->clock.RealNow().count());
+  // Dusk and night darken the whole map in a deep blue; the interface stays clear of it.
+  if (game_->ui.nightTint > 0) {
+    painter.FillRect({0, 0, canvas.x, canvas.y},
+                     engine::Color{0, 0, 32.0f / 255, game_->ui.nightTint / 255.0f});
+  }
   // The grain lies on the map alone; the interface stays clear of it.
   if (game_->settings.hasGrainEffect) painter.LayFilmGrain({0, 0, canvas.x, canvas.y});
   if (const auto marker = cellPointer_->Marker()) {
@@ -415,6 +425,12 @@ bool GameScreen::OnPointer(const engine::PointerEvent& event) {
   // interface and orders nothing.
   pointerAt_ = event.position;
   pointerSeen_ = true;
+  if (event.kind == engine::PointerEvent::Kind::Down) {
+    const engine::Input& keys = app_.Inputs();
+    game_->ui.pressKeys = {.leftAlt = keys.IsHeld("Left Alt"),
+                           .leftControl = keys.IsHeld("Left Ctrl"),
+                           .leftShift = keys.IsHeld("Left Shift")};
+  }
   const bool taken = kit::UiScreen::OnPointer(event);
   if (event.button == engine::PointerButton::Primary) {
     if (event.kind == engine::PointerEvent::Kind::Down) {

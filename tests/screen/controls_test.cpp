@@ -274,7 +274,7 @@ TEST(GameControls, AVolumeSliderSetsItsChannelAndRemembersIt) {
             std::to_string(static_cast<int>(volume * 100)));
 }
 
-TEST(GameControls, F11HidesTheHeadsUpButtonsWithTheRestOfTheDisplay) {
+TEST(GameControls, F11HidesTheHeadsUpButtonsWithTheRestOfTheInterface) {
   NewGame at;
   ASSERT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
   at.game.PressKey("F11");

@@ -244,9 +244,9 @@ TEST_F(Inventory, AltPutsAWeaponInTheAlternativeSlotAndEveryChangeRedrawsTheOthe
   int redraws = 0;
   panel->SetOnChanged([&] { ++redraws; });
   Give({Item(ItemId::Handgun), Item(ItemId::Axe), Item(ItemId::Wood)});
-  panel->SetHeldKeys(true, false);
+  game.ui.pressKeys.leftAlt = true;
   Click("screen/inventory/slots/slot0");
-  panel->SetHeldKeys(false, false);
+  game.ui.pressKeys.leftAlt = false;
   Click("screen/inventory/slots/slot0");  // the axe, now first
   EXPECT_EQ(group->listOfCharacters[0].equipmentWeaponSecondaryItem->itemID, ItemId::Handgun);
   EXPECT_EQ(group->listOfCharacters[0].equipmentWeaponItem->itemID, ItemId::Axe);

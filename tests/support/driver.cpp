@@ -172,6 +172,16 @@ void Driver::PressKey(std::string_view key) {
   Step();
 }
 
+void Driver::HoldKey(std::string_view key) {
+  App().SendKey({std::string(key), true});
+  Step();
+}
+
+void Driver::ReleaseKey(std::string_view key) {
+  App().SendKey({std::string(key), false});
+  Step();
+}
+
 std::string Driver::LabelText(std::string_view path) {
   auto* label = dynamic_cast<ui::Label*>(&Get(path));
   if (!label) throw DriverError("\"" + std::string(path) + "\" is not a label");

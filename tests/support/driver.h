@@ -92,6 +92,9 @@ class Driver {
   // The pointer goes to a cell of the map and rests there for a frame.
   void HoverCell(engine::HexPoint cell);
   void PressKey(std::string_view key);
+  // A key that stays down over the next presses ("Left Alt", "Left Ctrl"), until released.
+  void HoldKey(std::string_view key);
+  void ReleaseKey(std::string_view key);
   std::string LabelText(std::string_view path);
 
   std::optional<engine::PixelImage> Screenshot();

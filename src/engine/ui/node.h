@@ -125,6 +125,12 @@ class Node {
   Node& SetBlocksPointer(bool blocks);
   // Builds the tooltip's content into the tooltip layer when the pointer rests on it.
   Node& SetTooltip(std::function<void(Node& into)> build);
+  // How long the pointer rests before the tooltip shows; below zero the interface's own wait.
+  Node& SetTooltipDelay(float seconds) {
+    tooltipDelay_ = seconds;
+    return *this;
+  }
+  float TooltipDelay() const { return tooltipDelay_; }
 
   const Skin& GetSkin() const { return skin_; }
   Size MinSize() const { return min_; }
@@ -197,6 +203,7 @@ class Node {
   Vec2 anchorOffset_{};
   Skin skin_{};
   std::function<void(Node&)> tooltip_;
+  float tooltipDelay_ = -1;
   Size measured_{};
   Rect bounds_{};
 };

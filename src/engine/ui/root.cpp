@@ -97,7 +97,8 @@ void Root::Update(float seconds) {
   Layout();
   if (tooltipOwner_ && !tooltipShown_ && !pressed_) {
     tooltipWait_ += seconds;
-    if (tooltipWait_ >= kTooltipDelay) ShowTooltip();
+    const float delay = tooltipOwner_->TooltipDelay() >= 0 ? tooltipOwner_->TooltipDelay() : kTooltipDelay;
+    if (tooltipWait_ >= delay) ShowTooltip();
   }
   if (dirty_) Layout();
 }

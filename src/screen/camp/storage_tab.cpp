@@ -40,8 +40,9 @@ void MarkChosen(ui::Button& button, bool chosen) {
   button.SetStyle(kit::ButtonStyleFor(chosen ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
 }
 
-StoragePress PressOf(engine::PointerButton button) {
-  return button == engine::PointerButton::Primary ? StoragePress::Left : StoragePress::Right;
+StoragePress PressOf(const GameManager& game, engine::PointerButton button) {
+  if (button != engine::PointerButton::Primary) return StoragePress::Right;
+  return game.ui.pressKeys.IsMultipleSelection() ? StoragePress::Control : StoragePress::Left;
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ inventory::ItemSlot& StorageTab::StorageSlot(int k) {
       CharacterGroup* group = PanelGroup(game_);
       if (!camp || !group || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
       PressStoredItem(game_, *camp, *group, storageIndexOfSlot_[static_cast<std::size_t>(index)],
-                      PressOf(button));
+                      PressOf(game_, button));
     };
     slot.SetTooltip([this, index](ui::Node& into) {
       const Location* camp = PanelPlace(game_);
@@ -139,7 +140,7 @@ inventory::ItemSlot& StorageTab::GroupSlot(int j) {
     slot.onClick = [this, index](engine::PointerButton button) {
       Location* camp = PanelPlace(game_);
       CharacterGroup* group = PanelGroup(game_);
-      if (camp && group) PressGroupItemInStorage(game_, *camp, *group, index, PressOf(button));
+      if (camp && group) PressGroupItemInStorage(game_, *camp, *group, index, PressOf(game_, button));
     };
     slot.SetTooltip([this, index](ui::Node& into) {
       const CharacterGroup* group = PanelGroup(game_);

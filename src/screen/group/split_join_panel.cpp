@@ -168,7 +168,7 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
   for (std::size_t i = 0; i < s.itemSlots.size(); ++i) {
     inventory::SplitItemSlot& slot = *s.itemSlots[i];
     slot.SetVisible(i < items.size());
-    SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr);
+    SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr, SlotCounts::AmmoShots);
     slot.SetSelected(false);
     slot.Find("removed")->SetVisible(i < items.size() &&
                                      IsItemMarkedForRemoval(game_, side, static_cast<int>(i)));

@@ -100,7 +100,7 @@ void StoreAtCampPanel::RefreshSide(StoreSide side) {
   for (std::size_t i = 0; i < s.slots.size(); ++i) {
     inventory::SplitItemSlot& slot = *s.slots[i];
     slot.SetVisible(i < items.size());
-    SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr);
+    SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr, SlotCounts::AmmoShots);
     slot.SetSelected(false);
   }
 }

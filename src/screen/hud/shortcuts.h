@@ -14,7 +14,7 @@ struct ShortcutTargets {
   std::function<bool()> isOptionsOpen{};
   std::function<void()> openOptions{};
   std::function<void()> closeOptions{};
-  std::function<void()> switchHud{};  // draws the heads-up display or stops drawing it
+  std::function<void()> switchHud{};  // draws the whole interface or stops drawing it
   std::function<void()> hideTooltips{};
   std::function<bool()> isGroupPanelShown{};
 };

@@ -22,7 +22,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kRainPictures{"hud/rain_light", "hud/rain_medium",
                                                         "hud/rain_heavy"};
 
-// While the turn runs its icon turns in the next-turn button's place.
+// While the turn plays an hourglass turns in the next-turn button's place.
 constexpr float kTurningSide = 64;
 constexpr double kTurningSeconds = 2;
 
@@ -51,7 +51,7 @@ TurnHud::TurnHud(GameManager& game)
   nextTurn_->GetLabel().SetStyle(kit::Title(kit::colour::kInk, kit::kBigText + 4));
   nextTurn_->SetMinSize({kNextTurnWidth, kNextTurnHeight});
   nextTurn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -kit::kPad});
-  turning_ = &Add<ui::Image>("turnRunning", "buttons/next_turn", ui::Size{kTurningSide, kTurningSide});
+  turning_ = &Add<ui::Image>("hourglass", "hud/hourglass", ui::Size{kTurningSide, kTurningSide});
   turning_->SetAspect(1);
   turning_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad - (kNextTurnWidth - kTurningSide) / 2,
                                                 -kit::kPad - (kNextTurnHeight - kTurningSide) / 2});

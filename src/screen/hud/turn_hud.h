@@ -1,7 +1,7 @@
 // Where the game stands in time: the day box in the top left corner with its sun or moon and the
 // rain, the next-turn button in the bottom right with the turn number under its label, and the
-// countdown to the camp founded by force. The button is hidden while a turn runs, a turning icon
-// in its place, and covered while a group walks.
+// countdown to the camp founded by force. The button is hidden while a turn runs, a turning
+// hourglass in its place, and covered while a group walks.
 #pragma once
 
 #include <memory>

@@ -60,11 +60,7 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
       const CharacterStats* member = Member();
       if (!member) return;
       const auto& worn = EquipmentIn(*member, static_cast<EquipSlot>(slot.Index()));
-      if (!worn) {  // an empty slot tells what it takes
-        kit::BuildTooltip(
-            into, card_text::kSlotLabels[static_cast<std::size_t>(slot.Index())].In(game_.language()));
-        return;
-      }
+      if (!worn) return;  // an empty slot has no tooltip
       ItemTooltipContent content;
       if (game_.ui.panels.groupInventory && game_.ui.panels.characterCard) content.hint = ItemHint::Unequip;
       BuildItemTooltip(into, game_.language(), *worn, content);

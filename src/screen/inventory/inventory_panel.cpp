@@ -171,7 +171,8 @@ void InventoryPanel::AfterChange() {
 bool InventoryPanel::ActOnCard(ItemSlot& slot) {
   CharacterGroup* group = InventoryGroup(game_);
   if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return true;
-  return PressItemForCardMember(game_, *group, slot.Index(), altHeld_);
+  // Alt puts a weapon in the alternative slot.
+  return PressItemForCardMember(game_, *group, slot.Index(), game_.ui.pressKeys.leftAlt);
 }
 
 void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
@@ -185,9 +186,11 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
   const int p = slot.Index();
   const bool holdsItem = p < static_cast<int>(group->itemsInInventory.size());
 
-  if (!right && !controlHeld_ && ui.panels.characterCard && ActOnCard(slot)) {
+  // A left press with Control never acts on the card, and a right one only redraws.
+  const bool control = right ? ui.pressKeys.leftControl : ui.pressKeys.IsMultipleSelection();
+  if (!right && !control && ui.panels.characterCard && ActOnCard(slot)) {
     lastTapped_ = nullptr;  // a second tap that acted on the card is no double tap
-  } else if (right && !controlHeld_) {
+  } else if (right && !control) {
     if (!holdsItem) return;
     SelectItemOnInventory(game_, *group, p, true);
     ui.isRemovalBoxShown = true;

@@ -42,12 +42,6 @@ class InventoryPanel {
   void SetEquipment(EquipmentSlots* equipment) { equipment_ = equipment; }
   // Runs after the panel changed the group, so that the group panel and the card redraw too.
   void SetOnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
-  // The modifier keys held now, as the screen hears them: Alt puts a weapon in the alternative
-  // slot, Control keeps a click from acting on the card.
-  void SetHeldKeys(bool alt, bool control) {
-    altHeld_ = alt;
-    controlHeld_ = control;
-  }
   // Shows the panel while the interface state says it is open, and copies the group's items.
   void Refresh();
 
@@ -75,7 +69,6 @@ class InventoryPanel {
   std::vector<ItemSlot*> slots_;  // the pool only grows; a slot is never destroyed
   EquipmentSlots* equipment_ = nullptr;
   std::function<void()> changed_;
-  bool altHeld_ = false, controlHeld_ = false;
   ItemSlot* lastTapped_ = nullptr;
   int sortShown_ = 0;  // the kind the sort button's picture shows
   std::unique_ptr<tooltips::TooltipScript> tips_;

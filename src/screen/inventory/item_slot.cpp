@@ -24,7 +24,9 @@ ItemSlot::ItemSlot(int index, bool isEquipment)
     : index_(index),
       isEquipment_(isEquipment),
       deadTop_(&DeadMark(*this, "deadTop", ui::Anchor::Top)),
-      deadBottom_(&DeadMark(*this, "deadBottom", ui::Anchor::Bottom)) {}
+      deadBottom_(&DeadMark(*this, "deadBottom", ui::Anchor::Bottom)) {
+  SetTooltipDelay(kItemTooltipDelay);
+}
 
 void ItemSlot::SetDeadMarks(bool shown) {
   deadTop_->SetVisible(shown);

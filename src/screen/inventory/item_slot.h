@@ -16,6 +16,9 @@ namespace inventory {
 
 class ItemSlot : public kit::Slot {
  public:
+  // An item's tooltip comes as soon as the pointer rests on its slot.
+  static constexpr float kItemTooltipDelay = 0.01f;
+
   ItemSlot(int index, bool isEquipment);
 
   int Index() const { return index_; }

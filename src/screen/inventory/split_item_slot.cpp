@@ -11,6 +11,7 @@ SplitItemSlot::SplitItemSlot(int index, SplitSide side, bool isStore, std::funct
   onClick = [this, move = std::move(move)](engine::PointerButton) {
     if (index_ < static_cast<int>(lists_.items().size())) move(index_);
   };
+  SetTooltipDelay(0);  // the tooltip shows at once
   SetTooltip([this, language = std::move(language)](ui::Node& into) {
     const std::vector<Item>& items = lists_.items();
     if (index_ >= static_cast<int>(items.size())) return;

@@ -55,16 +55,6 @@ inline constexpr Text kItemsTab{"Items", "Objetos", "Itens"};
 inline constexpr Text kItemsToRemove{"Items are marked to be removed, do you want to continue anyway?",
                                      "Hay objetos marcados para eliminar, ¿quieres continuar de todos modos?",
                                      "Há itens marcados para remoção, deseja continuar mesmo assim?"};
-// What each equipment slot takes, in the order of the slots: weapon, clothing, two accessories,
-// head and the alternative weapon.
-inline constexpr std::array<Text, 6> kSlotLabels{{
-    {"Weapon", "Arma", "Arma"},
-    {"Clothing", "Ropa", "Roupa"},
-    {"Acessory", "Accesorio", "Acessório"},
-    {"Acessory", "Accesorio", "Acessório"},
-    {"Head", "Cabeza", "Cabeça"},
-    {"Alternative Weapon", "Arma Alternativa", "Arma Alternativa"},
-}};
 inline constexpr Text kGroupInventory{"Group Inventory", "Inventario del Grupo", "Inventário do Grupo"};
 inline constexpr Text kYes{"Yes", "Sí", "Sim"};
 inline constexpr Text kNo{"No", "No", "Não"};

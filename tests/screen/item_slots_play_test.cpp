@@ -1,0 +1,170 @@
+// Item slots as a player meets them: the keys held over a click, the counts and the tooltips.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
+#include "model/game_manager.h"
+#include "rules/locations/jobs.h"
+#include "rules/world/line_of_sight.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/map_world.h"
+#include "support/new_game.h"
+
+namespace {
+
+struct SlotsGame {
+  SlotsGame() {
+    test::PlayNewGame(game);
+    game.Press("tutorial/box1/buttons/skip");
+    World().settings.hasShowTooltips = false;
+    group = &test::FirstPlayerGroup(World());
+    group->listOfCharacters.resize(1);
+    group->itemsInInventory.clear();
+    World().ui.selectedGroup = group->Handle();
+    game.Frames(2);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  void Press(const std::string& path) {
+    game.Press(path);
+    game.Frames(1);
+  }
+  ui::Node* TooltipOwner() { return game.Screen().Interface().TooltipOwner(); }
+  void OpenCardAndInventory() {
+    Press("hud/group/cards/card0");
+    game.PressKey("E");
+    game.Frames(1);
+  }
+  bool ConsoleSays(std::string_view words) {
+    for (const std::string& part : World().console.parts)
+      if (part.find(words) != std::string::npos) return true;
+    return false;
+  }
+
+  driver::Driver game;
+  CharacterGroup* group = nullptr;
+};
+
+}  // namespace
+
+TEST(ItemSlotsPlay, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing) {
+  SlotsGame at;
+  at.group->itemsInInventory = {Item(ItemId::Handgun), Item(ItemId::Axe), Item(ItemId::Knife)};
+  CharacterStats& member = at.group->listOfCharacters[0];
+  member.equipmentWeaponItem.reset();
+  member.equipmentWeaponSecondaryItem.reset();
+  at.game.Frames(1);
+  at.OpenCardAndInventory();
+  ASSERT_TRUE(at.game.Get("side/card").IsShown());
+
+  at.game.HoldKey("Left Alt");
+  at.Press("side/inventory/slots/slot0");
+  at.game.ReleaseKey("Left Alt");
+  ASSERT_TRUE(member.equipmentWeaponSecondaryItem);
+  EXPECT_EQ(member.equipmentWeaponSecondaryItem->itemID, ItemId::Handgun);
+  EXPECT_FALSE(member.equipmentWeaponItem);
+
+  at.game.HoldKey("Left Ctrl");
+  at.Press("side/inventory/slots/slot0");  // the axe, now first
+  at.game.ReleaseKey("Left Ctrl");
+  EXPECT_FALSE(member.equipmentWeaponItem);
+  EXPECT_EQ(at.group->itemsInInventory.size(), 2u);
+
+  at.Press("side/inventory/slots/slot0");  // a plain click after them wears the main weapon
+  ASSERT_TRUE(member.equipmentWeaponItem);
+  EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
+}
+
+TEST(ItemSlotsPlay, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {
+  SlotsGame at;
+  Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
+  at.World().settings.scrapConfirmation = false;
+  camp.itemsInInventory = {Item(ItemId::FirstAidKit), Item(ItemId::Handgun), Item(ItemId::Toaster)};
+  at.game.Frames(2);
+  at.Press("hud/group/actions/manageCamp");
+  at.Press("camp/body/camp/tabs/storage");
+  const auto slotOf = [&](ItemId id) {
+    for (std::size_t i = 0; i < camp.itemsInInventory.size(); ++i)
+      if (camp.itemsInInventory[i].itemID == id)
+        return fmt::format("camp/body/camp/storageTab/lists/storage/items/slots/slot{}", i);
+    return std::string();
+  };
+
+  at.game.HoldKey("Left Ctrl");
+  at.Press(slotOf(ItemId::FirstAidKit));
+  EXPECT_TRUE(at.ConsoleSays("Can't scrap that type of item"));
+  at.Press(slotOf(ItemId::Handgun));
+  const ResourceAmounts before = camp.stored;
+  at.Press(slotOf(ItemId::Toaster));
+  at.game.ReleaseKey("Left Ctrl");
+  EXPECT_TRUE(at.group->itemsInInventory.empty());  // none of them was taken
+  ASSERT_EQ(camp.itemsInInventory.size(), 2u);      // the toaster alone is scrapped
+  EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::FirstAidKit);
+  EXPECT_EQ(camp.itemsInInventory[1].itemID, ItemId::Handgun);
+  EXPECT_NE(camp.stored, before);
+
+  at.Press(slotOf(ItemId::Handgun));  // a plain click takes it
+  ASSERT_EQ(at.group->itemsInInventory.size(), 1u);
+  EXPECT_EQ(at.group->itemsInInventory[0].itemID, ItemId::Handgun);
+}
+
+// The shots left in a stack show wherever it is handed over, as in the inventory.
+TEST(ItemSlotsPlay, AStackOfAmmunitionShowsItsShotsInTheStorePanel) {
+  SlotsGame at;
+  Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
+  engine::HexPoint beside = camp.myHexPoint;
+  for (const engine::HexPoint d : engine::kHexDirections) {
+    WalkableNodeCell* cell = at.World().world.Cell(camp.myHexPoint + d);
+    if (!cell || cell->isOccupied || cell->isLocation || cell->isTempLocation) continue;
+    cell->isWalkable = true;
+    cell->isMountain = cell->isForest = cell->isHighGround = false;
+    beside = camp.myHexPoint + d;
+    break;
+  }
+  ASSERT_NE(beside, camp.myHexPoint);
+  CharacterGroup& visitor = test::AddGroup(at.World(), Faction::Survivor, beside);
+  visitor.isControllable = true;
+  visitor.actionPoints = 2;
+  visitor.listOfCharacters.push_back(test::Member(10));
+  visitor.isSeen = true;
+  SetLineOfSightForPlayerGroups(at.World());
+  Item ammo(ItemId::FirearmAmmunition);
+  ammo.uses = 37;
+  visitor.itemsInInventory = {ammo};
+  at.World().ui.selectedGroup = visitor.Handle();
+  at.game.Frames(2);
+  at.game.PressCell(camp.myHexPoint);
+  at.game.Frames(2);
+  at.Press("campActionMenu/buttons/store");
+  ASSERT_TRUE(at.game.Get("storeAtCamp").IsShown());
+  EXPECT_EQ(at.game.LabelText("storeAtCamp/sides/group/items/item0/count"), "37");
+  at.Press("storeAtCamp/sides/group/items/item0");
+  EXPECT_EQ(at.game.LabelText("storeAtCamp/sides/storage/items/item0/count"), "37");
+}
+
+TEST(ItemSlotsPlay, AnItemsTooltipComesAtOnceAndAnEmptyEquipmentSlotHasNone) {
+  SlotsGame at;
+  at.group->itemsInInventory = {Item(ItemId::Axe)};
+  CharacterStats& member = at.group->listOfCharacters[0];
+  member.equipmentWeaponItem.reset();
+  member.equipmentClothItem = Item(ItemId::LeatherJacket);
+  at.game.Frames(1);
+  at.OpenCardAndInventory();
+  at.Press("side/card/tabs/equipment");
+
+  at.game.Hover("side/inventory/slots/slot0");  // one frame is time enough
+  ASSERT_NE(at.TooltipOwner(), nullptr);
+  EXPECT_EQ(at.TooltipOwner()->Name(), "slot0");
+  ui::Node& equipment = *at.game.Get("side/card/equipmentTab").Find("equipment");
+  at.game.Hover(equipment.Find("cloth")->Path());
+  ASSERT_NE(at.TooltipOwner(), nullptr);
+  EXPECT_EQ(at.TooltipOwner()->Name(), "cloth");
+  EXPECT_FALSE(at.game.Screen().Interface().TooltipLayer().Children().empty());
+  at.game.Hover(equipment.Find("weapon")->Path());
+  at.game.Seconds(1);
+  EXPECT_TRUE(at.game.Screen().Interface().TooltipLayer().Children().empty());
+}
