@@ -14,7 +14,6 @@
 namespace {
 
 inline constexpr int kFirstTurnSaved = 2;  // the counter once the first turn has ended
-inline constexpr std::size_t kRevealedField = 5;
 
 // The last group can die before the ending marks the game lost; a save without any group of
 // the player could not be continued, so it counts as lost here too.
@@ -127,9 +126,9 @@ bool SaveFogTile(const MapGenerator& world, engine::Store& store, int tileNumber
   // The saved record keeps what else has changed on the cell until the next save takes it.
   if (const auto saved = store.LoadString(kSaveFile, key)) {
     auto fields = record::Split(*saved, ';');
-    if (fields.size() > kRevealedField) {
+    if (const std::size_t revealed = record::TileRevealedField(); fields.size() > revealed) {
       std::vector<std::string> pieces(fields.begin(), fields.end());
-      pieces[kRevealedField] = record::Bool(world.cells[static_cast<std::size_t>(tileNumber)].isUncovered);
+      pieces[revealed] = record::Bool(world.cells[static_cast<std::size_t>(tileNumber)].isUncovered);
       text = record::Join(pieces, ';');
     }
   }
