@@ -22,14 +22,7 @@ inline constexpr int kLocationRequiredFields = 14;
 inline constexpr std::size_t kIsBuildingEntries = kBuildingCount + 1;
 inline constexpr int kWorkshopValues = 6;
 
-constexpr std::string_view kCampKeys[] = {
-    "locationHasThisBuilding",
-    "locationBuildingCurrentCondition",
-    "locationIsBuildingThisBuilding",
-    "locationCurrentTimesBuildings",
-    "locationInventory",
-    "locationWorkshop",
-};
+constexpr std::span<const std::string_view> kCampKeys = std::span(kPlaceKeys).subspan(1);
 
 template <class T>
 std::string JoinInts(const T& values) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ class StoreBatch;
 struct MapGenerator;
 
 namespace record {
+
+// The key names of a place's records: its own, then the six of the player's camp.
+inline constexpr std::string_view kPlaceKeys[] = {
+    "location",
+    "locationHasThisBuilding",
+    "locationBuildingCurrentCondition",
+    "locationIsBuildingThisBuilding",
+    "locationCurrentTimesBuildings",
+    "locationInventory",
+    "locationWorkshop",
+};
 
 // The road picture of the pad under a place.
 inline constexpr int kLocationPadRoadPiece = 23;

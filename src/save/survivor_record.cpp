@@ -232,6 +232,8 @@ const Layout<Member>& ZombieLayout() {
 
 }  // namespace
 
+std::size_t SurvivorRecordField(std::string_view name) { return SurvivorLayout().IndexOf(name); }
+
 std::string GetCharInfoInSaveFormat(const CharacterStats& m) { return SurvivorLayout().Write(m); }
 
 std::string GetCharZombieInSaveFormat(const CharacterStats& member) { return ZombieLayout().Write(member); }

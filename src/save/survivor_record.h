@@ -15,6 +15,8 @@ inline constexpr int kSurvivorRecordFields = 62;
 inline constexpr int kSurvivorRecordRequiredFields = 43;
 
 std::string GetCharInfoInSaveFormat(const CharacterStats& member);
+// The position of a survivor record's field by its name ("doctorTimer").
+std::size_t SurvivorRecordField(std::string_view name);
 std::string GetCharZombieInSaveFormat(const CharacterStats& member);
 
 // A member from the fields of its record; none when the record is too short or an equipment
