@@ -272,6 +272,20 @@ std::string GetGroupZombieCharSaveFormat(const CharacterGroup& group) {
   return Join(records, ':');
 }
 
+GroupTexts GroupTextsOf(const MapGenerator& world, const CharacterGroup& group) {
+  GroupTexts texts{.record = GetGroupInfoInSaveFormat(world, group), .inventory = {}, .members = {}};
+  const bool hasMembers = !group.listOfCharacters.empty();
+  if (group.IsPlayerGroup() && group.isControllable) {
+    texts.inventory = GetGroupInventoryInfoSaveFormat(group);
+    if (hasMembers) texts.members = GetGroupListOfCharsSaveFormat(group);
+  }
+  if (group.IsGang() && hasMembers) texts.members = GetGroupListOfCharsSaveFormat(group);
+  if (IsSpecialZombieCode(group.typeOfZombieGroupValue) && !group.IsPlayerGroup()) {
+    texts.members = GetGroupZombieCharSaveFormat(group);
+  }
+  return texts;
+}
+
 void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) {
   int n = 0;
   for (std::size_t p = 0; p < world.listOfCharacterGroups.size(); ++p) {
@@ -282,19 +296,10 @@ void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) 
   }
   for (const CharacterGroup& group : world.listOfCharacterGroups) {
     if (!group.isCharacterGroupActive) continue;
-    batch.SaveString(Key("characterGroup", n), GetGroupInfoInSaveFormat(world, group));
-    const bool hasMembers = !group.listOfCharacters.empty();
-    if (group.IsPlayerGroup() && group.isControllable) {
-      batch.SaveString(Key("characterGroupInventory", n), GetGroupInventoryInfoSaveFormat(group));
-      if (hasMembers)
-        batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
-    }
-    if (group.IsGang() && hasMembers) {
-      batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
-    }
-    if (IsSpecialZombieCode(group.typeOfZombieGroupValue) && !group.IsPlayerGroup()) {
-      batch.SaveString(Key("characterGroupListOfChars", n), GetGroupZombieCharSaveFormat(group));
-    }
+    const GroupTexts texts = GroupTextsOf(world, group);
+    batch.SaveString(Key("characterGroup", n), texts.record);
+    if (texts.inventory) batch.SaveString(Key("characterGroupInventory", n), *texts.inventory);
+    if (texts.members) batch.SaveString(Key("characterGroupListOfChars", n), *texts.members);
     ++n;
   }
 }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/hex/hex_layout.h"
+#include "engine/hex/random.h"
 #include "engine/store/store.h"
 #include "model/game_manager.h"
 #include "save/group_record.h"
@@ -180,6 +181,37 @@ int Counter(int value, const record::IntRange& range = record::kSignedCount) {
   return value;
 }
 
+// Every record read, written again as the next save will write it, must read back: a game the
+// load accepts is a game whose own save loads.
+bool WritesBack(const MapGenerator& world, std::string& reason) {
+  for (const CharacterGroup& group : world.listOfCharacterGroups) {
+    if (!record::ReadGroup(world, record::GroupTextsOf(world, group), reason)) {
+      reason = "a group would not load again once saved: " + reason;
+      return false;
+    }
+  }
+  for (const Location& place : world.listOfLocations) {
+    if (!record::ReadLocation(world, record::LocationTextsOf(place), reason)) {
+      reason = "a place would not load again once saved: " + reason;
+      return false;
+    }
+  }
+  for (const TempLocation& place : world.listOfTempLocations) {
+    if (!record::ReadTempLocation(record::GetObjectInSaveFormat(place))) {
+      reason = "a temporary place would not load again once saved";
+      return false;
+    }
+  }
+  engine::Random unused(0);  // a car's facing, thrown away with the car
+  for (const CarScript& car : world.listOfUsableCars) {
+    if (!record::ReadCar(record::GetCarInSaveFormat(car), unused)) {
+      reason = "a car would not load again once saved";
+      return false;
+    }
+  }
+  return true;
+}
+
 void ReadWorldValues(GameManager& game, MapGenerator& world, QuestState& quests, engine::Store& store) {
   if (auto v = store.LoadBool(kSaveFile, "alreadyPlaneEmergencyRadio")) world.alreadyPlaneEmergencyRadio = *v;
   if (auto v = store.LoadInt(kSaveFile, "planePlaneCrashTimer")) world.planePlaneCrashTimer = Counter(*v);
@@ -266,7 +298,7 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   // Cars go before groups, which drive them by their index.
   if (!ReadCells(world, save, game.random, reason) || !ReadPlaces(world, save, reason) ||
       !ReadTempPlaces(world, save, reason) || !ReadCars(world, save, game.random, reason) ||
-      !ReadGroups(world, save, reason)) {
+      !ReadGroups(world, save, reason) || !WritesBack(world, reason)) {
     return Failure(reason);
   }
   ReadWorldValues(game, world, quests, store);

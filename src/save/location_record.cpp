@@ -255,22 +255,36 @@ std::string GetLocationWorkshopInfo(const Location& p) {
                      slot(p.currentMedBeingCrafted, p.currentTimeToFinishMedCraft));
 }
 
+LocationTexts LocationTextsOf(const Location& place) {
+  LocationTexts texts;
+  texts.record = GetObjectInSaveFormat(place);
+  if (place.typeOfLocation != LocationKind::PlayerCamp) return texts;
+  texts.hasThisBuilding = GetLocationHasThisBuildingSaveInfo(place);
+  texts.buildingCurrentCondition = GetLocationBuildingCurrentConditionSaveInfo(place);
+  texts.isBuildingThisBuilding = GetLocationIsBuildingThisBuildingSaveInfo(place);
+  texts.currentTimesBuildings = GetLocationCurrentTimesBuildingsSaveInfo(place);
+  texts.inventory = GetLocationInventorySaveInfo(place);
+  texts.workshop = GetLocationWorkshopInfo(place);
+  return texts;
+}
+
 void SaveLocationsAndTempObjectsObjects(const MapGenerator& world, engine::StoreBatch& batch,
                                         int previousLocationCount) {
   int k = 0;
   for (const Location& place : world.listOfLocations) {
-    batch.SaveString(fmt::format("location{}", k), GetObjectInSaveFormat(place));
+    const LocationTexts texts = LocationTextsOf(place);
+    batch.SaveString(fmt::format("location{}", k), texts.record);
     if (place.typeOfLocation == LocationKind::PlayerCamp) {
-      const std::string records[] = {
-          GetLocationHasThisBuildingSaveInfo(place),
-          GetLocationBuildingCurrentConditionSaveInfo(place),
-          GetLocationIsBuildingThisBuildingSaveInfo(place),
-          GetLocationCurrentTimesBuildingsSaveInfo(place),
-          GetLocationInventorySaveInfo(place),
-          GetLocationWorkshopInfo(place),
+      const std::optional<std::string>* records[] = {
+          &texts.hasThisBuilding,
+          &texts.buildingCurrentCondition,
+          &texts.isBuildingThisBuilding,
+          &texts.currentTimesBuildings,
+          &texts.inventory,
+          &texts.workshop,
       };
       for (std::size_t r = 0; r < std::size(kCampKeys); ++r) {
-        batch.SaveString(fmt::format("{}{}", kCampKeys[r], k), records[r]);
+        batch.SaveString(fmt::format("{}{}", kCampKeys[r], k), records[r]->value_or(""));
       }
     } else {
       for (const std::string_view key : kCampKeys) batch.DeleteTag(fmt::format("{}{}", key, k));

@@ -54,6 +54,9 @@ struct LocationTexts {
   std::optional<std::string> inventory;
 };
 
+// What the save writes for the place: its record, and the six of the player's camp.
+LocationTexts LocationTextsOf(const Location& place);
+
 // A place read and checked against the map, not yet on it; none with the reason when a record is
 // short, names a cell outside the map or a kind that does not exist, or a list is too long.
 std::optional<Location> ReadLocation(const MapGenerator& world, const LocationTexts& texts,
