@@ -1,6 +1,7 @@
 #include "save/group_record.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "model/perk.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
+#include "save/record_layout.h"
 #include "save/survivor_record.h"
 
 namespace record {
@@ -21,6 +23,10 @@ namespace {
 inline constexpr int kTradeDealCount = 22;
 inline constexpr int kMaxHordeSize = 10000;  // far beyond any horde the game makes
 inline constexpr int kStartLineOfSight = 2;
+inline constexpr std::size_t kGroupRecordRequiredFields = 7;
+// The type codes of a gang's behaviours: defender, raider, guard, scavenger.
+inline constexpr int kFirstGangCode = 6;
+inline constexpr int kLastGangCode = 9;
 
 bool IsZombieType(int type) {
   return (type >= static_cast<int>(GroupType::Horde) && type <= static_cast<int>(GroupType::Brute)) ||
@@ -57,11 +63,15 @@ bool RefersToWhatExists(const MapGenerator& world, const CharacterStats& m) {
 }
 
 bool ReadMembers(const MapGenerator& world, const std::string& text, bool zombies,
-                 std::vector<CharacterStats>& members) {
+                 std::vector<CharacterStats>& members, std::string& reason) {
   for (const std::string_view part : Split(text, ':')) {
     const auto fields = Split(part, ';');
-    auto member = zombies ? ReadZombieMemberRecord(fields) : ReadSurvivorRecord(fields);
-    if (!member || (!zombies && !RefersToWhatExists(world, *member))) return false;
+    auto member = zombies ? ReadZombieMemberRecord(fields, reason) : ReadSurvivorRecord(fields, reason);
+    if (!member) return false;
+    if (!zombies && !RefersToWhatExists(world, *member)) {
+      reason = "a member record names a portrait, a perk, a place or a building that does not exist";
+      return false;
+    }
     if (!zombies) member->RefreshStats();  // the equipment bonuses and the maximum health
     members.push_back(std::move(*member));
   }
@@ -77,6 +87,123 @@ void SetFactionState(CharacterGroup& group) {
   if (group.IsZombieGroup() && !IsSpecialZombieCode(group.typeOfZombieGroupValue)) {
     group.listOfCharacters.assign(static_cast<std::size_t>(group.numberOfZombies), CharacterStats::Zombie(0));
   }
+}
+
+using GroupField = Field<CharacterGroup, MapGenerator>;
+using GroupText = FieldText<MapGenerator>;
+
+// A cell of the map by its number; a number outside the map refuses the record.
+GroupField Cell(std::string_view name, engine::HexPoint CharacterGroup::*point, std::string_view outside) {
+  return {name,
+          [point](const CharacterGroup& g, const MapGenerator& world) {
+            return fmt::format("{}", world.grid.IndexOf(g.*point));
+          },
+          [point, outside](CharacterGroup& g, const GroupText& f) {
+            const auto index = ParseInt(f.text);
+            if (!index) return true;
+            const auto cell = CellPoint(f.context, *index);
+            if (!cell) {
+              f.reason = std::string(outside);
+              return false;
+            }
+            g.*point = *cell;
+            return true;
+          }};
+}
+
+template <class Enum>
+GroupField Code(std::string_view name, Enum CharacterGroup::*member) {
+  return {name,
+          [member](const CharacterGroup& g, const MapGenerator&) {
+            return fmt::format("{}", static_cast<int>(g.*member));
+          },
+          [member](CharacterGroup& g, const GroupText& f) {
+            if (const auto value = ParseInt(f.text)) g.*member = static_cast<Enum>(*value);
+            return true;
+          }};
+}
+
+GroupField Int(std::string_view name, int CharacterGroup::*member, IntRange range) {
+  return IntField<CharacterGroup, MapGenerator>(name, member, range);
+}
+GroupField Flag(std::string_view name, bool CharacterGroup::*member) {
+  return BoolField<CharacterGroup, MapGenerator>(name, member);
+}
+
+inline constexpr IntRange kActionPoints{0, kCounterLimit};
+inline constexpr IntRange kReputation{0, 100};
+inline constexpr IntRange kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+const Layout<CharacterGroup, MapGenerator>& GroupLayout() {
+  static const Layout<CharacterGroup, MapGenerator> layout(
+      "a group record", kGroupRecordRequiredFields,
+      {
+          {"faction",
+           [](const CharacterGroup& g, const MapGenerator&) {
+             return fmt::format("{}", GetFactionSupportNumber(g));
+           },
+           [](CharacterGroup& g, const GroupText& f) {
+             if (const auto code = ParseInt(f.text)) SetSupportFactionByInt(g, *code);
+             return true;
+           }},
+          // A horde's size, a gang's name; checked with the kind below.
+          Int("numberOfZombies", &CharacterGroup::numberOfZombies, kAnyNumber),
+          {"type",
+           [](const CharacterGroup& g, const MapGenerator&) {
+             return fmt::format("{}", GetCharacterGroupBehavior(g));
+           },
+           [](CharacterGroup& g, const GroupText& f) {
+             SetCharacterGroupBehaviorByInt(g, ParseInt(f.text).value_or(0));
+             return true;
+           }},
+          Int("actionPoints", &CharacterGroup::actionPoints, kActionPoints),
+          Flag("isChoppingWood", &CharacterGroup::isChoppingWood),
+          // Unreadable, the group stands on cell 0; it walks to and lives on its own cell unless
+          // the record says otherwise.
+          {"currentPositionCell",
+           [](const CharacterGroup& g, const MapGenerator& world) {
+             return fmt::format("{}", world.grid.IndexOf(g.currentPositionCell));
+           },
+           [](CharacterGroup& g, const GroupText& f) {
+             const auto cell = CellPoint(f.context, ParseInt(f.text).value_or(0));
+             if (!cell) {
+               f.reason = "a group stands outside the map";
+               return false;
+             }
+             g.currentPositionCell = g.currentPositionToGo = *cell;
+             return true;
+           }},
+          Cell("currentPositionToGo", &CharacterGroup::currentPositionToGo,
+               "a group walks to a cell outside the map"),
+          Int("currentIndexOfFrontCharacter", &CharacterGroup::currentIndexOfFrontCharacter, kAnyNumber),
+          Code("currentBehaviourNPC", &CharacterGroup::currentBehaviourNPC),
+          Cell("currentHomePoint", &CharacterGroup::currentHomePoint,
+               "a group lives on a cell outside the map"),
+          Code("currentGroupState", &CharacterGroup::currentGroupState),
+          Int("currentBehaviourController", &CharacterGroup::currentBehaviourController, kSignedCount),
+          Int("maxBehaviourController", &CharacterGroup::maxBehaviourController, kSignedCount),
+          Int("currentReputation", &CharacterGroup::currentReputation, kReputation),
+          Int("counterUntilTurnHostile", &CharacterGroup::counterUntilTurnHostile, kSignedCount),
+          Int("turnsUntilNewDeal", &CharacterGroup::turnsUntilNewDeal, kSignedCount),
+          {"currentTradeDeals",
+           [](const CharacterGroup& g, const MapGenerator&) { return TradeDeals(g.currentTradeDeals); },
+           [](CharacterGroup& g, const GroupText& f) {
+             for (const std::string_view part : Split(f.text, ':')) {
+               const auto deal = ParseInt(part);
+               if (!deal) continue;
+               if (*deal < 0 || *deal >= kTradeDealCount) {
+                 f.reason = "a gang offers a trade deal that does not exist";
+                 return false;
+               }
+               g.currentTradeDeals.push_back(*deal);
+             }
+             return true;
+           }},
+          Flag("isInsideCar", &CharacterGroup::isInsideCar),
+          // Checked against the cars with the rest of the group.
+          Int("currentIndexOfCarDriving", &CharacterGroup::currentIndexOfCarDriving, kAnyNumber),
+      });
+  return layout;
 }
 
 }  // namespace
@@ -120,14 +247,7 @@ void SetCharacterGroupBehaviorByInt(CharacterGroup& group, int code) {
 }
 
 std::string GetGroupInfoInSaveFormat(const MapGenerator& world, const CharacterGroup& g) {
-  return fmt::format("{};{};{};{};{};{};{};{};{};{};{};{};{};{};{};{};{};{};{}", GetFactionSupportNumber(g),
-                     g.numberOfZombies, GetCharacterGroupBehavior(g), g.actionPoints, Bool(g.isChoppingWood),
-                     world.grid.IndexOf(g.currentPositionCell), world.grid.IndexOf(g.currentPositionToGo),
-                     g.currentIndexOfFrontCharacter, static_cast<int>(g.currentBehaviourNPC),
-                     world.grid.IndexOf(g.currentHomePoint), static_cast<int>(g.currentGroupState),
-                     g.currentBehaviourController, g.maxBehaviourController, g.currentReputation,
-                     g.counterUntilTurnHostile, g.turnsUntilNewDeal, TradeDeals(g.currentTradeDeals),
-                     Bool(g.isInsideCar), g.currentIndexOfCarDriving);
+  return GroupLayout().Write(g, world);
 }
 
 std::string GetGroupInventoryInfoSaveFormat(const CharacterGroup& group) {
@@ -152,6 +272,20 @@ std::string GetGroupZombieCharSaveFormat(const CharacterGroup& group) {
   return Join(records, ':');
 }
 
+GroupTexts GroupTextsOf(const MapGenerator& world, const CharacterGroup& group) {
+  GroupTexts texts{.record = GetGroupInfoInSaveFormat(world, group), .inventory = {}, .members = {}};
+  const bool hasMembers = !group.listOfCharacters.empty();
+  if (group.IsPlayerGroup() && group.isControllable) {
+    texts.inventory = GetGroupInventoryInfoSaveFormat(group);
+    if (hasMembers) texts.members = GetGroupListOfCharsSaveFormat(group);
+  }
+  if (group.IsGang() && hasMembers) texts.members = GetGroupListOfCharsSaveFormat(group);
+  if (IsSpecialZombieCode(group.typeOfZombieGroupValue) && !group.IsPlayerGroup()) {
+    texts.members = GetGroupZombieCharSaveFormat(group);
+  }
+  return texts;
+}
+
 void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) {
   int n = 0;
   for (std::size_t p = 0; p < world.listOfCharacterGroups.size(); ++p) {
@@ -162,80 +296,18 @@ void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch) 
   }
   for (const CharacterGroup& group : world.listOfCharacterGroups) {
     if (!group.isCharacterGroupActive) continue;
-    batch.SaveString(Key("characterGroup", n), GetGroupInfoInSaveFormat(world, group));
-    const bool hasMembers = !group.listOfCharacters.empty();
-    if (group.IsPlayerGroup() && group.isControllable) {
-      batch.SaveString(Key("characterGroupInventory", n), GetGroupInventoryInfoSaveFormat(group));
-      if (hasMembers)
-        batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
-    }
-    if (group.IsGang() && hasMembers) {
-      batch.SaveString(Key("characterGroupListOfChars", n), GetGroupListOfCharsSaveFormat(group));
-    }
-    if (IsSpecialZombieCode(group.typeOfZombieGroupValue) && !group.IsPlayerGroup()) {
-      batch.SaveString(Key("characterGroupListOfChars", n), GetGroupZombieCharSaveFormat(group));
-    }
+    const GroupTexts texts = GroupTextsOf(world, group);
+    batch.SaveString(Key("characterGroup", n), texts.record);
+    if (texts.inventory) batch.SaveString(Key("characterGroupInventory", n), *texts.inventory);
+    if (texts.members) batch.SaveString(Key("characterGroupListOfChars", n), *texts.members);
     ++n;
   }
 }
 
 std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTexts& texts,
                                         std::string& reason) {
-  const auto f = Split(texts.record, ';');
-  const std::size_t n = f.size();
-  if (n < 7) {
-    reason = "a group record is cut short";
-    return std::nullopt;
-  }
   CharacterGroup group;
-  const int cell = ParseInt(f[5]).value_or(0);
-  const auto position = CellPoint(world, cell);
-  if (!position) {
-    reason = "a group stands outside the map";
-    return std::nullopt;
-  }
-  group.currentPositionCell = *position;
-  if (const auto code = ParseInt(f[0])) SetSupportFactionByInt(group, *code);
-  ReadInt(f[1], group.numberOfZombies);
-  SetCharacterGroupBehaviorByInt(group, ParseInt(f[2]).value_or(0));
-  ReadInt(f[3], group.actionPoints);
-  group.isChoppingWood = ParseBool(f[4]);
-  const auto toGo = CellPoint(world, ParseInt(f[6]).value_or(cell));
-  const std::optional<engine::HexPoint> home =
-      n > 9 && ParseInt(f[9]) ? CellPoint(world, *ParseInt(f[9])) : position;
-  if (!toGo || !home) {
-    reason = "a group walks to or lives on a cell outside the map";
-    return std::nullopt;
-  }
-  group.currentPositionToGo = *toGo;
-  if (n > 9 && ParseInt(f[9])) group.currentHomePoint = *home;
-
-  auto readEnum = [&](std::size_t i, auto& field) {
-    if (n <= i) return;
-    if (const auto value = ParseInt(f[i]))
-      field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
-  };
-  if (n > 7) ReadInt(f[7], group.currentIndexOfFrontCharacter);
-  readEnum(8, group.currentBehaviourNPC);
-  readEnum(10, group.currentGroupState);
-  if (n > 11) ReadInt(f[11], group.currentBehaviourController);
-  if (n > 12) ReadInt(f[12], group.maxBehaviourController);
-  if (n > 13) ReadInt(f[13], group.currentReputation);
-  if (n > 14) ReadInt(f[14], group.counterUntilTurnHostile);
-  if (n > 15) ReadInt(f[15], group.turnsUntilNewDeal);
-  if (n > 16) {
-    for (const std::string_view part : Split(f[16], ':')) {
-      const auto deal = ParseInt(part);
-      if (!deal) continue;
-      if (*deal < 0 || *deal >= kTradeDealCount) {
-        reason = "a gang offers a trade deal that does not exist";
-        return std::nullopt;
-      }
-      group.currentTradeDeals.push_back(*deal);
-    }
-  }
-  if (n > 17) group.isInsideCar = ParseBool(f[17]);
-  if (n > 18) ReadInt(f[18], group.currentIndexOfCarDriving);
+  if (!GroupLayout().Read(texts.record, group, world, reason)) return std::nullopt;
   const int cars = static_cast<int>(world.listOfUsableCars.size());
   const int car = group.currentIndexOfCarDriving;
   if ((group.isInsideCar || car != -1) && (car < 0 || car >= cars)) {
@@ -252,6 +324,12 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
     reason = "a gang has no name";
     return std::nullopt;
   }
+  // A gang is written with the code of its behaviour, never with a zombie's.
+  if (group.IsGang() &&
+      (group.typeOfZombieGroupValue < kFirstGangCode || group.typeOfZombieGroupValue > kLastGangCode)) {
+    reason = "a gang carries the type code of no gang";
+    return std::nullopt;
+  }
   if (group.IsZombieGroup() && !IsZombieType(group.typeOfZombieGroupValue)) {
     reason = "a zombie group is of a kind that does not exist";
     return std::nullopt;
@@ -263,8 +341,7 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
         if (auto item = ReadItemEntry(entry)) group.itemsInInventory.push_back(*item);
       }
     }
-    if (texts.members && !ReadMembers(world, *texts.members, false, group.listOfCharacters)) {
-      reason = "a member record cannot be read";
+    if (texts.members && !ReadMembers(world, *texts.members, false, group.listOfCharacters, reason)) {
       return std::nullopt;
     }
     if (group.IsPlayerGroup() && group.listOfCharacters.empty()) {
@@ -276,10 +353,11 @@ std::optional<CharacterGroup> ReadGroup(const MapGenerator& world, const GroupTe
   }
   // A player group may carry the type code of its token's last use; only zombies have these members.
   if (group.IsZombieGroup() && IsSpecialZombieCode(group.typeOfZombieGroupValue)) {
-    if (!texts.members || !ReadMembers(world, *texts.members, true, group.listOfCharacters)) {
-      reason = "a special zombie has no readable member";
+    if (!texts.members) {
+      reason = "a special zombie has no member record";
       return std::nullopt;
     }
+    if (!ReadMembers(world, *texts.members, true, group.listOfCharacters, reason)) return std::nullopt;
   }
   if (group.IsZombieGroup() && !IsSpecialZombieCode(group.typeOfZombieGroupValue) &&
       (group.numberOfZombies < 0 || group.numberOfZombies > kMaxHordeSize)) {

@@ -28,16 +28,20 @@ std::string GetGroupInventoryInfoSaveFormat(const CharacterGroup& group);
 std::string GetGroupListOfCharsSaveFormat(const CharacterGroup& group);
 std::string GetGroupZombieCharSaveFormat(const CharacterGroup& group);
 
-// Clears the keys of every token number and writes those of the active tokens, numbered in
-// pool order.
-void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch);
-
 // The three texts of one saved group; the inventory and the members may be missing.
 struct GroupTexts {
   std::string record;
   std::optional<std::string> inventory;
   std::optional<std::string> members;
 };
+
+// What the save writes for the group: its record, a player group's inventory and the members of a
+// player group, a gang or a special zombie.
+GroupTexts GroupTextsOf(const MapGenerator& world, const CharacterGroup& group);
+
+// Clears the keys of every token number and writes those of the active tokens, numbered in
+// pool order.
+void SaveListOfCharacters(const MapGenerator& world, engine::StoreBatch& batch);
 
 // A group read and checked against the world it will stand in (its cells, the cars), ready to be
 // put on a token: active, with its members, its stats recomputed. None, with the reason, when a

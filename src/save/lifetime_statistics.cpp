@@ -1,6 +1,7 @@
 #include "save/lifetime_statistics.h"
 
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
 #include "model/game_manager.h"
@@ -18,7 +19,10 @@ struct Threshold {
 void Count(GameManager& game, int LifetimeTotals::*field, std::string_view settingsTag, int increment,
            std::initializer_list<Threshold> thresholds) {
   int& total = game.totals.*field;
-  total += increment;
+  // A total read from the settings file may already sit at the edge of an int; it stays there.
+  if (__builtin_add_overflow(total, increment, &total)) {
+    total = increment > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
   if (game.store) SettingsStore(*game.store).WriteInt(settingsTag, total);
   for (const Threshold& t : thresholds) {
     if (total < t.atLeast) break;

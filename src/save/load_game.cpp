@@ -1,16 +1,21 @@
 #include "save/load_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/hex/hex_layout.h"
+#include "engine/hex/random.h"
 #include "engine/store/store.h"
 #include "model/game_manager.h"
 #include "save/group_record.h"
 #include "save/location_record.h"
+#include "save/numbered_keys.h"
 #include "save/pending_event_record.h"
+#include "save/record_layout.h"
 #include "save/world_record.h"
 
 namespace {
@@ -19,6 +24,7 @@ inline constexpr int kStonePictures = 3;
 inline constexpr float kRoadCrackChance = 1.0f / 6;
 inline constexpr int kPlaneLanded = 1;
 inline constexpr int kPlaneWaitsForRefuelling = 2;
+inline constexpr record::IntRange kTurns{1, record::kCounterLimit};
 
 std::string Key(std::string_view name, int index) { return fmt::format("{}{}", name, index); }
 
@@ -169,15 +175,52 @@ bool ReadGroups(MapGenerator& world, SaveReader& save, std::string& reason) {
   return true;
 }
 
+// A counter the game goes on counting from, kept far from the edge of an int.
+int Counter(int value, const record::IntRange& range = record::kSignedCount) {
+  record::FitInRange(value, range);
+  return value;
+}
+
+// Every record read, written again as the next save will write it, must read back: a game the
+// load accepts is a game whose own save loads.
+bool WritesBack(const MapGenerator& world, std::string& reason) {
+  for (const CharacterGroup& group : world.listOfCharacterGroups) {
+    if (!record::ReadGroup(world, record::GroupTextsOf(world, group), reason)) {
+      reason = "a group would not load again once saved: " + reason;
+      return false;
+    }
+  }
+  for (const Location& place : world.listOfLocations) {
+    if (!record::ReadLocation(world, record::LocationTextsOf(place), reason)) {
+      reason = "a place would not load again once saved: " + reason;
+      return false;
+    }
+  }
+  for (const TempLocation& place : world.listOfTempLocations) {
+    if (!record::ReadTempLocation(record::GetObjectInSaveFormat(place))) {
+      reason = "a temporary place would not load again once saved";
+      return false;
+    }
+  }
+  engine::Random unused(0);  // a car's facing, thrown away with the car
+  for (const CarScript& car : world.listOfUsableCars) {
+    if (!record::ReadCar(record::GetCarInSaveFormat(car), unused)) {
+      reason = "a car would not load again once saved";
+      return false;
+    }
+  }
+  return true;
+}
+
 void ReadWorldValues(GameManager& game, MapGenerator& world, QuestState& quests, engine::Store& store) {
   if (auto v = store.LoadBool(kSaveFile, "alreadyPlaneEmergencyRadio")) world.alreadyPlaneEmergencyRadio = *v;
-  if (auto v = store.LoadInt(kSaveFile, "planePlaneCrashTimer")) world.planePlaneCrashTimer = *v;
+  if (auto v = store.LoadInt(kSaveFile, "planePlaneCrashTimer")) world.planePlaneCrashTimer = Counter(*v);
   if (auto v = store.LoadBool(kSaveFile, "alreadyPlaneCrashEvent")) world.alreadyPlaneCrashEvent = *v;
-  if (auto v = store.LoadInt(kSaveFile, "turnCounter")) world.turnCounter = *v;
+  if (auto v = store.LoadInt(kSaveFile, "turnCounter")) world.turnCounter = Counter(*v, kTurns);
   for (std::size_t i = 0; i < kQuestSlotCount; ++i) {
     const auto stage = store.LoadInt(kSaveFile, fmt::format("quest{}", i));
     if (!stage) break;
-    quests.questList[i] = *stage;
+    quests.questList[i] = Counter(*stage);
   }
   if (auto v = store.LoadInt(kSaveFile, "currentSuppliesActive")) {
     world.currentSuppliesActive = std::clamp(*v, 0, kMaxSuppliesActive);
@@ -186,9 +229,19 @@ void ReadWorldValues(GameManager& game, MapGenerator& world, QuestState& quests,
   }
   const int rain = store.LoadInt(kSaveFile, "currentRainLevel").value_or(0);
   world.weather.currentRainLevel = rain >= 0 && rain <= 3 ? static_cast<RainLevel>(rain) : RainLevel::Dry;
-  world.weather.rainTurnsLeft = store.LoadInt(kSaveFile, "rainTurnsLeft").value_or(0);
+  world.weather.rainTurnsLeft = Counter(store.LoadInt(kSaveFile, "rainTurnsLeft").value_or(0));
   world.weather.willRain = store.LoadBool(kSaveFile, "willRain").value_or(false);
-  world.weather.turnsUntilRain = store.LoadInt(kSaveFile, "turnsUntilRain").value_or(0);
+  world.weather.turnsUntilRain = Counter(store.LoadInt(kSaveFile, "turnsUntilRain").value_or(0));
+}
+
+// The camera over the map of this side: a number that is not finite is 0, one beyond the map's
+// edge is brought back to it.
+engine::WorldPoint CameraOver(int side, std::optional<float> x, std::optional<float> y) {
+  auto fit = [side](std::optional<float> value, float step) {
+    const float edge = static_cast<float>(side) * step;
+    return value && std::isfinite(*value) ? std::clamp(*value, -edge, edge) : 0.0f;
+  };
+  return {fit(x, engine::kHexCellWidth), fit(y, engine::kHexRowSpacing)};
 }
 
 LoadResult Failure(std::string reason) {
@@ -231,6 +284,13 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
     return Failure("the saved game is incomplete");
   }
 
+  // A record missing from the middle of a run would end the run there and lose the rest unseen.
+  for (const std::string_view run : {"tile", "location", "characterGroup", "tempLocation", "carPlace"}) {
+    if (const auto gap = record::GapInRun(store, run)) {
+      return Failure(fmt::format("the saved game has no {}{} but holds records after it", run, *gap));
+    }
+  }
+
   SaveReader save(store);
   MapGenerator world = EmptyMap(mapSize);
   QuestState quests = game.quests;
@@ -238,7 +298,7 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   // Cars go before groups, which drive them by their index.
   if (!ReadCells(world, save, game.random, reason) || !ReadPlaces(world, save, reason) ||
       !ReadTempPlaces(world, save, reason) || !ReadCars(world, save, game.random, reason) ||
-      !ReadGroups(world, save, reason)) {
+      !ReadGroups(world, save, reason) || !WritesBack(world, reason)) {
     return Failure(reason);
   }
   ReadWorldValues(game, world, quests, store);
@@ -247,8 +307,8 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
   // Everything has been read: from here on nothing can fail.
   Adopt(game.world, std::move(world));
   game.quests = quests;
-  game.ui.cameraTarget = {store.LoadFloat(kSaveFile, "cameraPositionX").value_or(0),
-                          store.LoadFloat(kSaveFile, "cameraPositionY").value_or(0)};
+  game.ui.cameraTarget = CameraOver(game.world.width, store.LoadFloat(kSaveFile, "cameraPositionX"),
+                                    store.LoadFloat(kSaveFile, "cameraPositionY"));
   if (!suppliesSaved) store.SaveInt(kSaveFile, "currentSuppliesActive", game.world.currentSuppliesActive);
 
   const auto pendingEvent = save.Text("currentEventInfo");

@@ -1,5 +1,8 @@
 #include "save/location_record.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
@@ -7,6 +10,7 @@
 #include "model/map_generator.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
+#include "save/record_layout.h"
 #include "save/world_record.h"
 
 namespace record {
@@ -18,14 +22,7 @@ inline constexpr int kLocationRequiredFields = 14;
 inline constexpr std::size_t kIsBuildingEntries = kBuildingCount + 1;
 inline constexpr int kWorkshopValues = 6;
 
-constexpr std::string_view kCampKeys[] = {
-    "locationHasThisBuilding",
-    "locationBuildingCurrentCondition",
-    "locationIsBuildingThisBuilding",
-    "locationCurrentTimesBuildings",
-    "locationInventory",
-    "locationWorkshop",
-};
+constexpr std::span<const std::string_view> kCampKeys = std::span(kPlaceKeys).subspan(1);
 
 template <class T>
 std::string JoinInts(const T& values) {
@@ -36,7 +33,10 @@ std::string JoinInts(const T& values) {
 
 std::vector<int> GetIntListFromString(std::string_view text) {
   std::vector<int> values;
-  for (const std::string_view piece : Split(text, ';')) values.push_back(ParseInt(piece).value_or(0));
+  // Conditions, times and counters that the game counts on, kept far from the edge of an int.
+  for (const std::string_view piece : Split(text, ';')) {
+    values.push_back(std::clamp(ParseInt(piece).value_or(0), kSignedCount.lo, kSignedCount.hi));
+  }
   return values;
 }
 
@@ -67,10 +67,6 @@ void SetWorkshopItemByLoad(Location& place, const std::vector<int>& v) {
   place.currentTimeToFinishUpgrade = v[3];
   place.currentMedBeingCrafted = WorkItem(v[4], place.timesToFinishMedBeingCrafted);
   place.currentTimeToFinishMedCraft = v[5];
-}
-
-void ReadReal(std::string_view text, float& field) {
-  if (const auto value = ParseReal(text)) field = *value;
 }
 
 // A town and a factory take their names by level from their tables, a gang camp its owner's.
@@ -123,39 +119,105 @@ bool ReadCampRecords(Location& place, const LocationTexts& t, std::string& reaso
   return true;
 }
 
+using PlaceField = Field<Location, MapGenerator>;
+using PlaceText = FieldText<MapGenerator>;
+
+// The writer needs no map: a place holds its cell's number.
+const MapGenerator kNoWorld{};
+
+PlaceField Int(std::string_view name, int Location::*member, IntRange range) {
+  return IntField<Location, MapGenerator>(name, member, range);
+}
+PlaceField Flag(std::string_view name, bool Location::*member) {
+  return BoolField<Location, MapGenerator>(name, member);
+}
+
+PlaceField Stored(std::string_view name, Resource resource) {
+  return {
+      name,
+      [resource](const Location& p, const MapGenerator&) { return fmt::format("{}", p.stored[resource]); },
+      [resource](Location& p, const PlaceText& f) {
+        auto value = ParseInt(f.text);
+        if (value && FitInRange(*value, kCount)) p.stored[resource] = *value;
+        return true;
+      }};
+}
+
+// The share of an area explored, in percent.
+PlaceField Explored(std::string_view name, std::size_t area) {
+  return {name, [area](const Location& p, const MapGenerator&) { return Real(p.locationAreaExplored[area]); },
+          [area](Location& p, const PlaceText& f) {
+            if (const auto value = ParseReal(f.text))
+              p.locationAreaExplored[area] = std::clamp(*value, 0.0f, 100.0f);
+            return true;
+          }};
+}
+
+inline constexpr IntRange kKind{0, static_cast<int>(kLocationKindCount) - 1, true};
+inline constexpr IntRange kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+const Layout<Location, MapGenerator>& PlaceLayout() {
+  static const Layout<Location, MapGenerator> layout(
+      "a place record", kLocationRequiredFields,
+      {
+          {"typeOfLocation",
+           [](const Location& p, const MapGenerator&) {
+             return fmt::format("{}", static_cast<int>(p.typeOfLocation));
+           },
+           [](Location& p, const PlaceText& f) {
+             auto kind = ParseInt(f.text);
+             if (!kind) return true;
+             if (!FitInRange(*kind, kKind)) {
+               f.reason = "a place is of a kind that does not exist";
+               return false;
+             }
+             p.typeOfLocation = static_cast<LocationKind>(*kind);
+             return true;
+           }},
+          // Unreadable, the place stands on cell 0.
+          {"locationPosition",
+           [](const Location& p, const MapGenerator&) { return fmt::format("{}", p.locationPosition); },
+           [](Location& p, const PlaceText& f) {
+             p.locationPosition = ParseInt(f.text).value_or(0);
+             if (p.locationPosition >= 0 && p.locationPosition < f.context.CellCount()) return true;
+             f.reason = "a place stands outside the map";
+             return false;
+           }},
+          Flag("isRadioOn", &Location::isRadioOn),
+          Flag("isElectricFenceOn", &Location::isElectricFenceOn),
+          Stored("currentWoodStored", Resource::Wood),
+          Stored("currentConstructionMaterialsStored", Resource::ConstructionMaterials),
+          Stored("currentToolsStored", Resource::Tools),
+          Stored("currentMechanicPiecesStored", Resource::MechanicPieces),
+          Stored("currentCircuitsStored", Resource::Circuits),
+          Stored("currentAdvancedToolsStored", Resource::AdvancedTools),
+          Explored("locationArea1Explored", 0),
+          Explored("locationArea2Explored", 1),
+          Explored("locationArea3Explored", 2),
+          Explored("locationArea4Explored", 3),
+          // The tail came later; an older record ends before it.
+          TextField<Location, MapGenerator>("campName", &Location::campName),
+          // A town's or a factory's name by its level, checked with the kind below.
+          Int("encampmentLevel", &Location::encampmentLevel, kAnyNumber),
+          Int("pillageCounter", &Location::pillageCounter, kSignedCount),
+          Flag("hasAdvancedRadioTower", &Location::hasAdvancedRadioTower),
+          RealField<Location, MapGenerator>("locationActionPercentage", &Location::locationActionPercentage,
+                                            0.0f, 100.0f),
+          Int("groupNameAndFlagAssociatedWithEncampment", &Location::groupNameAndFlagAssociatedWithEncampment,
+              kAnyNumber),
+          Flag("hasConcreteWall", &Location::hasConcreteWall),
+          Flag("hasConcreteHouses", &Location::hasConcreteHouses),
+          Int("spikedWallKills", &Location::spikedWallKills, kCount),
+          Int("electricFenceKills", &Location::electricFenceKills, kCount),
+          Int("trapsKills", &Location::trapsKills, kCount),
+          Flag("hasAdvancedWaterTower", &Location::hasAdvancedWaterTower),
+      });
+  return layout;
+}
+
 }  // namespace
 
-std::string GetObjectInSaveFormat(const Location& p) {
-  const std::vector<std::string> fields{
-      fmt::format("{}", static_cast<int>(p.typeOfLocation)),
-      fmt::format("{}", p.locationPosition),
-      std::string(Bool(p.isRadioOn)),
-      std::string(Bool(p.isElectricFenceOn)),
-      fmt::format("{}", p.stored[Resource::Wood]),
-      fmt::format("{}", p.stored[Resource::ConstructionMaterials]),
-      fmt::format("{}", p.stored[Resource::Tools]),
-      fmt::format("{}", p.stored[Resource::MechanicPieces]),
-      fmt::format("{}", p.stored[Resource::Circuits]),
-      fmt::format("{}", p.stored[Resource::AdvancedTools]),
-      Real(p.locationAreaExplored[0]),
-      Real(p.locationAreaExplored[1]),
-      Real(p.locationAreaExplored[2]),
-      Real(p.locationAreaExplored[3]),
-      p.campName,
-      fmt::format("{}", p.encampmentLevel),
-      fmt::format("{}", p.pillageCounter),
-      std::string(Bool(p.hasAdvancedRadioTower)),
-      Real(p.locationActionPercentage),
-      fmt::format("{}", p.groupNameAndFlagAssociatedWithEncampment),
-      std::string(Bool(p.hasConcreteWall)),
-      std::string(Bool(p.hasConcreteHouses)),
-      fmt::format("{}", p.spikedWallKills),
-      fmt::format("{}", p.electricFenceKills),
-      fmt::format("{}", p.trapsKills),
-      std::string(Bool(p.hasAdvancedWaterTower)),
-  };
-  return Join(fields, ';');
-}
+std::string GetObjectInSaveFormat(const Location& p) { return PlaceLayout().Write(p, kNoWorld); }
 
 std::string GetLocationHasThisBuildingSaveInfo(const Location& place) {
   std::vector<std::string> pieces;
@@ -193,22 +255,36 @@ std::string GetLocationWorkshopInfo(const Location& p) {
                      slot(p.currentMedBeingCrafted, p.currentTimeToFinishMedCraft));
 }
 
+LocationTexts LocationTextsOf(const Location& place) {
+  LocationTexts texts;
+  texts.record = GetObjectInSaveFormat(place);
+  if (place.typeOfLocation != LocationKind::PlayerCamp) return texts;
+  texts.hasThisBuilding = GetLocationHasThisBuildingSaveInfo(place);
+  texts.buildingCurrentCondition = GetLocationBuildingCurrentConditionSaveInfo(place);
+  texts.isBuildingThisBuilding = GetLocationIsBuildingThisBuildingSaveInfo(place);
+  texts.currentTimesBuildings = GetLocationCurrentTimesBuildingsSaveInfo(place);
+  texts.inventory = GetLocationInventorySaveInfo(place);
+  texts.workshop = GetLocationWorkshopInfo(place);
+  return texts;
+}
+
 void SaveLocationsAndTempObjectsObjects(const MapGenerator& world, engine::StoreBatch& batch,
                                         int previousLocationCount) {
   int k = 0;
   for (const Location& place : world.listOfLocations) {
-    batch.SaveString(fmt::format("location{}", k), GetObjectInSaveFormat(place));
+    const LocationTexts texts = LocationTextsOf(place);
+    batch.SaveString(fmt::format("location{}", k), texts.record);
     if (place.typeOfLocation == LocationKind::PlayerCamp) {
-      const std::string records[] = {
-          GetLocationHasThisBuildingSaveInfo(place),
-          GetLocationBuildingCurrentConditionSaveInfo(place),
-          GetLocationIsBuildingThisBuildingSaveInfo(place),
-          GetLocationCurrentTimesBuildingsSaveInfo(place),
-          GetLocationInventorySaveInfo(place),
-          GetLocationWorkshopInfo(place),
+      const std::optional<std::string>* records[] = {
+          &texts.hasThisBuilding,
+          &texts.buildingCurrentCondition,
+          &texts.isBuildingThisBuilding,
+          &texts.currentTimesBuildings,
+          &texts.inventory,
+          &texts.workshop,
       };
       for (std::size_t r = 0; r < std::size(kCampKeys); ++r) {
-        batch.SaveString(fmt::format("{}{}", kCampKeys[r], k), records[r]);
+        batch.SaveString(fmt::format("{}{}", kCampKeys[r], k), records[r]->value_or(""));
       }
     } else {
       for (const std::string_view key : kCampKeys) batch.DeleteTag(fmt::format("{}{}", key, k));
@@ -231,41 +307,9 @@ void SaveLocationsAndTempObjectsObjects(const MapGenerator& world, engine::Store
 }
 
 std::optional<Location> ReadLocation(const MapGenerator& world, const LocationTexts& t, std::string& reason) {
-  const auto f = Split(t.record, ';');
-  const std::size_t n = f.size();
-  if (n < kLocationRequiredFields) {
-    reason = "a place record is cut short";
-    return std::nullopt;
-  }
   Location p;
-  const int kind = ParseInt(f[0]).value_or(static_cast<int>(p.typeOfLocation));
-  if (kind < 0 || kind >= static_cast<int>(kLocationKindCount)) {
-    reason = "a place is of a kind that does not exist";
-    return std::nullopt;
-  }
-  p.typeOfLocation = static_cast<LocationKind>(kind);
-  p.locationPosition = ParseInt(f[1]).value_or(0);
-  if (p.locationPosition < 0 || p.locationPosition >= world.CellCount()) {
-    reason = "a place stands outside the map";
-    return std::nullopt;
-  }
+  if (!PlaceLayout().Read(t.record, p, world, reason)) return std::nullopt;
   p.myHexPoint = world.grid.PointAt(p.locationPosition);
-  p.isRadioOn = ParseBool(f[2]);
-  p.isElectricFenceOn = ParseBool(f[3]);
-  for (std::size_t r = 0; r < kResourceCount; ++r) ReadInt(f[4 + r], p.stored.amount[r]);
-  for (std::size_t a = 0; a < kAreaCount; ++a) ReadReal(f[10 + a], p.locationAreaExplored[a]);
-  if (n > 14) p.campName = std::string(f[14]);
-  if (n > 15) ReadInt(f[15], p.encampmentLevel);
-  if (n > 16) ReadInt(f[16], p.pillageCounter);
-  if (n > 17) p.hasAdvancedRadioTower = ParseBool(f[17]);
-  if (n > 18) ReadReal(f[18], p.locationActionPercentage);
-  if (n > 19) ReadInt(f[19], p.groupNameAndFlagAssociatedWithEncampment);
-  if (n > 20) p.hasConcreteWall = ParseBool(f[20]);
-  if (n > 21) p.hasConcreteHouses = ParseBool(f[21]);
-  if (n > 22) ReadInt(f[22], p.spikedWallKills);
-  if (n > 23) ReadInt(f[23], p.electricFenceKills);
-  if (n > 24) ReadInt(f[24], p.trapsKills);
-  if (n > 25) p.hasAdvancedWaterTower = ParseBool(f[25]);
   if (!NamesExist(p)) {
     reason = "a place has a name or an owner that does not exist";
     return std::nullopt;

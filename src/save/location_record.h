@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ class StoreBatch;
 struct MapGenerator;
 
 namespace record {
+
+// The key names of a place's records: its own, then the six of the player's camp.
+inline constexpr std::string_view kPlaceKeys[] = {
+    "location",
+    "locationHasThisBuilding",
+    "locationBuildingCurrentCondition",
+    "locationIsBuildingThisBuilding",
+    "locationCurrentTimesBuildings",
+    "locationInventory",
+    "locationWorkshop",
+};
 
 // The road picture of the pad under a place.
 inline constexpr int kLocationPadRoadPiece = 23;
@@ -41,6 +53,9 @@ struct LocationTexts {
   std::optional<std::string> workshop;
   std::optional<std::string> inventory;
 };
+
+// What the save writes for the place: its record, and the six of the player's camp.
+LocationTexts LocationTextsOf(const Location& place);
 
 // A place read and checked against the map, not yet on it; none with the reason when a record is
 // short, names a cell outside the map or a kind that does not exist, or a list is too long.

@@ -1,5 +1,7 @@
 #include "save/save_file.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
@@ -7,6 +9,7 @@
 #include "model/game_manager.h"
 #include "save/group_record.h"
 #include "save/location_record.h"
+#include "save/numbered_keys.h"
 #include "save/record_fields.h"
 #include "save/settings_store.h"
 #include "save/world_record.h"
@@ -14,7 +17,6 @@
 namespace {
 
 inline constexpr int kFirstTurnSaved = 2;  // the counter once the first turn has ended
-inline constexpr std::size_t kRevealedField = 5;
 
 // The last group can die before the ending marks the game lost; a save without any group of
 // the player could not be continued, so it counts as lost here too.
@@ -29,15 +31,25 @@ bool IsLost(const GameManager& game) {
   return game.ui.isGameLost || game.ui.hasVIPDied || HasNoPlayerGroup(game.world);
 }
 
-// The first index from `from` on that the file does not hold under this key name.
-int FirstMissing(engine::Store& store, std::string_view name, int from) {
-  while (store.Exists(kSaveFile, fmt::format("{}{}", name, from))) ++from;
-  return from;
+int ActiveGroups(const MapGenerator& world) {
+  return static_cast<int>(std::count_if(world.listOfCharacterGroups.begin(),
+                                        world.listOfCharacterGroups.end(),
+                                        [](const CharacterGroup& g) { return g.isCharacterGroupActive; }));
 }
 
-void SaveLocations(const MapGenerator& world, engine::Store& store, engine::StoreBatch& batch) {
-  const int count = static_cast<int>(world.listOfLocations.size());
-  record::SaveLocationsAndTempObjectsObjects(world, batch, FirstMissing(store, "location", count));
+// The groups, places, sites and cars, and no record of a number beyond the lists of now, whatever
+// an earlier, longer game or a damaged file left in the file.
+void SaveRecords(const MapGenerator& world, engine::Store& store, engine::StoreBatch& batch) {
+  record::SaveListOfCharacters(world, batch);
+  const int groups = ActiveGroups(world);
+  for (const std::string_view name :
+       {"characterGroup", "characterGroupInventory", "characterGroupListOfChars"})
+    record::DeleteKeysFrom(store, batch, name, groups);
+  const int places = static_cast<int>(world.listOfLocations.size());
+  record::SaveLocationsAndTempObjectsObjects(world, batch, places);
+  for (const std::string_view name : record::kPlaceKeys) record::DeleteKeysFrom(store, batch, name, places);
+  record::DeleteKeysFrom(store, batch, "tempLocation", static_cast<int>(world.listOfTempLocations.size()));
+  record::DeleteKeysFrom(store, batch, "carPlace", static_cast<int>(world.listOfUsableCars.size()));
 }
 
 SaveResult Finish(engine::StoreBatch& batch, engine::Store& store, MapGenerator& world) {
@@ -50,12 +62,6 @@ SaveResult Finish(engine::StoreBatch& batch, engine::Store& store, MapGenerator&
   settings.WriteBool(settings_tag::hasSavedGame, true);
   settings.Commit();
   return SaveResult::Saved;
-}
-
-// Clears the keys of a list from `from` on, as far as the file holds them.
-void DeleteFrom(engine::Store& store, engine::StoreBatch& batch, std::string_view name, int from) {
-  const int end = FirstMissing(store, name, from);
-  for (int i = from; i < end; ++i) batch.DeleteTag(fmt::format("{}{}", name, i));
 }
 
 }  // namespace
@@ -76,8 +82,7 @@ SaveResult SaveEndOfTurn(GameManager& game, engine::Store& store) {
       if (i >= 0 && i < world.CellCount()) record::SaveTile(world, i, batch);
     }
   }
-  record::SaveListOfCharacters(world, batch);
-  SaveLocations(world, store, batch);
+  SaveRecords(world, store, batch);
   record::SaveGameInfo(game, batch);
   return Finish(batch, store, world);
 }
@@ -97,11 +102,8 @@ SaveResult FullSave(GameManager& game, engine::Store& store) {
     batch.DeleteTag("alreadyPlaneCrashEvent");
   }
   for (int i = 0; i < world.CellCount(); ++i) record::SaveTile(world, i, batch);
-  DeleteFrom(store, batch, "tile", world.CellCount());
-  record::SaveListOfCharacters(world, batch);
-  SaveLocations(world, store, batch);
-  DeleteFrom(store, batch, "tempLocation", static_cast<int>(world.listOfTempLocations.size()));
-  DeleteFrom(store, batch, "carPlace", static_cast<int>(world.listOfUsableCars.size()));
+  record::DeleteKeysFrom(store, batch, "tile", world.CellCount());
+  SaveRecords(world, store, batch);
   record::SaveGameInfo(game, batch);
   record::SaveQuests(game, batch);
   record::SaveRainState(world.weather, batch);
@@ -127,9 +129,9 @@ bool SaveFogTile(const MapGenerator& world, engine::Store& store, int tileNumber
   // The saved record keeps what else has changed on the cell until the next save takes it.
   if (const auto saved = store.LoadString(kSaveFile, key)) {
     auto fields = record::Split(*saved, ';');
-    if (fields.size() > kRevealedField) {
+    if (const std::size_t revealed = record::TileRevealedField(); fields.size() > revealed) {
       std::vector<std::string> pieces(fields.begin(), fields.end());
-      pieces[kRevealedField] = record::Bool(world.cells[static_cast<std::size_t>(tileNumber)].isUncovered);
+      pieces[revealed] = record::Bool(world.cells[static_cast<std::size_t>(tileNumber)].isUncovered);
       text = record::Join(pieces, ';');
     }
   }

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "model/location.h"
+#include "model/location_kind.h"
 #include "model/names.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
+#include "save/record_layout.h"
 
 namespace record {
 
@@ -40,8 +43,6 @@ bool ReadWeaponSlot(std::string_view field, std::optional<Item>& slot) {
   return true;
 }
 
-void ReadBool(std::string_view text, bool& field) { field = ParseBool(text); }
-
 }  // namespace
 
 int JobSaveCode(Job job) {
@@ -60,158 +61,214 @@ Job JobFromSaveCode(int code) {
   return Job::None;
 }
 
-std::string GetCharInfoInSaveFormat(const CharacterStats& m) {
-  const std::vector<std::string> fields{
-      fmt::format("{}", m.characterID),
-      m.characterName,
-      fmt::format("{}", m.currentHealth),
-      SlotInSaveFormat(m.equipmentWeaponItem),
-      SlotInSaveFormat(m.equipmentClothItem),
-      SlotInSaveFormat(m.equipmentUtilityItem1) + "," + SlotInSaveFormat(m.equipmentUtilityItem2),
-      fmt::format("{}", m.baseStrength),
-      fmt::format("{}", m.baseSpeed),
-      fmt::format("{}", m.baseFocus),
-      fmt::format("{}", m.baseEndurance),
-      fmt::format("{}", m.baseIntelligence),
-      std::string(Bool(m.hasLeftArm)),
-      std::string(Bool(m.hasRightArm)),
-      std::string(Bool(m.hasLeftLeg)),
-      std::string(Bool(m.hasRightLeg)),
-      std::string(Bool(m.infectedInTheHead)),
-      std::string(Bool(m.infectedInTheTorso)),
-      std::string(Bool(m.infectedInTheRightArm)),
-      std::string(Bool(m.infectedInTheLeftArm)),
-      std::string(Bool(m.infectedInTheRightLeg)),
-      std::string(Bool(m.infectedInTheLeftLeg)),
-      std::string(Bool(m.isCharacterLeaving)),
-      fmt::format("{}", m.turnsInfected),
-      fmt::format("{}", m.hungryLevel),
-      fmt::format("{}", m.zombiesKilled),
-      fmt::format("{}", m.placesLooted),
-      fmt::format("{}", m.typeOfLocationExploring),
-      fmt::format("{}", m.indexOfCurrentLocation),
-      fmt::format("{}", m.currentLocationZoneExploring),
-      fmt::format("{}", JobSaveCode(m.currentJob)),
-      fmt::format("{}", m.currentBuildingWorking),
-      fmt::format("{}", m.strengthLevel),
-      fmt::format("{}", m.speedLevel),
-      fmt::format("{}", m.focusLevel),
-      fmt::format("{}", m.enduranceLevel),
-      fmt::format("{}", m.intelligenceLevel),
-      std::string(Bool(m.isDead)),
-      fmt::format("{}", m.importantEvent),
-      fmt::format("{}", m.morale),
-      fmt::format("{}", m.xp),
-      fmt::format("{}", m.currentLevel),
-      fmt::format("{}", m.unspentLevelPoint),
-      Perks(m.perks),
-      fmt::format("{}", m.doctorTimer),
-      fmt::format("{}", m.recoveringLevel),
-      std::string(Bool(m.isFemale)),
-      std::string(Bool(m.hasAutoFeed)),
-      SlotInSaveFormat(m.equipmentHelmetItem),
-      SlotInSaveFormat(m.equipmentWeaponSecondaryItem),
-      fmt::format("{}", m.totalZombieKills),
-      fmt::format("{}", m.totalDmgToBrute),
-      fmt::format("{}", m.totalDmgTaken),
-      fmt::format("{}", m.pillsUsed),
-      fmt::format("{}", m.medkitUsed),
-      fmt::format("{}", m.cansEaten),
-      fmt::format("{}", m.farmedEaten),
-      fmt::format("{}", m.totalSurvivorsKilled),
-      fmt::format("{}", m.wellRestedTimer),
-      fmt::format("{}", m.addictionPillsTimer),
-      fmt::format("{}", m.tempBlinded),
-      std::string(Bool(m.isVIP)),
-      std::string(Bool(m.isDog)),
-  };
-  return Join(fields, ';');
+namespace {
+
+using Member = CharacterStats;
+using MemberField = Field<Member, NoContext>;
+
+// Stats as trained: far above what any survivor trains to, low enough that what is computed from
+// them (health, damage) stays far from the edge of an int.
+inline constexpr IntRange kStat{0, 1000};
+inline constexpr IntRange kHealth{-kCounterLimit, kCounterLimit};
+inline constexpr IntRange kHunger{-kCounterLimit, kCounterLimit};
+inline constexpr IntRange kMorale{kMinMorale, kMaxMorale};
+inline constexpr IntRange kPortrait{0, kPortraitCount - 1, true};
+// What the member explores: the kind of place and its zone, -1 for none.
+inline constexpr IntRange kPlaceKind{-1, static_cast<int>(kLocationKindCount) - 1, true};
+inline constexpr IntRange kZone{-1, kAreaCount - 1, true};
+
+MemberField Int(std::string_view name, int Member::*member, IntRange range) {
+  return IntField<Member>(name, member, range);
+}
+MemberField Flag(std::string_view name, bool Member::*member) { return BoolField<Member>(name, member); }
+
+// An equipment slot of one item id, "0" when empty.
+MemberField Slot(std::string_view name, std::optional<Item> Member::*slot) {
+  return {name, [slot](const Member& m, const NoContext&) { return SlotInSaveFormat(m.*slot); },
+          [slot](Member& m, const FieldText<NoContext>& f) {
+            m.*slot = ItemById(f.text);
+            return true;
+          }};
 }
 
-std::string GetCharZombieInSaveFormat(const CharacterStats& member) {
-  return fmt::format("{};{}", member.maxHealth, member.currentHealth);
+// A weapon slot, with a firearm's three mods.
+MemberField WeaponSlot(std::string_view name, std::optional<Item> Member::*slot) {
+  return {name, [slot](const Member& m, const NoContext&) { return SlotInSaveFormat(m.*slot); },
+          [slot](Member& m, const FieldText<NoContext>& f) {
+            if (ReadWeaponSlot(f.text, m.*slot)) return true;
+            f.reason = "a survivor record holds a malformed weapon";
+            return false;
+          }};
 }
 
-std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> f) {
-  const std::size_t n = f.size();
-  if (n < kSurvivorRecordRequiredFields) return std::nullopt;
+MemberField UtilitySlots() {
+  return {"equipmentUtilityItems",
+          [](const Member& m, const NoContext&) {
+            return SlotInSaveFormat(m.equipmentUtilityItem1) + "," +
+                   SlotInSaveFormat(m.equipmentUtilityItem2);
+          },
+          [](Member& m, const FieldText<NoContext>& f) {
+            const auto utility = Split(f.text, ',');
+            if (utility.size() != 2) {
+              f.reason = "a survivor record holds a malformed utility slot";
+              return false;
+            }
+            m.equipmentUtilityItem1 = ItemById(utility[0]);
+            m.equipmentUtilityItem2 = ItemById(utility[1]);
+            return true;
+          }};
+}
+
+MemberField JobCode() {
+  return {"currentJob",
+          [](const Member& m, const NoContext&) { return fmt::format("{}", JobSaveCode(m.currentJob)); },
+          [](Member& m, const FieldText<NoContext>& f) {
+            if (const auto code = ParseInt(f.text)) m.currentJob = JobFromSaveCode(*code);
+            return true;
+          }};
+}
+
+MemberField PerkList() {
+  return {"perks", [](const Member& m, const NoContext&) { return Perks(m.perks); },
+          [](Member& m, const FieldText<NoContext>& f) {
+            for (const std::string_view perk : Split(f.text, ',')) {
+              if (const auto id = ParseInt(perk)) m.perks.push_back(*id);
+            }
+            return true;
+          }};
+}
+
+// A dog only with a dog's portrait, which the record holds before this field.
+MemberField DogFlag() {
+  return {"isDog", [](const Member& m, const NoContext&) { return std::string(Bool(m.isDog)); },
+          [](Member& m, const FieldText<NoContext>& f) {
+            m.isDog = ParseBool(f.text) && m.characterID >= kDogPortraitFirst;
+            return true;
+          }};
+}
+
+const Layout<Member>& SurvivorLayout() {
+  static const Layout<Member> layout(
+      "a survivor record", kSurvivorRecordRequiredFields,
+      {
+          Int("characterID", &Member::characterID, kPortrait),
+          TextField<Member>("characterName", &Member::characterName),
+          Int("currentHealth", &Member::currentHealth, kHealth),
+          WeaponSlot("equipmentWeaponItem", &Member::equipmentWeaponItem),
+          Slot("equipmentClothItem", &Member::equipmentClothItem),
+          UtilitySlots(),
+          Int("baseStrength", &Member::baseStrength, kStat),
+          Int("baseSpeed", &Member::baseSpeed, kStat),
+          Int("baseFocus", &Member::baseFocus, kStat),
+          Int("baseEndurance", &Member::baseEndurance, kStat),
+          Int("baseIntelligence", &Member::baseIntelligence, kStat),
+          Flag("hasLeftArm", &Member::hasLeftArm),
+          Flag("hasRightArm", &Member::hasRightArm),
+          Flag("hasLeftLeg", &Member::hasLeftLeg),
+          Flag("hasRightLeg", &Member::hasRightLeg),
+          Flag("infectedInTheHead", &Member::infectedInTheHead),
+          Flag("infectedInTheTorso", &Member::infectedInTheTorso),
+          Flag("infectedInTheRightArm", &Member::infectedInTheRightArm),
+          Flag("infectedInTheLeftArm", &Member::infectedInTheLeftArm),
+          Flag("infectedInTheRightLeg", &Member::infectedInTheRightLeg),
+          Flag("infectedInTheLeftLeg", &Member::infectedInTheLeftLeg),
+          Flag("isCharacterLeaving", &Member::isCharacterLeaving),
+          Int("turnsInfected", &Member::turnsInfected, kCount),
+          Int("hungryLevel", &Member::hungryLevel, kHunger),
+          Int("zombiesKilled", &Member::zombiesKilled, kCount),
+          Int("placesLooted", &Member::placesLooted, kCount),
+          Int("typeOfLocationExploring", &Member::typeOfLocationExploring, kPlaceKind),
+          Int("indexOfCurrentLocation", &Member::indexOfCurrentLocation, kSignedCount),
+          Int("currentLocationZoneExploring", &Member::currentLocationZoneExploring, kZone),
+          JobCode(),
+          Int("currentBuildingWorking", &Member::currentBuildingWorking, kSignedCount),
+          Int("strengthLevel", &Member::strengthLevel, kCount),
+          Int("speedLevel", &Member::speedLevel, kCount),
+          Int("focusLevel", &Member::focusLevel, kCount),
+          Int("enduranceLevel", &Member::enduranceLevel, kCount),
+          Int("intelligenceLevel", &Member::intelligenceLevel, kCount),
+          Flag("isDead", &Member::isDead),
+          Int("importantEvent", &Member::importantEvent, kSignedCount),
+          Int("morale", &Member::morale, kMorale),
+          Int("xp", &Member::xp, kCount),
+          Int("currentLevel", &Member::currentLevel, kCount),
+          Int("unspentLevelPoint", &Member::unspentLevelPoint, kCount),
+          PerkList(),
+          // The tail came later; an older record ends before it.
+          Int("doctorTimer", &Member::doctorTimer, kCount),
+          Int("recoveringLevel", &Member::recoveringLevel, kSignedCount),
+          Flag("isFemale", &Member::isFemale),
+          Flag("hasAutoFeed", &Member::hasAutoFeed),
+          Slot("equipmentHelmetItem", &Member::equipmentHelmetItem),
+          WeaponSlot("equipmentWeaponSecondaryItem", &Member::equipmentWeaponSecondaryItem),
+          Int("totalZombieKills", &Member::totalZombieKills, kCount),
+          Int("totalDmgToBrute", &Member::totalDmgToBrute, kCount),
+          Int("totalDmgTaken", &Member::totalDmgTaken, kCount),
+          Int("pillsUsed", &Member::pillsUsed, kCount),
+          Int("medkitUsed", &Member::medkitUsed, kCount),
+          Int("cansEaten", &Member::cansEaten, kCount),
+          Int("farmedEaten", &Member::farmedEaten, kCount),
+          Int("totalSurvivorsKilled", &Member::totalSurvivorsKilled, kCount),
+          Int("wellRestedTimer", &Member::wellRestedTimer, kSignedCount),
+          Int("addictionPillsTimer", &Member::addictionPillsTimer, kSignedCount),
+          Int("tempBlinded", &Member::tempBlinded, kSignedCount),
+          Flag("isVIP", &Member::isVIP),
+          DogFlag(),
+      });
+  return layout;
+}
+
+// A special zombie's health: a living zombie, at most its maximum.
+inline constexpr IntRange kZombieHealth{1, kCounterLimit};
+
+const Layout<Member>& ZombieLayout() {
+  static const Layout<Member> layout("a special zombie's record", 2,
+                                     {
+                                         Int("maxHealth", &Member::maxHealth, kZombieHealth),
+                                         Int("currentHealth", &Member::currentHealth, kZombieHealth),
+                                     });
+  return layout;
+}
+
+}  // namespace
+
+std::size_t SurvivorRecordField(std::string_view name) { return SurvivorLayout().IndexOf(name); }
+
+std::string GetCharInfoInSaveFormat(const CharacterStats& m) { return SurvivorLayout().Write(m); }
+
+std::string GetCharZombieInSaveFormat(const CharacterStats& member) { return ZombieLayout().Write(member); }
+
+std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> fields,
+                                                 std::string& reason) {
   CharacterStats m;
-  ReadInt(f[0], m.characterID);
-  m.characterName = std::string(f[1]);
-  ReadInt(f[2], m.currentHealth);
-  if (!ReadWeaponSlot(f[3], m.equipmentWeaponItem)) return std::nullopt;
-  m.equipmentClothItem = ItemById(f[4]);
-  const auto utility = Split(f[5], ',');
-  if (utility.size() != 2) return std::nullopt;
-  m.equipmentUtilityItem1 = ItemById(utility[0]);
-  m.equipmentUtilityItem2 = ItemById(utility[1]);
-
-  ReadInt(f[6], m.baseStrength);
-  ReadInt(f[7], m.baseSpeed);
-  ReadInt(f[8], m.baseFocus);
-  ReadInt(f[9], m.baseEndurance);
-  ReadInt(f[10], m.baseIntelligence);
-  ReadBool(f[11], m.hasLeftArm);
-  ReadBool(f[12], m.hasRightArm);
-  ReadBool(f[13], m.hasLeftLeg);
-  ReadBool(f[14], m.hasRightLeg);
-  ReadBool(f[15], m.infectedInTheHead);
-  ReadBool(f[16], m.infectedInTheTorso);
-  ReadBool(f[17], m.infectedInTheRightArm);
-  ReadBool(f[18], m.infectedInTheLeftArm);
-  ReadBool(f[19], m.infectedInTheRightLeg);
-  ReadBool(f[20], m.infectedInTheLeftLeg);
-  ReadBool(f[21], m.isCharacterLeaving);
-  ReadInt(f[22], m.turnsInfected);
-  ReadInt(f[23], m.hungryLevel);
-  ReadInt(f[24], m.zombiesKilled);
-  ReadInt(f[25], m.placesLooted);
-  ReadInt(f[26], m.typeOfLocationExploring);
-  ReadInt(f[27], m.indexOfCurrentLocation);
-  ReadInt(f[28], m.currentLocationZoneExploring);
-  if (const auto code = ParseInt(f[29])) m.currentJob = JobFromSaveCode(*code);
-  ReadInt(f[30], m.currentBuildingWorking);
-  ReadInt(f[31], m.strengthLevel);
-  ReadInt(f[32], m.speedLevel);
-  ReadInt(f[33], m.focusLevel);
-  ReadInt(f[34], m.enduranceLevel);
-  ReadInt(f[35], m.intelligenceLevel);
-  ReadBool(f[36], m.isDead);
-  ReadInt(f[37], m.importantEvent);
-  ReadInt(f[38], m.morale);
-  ReadInt(f[39], m.xp);
-  ReadInt(f[40], m.currentLevel);
-  ReadInt(f[41], m.unspentLevelPoint);
-  for (const std::string_view perk : Split(f[42], ',')) {
-    if (const auto id = ParseInt(perk)) m.perks.push_back(*id);
-  }
-
-  // The tail came later; an older record ends before it.
-  if (n > 43) ReadInt(f[43], m.doctorTimer);
-  if (n > 44) ReadInt(f[44], m.recoveringLevel);
-  if (n > 45) ReadBool(f[45], m.isFemale);
-  if (n > 46) ReadBool(f[46], m.hasAutoFeed);
-  if (n > 47) m.equipmentHelmetItem = ItemById(f[47]);
-  if (n > 48 && !ReadWeaponSlot(f[48], m.equipmentWeaponSecondaryItem)) return std::nullopt;
-  int* const counters[] = {&m.totalZombieKills,    &m.totalDmgToBrute,      &m.totalDmgTaken,
-                           &m.pillsUsed,           &m.medkitUsed,           &m.cansEaten,
-                           &m.farmedEaten,         &m.totalSurvivorsKilled, &m.wellRestedTimer,
-                           &m.addictionPillsTimer, &m.tempBlinded};
-  for (std::size_t i = 0; i < std::size(counters); ++i) {
-    if (n > 49 + i) ReadInt(f[49 + i], *counters[i]);
-  }
-  if (n > 60) ReadBool(f[60], m.isVIP);
-  if (n > 61) m.isDog = ParseBool(f[61]) && m.characterID >= kDogPortraitFirst;
+  if (!SurvivorLayout().Read(fields, m, {}, reason)) return std::nullopt;
   return m;
 }
 
-std::optional<CharacterStats> ReadZombieMemberRecord(std::span<const std::string_view> fields) {
-  if (fields.size() != 2) return std::nullopt;
+std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> fields) {
+  std::string reason;
+  return ReadSurvivorRecord(fields, reason);
+}
+
+std::optional<CharacterStats> ReadZombieMemberRecord(std::span<const std::string_view> fields,
+                                                     std::string& reason) {
+  if (fields.size() != ZombieLayout().Size()) {
+    reason = "a special zombie's record is not its two health values";
+    return std::nullopt;
+  }
   CharacterStats member;
   member.isZombie = true;  // its maximum is the saved one, whatever its stats would say
-  ReadInt(fields[0], member.maxHealth);
-  ReadInt(fields[1], member.currentHealth);
+  // Unreadable, they stay 0 and are brought up to a living zombie's.
+  member.maxHealth = member.currentHealth = 0;
+  if (!ZombieLayout().Read(fields, member, {}, reason)) return std::nullopt;
+  FitInRange(member.maxHealth, kZombieHealth);
+  member.currentHealth = std::clamp(member.currentHealth, kZombieHealth.lo, member.maxHealth);
   return member;
+}
+
+std::optional<CharacterStats> ReadZombieMemberRecord(std::span<const std::string_view> fields) {
+  std::string reason;
+  return ReadZombieMemberRecord(fields, reason);
 }
 
 }  // namespace record

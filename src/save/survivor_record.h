@@ -15,11 +15,19 @@ inline constexpr int kSurvivorRecordFields = 62;
 inline constexpr int kSurvivorRecordRequiredFields = 43;
 
 std::string GetCharInfoInSaveFormat(const CharacterStats& member);
+// The position of a survivor record's field by its name ("doctorTimer").
+std::size_t SurvivorRecordField(std::string_view name);
 std::string GetCharZombieInSaveFormat(const CharacterStats& member);
 
 // A member from the fields of its record; none when the record is too short or an equipment
 // field is malformed. Fields that do not parse keep the default of a new member.
+// A counter out of its range is brought to the nearer end; a portrait, a kind of place or a zone
+// that does not exist refuses the record. A special zombie's health is brought to a living one's.
+std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> fields,
+                                                 std::string& reason);
 std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> fields);
+std::optional<CharacterStats> ReadZombieMemberRecord(std::span<const std::string_view> fields,
+                                                     std::string& reason);
 std::optional<CharacterStats> ReadZombieMemberRecord(std::span<const std::string_view> fields);
 
 // The code a job is saved as; lumberers are saved idle, their group's axe brings the job back.

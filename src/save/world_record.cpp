@@ -1,5 +1,8 @@
 #include "save/world_record.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/hex/random.h"
@@ -7,6 +10,7 @@
 #include "model/game_manager.h"
 #include "save/pending_event_record.h"
 #include "save/record_fields.h"
+#include "save/record_layout.h"
 
 namespace record {
 
@@ -49,60 +53,139 @@ int IntOr(std::string_view text, int fallback) { return ParseInt(text).value_or(
 
 std::string TileKey(int index) { return fmt::format("tile{}", index); }
 
-std::string GetObjectInSaveFormat(const WalkableNodeCell& c) {
-  return fmt::format("{};{};{};{};{};{};{};{};{};{}", Bool(c.isWalkable), Bool(c.isRoad), Bool(c.isRoadEnd),
-                     Bool(c.isLocation), Bool(c.isTempLocation), Bool(c.isUncovered),
-                     static_cast<int>(TerrainOf(c)), c.usefullValue, Bool(c.hasProxMine),
-                     Bool(c.hasSupplyCrate));
+namespace {
+
+using CellField = Field<WalkableNodeCell>;
+
+CellField CellFlag(std::string_view name, bool WalkableNodeCell::*member) {
+  return BoolField<WalkableNodeCell>(name, member);
 }
+
+const Layout<WalkableNodeCell>& TileLayout() {
+  static const Layout<WalkableNodeCell> layout(
+      "a map cell", 7,
+      {
+          CellFlag("isWalkable", &WalkableNodeCell::isWalkable),
+          CellFlag("isRoad", &WalkableNodeCell::isRoad),
+          CellFlag("isRoadEnd", &WalkableNodeCell::isRoadEnd),
+          CellFlag("isLocation", &WalkableNodeCell::isLocation),
+          CellFlag("isTempLocation", &WalkableNodeCell::isTempLocation),
+          CellFlag("isUncovered", &WalkableNodeCell::isUncovered),
+          {"terrain",
+           [](const WalkableNodeCell& c, const NoContext&) {
+             return fmt::format("{}", static_cast<int>(TerrainOf(c)));
+           },
+           [](WalkableNodeCell& c, const FieldText<NoContext>& f) {
+             SetTerrain(c, f.text);
+             return true;
+           }},
+          // The tail came later; an older record ends before it.
+          IntField<WalkableNodeCell>("usefullValue", &WalkableNodeCell::usefullValue, kSignedCount),
+          CellFlag("hasProxMine", &WalkableNodeCell::hasProxMine),
+          CellFlag("hasSupplyCrate", &WalkableNodeCell::hasSupplyCrate),
+      });
+  return layout;
+}
+
+inline constexpr IntRange kSiteKind{0, static_cast<int>(TempLocationKind::TinyTown), true};
+
+const Layout<TempLocation>& SiteLayout() {
+  static const Layout<TempLocation> layout(
+      "a temporary place", 3,
+      {
+          {"typeOfTempLocation",
+           [](const TempLocation& p, const NoContext&) {
+             return fmt::format("{}", static_cast<int>(p.typeOfTempLocation));
+           },
+           [](TempLocation& p, const FieldText<NoContext>& f) {
+             int kind = IntOr(f.text, 0);
+             if (!FitInRange(kind, kSiteKind)) {
+               f.reason = "a temporary place is of no known kind";
+               return false;
+             }
+             p.typeOfTempLocation = static_cast<TempLocationKind>(kind);
+             return true;
+           }},
+          // Checked against the map by the loader.
+          {"locationPosition",
+           [](const TempLocation& p, const NoContext&) { return fmt::format("{}", p.locationPosition); },
+           [](TempLocation& p, const FieldText<NoContext>& f) {
+             p.locationPosition = IntOr(f.text, 0);
+             return true;
+           }},
+          {"readyToBeLooted",
+           [](const TempLocation& p, const NoContext&) { return fmt::format("{}", p.readyToBeLooted); },
+           [](TempLocation& p, const FieldText<NoContext>& f) {
+             p.readyToBeLooted = std::clamp(IntOr(f.text, 0), kSignedCount.lo, kSignedCount.hi);
+             return true;
+           }},
+          // The tail came later; an older record ends before it.
+          {"questNumber",
+           [](const TempLocation& p, const NoContext&) { return fmt::format("{}", p.questNumber); },
+           [](TempLocation& p, const FieldText<NoContext>& f) {
+             p.questNumber = std::clamp(IntOr(f.text, 0), kSignedCount.lo, kSignedCount.hi);
+             return true;
+           }},
+          BoolField<TempLocation>("hasAutoFarm", &TempLocation::hasAutoFarm),
+      });
+  return layout;
+}
+
+using CarField = Field<CarScript>;
+
+CarField CarInt(std::string_view name, int CarScript::*member) {
+  return IntField<CarScript>(name, member, kSignedCount);
+}
+
+// An unreadable field leaves the value a record without it has always loaded with.
+const Layout<CarScript>& CarLayout() {
+  static const Layout<CarScript> layout(
+      "a car", 7,
+      {
+          CarInt("carID", &CarScript::carID),
+          CarInt("condition", &CarScript::condition),
+          CarInt("fuelRemaining", &CarScript::fuelRemaining),
+          // Checked against the map by the loader.
+          IntField<CarScript>("locationPosition", &CarScript::locationPosition,
+                              {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}),
+          CarInt("readyToBeLooted", &CarScript::readyToBeLooted),
+          BoolField<CarScript>("hasArmoredPlates", &CarScript::hasArmoredPlates),
+          BoolField<CarScript>("hasBumperSpikes", &CarScript::hasBumperSpikes),
+      });
+  return layout;
+}
+
+}  // namespace
+
+std::size_t TileRevealedField() { return TileLayout().IndexOf("isUncovered"); }
+
+std::string GetObjectInSaveFormat(const WalkableNodeCell& c) { return TileLayout().Write(c); }
 
 bool SetTileFromTheString(WalkableNodeCell& cell, std::string_view text) {
-  const auto f = Split(text, ';');
-  if (f.size() < 7) return false;
-  cell.isWalkable = ParseBool(f[0]);
-  cell.isRoad = ParseBool(f[1]);
-  cell.isRoadEnd = ParseBool(f[2]);
-  cell.isLocation = ParseBool(f[3]);
-  cell.isTempLocation = ParseBool(f[4]);
-  cell.isUncovered = ParseBool(f[5]);
-  SetTerrain(cell, f[6]);
-  if (f.size() > 7) ReadInt(f[7], cell.usefullValue);
-  if (f.size() > 8) cell.hasProxMine = ParseBool(f[8]);
-  if (f.size() > 9) cell.hasSupplyCrate = ParseBool(f[9]);
-  return true;
+  std::string reason;
+  return TileLayout().Read(text, cell, {}, reason);
 }
 
-std::string GetObjectInSaveFormat(const TempLocation& p) {
-  return fmt::format("{};{};{};{};{}", static_cast<int>(p.typeOfTempLocation), p.locationPosition,
-                     p.readyToBeLooted, p.questNumber, Bool(p.hasAutoFarm));
-}
+std::string GetObjectInSaveFormat(const TempLocation& p) { return SiteLayout().Write(p); }
 
 std::optional<TempLocation> ReadTempLocation(std::string_view text) {
-  const auto f = Split(text, ';');
-  if (f.size() < 3) return std::nullopt;
   TempLocation place;
-  place.typeOfTempLocation = static_cast<TempLocationKind>(IntOr(f[0], 0));
-  place.locationPosition = IntOr(f[1], 0);
-  place.readyToBeLooted = IntOr(f[2], 0);
-  place.questNumber = f.size() > 3 ? IntOr(f[3], 0) : 0;
+  place.questNumber = 0;
+  std::string reason;
+  if (!SiteLayout().Read(text, place, {}, reason)) return std::nullopt;
   place.showsQuestIcon = place.questNumber != 0;
-  if (f.size() > 4) place.hasAutoFarm = ParseBool(f[4]);
   return place;
 }
 
-std::string GetCarInSaveFormat(const CarScript& car) {
-  return fmt::format("{};{};{};{};{};{};{}", car.carID, car.condition, car.fuelRemaining,
-                     car.locationPosition, car.readyToBeLooted, Bool(car.hasArmoredPlates),
-                     Bool(car.hasBumperSpikes));
-}
+std::string GetCarInSaveFormat(const CarScript& car) { return CarLayout().Write(car); }
 
 std::optional<CarScript> ReadCar(std::string_view text, engine::Random& random) {
-  const auto f = Split(text, ';');
-  if (f.size() < 7) return std::nullopt;
   CarScript car;
-  car.locationPosition = IntOr(f[3], 0);
-  car.SetCarInformation(IntOr(f[2], 0), IntOr(f[1], 1), IntOr(f[4], 0), ParseBool(f[5]), ParseBool(f[6]));
-  car.SetCarNumber(IntOr(f[0], 0), false, random);
+  car.condition = 1;
+  car.readyToBeLooted = 0;
+  std::string reason;
+  if (!CarLayout().Read(text, car, {}, reason)) return std::nullopt;
+  car.SetCarNumber(car.carID, false, random);
   return car;
 }
 

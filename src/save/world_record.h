@@ -25,11 +25,14 @@ inline constexpr std::string_view kSaveFile = "savegame.txt";
 namespace record {
 
 std::string GetObjectInSaveFormat(const WalkableNodeCell& cell);
+// The position of the field that tells whether the cell has been seen.
+std::size_t TileRevealedField();
 // Sets the saved fields of a cell; false for a record of fewer than seven fields.
 bool SetTileFromTheString(WalkableNodeCell& cell, std::string_view text);
 
 std::string GetObjectInSaveFormat(const TempLocation& place);
-// A temporary place read from its record, not yet on the map; none for a short record.
+// A temporary place read from its record, not yet on the map; none for a short record or a kind
+// that does not exist.
 std::optional<TempLocation> ReadTempLocation(std::string_view text);
 
 std::string GetCarInSaveFormat(const CarScript& car);

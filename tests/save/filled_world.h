@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/hex/hex_grid.h"
+#include "engine/hex/random.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
 #include "model/names.h"
@@ -78,7 +79,7 @@ inline void AddGang(MapGenerator& world, int cell, Difficulty difficulty) {
   g.turnsUntilNewDeal = 12;
   g.currentBehaviourNPC = GangMood::Aggressive;
   g.currentGroupState = GangState::CarryingHaul;
-  engine::Random random;
+  engine::Random random(static_cast<std::uint64_t>(cell));  // the same members on every run
   for (int i = 0; i < 6; ++i) g.listOfCharacters.push_back(CharacterStats::GangMember(difficulty, random));
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,4 +116,19 @@ TEST_F(Lifetime, TheFirstBruteAsksForItsAchievementAndASurvivorOfTheSelectedGrou
   EXPECT_EQ(speak.memberIndex, 2);
   EXPECT_EQ(speak.line, "That one was big.");
   EXPECT_EQ(game.totals.totalZombieBruteKilled, 2);
+}
+
+TEST_F(Lifetime, ATotalReadAtTheEdgeOfItsRangeStaysThereInsteadOfOverflowing) {
+  engine::Store store(folder);
+  SettingsStore(store).WriteInt(tag::totalZombiesKilled, std::numeric_limits<int>::max());
+  SettingsStore settings(store);
+  Settings options;
+  ReadGameScreenSettings(settings, options, game.totals);
+  game.store = &store;
+  AddCountToTotalZombiesKilled(game, 5);
+  AddCountToTotalZombiesKilled(game, 1);
+  EXPECT_EQ(game.totals.totalZombiesKilled, std::numeric_limits<int>::max());
+  EXPECT_EQ(settings.LoadInt(tag::totalZombiesKilled), std::numeric_limits<int>::max());
+  // The thresholds are still met.
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "kill_10000"), asked.end());
 }

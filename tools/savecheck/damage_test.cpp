@@ -4,9 +4,13 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +21,7 @@
 #include "headless_game.h"
 #include "model/game_manager.h"
 #include "rules/turns/game_start.h"
+#include "rules/turns/next_turn.h"
 #include "save/load_game.h"
 #include "save/save_file.h"
 #include "save/settings_store.h"
@@ -106,9 +111,173 @@ void DamageAField(std::string& line, engine::Random& random) {
   line = line.substr(0, valueAt + 1) + value;
 }
 
+// A line of the store: its tag, its type and its value.
+struct Line {
+  std::string tag;
+  std::string type;
+  std::string value;
+};
+
+std::optional<Line> Parse(const std::string& line) {
+  const std::size_t first = line.find('\t');
+  const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  return Line{line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)};
+}
+
+std::string Unparse(const Line& line) { return line.tag + '\t' + line.type + '\t' + line.value; }
+
+// The name and number of a numbered tag ("location", 3); none for a tag without a number.
+std::optional<std::pair<std::string, int>> Numbered(const std::string& tag) {
+  std::size_t digits = tag.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(tag[digits - 1]))) --digits;
+  if (digits == tag.size() || digits == 0 || tag.size() - digits > 6) return std::nullopt;
+  return std::pair{tag.substr(0, digits), std::stoi(tag.substr(digits))};
+}
+
+// The values that a number at the edge of its range, or no number at all, is tried with.
+constexpr std::string_view kEdges[] = {"0", "-1", "-2147483648", "2147483647", "nan", "inf", "-inf"};
+
+// The valid codes of the records' kind fields, by tag name and field: each swapped for another.
+struct CodeField {
+  std::string_view name;
+  std::size_t field;
+  std::vector<int> codes;
+};
+const std::vector<CodeField>& CodeFields() {
+  static const std::vector<CodeField> fields{
+      {"characterGroup", 0, {0, 2, 3}},
+      {"characterGroup", 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"location", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"tempLocation", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"carPlace", 0, {0, 1, 2, 3, 4, 5, 6}},
+      {"tile", 6, {-1, 0, 1, 2, 3, 4}},
+      {"currentRainLevel", 0, {0, 1, 2, 3}},
+  };
+  return fields;
+}
+
+// Sets one field of a value, chosen at random down to its innermost list, to `to`.
+std::string SetSomeField(const std::string& value, engine::Random& random,
+                         const std::function<std::string(const std::string&)>& to) {
+  for (const char separator : {';', ':', ','}) {
+    if (value.find(separator) == std::string::npos) continue;
+    auto pieces = Fields(value, separator);
+    auto& piece = pieces[static_cast<std::size_t>(random.Range(0, static_cast<int>(pieces.size())))];
+    piece = random.Chance(0.5f) ? SetSomeField(piece, random, to) : to(piece);
+    std::string joined;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      joined += (i ? std::string(1, separator) : "") + pieces[i];
+    return joined;
+  }
+  return to(value);
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("-+.0123456789e") == std::string::npos &&
+         text.find_first_of("0123456789") != std::string::npos;
+}
+
+// Damage a game could be handed on purpose: numbers at their edges, records removed from the
+// middle of a numbered run or doubled, kind codes swapped for other valid ones, fields emptied.
+std::string Mutate(const std::string& text, engine::Random& random, std::string& how) {
+  auto lines = Lines(text);
+  if (lines.size() < 2) return text;
+  // The first line names the format; the records follow.
+  auto pick = [&] { return static_cast<std::size_t>(random.Range(1, static_cast<int>(lines.size()))); };
+  switch (random.Range(0, 5)) {
+    case 0: {
+      const std::string_view edge = random.Pick(kEdges);
+      how = fmt::format("a number set to {}", edge);
+      for (int tries = 0; tries < 20; ++tries) {
+        auto line = Parse(lines[pick()]);
+        if (!line) continue;
+        bool changed = false;
+        line->value = SetSomeField(line->value, random, [&](const std::string& field) {
+          if (!IsNumber(field)) return field;
+          changed = true;
+          return std::string(edge);
+        });
+        if (!changed) continue;
+        for (std::string& l : lines) {
+          if (auto other = Parse(l); other && other->tag == line->tag) l = Unparse(*line);
+        }
+        break;
+      }
+      break;
+    }
+    case 1: {
+      how = "a record deleted from the middle of a numbered run";
+      for (int tries = 0; tries < 20; ++tries) {
+        const std::size_t at = pick();
+        const auto line = Parse(lines[at]);
+        const auto numbered = line ? Numbered(line->tag) : std::nullopt;
+        if (!numbered || numbered->second == 0) continue;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+        break;
+      }
+      break;
+    }
+    case 2: {
+      how = "a record duplicated";
+      for (int tries = 0; tries < 20; ++tries) {
+        const auto line = Parse(lines[pick()]);
+        const auto numbered = line ? Numbered(line->tag) : std::nullopt;
+        if (!numbered) continue;
+        // Onto another record of the run, or after its end.
+        int count = 0;
+        while (std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+          return l.starts_with(fmt::format("{}{}\t", numbered->first, count));
+        }))
+          ++count;
+        const int onto = random.Chance(0.5f) ? count : random.Range(0, std::max(count, 1));
+        Line copy = *line;
+        copy.tag = fmt::format("{}{}", numbered->first, onto);
+        std::erase_if(lines, [&](const std::string& l) { return l.starts_with(copy.tag + '\t'); });
+        lines.push_back(Unparse(copy));
+        break;
+      }
+      break;
+    }
+    case 3: {
+      how = "a kind code swapped for another";
+      for (int tries = 0; tries < 40; ++tries) {
+        const std::size_t at = pick();
+        auto line = Parse(lines[at]);
+        if (!line) continue;
+        const auto numbered = Numbered(line->tag);
+        const std::string name = numbered ? numbered->first : line->tag;
+        const auto code = std::find_if(CodeFields().begin(), CodeFields().end(),
+                                       [&](const CodeField& c) { return c.name == name; });
+        if (code == CodeFields().end()) continue;
+        auto fields = Fields(line->value, ';');
+        if (fields.size() <= code->field) continue;
+        fields[code->field] = std::to_string(random.Pick(code->codes));
+        line->value.clear();
+        for (std::size_t i = 0; i < fields.size(); ++i) line->value += (i ? ";" : "") + fields[i];
+        lines[at] = Unparse(*line);
+        break;
+      }
+      break;
+    }
+    default: {
+      how = "a field made empty";
+      const std::size_t at = pick();
+      if (auto line = Parse(lines[at])) {
+        line->value = SetSomeField(line->value, random, [](const std::string&) { return std::string(); });
+        lines[at] = Unparse(*line);
+      }
+      break;
+    }
+  }
+  return JoinLines(lines);
+}
+
 std::string Damage(const std::string& text, engine::Random& random, std::string& how) {
   if (text.empty()) return text;
   std::string damaged = text;
+  // Half the files are damaged on purpose, field by field; the others at random.
+  if (random.Chance(0.5f)) return Mutate(text, random, how);
   switch (random.Range(0, 5)) {
     case 0: {
       how = "cut short";
@@ -157,10 +326,21 @@ void OnTooLong(int) {
 
 enum class Outcome { Played, Refused, Fault };
 
-// Continues the game in `folder` as the menu's continue does, and plays a turn when it loads.
+// Loads the game's own save of `folder` as a new run of the game would; the reason when it is refused.
+std::string LoadsAgain(const fs::path& folder) {
+  engine::Store store(folder);
+  GameManager game;
+  SettingsStore settings(store);
+  CreateGameScreen(game, settings);
+  const LoadResult loaded = LoadGame(game, store);
+  return loaded.ok ? std::string() : loaded.reason.empty() ? std::string("no reason") : loaded.reason;
+}
+
+// Continues the game in `folder` as the menu's continue does, and plays a turn when it loads;
+// then the game's own saves, at the end of that turn and whole, must load again.
 Outcome Continue(const fs::path& folder, engine::Random& random, std::string& fault) {
   const std::string saveBefore = FileText(folder / kSaveFile);
-  GameStartResult start;
+  bool played = false;
   {
     engine::Store store(folder);
     GameManager game;
@@ -175,20 +355,35 @@ Outcome Continue(const fs::path& folder, engine::Random& random, std::string& fa
       fault = "a refused save gives no reason";
       return Outcome::Fault;
     }
-    if (probed.ok) start = StartGameScreen(game, 0);
-    if (probed.ok && !start.loadFault.empty()) {
-      fault = "the save loads once but not twice: " + start.loadFault;
-      return Outcome::Fault;
-    }
     if (probed.ok) {
+      const GameStartResult start = StartGameScreen(game, 0);
+      if (!start.loadFault.empty()) {
+        fault = "the save loads once but not twice: " + start.loadFault;
+        return Outcome::Fault;
+      }
       DisableTutorial(game);
       if (!PlayTurn(game, random)) {
         fault = "the turn after the load never ended";
         return Outcome::Fault;
       }
-      return Outcome::Played;
+      played = true;
+      if (!IsGameLost(game)) {
+        store.Flush();
+        if (const std::string refused = LoadsAgain(folder); !refused.empty()) {
+          fault = "the game's own save at the end of the turn is refused: " + refused;
+          return Outcome::Fault;
+        }
+        if (FullSave(game, store) == SaveResult::Saved) {
+          store.Flush();
+          if (const std::string refused = LoadsAgain(folder); !refused.empty()) {
+            fault = "the game's own full save is refused: " + refused;
+            return Outcome::Fault;
+          }
+        }
+      }
     }
   }
+  if (played) return Outcome::Played;
   if (FileText(folder / kSaveFile) != saveBefore) {
     fault = "a refused save was changed";
     return Outcome::Fault;

@@ -69,6 +69,16 @@ void Store::Put(std::string_view file, std::string_view tag, StoreValue value) {
 
 bool Store::Exists(std::string_view file, std::string_view tag) { return Find(file, tag) != nullptr; }
 
+std::vector<std::string> Store::TagsStartingWith(std::string_view file, std::string_view prefix) {
+  std::vector<std::string> tags;
+  const File* opened = Open(file);
+  if (!opened) return tags;
+  for (auto it = opened->table.lower_bound(prefix);
+       it != opened->table.end() && it->first.starts_with(prefix); ++it)
+    tags.push_back(it->first);
+  return tags;
+}
+
 bool Store::HasFile(std::string_view file) {
   const File* opened = Open(file);
   return opened && !opened->table.empty();

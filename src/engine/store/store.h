@@ -37,6 +37,8 @@ class Store {
   bool Exists(std::string_view file, std::string_view tag);
   // Whether the file holds any tag.
   bool HasFile(std::string_view file);
+  // Every tag of the file that begins with `prefix`, in order.
+  std::vector<std::string> TagsStartingWith(std::string_view file, std::string_view prefix);
 
   std::optional<bool> LoadBool(std::string_view file, std::string_view tag);
   std::optional<int> LoadInt(std::string_view file, std::string_view tag);

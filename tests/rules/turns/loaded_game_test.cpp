@@ -4,13 +4,24 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/store/store.h"
 #include "rules/locations/temp_locations.h"
+#include "rules/turns/next_turn.h"
 #include "save/filled_world.h"
 #include "save/load_game.h"
+#include "save/record_fields.h"
 #include "save/save_file.h"
+#include "save/survivor_record.h"
+#include "save/world_record.h"
+
+#include "turn_fixture.h"
 
 namespace {
 
@@ -182,4 +193,65 @@ TEST_F(LoadedGame, TheSmallPlacesAreMadeAgainWithTheirKind) {
   EXPECT_FALSE(at(47).canBeLooted);
   EXPECT_TRUE(at(63).canBeLooted);
   EXPECT_TRUE(IsReadyToBeLoot(at(63)));
+}
+
+// Counters at the edges of an int and a special zombie without health, as a file built to hurt
+// holds them: the game loads, plays a turn on them, and its own save loads again.
+TEST_F(LoadedGame, AGameLoadedFromCountersAtTheirEdgesPlaysATurnAndSavesAgain) {
+  {
+    GameManager game;
+    filled_world::Fill(game, 0);
+    engine::Store store(folder);
+    ASSERT_EQ(FullSave(game, store), SaveResult::Saved);
+    store.SaveInt(kSaveFile, "turnCounter", std::numeric_limits<int>::max());
+    store.SaveInt(kSaveFile, "turnsUntilRain", std::numeric_limits<int>::min());
+    store.SaveInt(kSaveFile, "rainTurnsLeft", std::numeric_limits<int>::min());
+    store.SaveBool(kSaveFile, "willRain", true);
+    const std::string list = *store.LoadString(kSaveFile, "characterGroupListOfChars0");
+    auto members = record::Split(list, ':');
+    std::vector<std::string> records(members.begin(), members.end());
+    const std::string first = records[0];
+    auto fields = record::Split(first, ';');
+    std::vector<std::string> member(fields.begin(), fields.end());
+    for (const auto& [name, value] : {std::pair{"doctorTimer", "2147483647"},
+                                      {"hungryLevel", "-2147483648"},
+                                      {"baseEndurance", "2147483647"},
+                                      {"turnsInfected", "2147483647"},
+                                      {"xp", "2147483647"},
+                                      {"wellRestedTimer", "-2147483648"}}) {
+      member[record::SurvivorRecordField(name)] = value;
+    }
+    records[0] = record::Join(member, ';');
+    store.SaveString(kSaveFile, "characterGroupListOfChars0", record::Join(records, ':'));
+    for (int n = 0; store.Exists(kSaveFile, fmt::format("characterGroup{}", n)); ++n) {
+      const std::string group = *store.LoadString(kSaveFile, fmt::format("characterGroup{}", n));
+      if (group.starts_with("3;1;5;") || group.starts_with("3;1;10;"))
+        store.SaveString(kSaveFile, fmt::format("characterGroupListOfChars{}", n), "200;0");
+    }
+    ASSERT_TRUE(store.Flush());
+  }
+  GameManager loaded;
+  loaded.settings.mapSize = 0;
+  loaded.random.Seed(7);
+  {
+    engine::Store store(folder);
+    const LoadResult result = LoadGame(loaded, store);
+    ASSERT_TRUE(result.ok) << result.reason;
+  }
+  DressLoadedGame(loaded);
+  const int turn = loaded.world.turnCounter;
+  ClickOn_NextTurn(loaded);
+  Frames(loaded, 600);
+  EXPECT_EQ(loaded.world.turnCounter, turn + 1);
+
+  const fs::path again = folder / "again";
+  {
+    engine::Store store(again);
+    ASSERT_EQ(FullSave(loaded, store), SaveResult::Saved);
+  }
+  GameManager next;
+  next.settings.mapSize = 0;
+  engine::Store store(again);
+  const LoadResult result = LoadGame(next, store);
+  EXPECT_TRUE(result.ok) << result.reason;
 }
