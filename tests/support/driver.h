@@ -58,6 +58,10 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
 
   Application& Game() { return *game_; }
+  // The program ends as a kill or a power cut ends it, once the writes that it has handed to the
+  // disk are done: nothing more is written at its close. A new one then starts on the same data
+  // folder, at the loading screen, as the player starting the game again.
+  void RestartAfterAKill();
   engine::App& App();
   SettingsStore& Settings();
   const std::filesystem::path& DataFolder() const { return home_; }
@@ -102,6 +106,9 @@ class Driver {
                engine::PointerButton button = engine::PointerButton::Primary);
   engine::Vec2 CentreOf(std::string_view path);
 
+  void Open();
+
+  DriverOptions options_;
   std::filesystem::path home_;
   bool touch_ = false;
   std::unique_ptr<Application> game_;
