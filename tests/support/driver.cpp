@@ -36,6 +36,7 @@ void Driver::Open() {
   app.window = options_.window;
   app.seed = options_.seed;
   app.systemLanguage = options_.systemLanguage;
+  app.dataFolder = options_.dataFolder;
   game_ = std::make_unique<Application>(app);
   if (!game_->IsOpen()) throw DriverError("the headless app did not open");
 }
@@ -43,12 +44,12 @@ void Driver::Open() {
 void Driver::RestartAfterAKill() {
   game_->store.WaitForWrites();
   // What is on the disk now is all that a kill leaves; the closing program's own writes are undone.
-  const std::filesystem::path left = home_.string() + "-left";
+  const std::filesystem::path folder = game_->dataFolder, left = folder.string() + "-left";
   std::filesystem::remove_all(left);
-  std::filesystem::copy(home_, left, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(folder, left, std::filesystem::copy_options::recursive);
   game_.reset();
-  std::filesystem::remove_all(home_);
-  std::filesystem::rename(left, home_);
+  std::filesystem::remove_all(folder);
+  std::filesystem::rename(left, folder);
   Open();
   game_->Start();
   Step(0);

@@ -46,6 +46,8 @@ struct DriverOptions {
   // Runs on the settings of the fresh data folder before the first screen, as a stored earlier run.
   std::function<void(SettingsStore&)> storedSettings{};
   bool touch = false;  // every press comes from a finger
+  // A data folder of the caller's, kept afterwards; empty: a throw-away one.
+  std::filesystem::path dataFolder{};
 };
 
 class Driver {
