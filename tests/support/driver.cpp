@@ -44,7 +44,9 @@ void Driver::Open() {
 void Driver::RestartAfterAKill() {
   game_->store.WaitForWrites();
   // What is on the disk now is all that a kill leaves; the closing program's own writes are undone.
-  const std::filesystem::path folder = game_->dataFolder, left = folder.string() + "-left";
+  std::filesystem::path folder = game_->dataFolder;
+  if (!folder.has_filename()) folder = folder.parent_path();  // the platform's path ends in a separator
+  const std::filesystem::path left = folder.string() + "-left";
   std::filesystem::remove_all(left);
   std::filesystem::copy(folder, left, std::filesystem::copy_options::recursive);
   game_.reset();
