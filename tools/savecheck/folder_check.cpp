@@ -1,6 +1,8 @@
 #include "folder_check.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,9 +96,7 @@ int EndATurn(driver::Driver& game, GameManager& world) {
   return world.world.turnCounter;
 }
 
-}  // namespace
-
-int RunFolderCheck(const fs::path& source, const fs::path& scratch) {
+int CheckFolder(const fs::path& source, const fs::path& scratch) {
   const fs::path data = scratch / "data";
   std::string line;
   int faults = 0;
@@ -133,6 +133,29 @@ int RunFolderCheck(const fs::path& source, const fs::path& scratch) {
   std::fflush(stdout);
   fs::remove_all(scratch);
   return faults;
+}
+
+}  // namespace
+
+// The game plays in a process of its own, so that a crash, or a sanitiser stopping it at undefined
+// behaviour, still ends in the one line.
+int RunFolderCheck(const fs::path& source, const fs::path& scratch) {
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  // The sanitisers end a process with status 1 or 23: the check's own ends are told apart.
+  constexpr int kSound = 40, kFaulty = 41;
+  if (child == 0) std::exit(CheckFolder(source, scratch) == 0 ? kSound : kFaulty);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kSound) return 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kFaulty) return 1;
+  std::printf(
+      "folder %s: 1 fault: the game stopped (%s %d): a crash, undefined behaviour or a leak, as "
+      "reported above\n",
+      source.c_str(), WIFSIGNALED(status) ? "signal" : "status",
+      WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+  fs::remove_all(scratch);
+  return 1;
 }
 
 }  // namespace savecheck

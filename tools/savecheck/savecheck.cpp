@@ -17,6 +17,12 @@
 #include "kill_test.h"
 #include "settings_kill.h"
 
+// Built with the sanitisers, the leak check passes over the font library's caches, which live as
+// long as the process; a leak of the game's own still fails the run.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
