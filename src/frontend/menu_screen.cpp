@@ -67,7 +67,7 @@ MainMenu::MainMenu(Application& application)
   // the canvas takes the stored scale.
   survivors_ = SurvivorChoice{};
   introMusic_.Play();
-  Store().Read(settings_tag::uiScale, settings_.uiScale);
+  ReadUiScale(Store(), settings_.uiScale, settings_.uiScale);
   application_.app.SetInterfaceScale(settings_.uiScale);
 }
 

@@ -169,10 +169,10 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   auto& side = top.Add<ui::Column>("side", kit::kGap, ui::Cross::Stretch);
   side.SetGrow(1);
   card.name = &side.Add<ui::TextField>("name", "", kit::Body());
-  card.name->SetFilter(kit::IsNameCharacter).SetMaxLength(16);
+  card.name->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
   card.name->SetMinSize({0, kit::kTouch});
   card.name->onChange = [this, slot](const std::string& text) {
-    menu_.Survivors().slots[static_cast<std::size_t>(slot)].name = SanitizeName(text);
+    menu_.Survivors().slots[static_cast<std::size_t>(slot)].name = SanitizeSurvivorName(text);
   };
   auto& profession = side.Add<ui::Row>("profession", kit::kGap);
   card.profession = &profession.Add<ui::Image>("icon", "", ui::Size{40, 40});

@@ -81,7 +81,7 @@ bool SurvivorChoice::LoadValuesFromPreviousGame(std::string_view stored) {
     if (fields.size() < 2 + 1 + kStatCount) return false;
     SurvivorSlot& slot = read[static_cast<std::size_t>(i)];
     slot.portrait = record::ParseInt(fields[0]).value_or(0);
-    slot.name = SanitizeName(fields[1]);
+    slot.name = SanitizeSurvivorName(fields[1]);
     slot.profession = record::ParseInt(fields[2]).value_or(1);
     if (slot.portrait < 0 || slot.portrait >= kChoosablePortraits) return false;
     if (slot.profession < 0 || slot.profession >= kMenuProfessions) return false;

@@ -76,9 +76,9 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
   auto& side = screen.Add<ui::Column>("side", kit::kGap, ui::Cross::Stretch);
   nameHeading_ = &AddHeading(side, "nameHeading");
   name_ = &side.Add<ui::TextField>("name", "", kit::Body());
-  name_->SetFilter(kit::IsNameCharacter).SetMaxLength(16);
+  name_->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
   name_->SetMinSize({320, kit::kTouch});
-  name_->onChange = [this](const std::string& text) { Edited().name = SanitizeName(text); };
+  name_->onChange = [this](const std::string& text) { Edited().name = SanitizeSurvivorName(text); };
   professionHeading_ = &AddHeading(side, "professionHeading");
   auto& profession = side.Add<ui::Row>("profession", 12);
   professionButton_ = &profession.Add<ui::Button>("change", "", [this] { OnPressProfessionChange(); });

@@ -35,3 +35,16 @@ std::string SanitizeName(std::string_view typed) {
   }
   return clean;
 }
+
+std::string SanitizeSurvivorName(std::string_view typed) {
+  std::string name = SanitizeName(typed);
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    // A character starts at every byte that does not continue a UTF-8 sequence.
+    if ((static_cast<unsigned char>(name[at]) & 0xc0) != 0x80 && ++characters > kSurvivorNameLength) {
+      name.resize(at);
+      break;
+    }
+  }
+  return name;
+}

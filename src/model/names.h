@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,3 +32,11 @@ std::string_view PortraitFirstName(int portraitId);
 // A typed name, without the characters that separate saved fields (",", ";", ":") and without
 // control characters. The empty name is allowed.
 std::string SanitizeName(std::string_view typed);
+
+// The most characters of a survivor's name: as many as the card and every label that shows the
+// name show whole.
+inline constexpr std::size_t kSurvivorNameLength = 16;
+
+// A survivor's name as typed or pasted: sanitised, then cut to its first kSurvivorNameLength
+// characters.
+std::string SanitizeSurvivorName(std::string_view typed);

@@ -1,5 +1,9 @@
 #include "save/settings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "save/settings_store.h"
 
 namespace tag = settings_tag;
@@ -12,13 +16,27 @@ float UiScaleForScreenWidth(int width) {
   return 1.2f;
 }
 
-void ReadLoadingScreenSettings(SettingsStore& store, Settings& settings, int screenWidth) {
-  if (auto stored = store.LoadFloat(tag::uiScale)) {
-    settings.uiScale = *stored;
+namespace {
+
+std::optional<float> StoredUiScale(const SettingsStore& store) {
+  const auto stored = store.LoadFloat(tag::uiScale);
+  if (!stored || !std::isfinite(*stored)) return std::nullopt;
+  return std::clamp(*stored, kMinUiScale, kMaxUiScale);
+}
+
+}  // namespace
+
+void ReadUiScale(SettingsStore& store, float& field, float seed) {
+  if (const auto stored = StoredUiScale(store)) {
+    field = *stored;
   } else {
-    settings.uiScale = UiScaleForScreenWidth(screenWidth);
-    store.WriteFloat(tag::uiScale, settings.uiScale);
+    field = seed;
+    store.WriteFloat(tag::uiScale, seed);
   }
+}
+
+void ReadLoadingScreenSettings(SettingsStore& store, Settings& settings, int screenWidth) {
+  ReadUiScale(store, settings.uiScale, UiScaleForScreenWidth(screenWidth));
   // The display starts in full screen, so a first run stores what the player sees.
   if (auto stored = store.LoadBool(tag::isFullScreen)) {
     settings.isFullScreen = *stored;
@@ -72,7 +90,7 @@ void ReadGameScreenSettings(SettingsStore& store, Settings& s, LifetimeTotals& t
   store.Read(tag::language, s.language, 0);
   store.Read(tag::gameDifficulty, s.gameDifficulty, 0);
   store.Read(tag::autoFeedTrigger, s.autoFeedTrigger, 1);
-  store.Read(tag::uiScale, s.uiScale, 1.0f);
+  ReadUiScale(store, s.uiScale, 1.0f);
   store.Read(tag::isFullScreen, s.isFullScreen, false);
   store.Read(tag::currentResolution, s.currentResolution, 0);
   store.Read(tag::isVSync, s.isVSync, false);

@@ -6,8 +6,16 @@
 
 class SettingsStore;
 
+// The interface scale that the options' slider offers; a stored scale outside it is brought to
+// its nearer end, so that an edited file cannot make the menu too small or too large to use.
+inline constexpr float kMinUiScale = 0.5f, kMaxUiScale = 1.5f;
+
 // The interface scale for a screen this many pixels wide.
 float UiScaleForScreenWidth(int width);
+
+// Reads "uiScale" into `field`, brought into the slider's range; a missing scale, or one that is
+// not a finite number, gets `seed` written and kept.
+void ReadUiScale(SettingsStore& store, float& field, float seed);
 
 // The loading screen's four tags. A missing scale is chosen from the screen width and kept; on a
 // first run the display stays in full screen, and that is stored.

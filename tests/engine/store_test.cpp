@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <bit>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -98,23 +100,67 @@ TEST_F(StoreFiles, AMissingUnreadableOrMistypedTagLoadsAsNothing) {
   EXPECT_FALSE(store.HasFile("savegame.txt"));
 }
 
-TEST_F(StoreFiles, SmallWritesAreGatheredAndWrittenInTheBackground) {
-  {
-    engine::Store store(folder, 2s);
-    store.SaveInt("savegame.txt", "tile1", 7);
-    store.Update(1s);
-    store.WaitForWrites();
-    EXPECT_FALSE(fs::exists(folder / "savegame.txt"));
-    store.SaveInt("savegame.txt", "tile2", 8);
-    store.Update(2s);
-    store.WaitForWrites();
-    EXPECT_NE(OnDisk("savegame.txt").find("tile2\tint\t8"), std::string::npos);
-    EXPECT_FALSE(fs::exists(folder / "savegame.txt.tmp"));
+TEST_F(StoreFiles, EachChangeReachesTheDiskAtOnceWithoutACommit) {
+  engine::Store store(folder);
+  store.SaveInt("settings.txt", "language", 2);
+  store.WaitForWrites();
+  // Another reader, as the game started again after a kill, finds it while this store still runs.
+  EXPECT_EQ(engine::Store(folder).LoadInt("settings.txt", "language"), 2);
+  store.DeleteTag("settings.txt", "language");
+  store.WaitForWrites();
+  EXPECT_FALSE(engine::Store(folder).Exists("settings.txt", "language"));
 
-    store.SaveInt("savegame.txt", "tile3", 9);
-    EXPECT_EQ(engine::Store(folder).LoadInt("savegame.txt", "tile3"), std::nullopt);
+  // A slider dragged: many changes in a row, the last one on the disk, and never a torn file.
+  for (int i = 0; i <= 500; ++i)
+    store.SaveFloat("settings.txt", "musicFxVolume", static_cast<float>(i) / 500);
+  store.WaitForWrites();
+  EXPECT_EQ(engine::Store(folder).LoadFloat("settings.txt", "musicFxVolume"), 1.0f);
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+  EXPECT_TRUE(store.Commit("settings.txt"));  // nothing more to write; the last write went well
+}
+
+TEST_F(StoreFiles, AFileThatIsNotAPlainFileIsNeitherReadNorWaitedFor) {
+  // Each would block the reader for ever or never end: a pipe with no writer, an endless device
+  // behind a link, a folder.
+  const auto pipe = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); };
+  const auto endless = [](const fs::path& path) { fs::create_symlink("/dev/zero", path); };
+  const auto folderInstead = [](const fs::path& path) { fs::create_directories(path / "x"); };
+  for (const auto& make :
+       {std::function<void(const fs::path&)>(pipe), std::function(endless), std::function(folderInstead)}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    make(folder / "savegame.txt");
+    engine::log::ClearErrors();
+    engine::Store store(folder);
+    EXPECT_FALSE(store.HasFile("savegame.txt"));
+    EXPECT_GT(engine::log::ErrorCount(), 0u);
+    store.SaveInt("savegame.txt", "turn", 3);
+    const bool written = store.Commit("savegame.txt");
+    if (fs::is_directory(folder / "savegame.txt")) {
+      EXPECT_FALSE(written);  // a folder is never replaced
+    } else {
+      EXPECT_TRUE(written);  // the save takes the name; what stood there is left alone
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "savegame.txt")));
+      EXPECT_EQ(engine::Store(folder).LoadInt("savegame.txt", "turn"), 3);
+    }
   }
-  EXPECT_EQ(engine::Store(folder).LoadInt("savegame.txt", "tile3"), 9);  // written when the store closed
+  engine::log::ClearErrors();
+}
+
+TEST_F(StoreFiles, TheTemporaryFileIsNeverWrittenThroughALink) {
+  WriteRaw("precious.txt", "the player's own file");
+  fs::create_symlink(folder / "precious.txt", folder / "savegame.txt.tmp");
+  WriteRaw("settings.txt.tmp", "half a file left by a kill");
+  engine::Store store(folder);
+  store.SaveInt("savegame.txt", "turn", 4);
+  EXPECT_TRUE(store.Commit("savegame.txt"));
+  store.SaveInt("settings.txt", "language", 1);
+  EXPECT_TRUE(store.Commit("settings.txt"));
+  EXPECT_EQ(OnDisk("precious.txt"), "the player's own file");
+  EXPECT_NE(OnDisk("savegame.txt").find("turn\tint\t4"), std::string::npos);
+  EXPECT_NE(OnDisk("settings.txt").find("language\tint\t1"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "savegame.txt.tmp")));
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
 }
 
 TEST_F(StoreFiles, DeletingTagsAndFiles) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app/app.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "frontend/application.h"
 #include "frontend/loading_screen.h"
 #include "save/settings_store.h"
@@ -35,6 +38,30 @@ TEST(LoadingScreen, AStoredScaleIsAppliedAndNotRewritten) {
       {.window = {1500, 1080}, .storedSettings = [](SettingsStore& s) { s.WriteFloat(tag::uiScale, 0.5f); }});
   EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), 0.5f);
   EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.5f);
+}
+
+// An edited settings file cannot make the interface too small or too large to use: the stored
+// scale is brought into the slider's range, and one that is not a number is chosen anew.
+TEST(LoadingScreen, AStoredScaleOutsideTheSlidersRangeIsBroughtIntoIt) {
+  const struct {
+    float stored;
+    float applied;
+  } cases[] = {{1e-30f, 0.5f},
+               {0.01f, 0.5f},
+               {-3.0f, 0.5f},
+               {1e6f, 1.5f},
+               {std::numeric_limits<float>::quiet_NaN(), 0.98f},  // the width's choice at 1920
+               {-std::numeric_limits<float>::infinity(), 0.98f},
+               {0.8f, 0.8f}};
+  for (const auto& c : cases) {
+    Driver game({.storedSettings = [&c](SettingsStore& s) { s.WriteFloat(tag::uiScale, c.stored); }});
+    ASSERT_TRUE(game.RunUntilScreen("menu", 15)) << c.stored;
+    game.Seconds(1.1);
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor({1920, 1080}, c.applied)) << c.stored;
+    game.Press("main/options");  // the menu can be used
+    game.Press("options/tabs/video");
+    EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), c.applied) << c.stored;
+  }
 }
 
 TEST(LoadingScreen, AFirstRunStaysInFullScreenAndStoresIt) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "engine/audio/audio.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
@@ -71,6 +77,26 @@ TEST(MainMenu, ContinueIsLitOnlyWhenTheSettingsAndTheFileBothTellOfASave) {
   EXPECT_EQ(game.ScreenName(), "menu");  // still fading
   ASSERT_TRUE(game.RunUntilScreen("gameplay", 1.0));
   EXPECT_EQ(game.Game().store.LoadInt(kPreferencesFile, preference_tag::isNewGame), 0);
+}
+
+// A pipe where the save should be would block a reader for ever: the menu comes up at once and
+// offers no game to continue, and the next save takes the name.
+TEST(MainMenu, ASaveThatIsAPipeIsPassedOver) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("menu_test_pipe_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / kSaveFile).c_str(), 0644), 0);
+  {
+    Driver game({.storedSettings = [](SettingsStore& s) { s.WriteBool(tag::hasSavedGame, true); },
+                 .dataFolder = folder});
+    AtMenu(game);
+    EXPECT_FALSE(game.Get("main/continue").IsEnabled());
+    game.Game().store.SaveInt(kSaveFile, "turnCounter", 3);
+    EXPECT_TRUE(game.Game().store.Commit(kSaveFile));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / kSaveFile));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(MainMenu, ClosingAnyPanelBringsBackAllFiveButtonsAndTheVersion) {

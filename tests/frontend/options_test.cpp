@@ -141,6 +141,43 @@ TEST(Options, ChangesOutliveTheMenu) {
   EXPECT_EQ(game.LabelText("options/audioTab/ambientValue"), "30");
 }
 
+// Each change is on the disk the moment it is made: a game killed right after the changes, and
+// started again on the same data folder, shows every one of them.
+TEST(Options, ChangesShowAtOnceAfterARestart) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  game.Press("options/settings/fast/off");
+  game.Press("options/settings/grid/on");
+  game.Press("options/tabs/video");
+  game.Press("options/videoTab/fullScreen/off");
+  game.Press("options/videoTab/vsync/on");
+  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.8f);
+  game.Press("options/tabs/audio");
+  game.GetAs<ui::Slider>("options/audioTab/music").onChange(0.5f);
+  game.GetAs<ui::Slider>("options/audioTab/sound").onChange(0.3f);
+  game.Press("options/tabs/general");
+  game.Press("options/settings/language/spanish");
+
+  game.RestartAfterAKill();
+  AtMenu(game);
+  EXPECT_FALSE(game.App().IsFullScreen());
+  EXPECT_TRUE(game.App().Vsync());
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor(game.App().WindowPixels(), 0.8f));
+  EXPECT_EQ(game.GetAs<ui::Button>("main/newGame").GetLabel().Text(), "Nueva partida");
+  game.Press("main/options");
+  EXPECT_EQ(Marked(game, "options/settings/fast"), 1);
+  EXPECT_EQ(Marked(game, "options/settings/grid"), 0);
+  EXPECT_EQ(Marked(game, "options/settings/language"), 1);
+  game.Press("options/tabs/video");
+  EXPECT_EQ(Marked(game, "options/videoTab/fullScreen"), 1);
+  EXPECT_EQ(Marked(game, "options/videoTab/vsync"), 0);
+  EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), 0.8f);
+  game.Press("options/tabs/audio");
+  EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "50");
+  EXPECT_EQ(game.LabelText("options/audioTab/soundValue"), "30");
+}
+
 TEST(Options, ALanguageSwitchRewritesTheMenuAtOnce) {
   Driver game;
   AtMenu(game);

@@ -26,6 +26,21 @@ TEST(Names, TheSanitiserDropsSeparatorsAndControlCharacters) {
   for (const Case& c : cases) EXPECT_EQ(SanitizeName(c.typed), c.kept) << c.typed;
 }
 
+TEST(Names, ASurvivorsNameIsCutToSixteenCharactersAfterSanitising) {
+  struct Case {
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"Bartholomew Jones", "Bartholomew Jone"},                  // 17 in, 16 kept
+      {"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q", "abcdefghijklmnop"},  // separators do not count
+      {"ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ", "ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ"},               // characters, not bytes
+      {"José", "José"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SanitizeSurvivorName(c.typed), c.kept) << c.typed;
+}
+
 TEST(Names, SexFollowsThePortraitId) {
   for (int id = 0; id < kPeoplePortraitCount; ++id) {
     const bool woman = (id >= 16 && id < 30) || id >= 35;  // Roy to Lonnie are men

@@ -79,7 +79,11 @@ TEST_F(Lifetime, EveryCountIsWrittenAtOnceAndThePukersTotalIsReadBackAfterAResta
     IncreaseTotalFarmedFoodConsumed(game);
     EXPECT_EQ(SettingsStore(store).LoadInt(tag::totalZombiePukersKilled), 2);
     EXPECT_EQ(SettingsStore(store).LoadInt(tag::totalWoodCollected), 12);
-    EXPECT_TRUE(store.Flush());
+    // On the disk at once, without a flush: a kill now would lose none of them.
+    store.WaitForWrites();
+    engine::Store onDisk(folder);
+    EXPECT_EQ(SettingsStore(onDisk).LoadInt(tag::totalZombiePukersKilled), 2);
+    EXPECT_EQ(SettingsStore(onDisk).LoadInt(tag::totalFarmedFoodConsumed), 1);
     game.store = nullptr;
   }
   engine::Store store(folder);

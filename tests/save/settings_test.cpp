@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +96,16 @@ TEST_F(SettingsFile, InterfaceScaleByScreenWidth) {
   ReadLoadingScreenSettings(settings, loading, 1000);
   EXPECT_FLOAT_EQ(loading.uiScale, 1.1f);  // a stored scale wins over the width
   EXPECT_EQ(settings.LoadFloat(tag::uiScale), 1.1f);
+
+  // The game screen reads it by the same rule: into the slider's range, a non-number seeded.
+  for (const auto& [stored, read] : std::vector<std::pair<float, float>>{
+           {0.001f, 0.5f}, {40.0f, 1.5f}, {std::numeric_limits<float>::infinity(), 1.0f}}) {
+    settings.WriteFloat(tag::uiScale, stored);
+    Settings game;
+    LifetimeTotals totals;
+    ReadGameScreenSettings(settings, game, totals);
+    EXPECT_FLOAT_EQ(game.uiScale, read) << stored;
+  }
 }
 
 TEST_F(SettingsFile, AWrittenValueSurvivesARestartAndADamagedTagIsSeededAgain) {

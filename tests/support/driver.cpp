@@ -20,19 +20,41 @@ std::filesystem::path MakeHome() {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) : home_(MakeHome()), touch_(options.touch) {
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)), home_(MakeHome()), touch_(options_.touch) {
+  Open();
+  if (options_.storedSettings) options_.storedSettings(game_->settingsStore);
+  game_->Start();
+  Step(0);  // the loading screen is made and starts
+}
+
+void Driver::Open() {
   // The game finds its data folder where every player's is; here that is under the throw-away home.
   ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
   ApplicationOptions app;
   app.headless = true;
-  app.window = options.window;
-  app.seed = options.seed;
-  app.systemLanguage = options.systemLanguage;
+  app.window = options_.window;
+  app.seed = options_.seed;
+  app.systemLanguage = options_.systemLanguage;
+  app.dataFolder = options_.dataFolder;
   game_ = std::make_unique<Application>(app);
   if (!game_->IsOpen()) throw DriverError("the headless app did not open");
-  if (options.storedSettings) options.storedSettings(game_->settingsStore);
+}
+
+void Driver::RestartAfterAKill() {
+  game_->store.WaitForWrites();
+  // What is on the disk now is all that a kill leaves; the closing program's own writes are undone.
+  std::filesystem::path folder = game_->dataFolder;
+  if (!folder.has_filename()) folder = folder.parent_path();  // the platform's path ends in a separator
+  const std::filesystem::path left = folder.string() + "-left";
+  std::filesystem::remove_all(left);
+  std::filesystem::copy(folder, left, std::filesystem::copy_options::recursive);
+  game_.reset();
+  std::filesystem::remove_all(folder);
+  std::filesystem::rename(left, folder);
+  Open();
   game_->Start();
-  Step(0);  // the loading screen is made and starts
+  Step(0);
 }
 
 Driver::~Driver() {

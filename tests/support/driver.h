@@ -46,6 +46,8 @@ struct DriverOptions {
   // Runs on the settings of the fresh data folder before the first screen, as a stored earlier run.
   std::function<void(SettingsStore&)> storedSettings{};
   bool touch = false;  // every press comes from a finger
+  // A data folder of the caller's, kept afterwards; empty: a throw-away one.
+  std::filesystem::path dataFolder{};
 };
 
 class Driver {
@@ -58,6 +60,10 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
 
   Application& Game() { return *game_; }
+  // The program ends as a kill or a power cut ends it, once the writes that it has handed to the
+  // disk are done: nothing more is written at its close. A new one then starts on the same data
+  // folder, at the loading screen, as the player starting the game again.
+  void RestartAfterAKill();
   engine::App& App();
   SettingsStore& Settings();
   const std::filesystem::path& DataFolder() const { return home_; }
@@ -105,6 +111,9 @@ class Driver {
                engine::PointerButton button = engine::PointerButton::Primary);
   engine::Vec2 CentreOf(std::string_view path);
 
+  void Open();
+
+  DriverOptions options_;
   std::filesystem::path home_;
   bool touch_ = false;
   std::unique_ptr<Application> game_;

@@ -22,6 +22,7 @@
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "save/world_record.h"
+#include "settings_kill.h"
 
 namespace savecheck {
 namespace {
@@ -125,7 +126,26 @@ int RunKillTest(const KillRun& run, const char* program) {
   random.Seed(run.seed);
   int faults = 0, checked = 0, duringWrite = 0, finished = 0, lastTurn = 0;
   bool everSaved = false;
+  // Every other kill comes while the player changes options and the counts rise.
+  SettingsExpectation settings;
+  int settingsKills = 0, settingsChecked = 0, settingsDuringWrite = 0, settingsConfirmed = 0;
   for (int k = 0; k < run.kills; ++k) {
+    if (k % 2 == 1) {
+      const double wait = random.Range(0.05f, static_cast<float>(run.longestWait));
+      bool finished = false;
+      const auto verdict =
+          KillWhileChangingSettings(program, run.folder / "settings", settings, run.seed + k, wait, finished);
+      ++settingsKills;
+      settingsChecked += verdict.checked ? 1 : 0;
+      settingsDuringWrite += verdict.duringWrite ? 1 : 0;
+      settingsConfirmed += verdict.confirmed;
+      if (!verdict.fault.empty()) {
+        std::printf("kill %d after %.2f s, changing settings: %s\n", k, wait, verdict.fault.c_str());
+        ++faults;
+      }
+      std::fflush(stdout);
+      continue;
+    }
     const pid_t child = StartSavingGame(program, saves, expected / std::to_string(k), run.size, run.seed + k);
     const auto wait = std::chrono::duration<double>(random.Range(0.05f, static_cast<float>(run.longestWait)));
     std::this_thread::sleep_for(wait);
@@ -168,9 +188,11 @@ int RunKillTest(const KillRun& run, const char* program) {
     std::fflush(stdout);
   }
   std::printf(
-      "%d kills (%d in the middle of a write, %d games ended first), %d saves checked, last at turn %d: %d "
-      "faults\n",
-      run.kills, duringWrite, finished, checked, lastTurn, faults);
+      "%d kills: %d while saving (%d in the middle of a write, %d games ended first), %d saves checked, last "
+      "at turn %d; %d while changing settings (%d in the middle of a write), %d settings files checked, %d "
+      "changes on the disk before their kill: %d faults\n",
+      run.kills, run.kills - settingsKills, duringWrite, finished, checked, lastTurn, settingsKills,
+      settingsDuringWrite, settingsChecked, settingsConfirmed, faults);
   if (faults == 0) fs::remove_all(run.folder);  // kept for a look when something was wrong
   return faults;
 }

@@ -1,7 +1,9 @@
 // build/savecheck kill --kills N [--seed S] [--size 0-3] [--wait SECONDS]
 // build/savecheck damage --files N [--seed S]
+// build/savecheck folder DIR
 // Proves that a player's save survives what can happen to the process and the disk: kills at
-// random moments while the game saves after every turn, and damaged saves and settings files.
+// random moments while the game saves after every turn and while the player changes options,
+// damaged saves and settings files, and the whole game played on a copy of a data folder.
 // The last line counts what was tried and the faults; the exit status is 0 when there were none.
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,15 @@
 
 #include "damage_test.h"
 #include "engine/log/log.h"
+#include "folder_check.h"
 #include "kill_test.h"
+#include "settings_kill.h"
+
+// Built with the sanitisers, the leak check passes over the font library's caches, which live as
+// long as the process; a leak of the game's own still fails the run.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 
 namespace {
 
@@ -30,7 +40,8 @@ fs::path ScratchFolder(std::string_view what) {
 int Usage() {
   std::fprintf(stderr,
                "usage: savecheck kill --kills N [--seed S] [--size 0-3] [--wait SECONDS]\n"
-               "       savecheck damage --files N [--seed S]\n");
+               "       savecheck damage --files N [--seed S]\n"
+               "       savecheck folder DIR\n");
   return 2;
 }
 
@@ -46,6 +57,19 @@ int main(int argc, char** argv) {
     if (!ReadNumber(argv[4], 0, 3, size) || !ReadNumber(argv[5], 0, 1e15, seed)) return Usage();
     return savecheck::RunSavingGame(argv[2], argv[3], static_cast<int>(size),
                                     static_cast<std::uint64_t>(seed));
+  }
+  if (mode == "changing-settings" && argc == 5) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    double seed = 0;
+    if (!ReadNumber(argv[4], 0, 1e15, seed)) return Usage();
+    return savecheck::RunChangingSettings(argv[2], argv[3], static_cast<std::uint64_t>(seed));
+  }
+  if (mode == "folder" && argc == 3) {
+    // The whole game, without a display or a sound card.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return savecheck::RunFolderCheck(argv[2], ScratchFolder("folder")) == 0 ? 0 : 1;
   }
   savecheck::KillRun kill{.folder = ScratchFolder("kills")};
   savecheck::DamageRun damage{.folder = ScratchFolder("damage")};

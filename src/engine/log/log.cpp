@@ -1,5 +1,9 @@
 #include "engine/log/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -46,11 +50,30 @@ void Write(Level level, std::string_view line) {
   if (level == Level::Error) sink.errors.emplace_back(line);
 }
 
+namespace {
+
+// The log lives in the player's data folder, which may hold anything: it is written only as a
+// plain file of its own, never through a link to another file, and never to a pipe or a device.
+std::FILE* OpenLogFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "w");
+  if (!file) ::close(fd);
+  return file;
+}
+
+}  // namespace
+
 bool SetFile(const std::filesystem::path& path) {
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
   if (sink.file) std::fclose(sink.file);
-  sink.file = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
+  sink.file = path.empty() ? nullptr : OpenLogFile(path);
   return path.empty() || sink.file;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/store/file_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,31 @@ bool Delete(const std::filesystem::path& path) {
 
 constexpr std::size_t kResultsKept = 256;
 
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+// A new file at `path`, made here and now: never an existing file and never through a link.
+// A temporary file left by a kill in the middle of a write is removed first (only the name goes,
+// never what a link there may point at).
+int CreateNew(const std::filesystem::path& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), kFlags, 0644);
+  return fd;
+}
+
+bool ReadAll(int fd, std::string& text) {
+  char buffer[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
@@ -56,22 +82,44 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
   }
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = CreateNew(temporary);
   if (fd < 0) {
-    log::Error("Cannot write {}: {}", temporary.string(), std::generic_category().message(errno));
+    log::Error("Cannot write {}: {}", temporary.string(), ErrorText(errno));
     return false;
   }
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    log::Error("Cannot write {}: {}", path.string(),
-               std::generic_category().message(written ? errno : writeError));
+    log::Error("Cannot write {}: {}", path.string(), ErrorText(written ? errno : writeError));
     std::filesystem::remove(temporary, error);
     return false;
   }
   SyncFolder(path.parent_path());
   return true;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR)
+      log::Error("Cannot read {}: {}", path.string(), ErrorText(errno));
+    return std::nullopt;
+  }
+  struct stat status {};
+  std::optional<std::string> text;
+  if (::fstat(fd, &status) != 0) {
+    log::Error("Cannot read {}: {}", path.string(), ErrorText(errno));
+  } else if (!S_ISREG(status.st_mode)) {
+    log::Error("Not read: {} is not a plain file", path.string());
+  } else if (std::string read; ReadAll(fd, read)) {
+    text = std::move(read);
+  } else {
+    log::Error("Cannot read {}: {}", path.string(), ErrorText(errno));
+  }
+  ::close(fd);
+  return text;
 }
 
 FileWriter::FileWriter() : thread_([this](std::stop_token stop) { Run(stop); }) {}
@@ -87,28 +135,34 @@ std::uint64_t FileWriter::Queue(std::filesystem::path path, std::optional<std::s
   {
     const std::lock_guard lock(mutex_);
     ticket = ++queued_;
-    jobs_.push_back({ticket, std::move(path), std::move(text)});
+    if (!jobs_.empty() && jobs_.back().path == path) {
+      jobs_.back().ticket = ticket;
+      jobs_.back().text = std::move(text);
+    } else {
+      jobs_.push_back({ticket, ticket, std::move(path), std::move(text)});
+    }
   }
   changed_.notify_all();
   return ticket;
 }
 
+std::optional<bool> FileWriter::Find(std::uint64_t ticket) const {
+  for (const Outcome& outcome : results_) {
+    if (outcome.firstTicket <= ticket && ticket <= outcome.ticket) return outcome.ok;
+  }
+  return std::nullopt;
+}
+
 bool FileWriter::Wait(std::uint64_t ticket) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return done_ >= ticket; });
-  for (const auto& [done, ok] : results_) {
-    if (done == ticket) return ok;
-  }
-  return true;  // long done, as in Result
+  return Find(ticket).value_or(true);  // long done, as in Result
 }
 
 std::optional<bool> FileWriter::Result(std::uint64_t ticket) {
   const std::lock_guard lock(mutex_);
   if (done_ < ticket) return std::nullopt;
-  for (const auto& [done, ok] : results_) {
-    if (done == ticket) return ok;
-  }
-  return true;  // long done; a failure would have been seen since
+  return Find(ticket).value_or(true);  // long done; a failure would have been seen since
 }
 
 void FileWriter::WaitForAll() {
@@ -127,7 +181,7 @@ void FileWriter::Run(std::stop_token stop) {
     const bool ok = job.text ? WriteFileAtomically(job.path, *job.text) : Delete(job.path);
     lock.lock();
     done_ = job.ticket;
-    results_.emplace_back(job.ticket, ok);
+    results_.push_back({job.firstTicket, job.ticket, ok});
     if (results_.size() > kResultsKept) results_.pop_front();
     changed_.notify_all();
   }

@@ -1,8 +1,5 @@
 #include "engine/store/store.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/log/log.h"
 #include "engine/store/file_writer.h"
 
@@ -25,24 +22,26 @@ std::optional<T> As(const StoreValue* value) {
 
 }  // namespace
 
-Store::Store(std::filesystem::path folder, Seconds flushInterval)
-    : folder_(std::move(folder)), flushInterval_(flushInterval), writer_(std::make_unique<FileWriter>()) {}
+Store::Store(std::filesystem::path folder, Seconds retryInterval)
+    : folder_(std::move(folder)), retryInterval_(retryInterval), writer_(std::make_unique<FileWriter>()) {}
 
 Store::~Store() { Flush(); }
 
-Store::File* Store::Open(std::string_view file) {
+Store::File* Store::Open(std::string_view file, const std::string** name) {
   if (!IsPlainFileName(file)) {
     log::Error("Not a file name for the store: \"{}\"", file);
     return nullptr;
   }
-  if (auto found = files_.find(file); found != files_.end()) return &found->second;
-  File& opened = files_[std::string(file)];
-  std::ifstream in(folder_ / file, std::ios::binary);
-  if (in) {
-    std::ostringstream text;
-    text << in.rdbuf();
+  if (auto found = files_.find(file); found != files_.end()) {
+    if (name) *name = &found->first;
+    return &found->second;
+  }
+  const auto [entry, added] = files_.try_emplace(std::string(file));
+  if (name) *name = &entry->first;
+  File& opened = entry->second;
+  if (const auto text = ReadRegularFile(folder_ / file)) {
     int unreadable = 0;
-    opened.table = DecodeStoreFile(text.str(), &unreadable);
+    opened.table = DecodeStoreFile(*text, &unreadable);
     if (unreadable > 0) log::Warning("{} lines of {} could not be read", unreadable, file);
   }
   return &opened;
@@ -55,16 +54,28 @@ const StoreValue* Store::Find(std::string_view file, std::string_view tag) {
   return found == opened->table.end() ? nullptr : &found->second;
 }
 
-void Store::Put(std::string_view file, std::string_view tag, StoreValue value) {
-  File* opened = Open(file);
-  if (!opened) return;
-  if (auto found = opened->table.find(tag); found != opened->table.end()) {
-    if (found->second == value) return;
+bool Store::Put(File& file, std::string_view tag, StoreValue value) {
+  if (auto found = file.table.find(tag); found != file.table.end()) {
+    if (found->second == value) return false;
     found->second = std::move(value);
   } else {
-    opened->table.emplace(std::string(tag), std::move(value));
+    file.table.emplace(std::string(tag), std::move(value));
   }
-  opened->changed = true;
+  return true;
+}
+
+bool Store::Erase(File& file, std::string_view tag) {
+  const auto found = file.table.find(tag);
+  if (found == file.table.end()) return false;
+  file.table.erase(found);
+  return true;
+}
+
+void Store::Change(std::string_view file, std::string_view tag, std::optional<StoreValue> value) {
+  const std::string* name = nullptr;
+  File* opened = Open(file, &name);
+  if (!opened) return;
+  if (value ? Put(*opened, tag, std::move(*value)) : Erase(*opened, tag)) Write(*name, *opened);
 }
 
 bool Store::Exists(std::string_view file, std::string_view tag) { return Find(file, tag) != nullptr; }
@@ -97,21 +108,14 @@ std::optional<std::string> Store::LoadString(std::string_view file, std::string_
   return As<std::string>(Find(file, tag));
 }
 
-void Store::SaveBool(std::string_view file, std::string_view tag, bool value) { Put(file, tag, value); }
-void Store::SaveInt(std::string_view file, std::string_view tag, int value) { Put(file, tag, value); }
-void Store::SaveFloat(std::string_view file, std::string_view tag, float value) { Put(file, tag, value); }
+void Store::SaveBool(std::string_view file, std::string_view tag, bool value) { Change(file, tag, value); }
+void Store::SaveInt(std::string_view file, std::string_view tag, int value) { Change(file, tag, value); }
+void Store::SaveFloat(std::string_view file, std::string_view tag, float value) { Change(file, tag, value); }
 void Store::SaveString(std::string_view file, std::string_view tag, std::string_view value) {
-  Put(file, tag, std::string(value));
+  Change(file, tag, std::string(value));
 }
 
-void Store::DeleteTag(std::string_view file, std::string_view tag) {
-  File* opened = Open(file);
-  if (!opened) return;
-  if (auto found = opened->table.find(tag); found != opened->table.end()) {
-    opened->table.erase(found);
-    opened->changed = true;
-  }
-}
+void Store::DeleteTag(std::string_view file, std::string_view tag) { Change(file, tag, std::nullopt); }
 
 void Store::DeleteFile(std::string_view file) {
   File* opened = Open(file);
@@ -130,10 +134,11 @@ std::uint64_t Store::Write(const std::string& name, File& file) {
 StoreBatch Store::Batch(std::string_view file) { return StoreBatch(*this, file); }
 
 bool Store::Commit(std::string_view file) {
-  File* opened = Open(file);
+  const std::string* name = nullptr;
+  File* opened = Open(file, &name);
   if (!opened) return false;
   // Unchanged since its last write, perhaps in the background: report how that went.
-  const std::uint64_t ticket = opened->changed ? Write(files_.find(file)->first, *opened) : opened->ticket;
+  const std::uint64_t ticket = opened->changed ? Write(*name, *opened) : opened->ticket;
   const bool ok = ticket == 0 || writer_->Wait(ticket);
   if (!ok) opened->changed = true;  // tried again at the next flush
   return ok;
@@ -147,8 +152,8 @@ bool Store::Flush() {
 }
 
 void Store::Update(Seconds now) {
-  if (now - lastFlush_ < flushInterval_) return;
-  lastFlush_ = now;
+  if (now - lastRetry_ < retryInterval_) return;
+  lastRetry_ = now;
   for (auto& [name, file] : files_) {
     if (file.ticket != 0 && writer_->Result(file.ticket) == false) file.changed = true;  // failed: again
     if (file.changed) Write(name, file);
@@ -162,9 +167,9 @@ bool StoreBatch::Commit() {
   if (!opened) return false;
   for (auto& [tag, value] : changes_) {
     if (value) {
-      store_->Put(file_, tag, std::move(*value));
+      store_->Put(*opened, tag, std::move(*value));
     } else {
-      store_->DeleteTag(file_, tag);
+      store_->Erase(*opened, tag);
     }
   }
   changes_.clear();

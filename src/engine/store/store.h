@@ -1,7 +1,8 @@
 // The key-value store of the user's data folder: typed values addressed by a file name and a tag,
-// held in memory and kept in readable text files. Saves change memory at once; changed files are
-// written in the background at most once per flush interval, at a commit, and when the store
-// closes. A tag that is missing, unreadable or of another type loads as nothing.
+// held in memory and kept in readable text files. Each save or delete changes memory and hands the
+// whole file to the background writer at once, so a kill a moment later loses nothing that was
+// handed over; a batch does the same at its commit. A write that failed is tried again, at most
+// once per retry interval. A tag that is missing, unreadable or of another type loads as nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class StoreBatch;
 class Store {
  public:
   // `folder` is the user's data folder (the platform's preference path, or a test's own folder).
-  explicit Store(std::filesystem::path folder, Seconds flushInterval = Seconds{2});
+  explicit Store(std::filesystem::path folder, Seconds retryInterval = Seconds{2});
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   ~Store();  // writes every changed file
@@ -61,7 +62,7 @@ class Store {
   bool Commit(std::string_view file);
   // Writes every changed file now and waits for the background writes; false when one failed.
   bool Flush();
-  // Once a frame: hands the changed files to the background writer when the interval has passed.
+  // Once a frame: hands a file whose write failed to the writer again when the interval has passed.
   void Update(Seconds now);
   // Waits until the background writes asked for so far are on the disk.
   void WaitForWrites();
@@ -74,13 +75,19 @@ class Store {
     std::uint64_t ticket = 0;  // the file's last write or delete
   };
   std::uint64_t Write(const std::string& name, File& file);
-  File* Open(std::string_view file);  // null for a name that is not a plain file name
+  // The file by its name, read from the disk on first use; null for a name that is not a plain
+  // file name. `name` receives the key that the file is held under.
+  File* Open(std::string_view file, const std::string** name = nullptr);
   const StoreValue* Find(std::string_view file, std::string_view tag);
-  void Put(std::string_view file, std::string_view tag, StoreValue value);
+  // Changes memory only; true when the value differs from what was held.
+  bool Put(File& file, std::string_view tag, StoreValue value);
+  bool Erase(File& file, std::string_view tag);
+  // Changes the file and hands it to the writer.
+  void Change(std::string_view file, std::string_view tag, std::optional<StoreValue> value);
 
   std::filesystem::path folder_;
-  Seconds flushInterval_;
-  Seconds lastFlush_{0};
+  Seconds retryInterval_;
+  Seconds lastRetry_{0};
   std::map<std::string, File, std::less<>> files_;
   std::unique_ptr<FileWriter> writer_;
 };

@@ -36,7 +36,7 @@ CustomSurvivor ParseRecord(std::string_view record) {
   // A short record is a broken one: every field takes its default.
   if (fields.size() < kFieldCount) return s;
   s.portraitId = FieldOr(fields, 0, 0, kPeoplePortraitCount - 1, 0);
-  s.name = SanitizeName(fields[1]);
+  s.name = SanitizeSurvivorName(fields[1]);
   s.professionIndex = FieldOr(fields, 2, 0, kProfessionCount - 1, 1);
   s.strength = FieldOr(fields, 3, 1, kMaxTrainedAttribute, 1);
   s.speed = FieldOr(fields, 4, 1, kMaxTrainedAttribute, 1);

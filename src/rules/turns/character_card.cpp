@@ -32,6 +32,6 @@ void OnClick_CloseCharacterCard(GameManager& game) {
 }
 
 void RenameCharacter(GameManager& game, CharacterStats& member, std::string_view typed) {
-  member.characterName = SanitizeName(typed);
+  member.characterName = SanitizeSurvivorName(typed);
   game.ui.isNameEditing = false;
 }

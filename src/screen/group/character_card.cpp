@@ -12,6 +12,7 @@
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "model/names.h"
 #include "rules/events/bitten_events.h"
 #include "rules/survivors/stat_points.h"
 #include "rules/turns/character_card.h"
@@ -157,7 +158,7 @@ CharacterCard::~CharacterCard() = default;
 void CharacterCard::BuildInfo(ui::Node& tab) {
   const Language language = game_.language();
   name_ = &tab.Add<ui::TextField>("name", "", kit::Title(kit::colour::kText, 28));
-  name_->SetFilter(kit::IsNameCharacter);
+  name_->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
   name_->onBegin = [this] { game_.ui.isNameEditing = true; };
   name_->onEnd = [this](const std::string& text) { PressRename(text); };
   // Health and hunger side by side, and morale and experience below them, so that the card

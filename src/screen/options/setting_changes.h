@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "save/settings.h"
+
 struct Settings;
 namespace engine {
 class App;
@@ -15,7 +17,7 @@ class Store;
 namespace options {
 
 inline constexpr float kSliderWidth = 400;
-inline constexpr float kMinScale = 0.5f, kMaxScale = 1.5f;
+inline constexpr float kMinScale = kMinUiScale, kMaxScale = kMaxUiScale;
 // The video page offers the first rows of the resolution table.
 inline constexpr int kOfferedResolutions = 6;
 
