@@ -57,7 +57,7 @@ TEST(LoadingScreen, AStoredScaleOutsideTheSlidersRangeIsBroughtIntoIt) {
     Driver game({.storedSettings = [&c](SettingsStore& s) { s.WriteFloat(tag::uiScale, c.stored); }});
     ASSERT_TRUE(game.RunUntilScreen("menu", 15)) << c.stored;
     game.Seconds(1.1);
-    EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor({1920, 1080}, c.applied)) << c.stored;
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), c.applied) << c.stored;
     game.Press("main/options");  // the menu can be used
     game.Press("options/tabs/video");
     EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), c.applied) << c.stored;

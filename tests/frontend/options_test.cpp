@@ -108,7 +108,8 @@ TEST(Options, ChangesAreOnDiskForTheNextRunAtOnce) {
   game.Press("options/tabs/video");
   game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.9f);
   game.Step();
-  engine::Store nextRun(game.DataFolder());
+  game.Game().store.WaitForWrites();  // what the writer was handed at the press, on the disk
+  engine::Store nextRun(game.Game().dataFolder);
   EXPECT_EQ(nextRun.LoadBool(kSettingsFile, tag::hasFastAnimation), false);
   EXPECT_EQ(nextRun.LoadBool(kSettingsFile, tag::hasGrids), true);
   EXPECT_EQ(nextRun.LoadInt(kSettingsFile, tag::language), 2);
@@ -163,7 +164,7 @@ TEST(Options, ChangesShowAtOnceAfterARestart) {
   AtMenu(game);
   EXPECT_FALSE(game.App().IsFullScreen());
   EXPECT_TRUE(game.App().Vsync());
-  EXPECT_FLOAT_EQ(game.App().CanvasScale(), engine::App::ScaleFor(game.App().WindowPixels(), 0.8f));
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.8f);
   EXPECT_EQ(game.GetAs<ui::Button>("main/newGame").GetLabel().Text(), "Nueva partida");
   game.Press("main/options");
   EXPECT_EQ(Marked(game, "options/settings/fast"), 1);
