@@ -257,6 +257,27 @@ int CharacterStats::GetPerkDamage() const {
   }
 }
 
+DamageRange CharacterStats::GetPerkDamageRange() const {
+  if (!equipmentWeaponItem) {
+    const int race = HasDogRace(DogRace::Rottweiler) ? 5 : 0;
+    const int both = HasPerk(Perk::GuardDogIII) ? 6 : 0;
+    return {race + (HasPerk(Perk::GuardDogII) ? 5 : 0) + both,
+            race + (HasPerk(Perk::GuardDogI) ? 5 : 0) + both};
+  }
+  const Item& weapon = *equipmentWeaponItem;
+  switch (weapon.GetTypeOfItem()) {
+    case TypeOfItem::Melee:
+      return {GetPerkDamage(), (HasPerk(Perk::SavageI) ? 4 : 0) + (HasPerk(Perk::SavageIII) ? 2 : 0) +
+                                   (HasProfession(Profession::Brawler) && weapon.IsMelee() ? 8 : 0)};
+    case TypeOfItem::Firearm:
+      return {GetPerkDamage(),
+              (HasPerk(Perk::SharpshooterI) ? 4 : 0) + (HasPerk(Perk::SharpshooterIII) ? 2 : 0) +
+                  (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID) ? 7 : 0) +
+                  (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID) ? 5 : 0)};
+    default: return {};
+  }
+}
+
 int CharacterStats::GetCarryValueOfCharacter() const {
   const int base = isDog ? 2 : baseStrength + 3;
   return base + (HasPerk(Perk::DogBackpack) ? 3 : 0);

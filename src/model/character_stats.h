@@ -177,6 +177,9 @@ struct CharacterStats {
   int GetUnarmedAttackDamage() const;
   int GetStatDamage() const;
   int GetPerkDamage() const;
+  // What the perks and the profession add to each bound of the damage, as the damage tooltip
+  // tells it; a dog's race and guard perks count unarmed, the fist of the adaptive perk does not.
+  DamageRange GetPerkDamageRange() const;
   int GetCarryValueOfCharacter() const;
 
   bool IsXPwork() const;

@@ -129,10 +129,14 @@ struct Harvest {
   int crop = 0;  // the item number of the crop
 };
 
-// The map camera moves onto a cell.
+// The map camera moves onto a cell, or stands `raise` world units above it to look at what is there.
 struct FocusCamera {
   engine::HexPoint cell;
+  float raise = 0;
 };
+
+// How far above a place or a group the camera stands to look at it.
+inline constexpr float kLookAtRaise = 60;
 
 }  // namespace cue
 

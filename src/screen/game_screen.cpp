@@ -180,7 +180,7 @@ void GameScreen::AddNotificationBar() {
   corner.SetAnchor(ui::Anchor::TopRight, {-kit::kPad, kit::kPad + kTopRightButtons + kit::kPad});
   notifications_ = std::make_unique<NotificationBar>(*game_, corner, [this](engine::HexPoint cell) {
     const auto at = engine::HexToWorld(cell);
-    camera_->SetTarget({at.x, at.y});
+    camera_->SetTarget({at.x, at.y + cue::kLookAtRaise});
   });
 }
 
@@ -363,7 +363,7 @@ void GameScreen::PlayCues() {
       audio_->Play(sound->name);
     } else if (const auto* focus = std::get_if<cue::FocusCamera>(&cue)) {
       const auto at = engine::HexToWorld(focus->cell);
-      camera_->SetTarget({at.x, at.y});
+      camera_->SetTarget({at.x, at.y + focus->raise});
     }
   }
 }

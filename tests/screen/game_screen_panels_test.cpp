@@ -86,7 +86,7 @@ TEST(GameScreenPanels, AnIconsPrimaryPressMovesTheCameraThereAndDismissesIt) {
   at.game.Seconds(2);
   const auto target = engine::HexToWorld(far);
   EXPECT_NEAR(at.Screen().Camera().View().position.x, target.x, 2);
-  EXPECT_NEAR(at.Screen().Camera().View().position.y, target.y, 2);
+  EXPECT_NEAR(at.Screen().Camera().View().position.y, target.y + 60, 2);  // looking from a little above
   EXPECT_FALSE(world.notifications.icons[index].isActivated);
   EXPECT_FALSE(at.game.Get(icon).IsShown());
 }

@@ -334,8 +334,8 @@ TEST_F(GroupPanelTest, TheCarPanelShowsTheCarTheGroupDrivesNotTheFirstOnItsCell)
   Refresh();
   ASSERT_TRUE(root.Find("hud/group/carPanel")->IsShown());
   EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/name")->Text(), "Minibus");
-  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/seats/value")->Text(), "2 / 12");
-  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/fuel/value")->Text(), "0 / 140");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/seats/value")->Text(), "2/12");
+  EXPECT_EQ(root.FindAs<ui::Label>("hud/group/carPanel/fuel/value")->Text(), "0/140");
   EXPECT_FALSE(root.Find("hud/group/carPanel/refuel")->IsEnabled());  // no jerry can
   group.itemsInInventory.push_back(Item(ItemId::JerryCan));
   Refresh();

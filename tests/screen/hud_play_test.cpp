@@ -3,24 +3,52 @@
 
 #include "engine/graphics/image.h"
 #include "model/game_manager.h"
+#include "rules/locations/jobs.h"
 #include "rules/turns/turn_counter.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/game_screen.h"
+#include "screen/map/map_camera.h"
 #include "support/driver.h"
 #include "support/new_game.h"
+#include "texts/notifications/notification_setters.h"
 
 using driver::Driver;
 
 namespace {
 
 struct NewGame {
-  NewGame() {
+  explicit NewGame(driver::DriverOptions options = {}) : game(std::move(options)) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");
     game.RunUntil([this] { return !World().ui.isIntroCurtainShown; }, 20);
   }
-  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }
+  GameManager& World() { return Screen().Game(); }
+  CharacterGroup& First() { return test::FirstPlayerGroup(World()); }
   Driver game;
 };
+
+// The first node of the name under the node, at any depth.
+ui::Node* Descendant(ui::Node& node, std::string_view name) {
+  for (const auto& child : node.Children()) {
+    if (child->Name() == name) return child.get();
+    if (ui::Node* found = Descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// How many pixels of the box are near the colour.
+int PixelsNear(const engine::PixelImage& shot, engine::Rect box, engine::Color colour) {
+  int n = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
+      const engine::Color c = shot.At(x, y);
+      if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 0.12f) ++n;
+    }
+  }
+  return n;
+}
 
 struct Mean {
   float r = 0, g = 0, b = 0;
@@ -106,4 +134,76 @@ TEST(HudPlay, F11SwitchesTheWholeInterfaceOffAndSpaceStillEndsTheTurn) {
   at.game.PressKey("F11");
   EXPECT_TRUE(at.game.Get("hud/turn/nextTurn").IsShown());
   EXPECT_EQ(at.game.LabelText("hud/turn/nextTurn/detail"), "Turn: 2");
+}
+
+TEST(HudPlay, TheGridButtonSaysWhetherTheOutlinesAreDrawn) {
+  NewGame at({.storedSettings = [](SettingsStore& s) { s.WriteBool(settings_tag::hasGrids, true); }});
+  EXPECT_EQ(at.game.LabelText("hud/hudButtons/corner/grid/state"), "ON");
+  at.game.Press("hud/hudButtons/corner/grid");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().settings.hasGrids);
+  EXPECT_EQ(at.game.LabelText("hud/hudButtons/corner/grid/state"), "OFF");
+}
+
+TEST(HudPlay, AGroupInsideItsCampKeepsItsSelectionRing) {
+  NewGame at;
+  CharacterGroup& group = at.First();
+  SetEncampment(at.World(), group.currentPositionCell);
+  group.isInsidePlace = true;
+  at.World().ui.selectedGroup = {};
+  at.game.Frames(2);
+  const engine::Vec2 centre = *at.Screen().CellOnCanvas(group.currentPositionCell);
+  const engine::Rect around{centre.x - 80, centre.y - 60, 160, 120};
+  const engine::Color accent = engine::Color::Hex("#f2b632");
+  const auto before = at.game.Screenshot();
+  at.World().ui.selectedGroup = group.Handle();
+  at.game.Frames(2);
+  const auto after = at.game.Screenshot();
+  ASSERT_TRUE(before && after);
+  EXPECT_GT(PixelsNear(*after, around, accent), PixelsNear(*before, around, accent) + 50);
+}
+
+// Looking at a place or a group from a notification or the information panel stands the
+// camera a little above it.
+TEST(HudPlay, ANotificationAndAPlaceRowLookAtTheirTargetFromAbove) {
+  NewGame at;
+  CharacterGroup& group = at.First();
+  SetNotificationZombieAmbush(at.World(), group);
+  at.game.Frames(2);
+  at.game.Press("notifications/icon0");
+  const engine::WorldPoint cell = engine::HexToWorld(group.currentPositionCell);
+  EXPECT_EQ(at.Screen().Camera().Target(), (engine::Vec2{cell.x, cell.y + 60}));
+
+  Location& camp = SetEncampment(at.World(), group.currentPositionCell);
+  at.Screen().Camera().SetTarget({0, 0});
+  at.game.Press("hud/hudButtons/corner/information");
+  at.game.Press("information/tabs/groups");
+  ui::Node* row = Descendant(at.game.Get("information/groupsPage/places"), "place0");
+  ASSERT_NE(row, nullptr);
+  at.game.Press(row->Path());
+  at.game.Frames(1);
+  const engine::WorldPoint place = engine::HexToWorld(camp.myHexPoint);
+  EXPECT_EQ(at.Screen().Camera().Target(), (engine::Vec2{place.x, place.y + 60}));
+}
+
+TEST(HudPlay, TheCarPanelReadsItsFiguresAsCounts) {
+  NewGame at;
+  CharacterGroup& group = at.First();
+  CarScript& car = at.World().world.listOfUsableCars.emplace_back();
+  car.carID = 0;
+  car.myHexPoint = group.currentPositionCell;
+  car.maxCarryCapacity = 6;
+  car.condition = 40;
+  car.fuelRemaining = 7;
+  car.maxFuel = 20;
+  group.isInsideCar = true;
+  group.currentIndexOfCarDriving = static_cast<int>(at.World().world.listOfUsableCars.size()) - 1;
+  at.World().ui.selectedGroup = group.Handle();
+  at.game.Frames(2);
+  ui::Node* panel = Descendant(at.game.Get("hud/group"), "carPanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->IsShown());
+  EXPECT_EQ(at.game.LabelText(panel->Path() + "/seats/value"),
+            std::to_string(group.GetNumberOfAliveCharacters()) + "/6");
+  EXPECT_EQ(at.game.LabelText(panel->Path() + "/fuel/value"), "7/20");
 }

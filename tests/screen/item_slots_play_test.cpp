@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "model/perk.h"
 #include "rules/locations/jobs.h"
 #include "rules/world/line_of_sight.h"
 #include "screen/game_screen.h"
@@ -167,4 +168,24 @@ TEST(ItemSlotsPlay, AnItemsTooltipComesAtOnceAndAnEmptyEquipmentSlotHasNone) {
   at.game.Hover(equipment.Find("weapon")->Path());
   at.game.Seconds(1);
   EXPECT_TRUE(at.game.Screen().Interface().TooltipLayer().Children().empty());
+}
+
+// The card's damage tells where each end of its range comes from, the perks' part too.
+TEST(ItemSlotsPlay, TheDamageTooltipTellsThePerksPartOfBothEnds) {
+  SlotsGame at;
+  CharacterStats& member = at.group->listOfCharacters[0];
+  member.equipmentWeaponItem = Item(ItemId::Axe);
+  member.perks = {ToInt(Perk::SavageI)};  // a stronger blow at its best only
+  at.game.Frames(1);
+  at.OpenCardAndInventory();
+  at.Press("side/card/tabs/equipment");
+  at.game.Hover("side/card/equipmentTab/damageRow");
+  at.game.Seconds(0.5);
+  const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+  ASSERT_FALSE(layer.Children().empty());
+  auto* text = layer.Children().front()->FindAs<ui::Label>("text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->Text().find("-> 0-4"), std::string::npos) << text->Text();
+  const std::string range = at.game.LabelText("side/card/equipmentTab/damageRow/damage");
+  EXPECT_EQ(range, fmt::format("{}-{}", member.GetMinDamage(), member.GetMaxDamage()));
 }

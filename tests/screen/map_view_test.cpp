@@ -450,3 +450,10 @@ TEST_F(MapViewTest, ACampShowsItsHitsAndRaidAndAFarmItsThirst) {
 }
 
 }  // namespace
+
+TEST(MapBackdrop, MovesSlowerThanTheCameraFromItsOwnStart) {
+  EXPECT_EQ(mapview::BackdropOrigin({0, 0}), (engine::Vec2{265, 147}));
+  const engine::Vec2 moved = mapview::BackdropOrigin({110, -220});
+  EXPECT_FLOAT_EQ(moved.x, 365);
+  EXPECT_FLOAT_EQ(moved.y, -53);
+}

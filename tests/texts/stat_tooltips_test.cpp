@@ -74,16 +74,21 @@ TEST_F(Tooltips, TheDamageSplitsIntoWeaponStatsPerksAndMods) {
   EXPECT_EQ(Tip(tip::kDamage), "DMG" + std::string(kRule) + "stats -> 3-3");
   member.perks = {ToInt(Perk::Adaptive)};
   EXPECT_EQ(Tip(tip::kDamage), "DMG" + std::string(kRule) + "stats -> 3-3\nfist -> 3-3");
+  // A guard dog's bite counts with its perks.
+  member.perks = {ToInt(DogRace::Rottweiler), ToInt(Perk::GuardDogI)};
+  EXPECT_EQ(Tip(tip::kDamage), "DMG" + std::string(kRule) + "stats -> 3-3\nperks -> 5-10");
 
   member.perks = {ToInt(Perk::SavageII)};
   member.equipmentWeaponItem = Item(ItemId::Axe);
-  EXPECT_EQ(Tip(tip::kDamage), "DMG" + std::string(kRule) + "weapon -> 10-15\nstats -> 3-3\nperks -> 4-4");
-  // The perk line is the perks' part of the minimum: Sharpshooter I raises only the maximum.
+  EXPECT_EQ(Tip(tip::kDamage), "DMG" + std::string(kRule) + "weapon -> 10-15\nstats -> 3-3\nperks -> 4-0");
+  // The perk line tells both ends: Savage I and Sharpshooter I raise only the maximum.
+  member.perks = {ToInt(Perk::SavageI)};
+  EXPECT_EQ(Tip(tip::kDamage), "DMG" + std::string(kRule) + "weapon -> 10-15\nstats -> 3-3\nperks -> 0-4");
   member.perks = {ToInt(Perk::SharpshooterI), ToInt(Perk::SharpshooterII)};
   member.equipmentWeaponItem = Item(ItemId::Handgun);
   member.equipmentWeaponItem->SetMod(WeaponMod::Sight);
   EXPECT_EQ(Tip(tip::kDamage),
-            "DMG" + std::string(kRule) + "weapon -> 8-13\nstats -> 3-3\nperks -> 2-2\nmods -> 0-4");
+            "DMG" + std::string(kRule) + "weapon -> 8-13\nstats -> 3-3\nperks -> 2-4\nmods -> 0-4");
   member.equipmentWeaponItem->SetMod(WeaponMod::Grip);
   EXPECT_TRUE(Tip(tip::kDamage).ends_with("\nmods -> 4-4"));
 

@@ -25,9 +25,8 @@ bool IsBelowSurvivorLimit(const GameManager& game) {
 }  // namespace
 
 void LookAtPlace(GameManager& game, engine::HexPoint cell) {
-  constexpr float kRaise = 60;
   const engine::WorldPoint centre = engine::HexToWorld(cell);
-  game.ui.cameraTarget = {centre.x, centre.y + kRaise};
+  game.ui.cameraTarget = {centre.x, centre.y + cue::kLookAtRaise};
 }
 
 void SetPossibleEvents(MapGenerator& world, engine::Random& random) {

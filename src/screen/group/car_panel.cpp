@@ -57,13 +57,13 @@ void CarPanel::Refresh(const CharacterGroup* group) {
   name_->SetText(car.Model().name.In(language));
   conditionName_->SetText(kCarCondition.In(language));
   seatsName_->SetText(kCarSeats.In(language));
-  condition_->SetLiteral(fmt::format("{} / {}", car.condition, car.GetMaxCondition()));
+  condition_->SetLiteral(fmt::format("{}/{}", car.condition, car.GetMaxCondition()));
   fuelName_->SetText((car.IsElectric() ? kCarBattery : kCarFuel).In(language));
   const engine::Color fuelColour = car.fuelRemaining > 0 ? kit::colour::kText : kit::colour::kDanger;
-  fuel_->SetLiteral(fmt::format("{} / {}", car.fuelRemaining, car.maxFuel));
+  fuel_->SetLiteral(fmt::format("{}/{}", car.fuelRemaining, car.maxFuel));
   fuel_->SetColor(fuelColour);
   fuelName_->SetColor(car.fuelRemaining > 0 ? kit::colour::kQuietText : kit::colour::kDanger);
-  seats_->SetLiteral(fmt::format("{} / {}", group->GetNumberOfAliveCharacters(), car.maxCarryCapacity));
+  seats_->SetLiteral(fmt::format("{}/{}", group->GetNumberOfAliveCharacters(), car.maxCarryCapacity));
   refuel_->SetVisible(!car.IsElectric());
   const bool hasCan = HasItemWithId(*group, ItemId::JerryCan);
   refuel_->SetLabel(kCarRefuel.In(language));

@@ -1,5 +1,6 @@
 #include "screen/hud/hud_buttons.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
@@ -11,6 +12,7 @@
 #include "screen/kit/palette.h"
 #include "screen/tooltips/button_tooltip.h"
 #include "screen/tooltips/small_tooltips.h"
+#include "texts/hud/hud_texts.h"
 #include "texts/tooltips/small_tooltips.h"
 
 namespace {}  // namespace
@@ -52,6 +54,8 @@ void HudButtons::BuildCorner() {
     if (targets_.showGrids) targets_.showGrids();
   });
   small_->Bind(*grid_, small_tip::kShowGrids);
+  gridState_ = &grid_->Add<ui::Label>("state", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
+  gridState_->SetAnchor(ui::Anchor::BottomRight, {2, 6});
   follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera",
                                          [this] { CameraFollowsGroup(game_); });
   small_->Bind(*follow_, small_tip::kCameraFollows);
@@ -77,6 +81,7 @@ void HudButtons::Refresh() {
   column_->SetVisible(HasSelectedAPlayerGroup(game_));
   splitJoin_->SetActive(game_.ui.mapMode == MapMode::SplitJoin);
   grid_->SetActive(game_.settings.hasGrids);
+  gridState_->SetLiteral(game_.settings.hasGrids ? kGridOn : kGridOff);
   follow_->SetActive(game_.ui.isFollowCamera);
   // There is a home to find once the camp stands.
   home_->SetVisible(GetPlayerEncampment(game_.world) != nullptr);

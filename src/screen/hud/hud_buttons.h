@@ -18,6 +18,9 @@ class IconButton;
 namespace tooltips {
 class SmallTooltips;
 }
+namespace ui {
+class Label;
+}
 
 // What the buttons reach on the screen beyond the rules.
 struct HudButtonTargets {
@@ -45,6 +48,7 @@ class HudButtons final : public ui::Node {
   ui::Node* column_;
   kit::IconButton* splitJoin_;
   kit::IconButton* grid_;
+  ui::Label* gridState_;
   kit::IconButton* follow_;
   kit::IconButton* home_;
   kit::IconButton* information_;

@@ -273,7 +273,7 @@ InformationPanel::GangRow& InformationPanel::GangRowAt(std::size_t k) {
       if (at.groupIndex < 0 || at.groupIndex >= static_cast<int>(groups.size())) return;
       const engine::HexPoint home = groups[static_cast<std::size_t>(at.groupIndex)].currentHomePoint;
       for (const Location& place : game_.world.listOfLocations) {
-        if (place.myHexPoint == home) game_.cues.Push(cue::FocusCamera{home});
+        if (place.myHexPoint == home) game_.cues.Push(cue::FocusCamera{home, cue::kLookAtRaise});
       }
     });
     row.SetMinSize({480, 72});
@@ -307,7 +307,7 @@ InformationPanel::PlaceRow& InformationPanel::PlaceRowAt(std::size_t j) {
     auto& row = placeList_->Add<ui::Button>(fmt::format("place{}", i), "", [this, i] {
       const int cell = places_[i].cell;
       if (cell >= 0 && cell < game_.world.grid.Count())
-        game_.cues.Push(cue::FocusCamera{game_.world.grid.PointAt(cell)});
+        game_.cues.Push(cue::FocusCamera{game_.world.grid.PointAt(cell), cue::kLookAtRaise});
     });
     row.SetMinSize({480, 64});
     auto& line = row.Add<ui::Row>("line", kit::kGap);

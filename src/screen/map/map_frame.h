@@ -87,6 +87,8 @@ struct Frame {
 
 // The layers, in the order they are drawn.
 void DrawBackground(const Frame& frame);
+// Where the backdrop's tiling starts for the camera's position: it moves slower than the map.
+engine::Vec2 BackdropOrigin(engine::Vec2 cameraPosition);
 void DrawGround(const Frame& frame);            // ground, roads, cracks, grid, markers
 void DrawGrowth(const Frame& frame, int cell);  // what grows or lies on one cell's land
 void DrawAllGrowth(const Frame& frame);         // that of every cell in view, top row first

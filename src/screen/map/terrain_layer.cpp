@@ -15,6 +15,7 @@ namespace {
 
 // The backdrop moves a little slower than the map, as though it lay further down.
 constexpr float kBackdropParallax = 1.1f;
+constexpr engine::Vec2 kBackdropOffset{265, 147};  // where the backdrop's tiling starts from
 
 bool IsCovered(const Frame& frame, int cell) { return !frame.Cell(cell).isUncovered; }
 
@@ -236,12 +237,17 @@ void DrawTrees(const Frame& frame, int i, const CellLooks& looks, engine::Color 
 
 }  // namespace
 
+engine::Vec2 BackdropOrigin(engine::Vec2 cameraPosition) {
+  return {cameraPosition.x / kBackdropParallax + kBackdropOffset.x,
+          cameraPosition.y / kBackdropParallax + kBackdropOffset.y};
+}
+
 void DrawBackground(const Frame& frame) {
   const MapPicture& tile = frame.pictures.background;
   if (!tile.Exists() || MapFillsTheView(frame)) return;
   const engine::Camera& camera = frame.camera;
   const engine::Rect view = camera.VisibleWorld();
-  const engine::Vec2 origin{camera.position.x / kBackdropParallax, camera.position.y / kBackdropParallax};
+  const engine::Vec2 origin = BackdropOrigin({camera.position.x, camera.position.y});
   const float side = tile.box.w;
   const float k = camera.Scale();
   const int i0 = static_cast<int>(std::floor((view.x - origin.x) / side)) - 1;

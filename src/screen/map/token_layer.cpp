@@ -237,6 +237,9 @@ void DrawGroupBadges(const Frame& frame) {
       const bool inPlace = group->isInsidePlace && group->IsPlayerGroup() && !group->IsFree();
       if (!IsShown(*group) && !inCar && !inPlace) continue;
       const TokenPose pose = frame.motion.PoseOf(group->handle, frame.now);
+      // The selected group is ringed where it waits, inside a place or a car too.
+      if ((inCar || inPlace) && frame.game.ui.IsSelected(group->handle))
+        DrawRing(frame, engine::Vec2{centre.x, centre.y - 2} + pose.offset, 40, 17, kAccent);
       if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
                            group->Type() == GroupType::Puker;

@@ -20,6 +20,10 @@ inline constexpr Text kTurnLabel{"Turn: {}", "Turno: {}", "Turno: {}"};
 inline constexpr Text kDayLabel{"Day {}", "Día {}", "Dia {}"};
 inline constexpr Text kNightLabel{"Night", "Noche", "Noite"};
 
+// Whether the map's cell outlines are drawn, on the grid button; the same in every language.
+inline constexpr std::string_view kGridOn = "ON";
+inline constexpr std::string_view kGridOff = "OFF";
+
 std::string TurnLabel(Language language, int turn);
 std::string DayLabel(Language language, int day);
 

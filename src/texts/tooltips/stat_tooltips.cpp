@@ -163,8 +163,15 @@ std::string Stat(const LocalizationManager& texts, const CharacterStats& m, int 
 
 std::string Damage(const LocalizationManager& texts, const CharacterStats& member) {
   std::string text = std::string(texts.GetLocalizedValue("daminfo")) + std::string(kRule);
+  // The perks' line tells what they add to each end of the card's range.
+  const DamageRange perks = member.GetPerkDamageRange();
+  const auto perksLine = [&] {
+    return perks.min >= 1 || perks.max >= 1 ? "\n" + Line(texts, "fromperks", Range(perks.min, perks.max))
+                                            : std::string();
+  };
   if (!member.equipmentWeaponItem) {
     text += Line(texts, "fromstats", Range(member.GetStrength(), member.GetStrength()));
+    text += perksLine();
     if (member.HasPerk(Perk::Adaptive))
       text += "\n" + Line(texts, "fromfist", Range(kAdaptiveUnarmedDamage, kAdaptiveUnarmedDamage));
     return text;
@@ -174,8 +181,7 @@ std::string Damage(const LocalizationManager& texts, const CharacterStats& membe
   text += Line(texts, "fromweapon", Range(attack.min, attack.max));
   if (const int stat = member.GetStatDamage(); stat >= 1)
     text += "\n" + Line(texts, "fromstats", Range(stat, stat));
-  if (const int perks = member.GetPerkDamage(); perks >= 1)
-    text += "\n" + Line(texts, "fromperks", Range(perks, perks));
+  text += perksLine();
   const int modMin = weapon.HasMod(WeaponMod::Grip) ? kWeaponModDamage : 0;
   const int modMax = weapon.HasMod(WeaponMod::Sight) ? kWeaponModDamage : 0;
   if (modMin > 0 || modMax > 0) text += "\n" + Line(texts, "frommods", Range(modMin, modMax));
