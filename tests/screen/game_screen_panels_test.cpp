@@ -322,3 +322,20 @@ TEST(GameScreenPanels, TheCardKeepsItsSizeAndPlaceFromTabToTab) {
     }
   }
 }
+
+// The car's hint, the first a player meets on a car's cell, leaves the console's newest line in view.
+TEST(GameScreenPanels, TheTutorialHintsLeaveTheConsoleReadable) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    NewGame at({.window = window});
+    at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+    at.World().ui.tutorial.isCar1HintShown = true;
+    at.World().ui.tutorial.isCollectWoodHintShown = true;
+    at.game.Frames(3);
+    for (const char* tip : {"tutorial/tutorialTips/car1", "tutorial/tutorialTips/collectWood"}) {
+      ASSERT_TRUE(at.game.Get(tip).IsShown()) << tip;
+      EXPECT_FALSE(Overlap(at.game.Get(tip).Bounds(), at.game.Get("console").Bounds())) << window.width << " " << tip;
+      EXPECT_FALSE(Overlap(at.game.Get(tip).Bounds(), at.game.Get("hud/turn/nextTurn").Bounds()))
+          << window.width << " " << tip;
+    }
+  }
+}
