@@ -95,6 +95,7 @@ void GameScreen::Enter() {
   options_->SetAudio(audio_.get());
   options_->SetCameraSize([this](float size) { camera_->SetZoom(size); });
   AddControls();
+  KeepTooltipsOffTheTurnAndTheConsole();
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
@@ -113,6 +114,16 @@ void GameScreen::Enter() {
       .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
   });
   if (overlayEntered_) overlayEntered_();
+}
+
+// A tooltip never hides the newest console line, often the answer to the press that raised it
+// ("Not enough action points"), nor the control that ends the turn.
+void GameScreen::KeepTooltipsOffTheTurnAndTheConsole() {
+  std::vector<const ui::Node*> clear;
+  for (const char* path : {"console", "hud/turn/nextTurn"}) {
+    if (const ui::Node* node = Interface().Top().Find(path)) clear.push_back(node);
+  }
+  Interface().SetTooltipKeepClear(std::move(clear));
 }
 
 void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
