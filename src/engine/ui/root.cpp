@@ -88,8 +88,19 @@ void Root::PlaceLayers() {
     if (at.y + s.h > canvas_.h) at.y = pointer_.y - kTooltipAbovePointer - s.h;
     Rect placed = onCanvas(s, at);
     if (!keepsClear(placed)) {
-      const Rect left = onCanvas(s, {pointer_.x - kTooltipBelowPointer.x - s.w, at.y});
-      if (keepsClear(left)) placed = left;
+      // Left of the pointer, or, where the pointer is next to them, left of what must be read.
+      float leftOfReadable = pointer_.x;
+      for (const Node* n : keepClear_) {
+        if (n->IsShown())
+          leftOfReadable = std::min(leftOfReadable, n->Bounds().x - kTooltipBelowPointer.x / 4);
+      }
+      for (const float x : {pointer_.x - kTooltipBelowPointer.x - s.w, leftOfReadable - s.w}) {
+        const Rect left = onCanvas(s, {x, at.y});
+        if (keepsClear(left)) {
+          placed = left;
+          break;
+        }
+      }
     }
     child->Arrange(measurer_, placed);
   }

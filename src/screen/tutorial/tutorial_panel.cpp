@@ -237,7 +237,11 @@ void TutorialPanel::Refresh() {
   for (int box = kFirstBox; box <= kBoxCount; ++box)
     boxes_[static_cast<std::size_t>(box - 1)]->SetVisible(t.boxShown == box);
   skip_->SetVisible(t.isSkipButtonShown);
-  basics_->SetVisible(t.isBasicsPanelShown && t.basicsEntriesShown > 0);
+  // The attack preview shows at the left, under the boxes that stand below the basics: while it
+  // shows, the basics step aside and the box rises clear of it.
+  const bool narrowBox = t.boxShown >= kFirstNarrowBox && t.boxShown <= kBoxCount;
+  const bool previewBelow = narrowBox && game_.ui.attackPreview.isShown;
+  basics_->SetVisible(t.isBasicsPanelShown && t.basicsEntriesShown > 0 && !previewBelow);
   const Language language = game_.language();
   for (std::size_t i = 0; i < basicsEntries_.size(); ++i) {
     const bool learned = static_cast<int>(i) < t.basicsEntriesShown;
