@@ -17,7 +17,7 @@ namespace {
 
 // A mono 16-bit WAV of a quiet tone. The mixer reads a file by what it holds, not by its name,
 // so it stands in for an Ogg file here.
-std::string Tone(double seconds) {
+std::string Tone(double seconds, int height = 3000, double step = 0.1) {
   constexpr int kRate = 22050;
   const int samples = static_cast<int>(seconds * kRate);
   std::string wav;
@@ -31,7 +31,7 @@ std::string Tone(double seconds) {
   wav += "data";
   put(samples * 2, 4);
   for (int i = 0; i < samples; ++i)
-    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.1))), 2);
+    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(height * std::sin(i * step))), 2);
   return wav;
 }
 
@@ -252,6 +252,19 @@ TEST_F(AudioTest, ABurstOfSoundsInOneFrameNeitherClipsNorTowers) {
     std::printf("music %.1f: one attack %.1f LUFS peak %.3f, burst %.1f LUFS peak %.3f\n", volumes.music,
                 oneLoudness, Peak(one), burstLoudness, Peak(burst));
   }
+}
+
+// Six tones at full scale at once would sum to four times full scale: the limiter holds the mix
+// under its ceiling, and no lower than it needs.
+TEST_F(AudioTest, APileOfFullScaleSoundsStaysUnderTheCeiling) {
+  for (int i = 0; i < 6; ++i)
+    WriteFile("sound/loud_" + std::to_string(i) + ".ogg", Tone(2, 32000, 0.05 + 0.013 * i));
+  Audio audio(assets_ / "sound");
+  Recorder recorder(audio);
+  for (int i = 0; i < 6; ++i) audio.Source("loud_" + std::to_string(i)).Play();
+  const auto pile = recorder.Record(1.0);
+  EXPECT_LE(Peak(pile), Audio::kCeiling + 1e-4f);
+  EXPECT_GT(Peak(pile), 0.8f * Audio::kCeiling);
 }
 
 // A sound stopped while loud fades out instead of stopping on the spot.

@@ -62,9 +62,9 @@ struct Bus {
   double power = 0;  // the compressor's running mean square
   bool floating = false;
 
-  // Above the threshold the compressor gives back a quarter of each dB; ordinary play stays below it.
-  static constexpr double kThreshold = 0.0158;  // -18 dB as a mean square
-  static constexpr double kRatio = 4;
+  // Above the threshold the compressor lets through a sixth of each dB; one sound at a time stays near it.
+  static constexpr double kThreshold = 0.0063;  // -22 dB as a mean square: one loud effect at its level
+  static constexpr double kRatio = 6;
 
   std::mutex tapMutex;
   std::function<void(std::span<const float>)> tap;
