@@ -49,15 +49,15 @@ struct Voice {
 // by a running mean over the look-ahead; the sound is delayed by as much, so the gain is already down
 // when a peak arrives, with no step in it.
 struct Bus {
-  static constexpr int kLookAhead = 66;  // 1.5 ms
+  static constexpr std::size_t kLookAhead = 66;  // 1.5 ms
   std::array<Voice, kChannels> voices;
 
   std::array<float, 2 * kLookAhead> delay{};  // stereo frames
   std::array<float, kLookAhead + 1> wanted{};
   std::array<float, kLookAhead> held{};
-  int at = 0;
-  int wantedAt = 0;
-  double heldSum = kLookAhead;
+  std::size_t at = 0;
+  std::size_t wantedAt = 0;
+  double heldSum = static_cast<double>(kLookAhead);
   float release = 1;
   double power = 0;  // the compressor's running mean square
   bool floating = false;
@@ -74,11 +74,11 @@ struct Bus {
     held.fill(1);
   }
 
-  void Process(float* samples, int frames) {
+  void Process(float* samples, std::size_t frames) {
     static const float kRecover = static_cast<float>(1 - std::exp(-1.0 / (0.12 * engine::Audio::kRate)));
     static const double kRise = 1 - std::exp(-1.0 / (0.03 * engine::Audio::kRate));
     static const double kFall = 1 - std::exp(-1.0 / (0.4 * engine::Audio::kRate));
-    for (int i = 0; i < frames; ++i) {
+    for (std::size_t i = 0; i < frames; ++i) {
       float& left = samples[2 * i];
       float& right = samples[2 * i + 1];
       const double square =
@@ -91,12 +91,12 @@ struct Bus {
       const float inRight = right * engine::Audio::kHeadroom * squeeze;
       const float peak = std::max(std::abs(inLeft), std::abs(inRight));
       wanted[wantedAt] = peak > engine::Audio::kCeiling ? engine::Audio::kCeiling / peak : 1.0f;
-      wantedAt = (wantedAt + 1) % static_cast<int>(wanted.size());
+      wantedAt = (wantedAt + 1) % wanted.size();
       const float least = *std::min_element(wanted.begin(), wanted.end());
       release = std::min(least, release + (1 - release) * kRecover);
       heldSum += release - held[at];
       held[at] = release;
-      const float gain = static_cast<float>(heldSum / kLookAhead);
+      const float gain = static_cast<float>(heldSum / static_cast<double>(kLookAhead));
       const float outLeft = delay[2 * at] * gain;
       const float outRight = delay[2 * at + 1] * gain;
       delay[2 * at] = inLeft;
@@ -133,10 +133,10 @@ void MasterBus(void* data, Uint8* stream, int length) {
   auto& bus = *static_cast<detail::Bus*>(data);
   if (!bus.floating) return;
   auto* samples = reinterpret_cast<float*>(stream);
-  const int frames = length / static_cast<int>(2 * sizeof(float));
+  const std::size_t frames = static_cast<std::size_t>(length) / (2 * sizeof(float));
   bus.Process(samples, frames);
   std::lock_guard lock(bus.tapMutex);
-  if (bus.tap) bus.tap(std::span<const float>(samples, static_cast<std::size_t>(2 * frames)));
+  if (bus.tap) bus.tap(std::span<const float>(samples, 2 * frames));
 }
 
 int MixVolume(float volume) {
