@@ -11,6 +11,7 @@
 #include "engine/app/assets.h"
 #include "engine/app/detail/platform.h"
 #include "engine/app/platform_log.h"
+#include "engine/app/renderer_choice.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/renderer.h"
@@ -99,6 +100,22 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
     LogPlatformFault(std::string("SDL cannot start: ") + SDL_GetError());
   }
   if (!p.headless) {
+    // Asked before the display is opened here: the probe opens its own, in a process of its own.
+    const char* environment = SDL_getenv("SDL_RENDER_DRIVER");
+    const std::string_view fromEnvironment = environment ? environment : "";
+    const bool asked = !options.renderer.empty() || !fromEnvironment.empty();
+    const RendererChoice choice =
+        ChooseRenderer(options.renderer, fromEnvironment, asked ? std::nullopt : ProbeOpenGlRenderer());
+    p.softwareRenderer = choice.software();
+    if (p.softwareRenderer) {
+      // Frames go straight to the window, not through an OpenGL texture.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (!choice.driver.empty()) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
+    }
+    LogPlatformNote("Renderer: " + (choice.driver.empty() ? std::string("accelerated") : choice.driver));
+  }
+  if (!p.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       LogPlatformFault(std::string("No display: ") + SDL_GetError());
     } else if (!HasRealDisplay()) {
@@ -111,8 +128,10 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
       SDL_GetDisplayBounds(0, &bounds);
       if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
       // The accelerated renderer draws with OpenGL; a window made without it would be made again
-      // when the renderer starts, which a desktop with no window manager answers slowly.
-      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+      // when the renderer starts, which a desktop with no window manager answers slowly. The
+      // software renderer's window has none, so that no OpenGL library is ever loaded.
+      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+      if (!p.softwareRenderer) flags |= SDL_WINDOW_OPENGL;
       int w = std::min(p.windowSize.width, usable.w), h = std::min(p.windowSize.height, usable.h);
       int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
       if (p.fullScreen) {
