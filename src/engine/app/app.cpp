@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -221,9 +222,18 @@ int App::Run() {
     const bool draw = ShouldDraw(std::chrono::duration<double>(start - lastDraw).count());
     if (draw) lastDraw = start;
     Step(seconds, draw);
-    const double budget = paused_ ? kPausedFrameSeconds : kFrameSeconds;
-    std::this_thread::sleep_until(
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget)));
+    if (!paused_ && !drawOnDemand_ && IsLively()) {
+      std::this_thread::sleep_until(
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)));
+      continue;
+    }
+    // Nothing asks for every frame: the loop sleeps until something happens or the next idle
+    // frame is due, and costs nothing in between.
+    const double due = paused_ || drawOnDemand_
+                           ? kPausedFrameSeconds
+                           : kIdleDrawSeconds - std::chrono::duration<double>(Clock::now() - lastDraw).count();
+    const int wait = static_cast<int>(std::ceil(std::clamp(due, kFrameSeconds, kPausedFrameSeconds * 2) * 1000));
+    if (!redraw_ && !pending_) SDL_WaitEventTimeout(nullptr, wait);
   }
   return 0;
 }
@@ -233,8 +243,11 @@ int App::Run() {
 bool App::ShouldDraw(double sinceLastDraw) const {
   if (redraw_) return true;
   if (paused_ || drawOnDemand_) return false;
-  const bool lively = time_ - lastInputAt_ < kFullRateAfterInput || (screen_ && screen_->IsBusy());
-  return lively || sinceLastDraw >= kIdleDrawSeconds;
+  return IsLively() || sinceLastDraw >= kIdleDrawSeconds;
+}
+
+bool App::IsLively() const {
+  return time_ - lastInputAt_ < kFullRateAfterInput || (screen_ && screen_->IsBusy());
 }
 
 void App::Step(double seconds, bool draw) {

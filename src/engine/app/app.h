@@ -144,6 +144,8 @@ class App {
   struct Platform;  // the SDL side
 
  private:
+  // Input came lately or the screen plays something: every frame is drawn.
+  bool IsLively() const;
   bool ShouldDraw(double sinceLastDraw) const;
   void ProcessEvents();
   void ProcessFinger(PointerEvent::Kind kind, std::int64_t finger, Vec2 at);
