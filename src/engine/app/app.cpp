@@ -229,10 +229,12 @@ int App::Run() {
     }
     // Nothing asks for every frame: the loop sleeps until something happens or the next idle
     // frame is due, and costs nothing in between.
-    const double due = paused_ || drawOnDemand_
-                           ? kPausedFrameSeconds
-                           : kIdleDrawSeconds - std::chrono::duration<double>(Clock::now() - lastDraw).count();
-    const int wait = static_cast<int>(std::ceil(std::clamp(due, kFrameSeconds, kPausedFrameSeconds * 2) * 1000));
+    const double due =
+        paused_ || drawOnDemand_
+            ? kPausedFrameSeconds
+            : kIdleDrawSeconds - std::chrono::duration<double>(Clock::now() - lastDraw).count();
+    const int wait =
+        static_cast<int>(std::ceil(std::clamp(due, kFrameSeconds, kPausedFrameSeconds * 2) * 1000));
     if (!redraw_ && !pending_) SDL_WaitEventTimeout(nullptr, wait);
   }
   return 0;
