@@ -15,7 +15,8 @@ int RowLastX(int radius, int y) { return std::min(radius, radius - y); }
 
 HexGrid::HexGrid(int side) : side_(std::max(side, 1)) {
   const int radius = side_ - 1;
-  points_.reserve(static_cast<std::size_t>(3 * side_ * (side_ - 1) + 1));
+  const auto length = static_cast<std::size_t>(side_);
+  points_.reserve(3 * length * (length - 1) + 1);
   for (int y = -radius; y <= radius; ++y) {
     rowStart_.push_back(static_cast<int>(points_.size()));
     for (int x = RowFirstX(radius, y); x <= RowLastX(radius, y); ++x) points_.push_back({x, y});
@@ -37,7 +38,8 @@ bool HexGrid::Contains(HexPoint p) const {
 int HexGrid::IndexOf(HexPoint p) const {
   if (!Contains(p)) return -1;
   const int radius = side_ - 1;
-  return rowStart_[static_cast<std::size_t>(p.y + radius)] + (p.x - RowFirstX(radius, p.y));
+  const int row = p.y + radius;
+  return rowStart_[static_cast<std::size_t>(row)] + (p.x - RowFirstX(radius, p.y));
 }
 
 HexPoint HexGrid::PointAt(int index) const {

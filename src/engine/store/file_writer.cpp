@@ -123,7 +123,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-FileWriter::FileWriter() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+FileWriter::FileWriter() : thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 FileWriter::~FileWriter() {
   WaitForAll();
@@ -171,7 +171,7 @@ void FileWriter::WaitForAll() {
   changed_.wait(lock, [&] { return done_ >= queued_; });
 }
 
-void FileWriter::Run(std::stop_token stop) {
+void FileWriter::Run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, stop, [&] { return !jobs_.empty(); });

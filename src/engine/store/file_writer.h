@@ -53,7 +53,7 @@ class FileWriter {
     bool ok;
   };
   std::optional<bool> Find(std::uint64_t ticket) const;
-  void Run(std::stop_token stop);
+  void Run(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
