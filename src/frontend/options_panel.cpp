@@ -40,7 +40,7 @@ ui::Label& AddRowLabel(ui::Node& grid, std::string_view name) {
   return label;
 }
 
-ChoiceButtons& AddOnOff(ui::Node& grid, std::string_view name, std::function<void(int)> press) {
+ChoiceButtons& AddOnOff(ui::Node& grid, std::string_view name, const std::function<void(int)>& press) {
   auto& choices = grid.Add<ChoiceButtons>(name, 2);
   choices.AddChoice("on", menu_text::kOn, [press] { press(0); });
   choices.AddChoice("off", menu_text::kOff, [press] { press(1); });

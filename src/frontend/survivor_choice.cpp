@@ -87,7 +87,7 @@ bool SurvivorChoice::LoadValuesFromPreviousGame(std::string_view stored) {
     if (slot.profession < 0 || slot.profession >= kMenuProfessions) return false;
     int sum = 0;
     for (int s = 0; s < kStatCount; ++s) {
-      const int stat = record::ParseInt(fields[static_cast<std::size_t>(3 + s)]).value_or(1);
+      const int stat = record::ParseInt(fields[3 + static_cast<std::size_t>(s)]).value_or(1);
       if (stat < 1 || stat > kMaxStat) return false;
       slot.stats[static_cast<std::size_t>(s)] = stat;
       sum += stat;

@@ -67,7 +67,7 @@ constexpr int RewardOneIn(GroupType type) {
     case GroupType::Horde: return 1;
     case GroupType::ExplorerHorde: return 8;
     case GroupType::PatrolHorde: return 6;
-    case GroupType::AttackerHorde: return 5;
+    case GroupType::AttackerHorde: return 5;  // NOLINT(bugprone-branch-clone): one row per kind
     case GroupType::Brute: return 5;
     case GroupType::Screamer:
     case GroupType::Puker: return 0;

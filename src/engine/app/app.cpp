@@ -84,7 +84,8 @@ std::optional<PointerEvent> MousePointerEvent(const SDL_Event& e,
 
 }  // namespace
 
-App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
+App::App(const AppOptions& options)
+    : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
   auto& p = *platform_;
   p.headless = options.headless;
   p.windowSize = options.window;

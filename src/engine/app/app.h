@@ -56,7 +56,7 @@ struct AppHooks {
 
 class App {
  public:
-  explicit App(AppOptions options = {});
+  explicit App(const AppOptions& options = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

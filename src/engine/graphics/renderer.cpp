@@ -284,7 +284,7 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
     s.grain =
         SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGrainSize, kGrainSize);
     if (!s.grain) return;
-    std::vector<std::uint32_t> noise(kGrainSize * kGrainSize);
+    std::vector<std::uint32_t> noise(static_cast<std::size_t>(kGrainSize) * kGrainSize);
     std::minstd_rand random(7);
     for (auto& p : noise) {
       const std::uint32_t light = random() % 2 ? 255 : 0;

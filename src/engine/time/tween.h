@@ -104,6 +104,9 @@ class Tweens {
   Tweens& operator=(const Tweens&) = delete;
   ~Tweens();
 
+  // Each of these hands its options on to Add by move.
+  // NOLINTBEGIN(performance-unnecessary-value-param)
+
   // Animates *value from what it holds when the tween begins (after its delay) to `to`. The
   // owner of the value cancels its key before the value goes away.
   template <class T>
@@ -125,6 +128,7 @@ class Tweens {
     if (points.empty()) return;
     Add(key, std::make_unique<detail::CurveTrack<T>>(value, std::move(points)), duration, std::move(options));
   }
+  // NOLINTEND(performance-unnecessary-value-param)
 
   // Stops the key's tweens where they are, without their completion callbacks.
   void Cancel(TweenKey key);

@@ -77,6 +77,7 @@ Node* Node::Find(std::string_view path) {
 std::string Node::Path() const {
   std::string path = name_;
   for (const Node* at = parent_; at; at = at->parent_) {
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation): a short path, built once
     if (!at->name_.empty()) path = at->name_ + "/" + path;
   }
   return path;

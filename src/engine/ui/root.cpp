@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/text_field.h"
 
@@ -126,7 +127,7 @@ void Root::Update(float seconds) {
 void Root::CollectGarbage() {
   // Nodes removed during an event live until it is over, so that a handler may remove its own widget.
   while (!graveyard_.empty()) {
-    auto dead = std::move(graveyard_);
+    auto dead = std::exchange(graveyard_, {});
     dead.clear();
   }
 }

@@ -142,7 +142,7 @@ void SortInventoryBy(Location& camp, int order) {
   sorted.reserve(camp.itemsInInventory.size());
   for (const TypeOfItem type : kStorageSortOrders[static_cast<std::size_t>(order)]) {
     for (Item& item : camp.itemsInInventory) {
-      if (item.GetTypeOfItem() == type) sorted.push_back(std::move(item));
+      if (item.GetTypeOfItem() == type) sorted.push_back(item);
     }
   }
   camp.itemsInInventory = std::move(sorted);
@@ -152,7 +152,7 @@ void AddToInventoryItemBeingCrafted(Location& camp) {
   if (!camp.currentItemBeingCrafted) return;
   Item made(camp.currentItemBeingCrafted->itemID);
   if (made.itemID == ItemId::FirearmAmmunition) made.uses = kCraftedAmmoShots;
-  camp.itemsInInventory.push_back(std::move(made));
+  camp.itemsInInventory.push_back(made);
 }
 
 void SetCraftTimesAccordingToItem(Location& camp) {

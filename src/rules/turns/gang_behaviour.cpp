@@ -225,7 +225,7 @@ void DecideGangAction(GameManager& game, CharacterGroup& gang) {
   if (gang.currentReputation <= kLowBandUpTo) acted = LowBand(game, gang);
   if (gang.currentReputation > kLowBandUpTo && gang.currentReputation <= kMiddleBandUpTo)
     acted = UpperBand(game, gang, acted);
-  if (gang.currentReputation > kMiddleBandUpTo) acted = UpperBand(game, gang, acted);
+  if (gang.currentReputation > kMiddleBandUpTo) UpperBand(game, gang, acted);
 }
 
 engine::Routine NPCSurvivor_SetBehaviour(GameManager& game, GroupHandle handle) {

@@ -46,6 +46,7 @@ struct Mood {
 
 Mood RollMood(GameManager& game, const CharacterStats& m) {
   Mood mood;
+  // NOLINTNEXTLINE(bugprone-branch-clone): each mood is its own rule, even where two hold back alike
   if (m.currentJob == Job::Resting) {
     mood.holdsBack = mood.noAttack = true;
   } else if (m.HasPerk(Perk::Afraid) && !m.HasPerk(Perk::Scared) && game.random.Range(0, 5) == 2) {

@@ -89,7 +89,7 @@ void ConfirmAction_Movejoin(GameManager& game) {
     LeaveJobFor(m, *d);
     d->listOfCharacters.push_back(std::move(m));
   }
-  for (Item& item : s->itemsInInventory) d->itemsInInventory.push_back(std::move(item));
+  for (Item& item : s->itemsInInventory) d->itemsInInventory.push_back(item);
   s->listOfCharacters.clear();
   s->itemsInInventory.clear();
   s->actionPoints = 0;
@@ -187,7 +187,7 @@ void AcceptStoreAtCampConfiguration(GameManager& game) {
     if (item.IsUseResource()) {
       AddResourceToLocation(camp, item);
     } else {
-      camp.itemsInInventory.push_back(std::move(item));
+      camp.itemsInInventory.push_back(item);
     }
   }
   s.itemsInInventory = std::move(l.itemOnListOfSelectedChars);

@@ -43,7 +43,7 @@ std::string BuildingPicture(const Location& camp, Building b) {
   return "buildings/" + std::string(kPictures[Index(b)]);
 }
 
-BuildingTile::BuildingTile(Building b, std::function<void()> onPress)
+BuildingTile::BuildingTile(Building b, const std::function<void()>& onPress)
     : ui::Column(2, ui::Cross::Center), building_(b) {
   SetPadding(ui::Insets::All(kPadding));
   SetMinSize({kBuildingTileWidth, 0});

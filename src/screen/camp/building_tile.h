@@ -27,7 +27,7 @@ inline constexpr float kBuildingTileWidth = 144;
 
 class BuildingTile : public ui::Column {
  public:
-  BuildingTile(Building b, std::function<void()> onPress);
+  BuildingTile(Building b, const std::function<void()>& onPress);
   void Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group, bool open);
 
   ui::Label& Status() { return *status_; }    // "status"

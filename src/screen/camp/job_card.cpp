@@ -24,7 +24,7 @@ void TakeMemberCardDrops(ui::Node& zone, std::function<void(int)> assign) {
   };
 }
 
-JobCard::JobCard(std::function<void(int)> onCancel) : ui::Column(4, ui::Cross::Center) {
+JobCard::JobCard(const std::function<void(int)>& onCancel) : ui::Column(4, ui::Cross::Center) {
   SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   SetPadding(ui::Insets::All(4));
   portrait_ = &ui::Column::Add<ui::Image>("portrait", "", ui::Size{72, 72});
@@ -42,7 +42,7 @@ void JobCard::Show(int memberIndex, int portraitId, std::string_view jobMarkup) 
   SetVisible(true);
 }
 
-JobCardList::JobCardList(int cards, std::function<void(int)> onCancel) : ui::Row(kit::kGap) {
+JobCardList::JobCardList(int cards, const std::function<void(int)>& onCancel) : ui::Row(kit::kGap) {
   for (int i = 0; i < cards; ++i) {
     cards_.push_back(&ui::Row::Add<JobCard>("card" + std::to_string(i), onCancel));
     cards_.back()->SetVisible(false);

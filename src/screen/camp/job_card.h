@@ -18,7 +18,7 @@ namespace camp {
 
 class JobCard : public ui::Column {
  public:
-  explicit JobCard(std::function<void(int memberIndex)> onCancel);
+  explicit JobCard(const std::function<void(int memberIndex)>& onCancel);
   void Show(int memberIndex, int portraitId, std::string_view jobMarkup);
   int MemberIndex() const { return memberIndex_; }
 
@@ -32,7 +32,7 @@ class JobCard : public ui::Column {
 // A list of cards of a fixed size; a member beyond the last card keeps the job without one.
 class JobCardList : public ui::Row {
  public:
-  JobCardList(int cards, std::function<void(int memberIndex)> onCancel);
+  JobCardList(int cards, const std::function<void(int memberIndex)>& onCancel);
   void Clear();
   void Add(int memberIndex, int portraitId, std::string_view jobMarkup);
   int Shown() const { return shown_; }

@@ -33,7 +33,7 @@ constexpr int kModBonus = 4;
 // One firearm in a member's hand and its three mod buttons.
 class ModEntry : public ui::Row {
  public:
-  explicit ModEntry(std::function<void(WeaponMod)> onPick) : ui::Row(kit::kGap, ui::Cross::Start) {
+  explicit ModEntry(const std::function<void(WeaponMod)>& onPick) : ui::Row(kit::kGap, ui::Cross::Start) {
     SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
     SetPadding(ui::Insets::All(4));
     picture_ = &Add<kit::Slot>("weapon");

@@ -26,7 +26,6 @@ constexpr Color kBubble{0.97f, 0.95f, 0.89f, 1};
 constexpr float kMarkSide = 64;
 constexpr float kArrowSide = 44;
 constexpr float kGlowSide = 112;
-constexpr float kArrowTravel = 50;
 constexpr float kGlowTravel = 30;
 constexpr float kHitTravel = 32;
 constexpr float kBubbleWidth = 176;  // wider than the card, over the map above it

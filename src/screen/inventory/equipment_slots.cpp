@@ -44,7 +44,7 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
     slot.onClick = [this, &slot](engine::PointerButton button) {
       if (button == engine::PointerButton::Primary) PressSlot(slot);
     };
-    slot.onDragBegin = [this, &slot] {
+    slot.onDragBegin = [&slot] {
       if (!slot.IsEmpty()) slot.BeginGhost();
     };
     slot.onDragEnd = [this, &slot](bool) {

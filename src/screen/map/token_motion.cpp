@@ -69,8 +69,6 @@ const Record* Latest(const std::vector<Record>& records, GroupHandle group) {
 
 }  // namespace
 
-std::optional<Recoil> RecoilOf(int item);
-
 namespace {
 
 // The weapon of a blow, `elapsed` seconds into it. Angles of the swing and recoil are given

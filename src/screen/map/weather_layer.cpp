@@ -30,6 +30,8 @@ void Tile(const Frame& frame, const MapPicture& picture, engine::Vec2 offset, fl
   const float side = picture.box.w;
   const float x0 = view.x + std::fmod(offset.x, side) - side;
   const float y0 = view.y + std::fmod(offset.y, side) - side;
+  // Screen coordinates step in float on purpose; each tile is rounded where it is drawn.
+  // NOLINTBEGIN(clang-analyzer-security.FloatLoopCounter)
   for (float y = y0; y < view.y + view.h; y += side) {
     for (float x = x0; x < view.x + view.w; x += side) {
       const float left = std::round(x), top = std::round(y);
@@ -37,6 +39,7 @@ void Tile(const Frame& frame, const MapPicture& picture, engine::Vec2 offset, fl
                           {.tint = {1, 1, 1, alpha}});
     }
   }
+  // NOLINTEND(clang-analyzer-security.FloatLoopCounter)
 }
 
 }  // namespace

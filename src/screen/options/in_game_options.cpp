@@ -95,7 +95,7 @@ ui::Label& InGameOptions::AddLabel(ui::Node& grid, std::string_view name, std::s
 }
 
 OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std::string_view text,
-                                     std::function<void(int)> press) {
+                                     const std::function<void(int)>& press) {
   AddLabel(grid, std::string(name) + "Label", text);
   auto& row = grid.Add<ui::Row>(name, kit::kGap);
   return {&row.Add<kit::Button>("on", menu_text::kOn, [press] { press(0); }),

@@ -81,7 +81,7 @@ class InGameOptions {
   void SetBool(std::string_view tag, bool& field, int value);
   ui::Label& AddLabel(ui::Node& grid, std::string_view name, std::string_view text);
   OnOffSwitch AddSwitch(ui::Node& grid, std::string_view name, std::string_view text,
-                        std::function<void(int)> press);
+                        const std::function<void(int)>& press);
   void BuildSettings();
   void BuildVideo();
   void BuildAudio();

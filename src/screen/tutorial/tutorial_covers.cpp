@@ -142,6 +142,7 @@ void TutorialCovers::DrawContent(ui::Painter& painter) {
   // What a box points at gets an arrow above it, or below it, where the arrow's whole bob stays
   // on the screen clear of the highlights and the other arrows.
   std::vector<ui::Rect> taken;
+  taken.reserve(rings.size());
   for (const ui::Rect& r : rings) taken.push_back(Inflate(r, kRingGap + kGlowWidth));
   for (const ui::Rect& r : Pointed()) {
     const float x = r.x + r.w / 2 - kArrowSide / 2, gap = kRingGap + kGlowWidth;

@@ -72,6 +72,7 @@ void TutorialTooltips::SetTextWidth(float width) {
     if (dynamic_cast<ui::Label*>(node)) {
       node->SetMaxWidth(width);
     } else {
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): texts_ holds no null
       node->SetMinSize({width, 0});
     }
   }

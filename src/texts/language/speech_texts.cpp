@@ -1,5 +1,6 @@
 #include "texts/language/speech_texts.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace {
 // Lines stem0 .. stem(count - 1).
 std::vector<std::string> Lines(const LocalizationManager& texts, std::string_view stem, int count) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i)
     lines.push_back(texts.GetLocalizedValue(std::string(stem) + std::to_string(i)));
   return lines;

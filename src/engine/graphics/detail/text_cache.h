@@ -12,8 +12,8 @@
 
 #include "engine/graphics/painter.h"
 
-typedef struct _PangoContext PangoContext;
-typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoContext PangoContext;  // NOLINT(bugprone-reserved-identifier): Pango's own name
+typedef struct _PangoLayout PangoLayout;    // NOLINT(bugprone-reserved-identifier): Pango's own name
 
 namespace engine::detail {
 
