@@ -165,7 +165,7 @@ bool MoveStoreItem(GameManager& game, StoreSide from, int index) {
   return true;
 }
 
-int StoreCarryCapacity(GameManager& game) {
+int StoreCarryCapacity(const GameManager& game) {
   const CharacterGroup* s = game.world.Group(game.storeAtCamp.selected);
   return s ? CarryCapacity(s->listOfCharacters) : 0;
 }
