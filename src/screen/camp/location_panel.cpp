@@ -12,6 +12,8 @@
 #include "rules/events/quests.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/locations/job_assignment.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/camp/job_card.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -105,6 +107,9 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
     tile.box->SetPadding(ui::Insets::All(kit::kGap));
     tile.box->SetMinSize({kTileWidth, 0});
     tile.box->onClick = [this, zone](engine::PointerButton) { SelectLocationDropZone(*game_, zone); };
+    TakeMemberCardDrops(*tile.box, [this, zone](int m) {
+      if (AssignToExploreByDrop(*game_, m, zone)) ShowAndRefreshCharacterGroupInfo(*game_);
+    });
     tile.picture = &tile.box->Add<ui::Image>("picture", "", ui::Size{248, 160});
     tile.name = &tile.box->Add<ui::Label>("name", "", kit::Body());
     tile.name->SetWrap(true);

@@ -12,6 +12,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/storage_transfer.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/camp/cost_row.h"
 #include "screen/hud/item_icons.h"
 #include "screen/inventory/item_slot.h"
@@ -68,7 +69,9 @@ StorageTab::StorageTab(GameManager& game)
   question.Add<kit::Button>("yes", kYes.In(game.language()), kit::ButtonKind::Danger, [this] {
     Location* camp = PanelPlace(*game_);
     CharacterGroup* g = PanelGroup(*game_);
-    if (camp && g) PressConfirmScrapYes(*game_, *camp, *g);
+    if (!camp || !g) return;
+    PressConfirmScrapYes(*game_, *camp, *g);
+    ShowAndRefreshCharacterGroupInfo(*game_);
   });
   question.Add<kit::Button>("no", kNo.In(game.language()), [this] { PressConfirmScrapNo(*game_); });
 
@@ -79,7 +82,9 @@ StorageTab::StorageTab(GameManager& game)
     take_[r] = &take.Add<kit::Button>(ResourceName(static_cast<Resource>(r)), "", [this, resource] {
       Location* camp = PanelPlace(*game_);
       CharacterGroup* group = PanelGroup(*game_);
-      if (camp && group) PressSendResourceToInventory(*game_, *camp, *group, resource);
+      if (!camp || !group) return;
+      PressSendResourceToInventory(*game_, *camp, *group, resource);
+      ShowAndRefreshCharacterGroupInfo(*game_);
     });
     take_[r]->SetIcon(ResourcePicture(static_cast<Resource>(r)), {32, 32});
     tips_->Bind(*take_[r], tip::kSendToGroup);
@@ -121,6 +126,7 @@ inventory::ItemSlot& StorageTab::StorageSlot(int k) {
       if (!camp || !group || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
       PressStoredItem(*game_, *camp, *group, storageIndexOfSlot_[static_cast<std::size_t>(index)],
                       PressOf(button));
+      ShowAndRefreshCharacterGroupInfo(*game_);
     };
     slot.SetTooltip([this, index](ui::Node& into) {
       const Location* camp = PanelPlace(*game_);
@@ -141,7 +147,9 @@ inventory::ItemSlot& StorageTab::GroupSlot(int j) {
     slot.onClick = [this, index](engine::PointerButton button) {
       Location* camp = PanelPlace(*game_);
       CharacterGroup* group = PanelGroup(*game_);
-      if (camp && group) PressGroupItemInStorage(*game_, *camp, *group, index, PressOf(button));
+      if (!camp || !group) return;
+      PressGroupItemInStorage(*game_, *camp, *group, index, PressOf(button));
+      ShowAndRefreshCharacterGroupInfo(*game_);
     };
     slot.SetTooltip([this, index](ui::Node& into) {
       const CharacterGroup* group = PanelGroup(*game_);

@@ -9,6 +9,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/tooltips/button_tooltip.h"
@@ -39,7 +40,10 @@ CarPanel::CarPanel(GameManager& game) : ui::Column(kit::kGap / 2, ui::Cross::Sta
   condition_ = &Reading(*this, "condition", conditionName_);
   fuel_ = &Reading(*this, "fuel", fuelName_);
   seats_ = &Reading(*this, "seats", seatsName_);
-  refuel_ = &Add<kit::Button>("refuel", "", [this] { PressRefuelCar(*game_); });
+  refuel_ = &Add<kit::Button>("refuel", "", [this] {
+    PressRefuelCar(*game_);
+    ShowAndRefreshCharacterGroupInfo(*game_);
+  });
   refuel_->SetMinSize({200, kit::kTouch});
   tooltips::BindButtonTooltip(*refuel_, *game_, ButtonTip::RefuelCar);
 }

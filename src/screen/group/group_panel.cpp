@@ -19,6 +19,7 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/character_card.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/mines.h"
 #include "rules/turns/previews.h"
@@ -257,8 +258,14 @@ void GroupPanel::PressAction(GroupAction action) {
   switch (action) {
     case GroupAction::BuildEncampment: OnClick_BuildEncampment(*game_); break;
     case GroupAction::PushCar: PushCarButton(*game_); break;
-    case GroupAction::EnterCar: EnterCarButton(*game_); break;
-    case GroupAction::ExitCar: ExitCarButton(*game_); break;
+    case GroupAction::EnterCar:
+      EnterCarButton(*game_);
+      ShowAndRefreshCharacterGroupInfo(*game_);
+      break;
+    case GroupAction::ExitCar:
+      ExitCarButton(*game_);
+      ShowAndRefreshCharacterGroupInfo(*game_);
+      break;
     case GroupAction::CollectWood: OnClick_CollectWood(*game_); break;
     case GroupAction::ProxMine: PressProximityMine(*game_); break;
     case GroupAction::PillageEncampment:

@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/group/group_pictures.h"
 #include "screen/hud/item_icons.h"
 #include "screen/hud/line_runs.h"
@@ -70,7 +71,7 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
   confirm.Add<ui::Label>("question", card_text::kItemsToRemove.In(language), kit::Body()).SetWrap(true);
   auto& answers = confirm.Add<ui::Row>("answers", kit::kGap);
   answers.Add<kit::Button>("yes", card_text::kYes.In(language), kit::ButtonKind::Danger, [this] {
-    if (PressYesSplitJoinQuestionConfirmation(*game_) == SplitJoinAccept::Done && changed_) changed_();
+    if (PressYesSplitJoinQuestionConfirmation(*game_) == SplitJoinAccept::Done) Accepted();
     Refresh();
   });
   answers.Add<kit::Button>("no", card_text::kNo.In(language), [this] {
@@ -197,8 +198,14 @@ void SplitJoinPanel::PressSplitJoinTabOpen(int value) {
   Refresh();
 }
 
+// The groups have changed: their redraw does what it does to the game, then every panel redraws.
+void SplitJoinPanel::Accepted() {
+  ShowAndRefreshCharacterGroupInfo(*game_);
+  if (changed_) changed_();
+}
+
 void SplitJoinPanel::PressAccept() {
-  if (PressAcceptSplitJoinPanel(*game_) == SplitJoinAccept::Done && changed_) changed_();
+  if (PressAcceptSplitJoinPanel(*game_) == SplitJoinAccept::Done) Accepted();
   Refresh();
 }
 

@@ -56,6 +56,7 @@ class SplitJoinPanel {
   void AddPortraitSlot(SplitJoinSide side);
   void AddItemSlot(SplitJoinSide side);
   void MoveMember(SplitJoinSide from, int index);
+  void Accepted();
   Side& Of(SplitJoinSide side) { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
   const Side& Of(SplitJoinSide side) const { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
 
