@@ -138,3 +138,25 @@ TEST(GroupRedraw, AMemberCardDroppedOnAnAreaOfThePlaceSendsItExploring) {
   at.game.Drag("hud/group/cards/card2", "location/areas/area1");
   EXPECT_NE(group.listOfCharacters[2].currentJob, Job::Exploring);
 }
+
+TEST(GroupRedraw, ARightClickOnACardTogglesThatMembersAttackAndADragWithNoPanelDoesNothing) {
+  NewGame at;
+  CharacterGroup& group = at.Group();
+  at.Select(group);
+  at.game.Press("hud/group/cards/card1", engine::PointerButton::Secondary);
+  at.game.Frames(1);
+  EXPECT_FALSE(group.listOfCharacters[1].isEnableToAttack);
+  EXPECT_TRUE(group.listOfCharacters[0].isEnableToAttack);
+  EXPECT_TRUE(at.game.Get("hud/group/cards/card1/face/attackOff").IsShown());
+  at.game.Press("hud/group/cards/card1", engine::PointerButton::Secondary);
+  at.game.Frames(1);
+  EXPECT_TRUE(group.listOfCharacters[1].isEnableToAttack);
+  EXPECT_FALSE(at.game.Get("hud/group/cards/card1/face/attackOff").IsShown());
+
+  // With no camp or place panel open a card goes nowhere and no job changes.
+  const Job before = group.listOfCharacters[1].currentJob;
+  at.game.Drag("hud/group/cards/card1", "hud/group/cards/card3");
+  at.game.Frames(1);
+  EXPECT_EQ(group.listOfCharacters[1].currentJob, before);
+  EXPECT_EQ(at.game.Find("ghost"), nullptr);
+}
