@@ -140,7 +140,8 @@ void GameAudio::UpdateBruteMusic() {
 }
 
 engine::MusicTrack& GameAudio::AnyTrack() {
-  return *trackList_[static_cast<std::size_t>(game_->random.Range(0, static_cast<int>(trackList_.size())))];
+  return *trackList_[static_cast<std::size_t>(
+      game_->soundRandom.Range(0, static_cast<int>(trackList_.size())))];
 }
 
 void GameAudio::UpdateRotation(double gameSeconds) {
