@@ -80,7 +80,9 @@ void WaitUntil::await_suspend(std::coroutine_handle<> waiting) {
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) {}
 
-Scheduler::~Scheduler() { StopAll(); }
+// A routine that throws while it is stopped is a fault of the game's own code; the program ends
+// there, as a destructor that lets an exception out does.
+Scheduler::~Scheduler() { StopAll(); }  // NOLINT(bugprone-exception-escape)
 
 void Scheduler::Start(RoutineOwner owner, std::string_view name, Routine routine) {
   if (routine.Done()) return;

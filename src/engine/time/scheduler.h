@@ -24,7 +24,7 @@ class Scheduler {
   explicit Scheduler(const Clock& clock);
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
-  ~Scheduler();
+  ~Scheduler();  // NOLINT(bugprone-exception-escape): see the definition
 
   // Runs the routine at once up to its first wait; it goes on in later calls of Update.
   void Start(RoutineOwner owner, Routine routine) { Start(owner, {}, std::move(routine)); }
