@@ -27,6 +27,7 @@ constexpr std::span<const std::string_view> kCampKeys = std::span(kPlaceKeys).su
 template <class T>
 std::string JoinInts(const T& values) {
   std::vector<std::string> pieces;
+  pieces.reserve(std::size(values));
   for (const auto v : values) pieces.push_back(fmt::format("{}", static_cast<int>(v)));
   return Join(pieces, ';');
 }
