@@ -248,9 +248,9 @@ const Layout<Location, MapGenerator>& PlaceLayout() {
               kAnyNumber),
           Flag("hasConcreteWall", &Location::hasConcreteWall),
           Flag("hasConcreteHouses", &Location::hasConcreteHouses),
-          Int("spikedWallKills", &Location::spikedWallKills, kCount),
-          Int("electricFenceKills", &Location::electricFenceKills, kCount),
-          Int("trapsKills", &Location::trapsKills, kCount),
+          Int("spikedWallKills", &Location::spikedWallKills, kTally),
+          Int("electricFenceKills", &Location::electricFenceKills, kTally),
+          Int("trapsKills", &Location::trapsKills, kTally),
           Flag("hasAdvancedWaterTower", &Location::hasAdvancedWaterTower),
       });
   return layout;
