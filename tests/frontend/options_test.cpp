@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
@@ -76,21 +78,23 @@ TEST(Options, TheScaleSliderResizesTheInterfaceAtEveryWindowSize) {
     Driver game({.window = window});
     AtMenu(game);
     OpenVideo(game);
-    const auto& slider = game.Get("options/videoTab/scaleRow/scale");
-    const ui::Rect track = slider.Bounds();
-    const float before = game.App().CanvasScale();
+    float previous = game.App().CanvasScale();
     for (const float along : {0.25f, 0.75f, 1.0f}) {
+      const ui::Rect track = game.Get("options/videoTab/scaleRow/scale").Bounds();  // it moves with the scale
       // A press along the track, as a player slides the thumb there.
-      game.PressAt({track.x + track.w * along, track.y + track.h / 2});
+      game.PressAt({std::min(track.x + track.w * along, track.x + track.w - 1), track.y + track.h / 2});
       game.Step();
       const float chosen = *game.Settings().LoadFloat(tag::uiScale);
-      EXPECT_NE(chosen, before) << window.width << " " << along;
+      EXPECT_NE(chosen, previous) << window.width << " " << along;
+      previous = chosen;
       EXPECT_FLOAT_EQ(game.App().CanvasScale(), chosen) << window.width << " " << along;
       EXPECT_NEAR(game.App().CanvasSize().x, static_cast<float>(window.width) / chosen, 0.5f) << window.width;
       EXPECT_EQ(game.GetAs<ui::Label>("options/videoTab/scaleRow/value").Text(),
                 std::to_string(static_cast<int>(chosen * 100)) + "%")
           << window.width;
     }
+    // The far end: the largest scale at which the canvas keeps 1740 x 980.
+    EXPECT_NEAR(game.App().CanvasScale(), game.App().FittingScale(), 1e-4) << window.width;
     EXPECT_GE(game.App().CanvasSize().y, 980 - 0.5f) << window.width;
     game.Press("options/videoTab/resolution/res6");  // fails if anything covers it
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/ui/button.h"
@@ -18,7 +20,7 @@ namespace {
 
 // A first run taken through the menu and the new-game setup to the real game screen.
 struct NewGame {
-  NewGame() {
+  explicit NewGame(driver::DriverOptions options = {}) : game(std::move(options)) {
     test::PlayNewGame(game);
     game.PressKey("Space");  // the intro is skipped
     game.Frames(2);
@@ -158,4 +160,23 @@ TEST(InGameOptions, BothSidesOfEachSwitchReadInOneFont) {
   at.game.Press("options/tabs/video");
   at.game.Frames(2);
   for (const char* row : {"fullScreen", "vsync", "grain"}) sameFont(std::string("options/videoPage/") + row);
+}
+
+// In a small window the slider's far end is the largest scale the window holds the whole
+// interface at: the game's own controls stay on the screen and take a press.
+TEST(InGameOptions, TheScaleSliderEndsWhereTheInterfaceStillFits) {
+  NewGame at({.window = {1280, 720}});
+  at.game.PressKey("Escape");
+  at.game.Press("options/tabs/video");
+  for (const float along : {0.5f, 1.0f}) {  // the track moves as the interface is resized
+    const ui::Rect track = at.game.Get("options/videoPage/scaleRow/scale").Bounds();
+    at.game.PressAt({std::min(track.x + track.w * along, track.x + track.w - 1), track.y + track.h / 2});
+    at.game.Step();
+  }
+  const float chosen = *at.game.Settings().LoadFloat(settings_tag::uiScale);
+  EXPECT_NEAR(chosen, 720.0f / 980, 1e-3);  // the height is the tighter
+  EXPECT_FLOAT_EQ(at.game.App().CanvasScale(), chosen);
+  at.game.Press("options/videoPage/resolution/res6");  // fails if anything covers it
+  at.game.PressKey("Escape");
+  at.game.Press("hud/turn/nextTurn");
 }
