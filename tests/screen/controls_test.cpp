@@ -8,6 +8,7 @@
 #include "model/group_kinds.h"
 #include "rules/events/quests.h"
 #include "rules/locations/jobs.h"
+#include "rules/turns/question.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "save/settings_store.h"
@@ -281,4 +282,83 @@ TEST(GameControls, F11HidesTheHeadsUpButtonsWithTheRestOfTheInterface) {
   EXPECT_FALSE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
   at.game.PressKey("F11");
   EXPECT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+}
+
+// Q runs every step of its chain that the group's cell offers, in order: the camp manager, the
+// place, the wood, the camp to found, and the car to push, which the camp to found overrides.
+TEST(GameControls, QRunsEachActionOfTheChainThatTheCellOffers) {
+  enum Ground { Forest, TentsAndCar, Car, Camp, Place };
+  struct Case {
+    Ground ground;
+    int question;  // -1 none
+    MapMode mode;
+    bool camp, place;
+  };
+  for (const Case c : {Case{Forest, kQuestionCutWood, MapMode::None, false, false},
+                       {TentsAndCar, kQuestionFoundCamp, MapMode::None, false, false},
+                       {Car, -1, MapMode::PushCar, false, false},
+                       {Camp, -1, MapMode::None, true, false},
+                       {Place, -1, MapMode::None, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.ground));
+    NewGame at;
+    CharacterGroup& group = at.First();
+    group.actionPoints = 2;
+    group.itemsInInventory.clear();
+    if (c.ground == Place) {
+      for (const Location& place : at.World().world.listOfLocations) {
+        if (!place.IsCamp()) {
+          group.currentPositionCell = place.myHexPoint;
+          break;
+        }
+      }
+    }
+    WalkableNodeCell& cell = *at.World().world.Cell(group.currentPositionCell);
+    if (c.ground != Place) cell.isLocation = cell.isTempLocation = false;
+    cell.isMountain = cell.isHighGround = false;
+    cell.isForest = c.ground == Forest;
+    if (c.ground == TentsAndCar) group.itemsInInventory.push_back(Item(ItemId::SurvivalTents));
+    if (c.ground == TentsAndCar || c.ground == Car) {
+      CarScript car;
+      car.carID = 1;
+      car.condition = 50;
+      car.myHexPoint = group.currentPositionCell;
+      car.locationPosition = cell.numberInGrid;
+      at.World().world.listOfUsableCars = {car};
+    }
+    if (c.ground == Camp) SetEncampment(at.World(), group.currentPositionCell);
+    at.game.Frames(2);
+    at.game.PressKey("Q");
+    at.game.Frames(1);
+    EXPECT_EQ(at.World().ui.panels.question, c.question >= 0);
+    if (c.question >= 0) {
+      EXPECT_EQ(at.World().ui.questionType, c.question);
+    }
+    EXPECT_EQ(at.World().ui.mapMode, c.mode);
+    EXPECT_EQ(at.World().ui.panels.camp, c.camp);
+    EXPECT_EQ(at.World().ui.panels.location, c.place);
+  }
+}
+
+// Escape closes every open panel of its list at once and then opens nothing; with none open it
+// opens the pause panel; either way it ends a map mode.
+TEST(GameControls, EscapeClosesAllItsPanelsAtOnceOrOpensThePausePanel) {
+  NewGame at;
+  at.game.Press("hud/group/cards/card0");
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.World().ui.panels.characterCard);
+  ASSERT_TRUE(at.World().ui.panels.groupInventory);
+  at.World().ui.mapMode = MapMode::PushCar;
+  at.game.Frames(1);
+  at.game.PressKey("Escape");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  EXPECT_FALSE(at.World().ui.panels.characterCard);
+  EXPECT_FALSE(at.game.Get("options").IsShown());
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.World().ui.mapMode = MapMode::Throw;
+  at.game.PressKey("Escape");
+  at.game.Frames(1);
+  EXPECT_TRUE(at.game.Get("options").IsShown());
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
 }

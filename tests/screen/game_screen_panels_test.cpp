@@ -11,6 +11,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/cars.h"
+#include "rules/turns/question.h"
 #include "rules/turns/spawning.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
@@ -320,5 +321,52 @@ TEST(GameScreenPanels, TheCardKeepsItsSizeAndPlaceFromTabToTab) {
       EXPECT_EQ(now.w, first.w) << window.width << " " << tab;
       EXPECT_EQ(now.h, first.h) << window.width << " " << tab;
     }
+  }
+}
+
+// The question reads its type in the game's language: the throw's exploring question has its space
+// before the mark, the wood questions are one. While it waits, the turn is refused and No leaves
+// everything as it was.
+TEST(GameScreenPanels, TheQuestionReadsItsTypeInTheGamesLanguageAndHoldsTheTurn) {
+  struct Case {
+    const char* language;
+    int type;
+    std::string text;
+  };
+  const std::string woodEs = "Esta acción hará que el grupo deje de recolectar madera, ¿estás seguro?";
+  const std::vector<Case> cases{
+      {"en", kQuestionThrowWhileExploring,
+       "This action will remove any character in exploring mode, are you sure ?"},
+      {"en", kQuestionWalkWhileExploring,
+       "This action will remove any character in exploring mode, are you sure?"},
+      {"en", kQuestionPackUp,
+       "Are you sure you want to pack up the encampment? Items and resources in the storage will be lost."},
+      {"es", kQuestionThrowWhileCuttingWood, woodEs},
+      {"es", kQuestionWalkWhileCuttingWood, woodEs},
+      {"es", kQuestionThrowWhileExploring,
+       "Esta acción sacará a cualquier personaje del modo exploración, ¿estás seguro ?"},
+      {"pt", kQuestionCutWood, "Esta ação custa 1 ponto de ação. Tem certeza?"},
+      {"pt", kQuestionThrowWhileExploring,
+       "Esta ação tirará qualquer personagem do modo exploração, tem certeza ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.type));
+    NewGame at({.systemLanguage = c.language});
+    const int turn = at.World().world.turnCounter;
+    const int points = at.FirstPlayerGroup().actionPoints;
+    SetQuestionPanel(at.World(), c.type);
+    at.game.Frames(1);
+    ASSERT_TRUE(at.game.Get("hud/question").IsShown());
+    EXPECT_EQ(at.game.LabelText("hud/question/window/question"), c.text);
+    if (std::string(c.language) == "en") {
+      at.game.PressKey("Space");
+      at.game.Frames(2);
+      EXPECT_EQ(at.NewestConsoleLine(), "Can't pass turns right now.");
+    }
+    at.game.Press("hud/question/window/no");
+    at.game.Frames(1);
+    EXPECT_FALSE(at.game.Get("hud/question").IsShown());
+    EXPECT_EQ(at.World().world.turnCounter, turn);
+    EXPECT_EQ(at.FirstPlayerGroup().actionPoints, points);
   }
 }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
@@ -12,6 +13,7 @@
 #include "rules/locations/jobs.h"
 #include "rules/world/line_of_sight.h"
 #include "screen/game_screen.h"
+#include "screen/kit/palette.h"
 #include "support/driver.h"
 #include "support/map_world.h"
 #include "support/new_game.h"
@@ -188,4 +190,47 @@ TEST(ItemSlotsPlay, TheDamageTooltipTellsThePerksPartOfBothEnds) {
   EXPECT_NE(text->Text().find("-> 0-4"), std::string::npos) << text->Text();
   const std::string range = at.game.LabelText("side/card/equipmentTab/damageRow/damage");
   EXPECT_EQ(range, fmt::format("{}-{}", member.GetMinDamage(), member.GetMaxDamage()));
+}
+
+// A click that feeds or heals the member on the card flashes the card's health row, and its hunger
+// row for a meal; the medic bag is the doctor's alone, and a refused one flashes nothing.
+TEST(ItemSlotsPlay, WhatTheMemberConsumesFlashesTheCardsRows) {
+  struct Case {
+    ItemId item;
+    bool doctor, consumed, hunger;
+  };
+  for (const Case c : {Case{ItemId::CannedFood, false, true, true},
+                       {ItemId::Painkiller, false, true, false},
+                       {ItemId::MedicBag, true, true, false},
+                       {ItemId::MedicBag, false, false, false}}) {
+    SCOPED_TRACE(fmt::format("item {} doctor {}", ToInt(c.item), c.doctor));
+    SlotsGame at;
+    at.group->itemsInInventory = {Item(c.item)};
+    CharacterStats& member = at.group->listOfCharacters[0];
+    member.perks = c.doctor ? std::vector<int>{static_cast<int>(Profession::Doctor)} : std::vector<int>{};
+    member.currentHealth = 10;
+    member.hungryLevel = 50;
+    at.game.Frames(1);
+    at.OpenCardAndInventory();
+    const auto colour = [&](const std::string& row) {
+      return at.game.GetAs<ui::Label>("side/card/info/" + row).Style().color;
+    };
+    const auto flashed = [&](const std::string& row) {
+      bool seen = false;
+      for (int i = 0; i < 10; ++i) {
+        at.game.Seconds(0.05);
+        seen = seen || !(colour(row) == kit::colour::kQuietText);
+      }
+      return seen;
+    };
+    EXPECT_EQ(colour("healthTitle"), kit::colour::kQuietText);
+    at.Press("side/inventory/slots/slot0");
+    EXPECT_EQ(at.group->itemsInInventory.empty(), c.consumed);
+    EXPECT_EQ(at.ConsoleSays("Only the Medic"), !c.consumed);
+    EXPECT_EQ(flashed("healthTitle"), c.consumed);
+    EXPECT_EQ(flashed("hungerTitle"), c.hunger);
+    // The flash ends by itself and leaves the rows in their own colour.
+    at.game.Seconds(2);
+    EXPECT_EQ(colour("healthTitle"), kit::colour::kQuietText);
+  }
 }
