@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/ui/label.h"
@@ -25,7 +26,7 @@ namespace {
 
 // A new game through the menu and the setup, its first group selected.
 struct NewGame {
-  NewGame() {
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
     World().ui.selectedGroup = First().Handle();
@@ -361,4 +362,33 @@ TEST(GameControls, EscapeClosesAllItsPanelsAtOnceOrOpensThePausePanel) {
   at.game.Frames(1);
   EXPECT_TRUE(at.game.Get("options").IsShown());
   EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+}
+
+// The session page tells the game's own settings in its language; ON and OFF are the same in all.
+TEST(GameControls, TheSessionPageTellsTheGamesSettingsInItsLanguage) {
+  struct Case {
+    const char* language;
+    std::array<std::string, 7> rows;
+  };
+  for (const Case& c : {Case{"en", {"Hard", "ON", "3", "OFF", "ON", "Abundant", "High"}},
+                        Case{"es", {"Difícil", "ON", "3", "OFF", "ON", "Abundante", "Alta"}},
+                        Case{"pt", {"Difícil", "ON", "3", "OFF", "ON", "Abundante", "Alta"}}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    Settings& s = at.World().settings;
+    s.gameDifficulty = 2;
+    s.forcePlayerSetEncampment = true;
+    s.npcSurvivorEncampments = 3;
+    s.npcRespawn = false;
+    s.planeDrops = true;
+    s.itemQuantity = 2;
+    s.zombieQuantity = 1;
+    at.game.Press("hud/hudButtons/corner/information");
+    at.game.Press("information/tabs/session");
+    at.game.Frames(1);
+    const std::array<const char*, 7> rows{"Difficulty", "forceCamp",    "npcCamps",      "npcRespawn",
+                                          "planeDrop",  "itemQuantity", "zombieQuantity"};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(at.game.LabelText(std::string("information/sessionPage/") + rows[i]), c.rows[i]) << rows[i];
+  }
 }
