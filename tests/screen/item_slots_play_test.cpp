@@ -234,3 +234,68 @@ TEST(ItemSlotsPlay, WhatTheMemberConsumesFlashesTheCardsRows) {
     EXPECT_EQ(colour("healthTitle"), kit::colour::kQuietText);
   }
 }
+
+// The panel's own buttons, pressed with frames between: the sort regroups the items, dispose mode
+// makes clicks pick and survives them, and only Yes throws the picked items away.
+TEST(ItemSlotsPlay, SortingAndDisposeModeActAsTheButtonsArePressed) {
+  SlotsGame at;
+  at.group->itemsInInventory = {Item(ItemId::CannedFood), Item(ItemId::Handgun), Item(ItemId::Axe)};
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.game.Get("side/inventory").IsShown());
+  at.Press("side/inventory/buttons/sort");  // the first order: melee, firearms, ..., food
+  const auto ids = [&] {
+    std::vector<ItemId> all;
+    for (const Item& item : at.group->itemsInInventory) all.push_back(item.itemID);
+    return all;
+  };
+  EXPECT_EQ(ids(), (std::vector<ItemId>{ItemId::Axe, ItemId::Handgun, ItemId::CannedFood}));
+
+  at.Press("side/inventory/buttons/dispose");
+  ASSERT_TRUE(at.World().ui.isDisposeModeOn);
+  at.Press("side/inventory/slots/slot0");
+  at.Press("side/inventory/slots/slot2");
+  at.game.Frames(5);
+  EXPECT_TRUE(at.World().ui.isDisposeModeOn);
+  EXPECT_EQ(at.World().ui.indexOfItemsSelectedToThrowAway, (std::vector<int>{0, 2}));
+  EXPECT_EQ(at.group->itemsInInventory.size(), 3u);
+  at.Press("side/inventory/buttons/remove");
+  EXPECT_FALSE(at.World().ui.isDisposeModeOn);
+  ASSERT_TRUE(at.game.Get("side/inventory/removal").IsShown());
+  at.Press("side/inventory/removal/answers/yes");
+  EXPECT_EQ(ids(), (std::vector<ItemId>{ItemId::Handgun}));
+  EXPECT_FALSE(at.game.Get("side/inventory/removal").IsShown());
+}
+
+// A second tap on an ammunition stack within half a second of real time halves it; a slower one
+// does not; a drag of a weapon onto the card's weapon slot wears it.
+TEST(ItemSlotsPlay, ADoubleTapDividesAmmunitionAndADragWearsAWeapon) {
+  for (const double pause : {0.1, 0.7}) {
+    SCOPED_TRACE(pause);
+    SlotsGame at;
+    Item ammo(ItemId::FirearmAmmunition);
+    ammo.uses = 7;
+    at.group->itemsInInventory = {ammo, Item(ItemId::Axe)};
+    CharacterStats& member = at.group->listOfCharacters[0];
+    member.equipmentWeaponItem.reset();
+    at.game.Frames(1);
+    at.OpenCardAndInventory();
+    at.Press("side/inventory/slots/slot0");
+    at.game.Seconds(pause);
+    at.Press("side/inventory/slots/slot0");
+    if (pause < 0.5) {
+      ASSERT_EQ(at.group->itemsInInventory.size(), 3u);
+      EXPECT_EQ(at.group->itemsInInventory[0].uses, 4);
+      EXPECT_EQ(at.group->itemsInInventory[2].uses, 3);
+      EXPECT_EQ(at.game.LabelText("side/inventory/slots/slot2/count"), "3");
+    } else {
+      EXPECT_EQ(at.group->itemsInInventory.size(), 2u);
+    }
+    at.Press("side/card/tabs/equipment");
+    ui::Node& equipment = *at.game.Get("side/card/equipmentTab").Find("equipment");
+    at.game.Drag("side/inventory/slots/slot1", equipment.Find("weapon")->Path());
+    at.game.Frames(1);
+    ASSERT_TRUE(member.equipmentWeaponItem);
+    EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
+  }
+}
