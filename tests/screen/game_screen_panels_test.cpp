@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/hex/hex_layout.h"
+#include "engine/ui/label.h"
 #include "engine/ui/node.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/events/diplomacy_talk.h"
 #include "rules/events/event_flow.h"
@@ -368,5 +370,63 @@ TEST(GameScreenPanels, TheQuestionReadsItsTypeInTheGamesLanguageAndHoldsTheTurn)
     EXPECT_FALSE(at.game.Get("hud/question").IsShown());
     EXPECT_EQ(at.World().world.turnCounter, turn);
     EXPECT_EQ(at.FirstPlayerGroup().actionPoints, points);
+  }
+}
+
+// The one-line tooltips of the HUD's buttons and the place panel's help read in the game's language
+// as the pointer rests on them, and go when it leaves.
+TEST(GameScreenPanels, TheOneLineAndTheLargeTooltipsReadInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    std::string nextGroup, nextMember, grid, session, help;
+  };
+  for (const Case& c : {Case{"en", "Next survivor (X)", "Next Survivor (V)", "Show Grids",
+                             "Session Information", "Locations"},
+                        Case{"es", "Sobreviviente siguiente (X)", "Sobreviviente Siguiente (V)",
+                             "Mostrar cuadrícula", "Información de la partida", "Ubicaciones"},
+                        Case{"pt", "Sobrevivente Seguinte (X)", "Próximo Sobrevivente (V)", "Mostrar grade",
+                             "Informações da partida", "Localizações"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    at.World().ui.selectedGroup = at.FirstPlayerGroup().Handle();
+    at.game.Frames(2);
+    const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+    const auto tip = [&](const std::string& path) -> std::string {
+      at.game.Hover(path);
+      at.game.Seconds(0.5);
+      if (layer.Children().empty()) return "(none)";
+      const auto* text = layer.Children().front()->FindAs<ui::Label>("text");
+      return text ? text->Text() : "(no text)";
+    };
+    EXPECT_EQ(tip("hud/hudButtons/corner/nextGroup"), c.nextGroup);
+    EXPECT_EQ(tip("hud/hudButtons/groupButtons/members/next"), c.nextMember);
+    EXPECT_EQ(tip("hud/hudButtons/corner/grid"), c.grid);
+    at.game.Press("hud/hudButtons/corner/information");
+    EXPECT_EQ(tip("information/tabs/session"), c.session);
+    at.game.Press("information/header/close");
+    at.game.Frames(1);
+    EXPECT_TRUE(layer.Children().empty());
+
+    // The help of the place panel, on a place the group stands on.
+    CharacterGroup& group = at.FirstPlayerGroup();
+    for (const Location& place : at.World().world.listOfLocations) {
+      if (!place.IsCamp() && at.World().world.Cell(place.myHexPoint)->isLocation) {
+        group.currentPositionCell = place.myHexPoint;
+        break;
+      }
+    }
+    at.game.Frames(2);
+    at.game.PressKey("Q");
+    at.game.Frames(2);
+    ASSERT_TRUE(at.game.Get("location").IsShown());
+    const ui::Node& help = at.game.Get("location/largeTooltip");
+    EXPECT_FALSE(help.IsShown());
+    at.game.Hover(at.game.Get("location").Find("help")->Path());
+    at.game.Frames(1);
+    EXPECT_TRUE(help.IsShown());
+    EXPECT_EQ(at.game.LabelText("location/largeTooltip/title"), c.help);
+    at.game.Hover("location/header/title");
+    at.game.Frames(1);
+    EXPECT_FALSE(help.IsShown());
   }
 }
