@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/hex/hex_layout.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
 #include "engine/ui/root.h"
@@ -20,6 +21,7 @@
 #include "support/driver.h"
 #include "support/new_game.h"
 #include "texts/notifications/notification_setters.h"
+#include "texts/tooltips/button_tooltips.h"
 
 using driver::Driver;
 
@@ -428,5 +430,66 @@ TEST(GameScreenPanels, TheOneLineAndTheLargeTooltipsReadInTheGamesLanguage) {
     at.game.Hover("location/header/title");
     at.game.Frames(1);
     EXPECT_FALSE(help.IsShown());
+  }
+}
+
+// A loot icon of a place's area tells how likely its kind is to be found there, read from the grey
+// the panel gives it, in the game's language.
+TEST(GameScreenPanels, ALootIconsTooltipReadsItsLikelihoodFromItsGrey) {
+  struct Case {
+    const char* language;
+    std::string average, unlikely, veryUnlikely, weapons;
+  };
+  for (const Case& c :
+       {Case{"en", "Average likelihood to find.", "Unlikely to find.", "Very unlikely to find", "Weapons"},
+        Case{"es", "Probabilidad media de encontrar.", "Poco probable de encontrar.",
+             "Muy poco probable de encontrar.", "Armas"},
+        Case{"pt", "Probabilidade média de encontrar.", "Improvável de encontrar.",
+             "Muito improvável de encontrar.", "Armas"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    CharacterGroup& group = at.FirstPlayerGroup();
+    at.World().ui.selectedGroup = group.Handle();
+    const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+    int icons = 0;
+    bool grey = false;
+    for (const Location& place : at.World().world.listOfLocations) {
+      if (place.IsCamp() || !at.World().world.Cell(place.myHexPoint)->isLocation) continue;
+      group.currentPositionCell = place.myHexPoint;
+      at.game.Frames(2);
+      at.game.PressKey("Q");
+      at.game.Frames(2);
+      if (!at.game.Get("location").IsShown()) continue;
+      for (int area = 1; area <= 4; ++area) {
+        ui::Node* loot = at.game.Find("location/areas/area" + std::to_string(area) + "/loot");
+        if (!loot || !loot->IsShown()) continue;
+        for (const char* kind : {"weapons", "clothes", "accessories", "medicine", "resources", "food"}) {
+          const auto* icon = dynamic_cast<const ui::Image*>(loot->Find(kind));
+          if (!icon || !icon->IsShown()) continue;
+          const float r = icon->Style().tint.r;
+          at.game.Hover(icon->Path());
+          at.game.Seconds(0.5);
+          ASSERT_FALSE(layer.Children().empty()) << icon->Path();
+          const std::string text = layer.Children().front()->FindAs<ui::Label>("text")->Text();
+          std::string expected = c.average;
+          if (r == kUnlikelyTint) expected = c.unlikely;
+          if (r == kVeryUnlikelyTint) {
+            expected = c.veryUnlikely;
+            if (std::string(c.language) == "en" && std::string(kind) == "weapons") expected += ".";
+          }
+          grey = grey || r < 1;
+          EXPECT_NE(text.find(expected), std::string::npos) << icon->Path() << " " << r << ": " << text;
+          if (std::string(kind) == "weapons") {
+            EXPECT_NE(text.find(c.weapons), std::string::npos) << text;
+          }
+          ++icons;
+        }
+      }
+      at.game.PressKey("Escape");
+      at.game.Frames(1);
+      if (icons > 12 && grey) break;
+    }
+    EXPECT_GT(icons, 0);
+    EXPECT_TRUE(grey) << "no place of this seed shows a seldom kind";
   }
 }
