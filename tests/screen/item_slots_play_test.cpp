@@ -11,6 +11,7 @@
 #include "model/game_manager.h"
 #include "model/perk.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/perks.h"
 #include "rules/world/line_of_sight.h"
 #include "screen/game_screen.h"
 #include "screen/kit/palette.h"
@@ -21,7 +22,7 @@
 namespace {
 
 struct SlotsGame {
-  SlotsGame() {
+  explicit SlotsGame(driver::DriverOptions options = {}) : game(options) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");
     World().settings.hasShowTooltips = false;
@@ -297,5 +298,48 @@ TEST(ItemSlotsPlay, ADoubleTapDividesAmmunitionAndADragWearsAWeapon) {
     at.game.Frames(1);
     ASSERT_TRUE(member.equipmentWeaponItem);
     EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
+  }
+}
+
+// The perk tooltips of the card, as the pointer rests on them: an owned profession tells its name,
+// a perk on offer lists each requirement the member lacks, one a line, in the game's language.
+TEST(ItemSlotsPlay, APerksTooltipTellsWhatTheMemberLacksInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    std::string profession, requirements;
+  };
+  for (const Case& c :
+       {Case{"en", "Soldier", "Requires Level 20\nRequires Chemist Expert\nRequires 8 Intelligence"},
+        Case{"es", "Soldado", "Requiere Nivel 20\nRequire Experto en Química\nRequiere 8 de Inteligencia"},
+        Case{"pt", "Soldado", "Requer Nível 20\nRequer Especialista em Química\nRequer 8 de Inteligência"}}) {
+    SCOPED_TRACE(c.language);
+    SlotsGame at({.systemLanguage = c.language});
+    CharacterStats& member = at.group->listOfCharacters[0];
+    member.perks = {static_cast<int>(Profession::Police) + 6};
+    member.currentLevel = 12;
+    member.baseIntelligence = 6;
+    member.unspentLevelPoint = 1;
+    at.game.Frames(1);
+    at.Press("hud/group/cards/card0");
+    at.Press("side/card/tabs/skills");
+    int chemist = -1;
+    for (int p = 0; p < kPerkChoiceCount; ++p)
+      if (PerkAtChoice(p) == 18) chemist = p;
+    ASSERT_GE(chemist, 0);
+    const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+    const auto tip = [&](const std::string& path, const char* part) -> std::string {
+      at.game.Hover(path);
+      at.game.Seconds(0.5);
+      if (layer.Children().empty()) return "(none)";
+      ui::Node& shown = *layer.Children().front();
+      const auto* label = shown.Name() == "perkTooltip"
+                              ? shown.FindAs<ui::Label>(part)
+                              : shown.FindAs<ui::Label>(std::string("perkTooltip/") + part);
+      return label ? label->Text() : "(no label)";
+    };
+    EXPECT_EQ(tip("side/card/skills/perkList/owned/perk0", "title"), c.profession);
+    EXPECT_EQ(tip("side/card/skills/perkList/owned/perk0", "requirements"), "(no label)");
+    EXPECT_EQ(tip("side/card/skills/chooser/choices/choice" + std::to_string(chemist), "requirements"),
+              c.requirements);
   }
 }
