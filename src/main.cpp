@@ -1,7 +1,9 @@
 // Starts Stragglers: the window, the user's settings, then the loading screen.
+//   stragglers [--renderer NAME]   draws with SDL's renderer of that name (software, opengl, ...)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "frontend/application.h"
@@ -21,9 +23,19 @@ void FindInstalledAssets() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   FindInstalledAssets();
-  Application game;
+  ApplicationOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--renderer" && i + 1 < argc) {
+      options.renderer = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: stragglers [--renderer software|opengl|opengles2]\n");
+      return 2;
+    }
+  }
+  Application game(options);
   if (!game.IsOpen()) {
     std::fprintf(stderr, "Stragglers needs a display and could not open a window on one.\n");
     return 1;

@@ -23,6 +23,7 @@ engine::AppOptions WindowFor(const ApplicationOptions& options, const SettingsSt
   engine::AppOptions app;
   app.headless = options.headless;
   app.window = options.window;
+  app.renderer = options.renderer;
   if (options.headless) return app;
   app.fullScreen = settings.LoadBool(settings_tag::isFullScreen).value_or(true);
   app.vsync = settings.LoadBool(settings_tag::isVSync).value_or(false);

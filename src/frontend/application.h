@@ -26,6 +26,7 @@ struct ApplicationOptions {
   std::filesystem::path dataFolder{};   // empty: the user's data folder
   std::optional<std::uint64_t> seed{};  // none: a new one each run
   std::string systemLanguage{};         // empty: the system's
+  std::string renderer{};               // SDL's name of one; empty: the one that suits the machine
 };
 
 class Application {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/hex/random.h"
+#include "model/text.h"
 
 namespace sound {
 
@@ -82,6 +83,21 @@ inline constexpr std::string_view kRadioEmergency = "radio_emergency";
 inline constexpr std::string_view kRadioEmergencyZombie = "radio_emergency_zombie";
 inline constexpr std::string_view kRadioMilitary = "radio_military";
 inline constexpr std::string_view kRadioMilitaryNoChat = "radio_military_no_chat";
+// The radio messages that speak: each has its file in English under its own name and one a language
+// beside it (stem_es, stem_pt).
+inline constexpr std::array kSpokenRadio{kRadioEmergency, kRadioEmergencyZombie, kRadioMilitary};
+inline constexpr std::array<std::string_view, 2> kSpokenSuffixes{"_es", "_pt"};  // Spanish, Portuguese
+
+// The file of a sound in the language of the game: a spoken message in the player's language, any
+// other sound as it is.
+inline std::string InLanguage(std::string_view name, Language language) {
+  std::string file(name);
+  if (language == Language::English) return file;
+  for (std::string_view spoken : kSpokenRadio) {
+    if (spoken == name) return file + std::string(kSpokenSuffixes[language == Language::Spanish ? 0 : 1]);
+  }
+  return file;
+}
 inline constexpr std::string_view kAlarmCar = "alarm_car";
 inline constexpr std::string_view kAlarmVault = "alarm_vault";
 

@@ -45,6 +45,7 @@ namespace {
 
 // The zoom a new game opens at: a few cells around the first group.
 constexpr float kStartZoom = 218;
+constexpr float kSplitJoinTop = 200, kSplitJoinLeftOfMiddle = -180;
 // The pointer marker, drawn with its centre on the pointer, is as large on the screen as a pointer
 // is: this many pixels of a display 1080 pixels high, whatever the window's size or the scale.
 constexpr float kMarkerSide = 56;
@@ -94,6 +95,7 @@ void GameScreen::Enter() {
   options_->SetAudio(audio_.get());
   options_->SetCameraSize([this](float size) { camera_->SetZoom(size); });
   AddControls();
+  KeepTooltipsOffTheTurnAndTheConsole();
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
@@ -112,6 +114,16 @@ void GameScreen::Enter() {
       .pinch = [this](float change) { camera_->OnPinch(change, frameSeconds_); },
   });
   if (overlayEntered_) overlayEntered_();
+}
+
+// A tooltip never hides the newest console line, often the answer to the press that raised it
+// ("Not enough action points"), nor the control that ends the turn.
+void GameScreen::KeepTooltipsOffTheTurnAndTheConsole() {
+  std::vector<const ui::Node*> clear;
+  for (const char* path : {"console", "hud/turn/nextTurn"}) {
+    if (const ui::Node* node = Interface().Top().Find(path)) clear.push_back(node);
+  }
+  Interface().SetTooltipKeepClear(std::move(clear));
 }
 
 void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }
@@ -315,8 +327,10 @@ void GameScreen::RefreshPanels() {
 // The character card and the split/join panel, which keep to the left of the inventory.
 void GameScreen::AddGroupPanels(ui::Node& side) {
   card_ = std::make_unique<group::CharacterCard>(*game_, *texts_, side, [this] { inventory_->Refresh(); });
+  // Hung from the top, so that its top stays put as it grows or shrinks with the portraits moved,
+  // and a little left of the middle, clear of the console on the right.
   auto& splitJoin = Interface().Top().Add<ui::Column>("splitJoinLayer", 0.0f, ui::Cross::Start);
-  splitJoin.SetAnchor(ui::Anchor::Center);
+  splitJoin.SetAnchor(ui::Anchor::Top, {kSplitJoinLeftOfMiddle, kSplitJoinTop});
   splitJoin_ = std::make_unique<group::SplitJoinPanel>(*game_, splitJoin, [this] { RefreshPanels(); });
 }
 

@@ -104,6 +104,7 @@ class GameScreen final : public kit::UiScreen {
   void PlayCues();
   void UpdateCellPointer(double seconds);
   void RefreshPanels();
+  void KeepTooltipsOffTheTurnAndTheConsole();
   void LoadSpeeches();
   // The column along the right edge, above the next-turn button: the inventory over the console.
   ui::Node& AddRightColumn();

@@ -1,9 +1,15 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
+
+#include <SDL_mixer.h>
 
 #include "platform_fixture.h"
 
@@ -12,7 +18,7 @@ namespace {
 
 // A mono 16-bit WAV of a quiet tone. The mixer reads a file by what it holds, not by its name,
 // so it stands in for an Ogg file here.
-std::string Tone(double seconds) {
+std::string Tone(double seconds, int height = 3000, double step = 0.1) {
   constexpr int kRate = 22050;
   const int samples = static_cast<int>(seconds * kRate);
   std::string wav;
@@ -26,7 +32,7 @@ std::string Tone(double seconds) {
   wav += "data";
   put(samples * 2, 4);
   for (int i = 0; i < samples; ++i)
-    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.1))), 2);
+    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(height * std::sin(i * step))), 2);
   return wav;
 }
 
@@ -69,10 +75,23 @@ TEST_F(AudioTest, ASoundPlaysOnAFewVoicesAtMost) {
   shot.SetMaxVoices(2);
   for (int i = 0; i < 5; ++i) shot.Play();
   other.Play();
-  EXPECT_TRUE(shot.IsPlaying());
-  EXPECT_TRUE(other.IsPlaying());
-  EXPECT_EQ(shot.PlayingVoices(), 2);
+  EXPECT_EQ(shot.PlayingVoices(), 1);  // started again in the same frame: not doubled
   EXPECT_EQ(other.PlayingVoices(), 1);
+  for (int i = 0; i < 5; ++i) {
+    audio.Update();
+    shot.Play();
+  }
+  EXPECT_EQ(shot.PlayingVoices(), 2);  // the oldest fade out for the newest
+  EXPECT_TRUE(other.IsPlaying());
+  // The voices taken away fade out and are let go within a few frames.
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        audio.Update();
+        int busy = 0;
+        for (int channel = 0; channel < 64; ++channel) busy += Mix_Playing(channel) ? 1 : 0;
+        return busy == 3;
+      },
+      2));
   shot.Stop();
   EXPECT_FALSE(shot.IsPlaying());
   EXPECT_TRUE(other.IsPlaying());
@@ -106,6 +125,168 @@ TEST_F(AudioTest, SeveralMusicTracksGoOnTogether) {
   EXPECT_FALSE(night.IsPlaying());
   night.Play();  // a stopped track starts again
   EXPECT_TRUE(night.IsPlaying());
+}
+
+// What the master bus sends to the device, read through its tap.
+class Recorder {
+ public:
+  explicit Recorder(Audio& audio) : audio_(audio) {
+    audio.SetOutputTap([this](std::span<const float> block) {
+      std::lock_guard lock(mutex_);
+      samples_.insert(samples_.end(), block.begin(), block.end());
+    });
+  }
+  ~Recorder() { audio_.SetOutputTap({}); }
+  // The next `seconds` of output, with Update called as the game's frames would; `start` runs
+  // once the recording has begun.
+  std::vector<float> Record(double seconds, const std::function<void()>& start = {}) {
+    {
+      std::lock_guard lock(mutex_);
+      samples_.clear();
+    }
+    if (start) start();
+    const auto wanted = static_cast<std::size_t>(2 * seconds * Audio::kRate);
+    WaitFor(
+        [&] {
+          audio_.Update();
+          std::lock_guard lock(mutex_);
+          return samples_.size() >= wanted;
+        },
+        seconds * 4 + 2);
+    std::lock_guard lock(mutex_);
+    samples_.resize(std::min(samples_.size(), wanted));
+    return samples_;
+  }
+
+ private:
+  Audio& audio_;
+  std::mutex mutex_;
+  std::vector<float> samples_;
+};
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0;
+  for (const float value : samples) peak = std::max(peak, std::abs(value));
+  return peak;
+}
+
+// The loudest 400 ms of stereo samples, in LUFS: the K-weighted mean square as a loudness meter
+// reads it.
+double LoudestMoment(const std::vector<float>& samples) {
+  struct Biquad {
+    double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+    double operator()(double x) {
+      const double y = b0 * x + z1;
+      z1 = b1 * x - a1 * y + z2;
+      z2 = b2 * x - a2 * y;
+      return y;
+    }
+  };
+  const double rate = Audio::kRate;
+  const auto shelf = [rate] {
+    const double k = std::tan(M_PI * 1681.974450955533 / rate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    return Biquad{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                  2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  };
+  const auto highPass = [rate] {
+    const double k = std::tan(M_PI * 38.13547087602444 / rate), q = 0.5003270373238773;
+    const double a0 = 1 + k / q + k * k;
+    return Biquad{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  };
+  Biquad filters[2][2] = {{shelf(), highPass()}, {shelf(), highPass()}};
+  std::vector<double> power(samples.size() / 2);
+  for (std::size_t i = 0; i < power.size(); ++i) {
+    for (int c = 0; c < 2; ++c) {
+      const double y = filters[c][1](filters[c][0](samples[2 * i + c]));
+      power[i] += y * y;
+    }
+  }
+  const std::size_t window = static_cast<std::size_t>(0.4 * rate), hop = window / 4;
+  double loudest = 0;
+  for (std::size_t start = 0; start + window <= power.size(); start += hop) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i) sum += power[i];
+    loudest = std::max(loudest, sum / static_cast<double>(window));
+  }
+  return -0.691 + 10 * std::log10(std::max(loudest, 1e-12));
+}
+
+// Three horde attacks, a volley from four guns and a death, all in one frame, over the wind and the
+// music, with the game's own sounds: the mix stays below full scale and about as loud as one attack.
+TEST_F(AudioTest, ABurstOfSoundsInOneFrameNeitherClipsNorTowers) {
+  const char* assets = std::getenv("STRAGGLERS_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  struct Volumes {
+    float effects, ambient, music;
+  };
+  for (const Volumes volumes : {Volumes{1, 1, 0.2f}, Volumes{1, 1, 1}}) {
+    SCOPED_TRACE(volumes.music);
+    Audio audio(std::filesystem::path(assets) / "sound");
+    ASSERT_TRUE(audio.HasDevice());
+    Recorder recorder(audio);
+    SoundSource& wind = audio.Source("ambient_wind");
+    wind.SetLoop(true);
+    wind.SetVolume(volumes.ambient);
+    wind.Play();
+    MusicTrack& music = audio.Music("music_game_2");
+    music.SetVolume(volumes.music);
+    music.Play();
+    recorder.Record(0.5);
+    const auto play = [&](const char* name) {
+      SoundSource& source = audio.Source(name);
+      source.SetVolume(volumes.effects);
+      source.Play();
+    };
+    play("horde_attack_1");
+    const auto one = recorder.Record(1.5);
+    recorder.Record(1.5);
+    for (const char* name :
+         {"horde_attack_1", "horde_attack_2", "horde_attack_3", "gun_shotgun", "gun_shotgun", "gun_pistol",
+          "gun_pistol", "gun_assault_rifle", "gun_ak47", "death_male_1"})
+      play(name);
+    const auto burst = recorder.Record(1.5);
+    ASSERT_EQ(burst.size(), one.size());
+    EXPECT_LE(Peak(burst), Audio::kCeiling + 1e-4f);
+    EXPECT_LT(Peak(burst), 1.0f);
+    const double oneLoudness = LoudestMoment(one), burstLoudness = LoudestMoment(burst);
+    EXPECT_LT(burstLoudness - oneLoudness, 4.0) << oneLoudness << " LUFS for one attack";
+    std::printf("music %.1f: one attack %.1f LUFS peak %.3f, burst %.1f LUFS peak %.3f\n", volumes.music,
+                oneLoudness, Peak(one), burstLoudness, Peak(burst));
+  }
+}
+
+// Six tones at full scale started together rise in step to four times full scale: the master bus
+// holds the mix under its ceiling without silencing it.
+TEST_F(AudioTest, APileOfFullScaleSoundsStaysUnderTheCeiling) {
+  for (int i = 0; i < 6; ++i)
+    WriteFile("sound/loud_" + std::to_string(i) + ".ogg", Tone(2, 32000, 0.05 + 0.013 * i));
+  Audio audio(assets_ / "sound");
+  Recorder recorder(audio);
+  const auto pile = recorder.Record(1.0, [&] {
+    for (int i = 0; i < 6; ++i) audio.Source("loud_" + std::to_string(i)).Play();
+  });
+  EXPECT_LE(Peak(pile), Audio::kCeiling + 1e-4f);
+  EXPECT_GT(Peak(pile), 0.5f);
+}
+
+// A sound stopped while loud fades out instead of stopping on the spot.
+TEST_F(AudioTest, AStopFadesOutWithoutAStep) {
+  WriteFile("sound/loud.ogg", Tone(3));
+  Audio audio(assets_ / "sound");
+  Recorder recorder(audio);
+  SoundSource& loud = audio.Source("loud");
+  loud.Play();
+  recorder.Record(0.3);
+  loud.Stop();
+  const auto after = recorder.Record(0.3);
+  float step = 0;
+  for (std::size_t i = 2; i < after.size(); i += 2) step = std::max(step, std::abs(after[i] - after[i - 2]));
+  // The tone moves at most 0.1 rad a sample at its sample rate; a cut would jump by its whole height.
+  EXPECT_LT(step, 0.02f);
+  EXPECT_LT(Peak(std::vector<float>(after.end() - 4410, after.end())), 1e-4f);
+  EXPECT_FALSE(loud.IsPlaying());
 }
 
 TEST_F(AudioTest, MissingSoundsAreLoggedOnceAndStaySilent) {

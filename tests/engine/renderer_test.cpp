@@ -548,3 +548,47 @@ TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+// Pictures that reach over the borders of layers side by side, laid piece by piece, show as they
+// do drawn straight on the frame: nothing shifted, cut or lost at a piece's edge, wherever the
+// pieces' slots lie on their pages.
+TEST_F(RendererTest, PicturesOverLayersSideBySideShowAsDrawnWhole) {
+  // Lopsided, so that a mirrored one shows.
+  WriteSvg("flat/disc",
+           "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#ff8000\" fill-opacity=\"0.8\"/>"
+           "<circle cx=\"30\" cy=\"35\" r=\"15\" fill=\"#ffffff\"/>",
+           100);
+  struct Disc {
+    Rect where;
+    float alpha;
+    bool mirror = false;
+  };
+  const std::vector<Disc> discs{{{-30, -20, 90, 90}, 1, true}, {{30, 10, 70, 70}, 0.7f, true},
+                                {{110, -40, 120, 120}, 0.5f},  {{60, 40, 100, 100}, 0.9f},
+                                {{170, 50, 60, 60}, 1, true},  {{-60, 60, 80, 80}, 0.6f}};
+  const auto draw = [&](Painter& p, const Rect* piece) {
+    for (const Disc& d : discs) {
+      if (!piece || d.where.Overlaps(*piece))
+        p.Image("flat/disc", d.where, {.tint = {1, 1, 1, d.alpha}, .mirrorX = d.mirror});
+    }
+  };
+  const auto whole = Draw([&](Painter& p) { draw(p, nullptr); });
+  for (int frame = 0; frame < 2; ++frame) {
+    const auto pieces = Draw([&](Painter& p) {
+      for (int py = 0; py < 2; ++py) {
+        for (int px = 0; px < 4; ++px) {
+          const Rect piece{static_cast<float>(px) * 50, static_cast<float>(py) * 50, 50, 50};
+          if (p.BeginLayer(100 + py * 4 + px, 1, piece)) draw(p, &piece);
+          p.EndLayer();
+        }
+      }
+    });
+    for (int y = 0; y < 100; y += 3) {
+      for (int x = 0; x < 200; x += 3) {
+        ASSERT_TRUE(Near(pieces.At(x, y), whole.At(x, y))) << x << "," << y << " frame " << frame;
+      }
+    }
+  }
+}
+}  // namespace engine

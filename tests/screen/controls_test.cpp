@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-
 #include <array>
+
 #include <string>
 
 #include "engine/ui/label.h"
@@ -26,6 +26,7 @@ namespace {
 
 // A new game through the menu and the setup, its first group selected.
 struct NewGame {
+  explicit NewGame(engine::PixelSize window) : NewGame(driver::DriverOptions{.window = window}) {}
   explicit NewGame(driver::DriverOptions options = {}) : game(options) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
@@ -283,6 +284,49 @@ TEST(GameControls, F11HidesTheHeadsUpButtonsWithTheRestOfTheInterface) {
   EXPECT_FALSE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
   at.game.PressKey("F11");
   EXPECT_TRUE(at.game.Get("hud/hudButtons/corner/grid").IsShown());
+}
+
+// Portraits moved across one after another, with the pointer left where it was.
+TEST(GameControls, TheSplitPanelStaysPutAsPortraitsMoveAcross) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    NewGame at(window);
+    CharacterGroup& first = at.First();
+    CharacterGroup& other = at.Add(Faction::Survivor, at.FreeNeighbour(first.currentPositionCell), 2);
+    at.game.PressKey("Z");
+    at.game.PressCell(other.currentPositionCell);
+    at.game.Frames(2);
+    const std::string panel = "splitJoinLayer/splitJoin";
+    ASSERT_TRUE(at.game.Get(panel).IsShown()) << window.width;
+    const engine::Rect opened = at.game.Get(panel).Bounds();
+    const std::string front = panel + "/sides/selected/portraits/portrait0";
+    const engine::Vec2 pointer = at.game.Get(front).Bounds().Center();
+    const std::size_t members = first.listOfCharacters.size();
+    for (std::size_t moved = 1; moved < members; ++moved) {
+      at.game.PressAt(pointer);
+      at.game.Frames(2);
+      EXPECT_EQ(at.World().splitJoin.currentListOfSelectedChars.size(), members - moved) << window.width;
+      const engine::Rect now = at.game.Get(panel).Bounds();
+      EXPECT_EQ(now.x, opened.x) << window.width << " after " << moved;
+      EXPECT_EQ(now.y, opened.y) << window.width << " after " << moved;
+      EXPECT_EQ(now.w, opened.w) << window.width << " after " << moved;
+      EXPECT_FALSE(now.Overlaps(at.game.Get("console").Bounds()))
+          << window.width << ": the console stays readable";
+    }
+  }
+}
+
+// The marker that stands in for the pointer over the map is as large on the screen at every
+// interface scale, as the system's pointer is; it grows with the display, not with the scale.
+TEST(GameControls, ThePointerMarkerKeepsItsSizeOnTheScreen) {
+  for (const float scale : {0.75f, 1.0f, 1.2f}) {
+    Driver game({.window = {1920, 1080}, .storedSettings = [scale](SettingsStore& s) {
+                   s.WriteFloat(settings_tag::uiScale, scale);
+                 }});
+    GameScreen& screen = test::PlayNewGame(game);
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), scale);
+    const float pixels = screen.MarkerSide() * game.App().CanvasScale();
+    EXPECT_NEAR(pixels, 56.0f * static_cast<float>(game.App().DisplaySize().height) / 1080, 0.01f) << scale;
+  }
 }
 
 // Q runs every step of its chain that the group's cell offers, in order: the camp manager, the

@@ -31,6 +31,13 @@ TEST(SoundNames, EveryNameAndVariantTheRulesUseHasItsFile) {
     }
     EXPECT_FALSE(fs::exists(folder / (sound::Variant(family, family.count + 1) + ".ogg"))) << family.stem;
   }
+  for (std::string_view name : sound::kSpokenRadio) {
+    for (const Language language : {Language::Spanish, Language::Portuguese}) {
+      const std::string file = sound::InLanguage(name, language);
+      EXPECT_NE(file, name);
+      EXPECT_TRUE(fs::is_regular_file(folder / (file + ".ogg"))) << file;
+    }
+  }
 }
 
 TEST(SoundNames, RandomPicksStayInTheirFamilyAndTheFourthEatingSoundIsRare) {
@@ -77,6 +84,11 @@ class GameAudioTest : public ::testing::Test {
     for (std::string_view name : sound::kAllSingles) {
       const bool track = name.starts_with("music_");
       std::ofstream(folder_ / (std::string(name) + ".ogg"), std::ios::binary) << Tone(track ? 0.3 : 0.2);
+    }
+    for (std::string_view name : sound::kSpokenRadio) {
+      for (std::string_view suffix : sound::kSpokenSuffixes)
+        std::ofstream(folder_ / (std::string(name) + std::string(suffix) + ".ogg"), std::ios::binary)
+            << Tone(0.2);
     }
     audio_ = std::make_unique<engine::Audio>(folder_);
     sounds_ = std::make_unique<GameAudio>(*audio_, game_);
@@ -266,6 +278,26 @@ TEST_F(GameAudioTest, TheCabinIsHeardWhileTheSelectedGroupSitsInACarWithFuel) {
   group.isInsideCar = false;
   Run(0.1);
   EXPECT_FALSE(inside.IsPlaying());
+}
+
+TEST_F(GameAudioTest, TheRadioSpeaksInThePlayersLanguage) {
+  ASSERT_TRUE(audio_->HasDevice());
+  struct Case {
+    int language;
+    const char* heard;
+  };
+  for (const Case c :
+       {Case{0, "radio_military"}, Case{1, "radio_military_es"}, Case{2, "radio_military_pt"}}) {
+    game_.settings.language = c.language;
+    audio_->StopAll();
+    Run(0.1);
+    sounds_->Play(sound::kRadioMilitary);
+    for (const char* file : {"radio_military", "radio_military_es", "radio_military_pt"})
+      EXPECT_EQ(audio_->Source(file).IsPlaying(), std::string(file) == c.heard) << c.language << " " << file;
+    // A sound with no words is the same in every language.
+    sounds_->Play(sound::kRadioMilitaryNoChat);
+    EXPECT_TRUE(audio_->Source(sound::kRadioMilitaryNoChat).IsPlaying());
+  }
 }
 
 TEST_F(GameAudioTest, VolumesFollowTheSettings) {

@@ -328,6 +328,57 @@ TEST(GameScreenPanels, TheCardKeepsItsSizeAndPlaceFromTabToTab) {
   }
 }
 
+// The car's hint, the first a player meets on a car's cell, leaves the console's newest line in view.
+TEST(GameScreenPanels, TheTutorialHintsLeaveTheConsoleReadable) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    NewGame at({.window = window});
+    at.game.PressCell(at.FirstPlayerGroup().currentPositionCell);
+    at.World().ui.tutorial.isCar1HintShown = true;
+    at.World().ui.tutorial.isCollectWoodHintShown = true;
+    at.game.Frames(3);
+    for (const char* tip : {"tutorial/tutorialTips/car1", "tutorial/tutorialTips/collectWood"}) {
+      ASSERT_TRUE(at.game.Get(tip).IsShown()) << tip;
+      EXPECT_FALSE(Overlap(at.game.Get(tip).Bounds(), at.game.Get("console").Bounds()))
+          << window.width << " " << tip;
+      EXPECT_FALSE(Overlap(at.game.Get(tip).Bounds(), at.game.Get("hud/turn/nextTurn").Bounds()))
+          << window.width << " " << tip;
+    }
+  }
+}
+
+// The tooltip of a group's action leaves the next-turn control and the console's newest line in
+// view, so that "Not enough action points" is read under the button that caused it.
+TEST(GameScreenPanels, AnActionsTooltipLeavesTheTurnAndTheConsoleInView) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    NewGame at({.window = window});
+    CharacterGroup& group = at.FirstPlayerGroup();
+    CarScript car;
+    car.carID = 1;
+    car.condition = 50;
+    car.myHexPoint = group.currentPositionCell;
+    car.locationPosition = at.World().world.Cell(group.currentPositionCell)->numberInGrid;
+    at.World().world.listOfUsableCars.push_back(car);
+    at.game.PressCell(group.currentPositionCell);
+    at.game.Frames(2);
+    int hovered = 0;
+    for (const char* action : {"enterCar", "buildCamp", "pushCar"}) {
+      const std::string path = std::string("hud/group/actions/") + action;
+      if (!at.game.Get(path).IsShown()) continue;
+      ++hovered;
+      at.game.Hover(path);
+      at.game.Seconds(0.5);
+      const ui::Root& root = at.Screen().Interface();
+      ASSERT_FALSE(root.TooltipLayer().Children().empty()) << action;
+      const engine::Rect tip = root.TooltipLayer().Children().front()->Bounds();
+      for (const char* readable : {"console", "hud/turn/nextTurn"}) {
+        EXPECT_FALSE(Overlap(tip, at.game.Get(readable).Bounds()))
+            << window.width << " " << action << " " << readable;
+      }
+    }
+    EXPECT_GE(hovered, 2) << window.width;
+  }
+}
+
 // The question reads its type in the game's language: the throw's exploring question has its space
 // before the mark, the wood questions are one. While it waits, the turn is refused and No leaves
 // everything as it was.

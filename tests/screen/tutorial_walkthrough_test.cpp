@@ -9,10 +9,12 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/world/map_queries.h"
+#include "rules/world/tutorial.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
+#include "support/map_world.h"
 #include "support/new_game.h"
 
 using driver::Driver;
@@ -230,6 +232,41 @@ TEST(TutorialBoxes, StandClearOfTheCampManagerWhereTheScreenHasRoom) {
 }
 
 }  // namespace
+
+// On a small screen the box that asks for an attack stands over the corner where the attack's
+// preview shows; as the pointer rests on the horde, both are read whole.
+TEST(TutorialBoxes, TheAttackBoxLeavesTheAttackPreviewInView) {
+  NewGame at({.window = {1280, 720}});
+  GameManager& world = at.World();
+  while (at.Box() > 0 && at.Box() < 14) {
+    const int box = at.Box();
+    if (const ui::Node* next = at.game.Find("tutorial/box" + std::to_string(box) + "/buttons/continue");
+        next && next->IsShown()) {
+      at.Continue(box);
+    } else {
+      PressContinueTutorial(world, box - 1);  // what the box asks for, done at once
+      at.game.Seconds(0.3);
+    }
+  }
+  ASSERT_EQ(at.Box(), 14);
+  for (const char* panel : {"side/card", "side/inventory"}) {
+    if (at.game.Get(panel).IsShown()) at.game.Press(std::string(panel) + "/header/close");
+  }
+  const HexPoint beside = at.FreeNeighbour();
+  CharacterGroup& horde = test::AddGroup(world, Faction::Zombie, beside);
+  horde.numberOfZombies = 12;
+  horde.isSeen = true;
+  world.ui.selectedGroup = at.Group().Handle();
+  at.game.Seconds(0.3);
+  at.game.HoverCell(beside);
+  at.game.Frames(3);
+  ASSERT_TRUE(at.game.Get("hud/group/battle").IsShown());
+  ASSERT_TRUE(at.game.Get("tutorial/box14").IsShown());
+  EXPECT_FALSE(at.game.Get("hud/group/battle").Bounds().Overlaps(at.game.Get("tutorial/box14").Bounds()));
+  at.game.HoverCell(at.Group().currentPositionCell);
+  at.game.Frames(3);
+  EXPECT_TRUE(at.game.Get("tutorial/basics").IsShown()) << "the basics come back with the pointer";
+}
 
 // The place's one-time tip comes with the place panel as the player opens it: it goes when the panel
 // closes and comes back with it until its own button closes it, and never with the option off.

@@ -86,6 +86,19 @@ bool IsOneColour(const engine::PixelImage& picture) {
   return true;
 }
 
+// A shown tooltip that lies on one of the nodes.
+std::vector<ui::LayoutFault> FindTooltipOver(ui::Root& root, const std::vector<std::string>& readable) {
+  std::vector<ui::LayoutFault> faults;
+  if (root.TooltipLayer().Children().empty()) return faults;
+  const engine::Rect tip = root.TooltipLayer().Children().front()->Bounds();
+  for (const std::string& path : readable) {
+    const ui::Node* node = root.Top().Find(path);
+    if (node && node->IsShown() && node->Bounds().Overlaps(tip))
+      faults.push_back({path, "a tooltip lies on it"});
+  }
+  return faults;
+}
+
 // The panels that a player must always see whole: the tutorial's boxes and tooltips beside the
 // camp and place panels, the character card and the inventory; the information panel and the
 // camp and place panels beside the card and the inventory, and these beside the console; the
@@ -112,6 +125,21 @@ std::vector<ui::LayoutFault> FindCoveredPanels(ui::Root& root) {
   const std::vector<std::string> groupControls{"hud/hudButtons/groupButtons", "hud/group/guard",
                                                "hud/group/swapAll", "hud/group/portrait", "hud/group/cards"};
   for (auto& fault : ui::FindOverlaps(root, {"camp"}, groupControls)) faults.push_back(std::move(fault));
+  // The attack preview beside the tutorial, the tutorial's hints and the split and join panel
+  // beside the console, and no tooltip on the console or the next-turn control. Under a camp or
+  // place panel the hints find no other room than the console's.
+  for (auto& fault : ui::FindOverlaps(root, {"hud/group/battle"}, tutorial))
+    faults.push_back(std::move(fault));
+  std::vector<std::string> overConsole{"splitJoinLayer/splitJoin"};
+  const auto shown = [&root](const char* path) {
+    const ui::Node* node = root.Top().Find(path);
+    return node && node->IsShown();
+  };
+  if (!shown("camp") && !shown("location"))
+    overConsole.insert(overConsole.end(), tutorial.begin() + 17, tutorial.end());
+  for (auto& fault : ui::FindOverlaps(root, overConsole, {"console"})) faults.push_back(std::move(fault));
+  for (auto& fault : FindTooltipOver(root, {"console", "hud/turn/nextTurn"}))
+    faults.push_back(std::move(fault));
   return faults;
 }
 

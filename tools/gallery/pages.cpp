@@ -459,6 +459,22 @@ static const std::vector<Page>& ScreenPages() {
        [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 6); }},
       {"tutorial_weapons", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 10); }},
       {"tutorial_attack", [](driver::Driver& game) { ArrangeTutorial(game, TutorialMap(game).Game(), 14); }},
+      {"tutorial_attack_preview",
+       [](driver::Driver& game) {
+         // The box that asks for an attack, and the preview as the pointer rests on a horde.
+         GameManager& g = TutorialMap(game).Game();
+         ArrangeTutorial(game, g, 14);
+         for (const char* panel : {"side/card", "side/inventory"}) {
+           if (game.Get(panel).IsShown()) game.Press(std::string(panel) + "/header/close");
+         }
+         const engine::HexPoint beside = FirstGroup(g).currentPositionCell + engine::HexPoint{1, 0};
+         CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
+         horde.numberOfZombies = 12;
+         horde.isSeen = true;
+         game.Seconds(0.3);
+         game.HoverCell(beside);
+         game.Seconds(0.3);
+       }},
       {"tutorial_camp",
        [](driver::Driver& game) { ArrangeTutorialWithCamp(game, TutorialMap(game).Game(), 15); }},
       {"tutorial_tooltip_wood",

@@ -1,17 +1,19 @@
 // build/soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language 0-2] [--careful 0-1]
-//            [--gentle 0-1]
+//            [--gentle 0-1] [--keep FOLDER]
 // Plays seeded games through the headless driver with a bot and checks after every turn what
 // must always hold. Game g plays on seed S+g; without --size or --difficulty the games go round
 // the sizes, the difficulties and the languages, each with options drawn from its seed; with --gentle 1 a
 // careful game takes the options a player wanting a long game picks. A fault prints the
 // command that plays its game again up to the turn where it showed; the last line counts the games, the turns
-// really played and the faults.
+// really played and the faults. With --keep, the player's data folder of the last game (its save
+// and settings) is left in FOLDER, for the game to be continued from there.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +56,7 @@ struct Arguments {
   std::optional<int> language;
   std::optional<int> careful;
   bool gentle = false;
+  std::filesystem::path keep;
 };
 
 bool ReadInt(const char* text, int lo, int hi, int& value) {
@@ -85,6 +88,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.careful = value;
     else if (name == "--gentle" && ReadInt(text, 0, 1, value))
       args.gentle = value == 1;
+    else if (name == "--keep" && *text)
+      args.keep = text;
     else
       return false;
   }
@@ -246,7 +251,7 @@ std::string DescribeCamp(const GameManager& game) {
   return "no camp";
 }
 
-GameOutcome PlayGame(const GameSetup& setup, int turns) {
+GameOutcome PlayGame(const GameSetup& setup, int turns, const std::filesystem::path& keep) {
   const auto started = Clock::now();
   GameOutcome outcome;
   int turn = 0;
@@ -308,6 +313,17 @@ GameOutcome PlayGame(const GameSetup& setup, int turns) {
         outcome.turns, seconds, outcome.turns > 0 ? seconds * 1000 / outcome.turns : 0.0, bot.OrdersGiven(),
         bot.AttacksGiven(), bot.PressesMissed(), groups, hordes, DescribeCamp(game).c_str(), ending.c_str(),
         deathsSeen.empty() ? "none" : deathsSeen.c_str());
+    if (!keep.empty()) {
+      std::error_code error;
+      std::filesystem::remove_all(keep, error);
+      std::filesystem::create_directories(keep, error);
+      for (const auto& entry : std::filesystem::directory_iterator(driver.DataFolder(), error)) {
+        if (entry.path() == saves) continue;
+        std::filesystem::copy(entry.path(), keep / entry.path().filename(),
+                              std::filesystem::copy_options::recursive, error);
+        if (error) Report(setup, turn, "the data folder could not be kept: " + error.message());
+      }
+    }
     std::string plans;
     for (const auto& [control, times] : bot.PlansCarriedOut()) plans += fmt::format(" {} {}", control, times);
     std::printf("  planned presses:%s\n", plans.empty() ? " none" : plans.c_str());
@@ -325,7 +341,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, args)) {
     std::fprintf(stderr,
                  "usage: soak --games G --turns T [--seed S] [--size 0-3] [--difficulty 0-2] [--language "
-                 "0-2] [--careful 0-1] [--gentle 0-1]\n");
+                 "0-2] [--careful 0-1] [--gentle 0-1] [--keep FOLDER]\n");
     return 2;
   }
   // Each line reaches the log at once, so that a crash leaves every finished game's summary.
@@ -342,7 +358,7 @@ int main(int argc, char** argv) {
                           .language = args.language.value_or((g / 4) % 3),
                           .careful = args.careful ? *args.careful == 1 : IsCarefulGame(args.seed + g),
                           .gentle = args.gentle};
-    const GameOutcome outcome = PlayGame(setup, args.turns);
+    const GameOutcome outcome = PlayGame(setup, args.turns, args.keep);
     turns += outcome.turns;
     faults += outcome.faults;
     longest = std::max(longest, outcome.turns);

@@ -16,6 +16,8 @@ FAMILY = re.compile(r'inline constexpr Family (k\w+)\{"([a-z0-9_]+)", (\d+)\};')
 LITERAL = re.compile(r'(?:\bSource|\bMusic)\("([a-z0-9_]+)"\)|cue::Sound\{"([a-z0-9_]+)"\}')
 USE = re.compile(r"\bsound::(k\w+)")
 CALL = re.compile(r"\bsound::([A-Z]\w*)\(")
+SPOKEN = re.compile(r"kSpokenRadio\{([^}]*)\}")
+SUFFIXES = re.compile(r"kSpokenSuffixes\{([^}]*)\}")
 PICKER = re.compile(r"inline [\w:]+ (\w+)\([^)]*\) \{(.*?)\n\}", re.S)
 
 
@@ -45,6 +47,11 @@ def main():
         elif constant in families:
             stem, count = families[constant]
             asked.update(f"{stem}_{n}" for n in range(1, count + 1))
+    # A message that speaks has a file a language beside its own.
+    suffixes = re.findall(r'"(_[a-z]+)"', SUFFIXES.search(header).group(1))
+    for constant in re.findall(r"\b(k\w+)", SPOKEN.search(header).group(1)):
+        if constant in used_constants:
+            asked.update(singles[constant] + suffix for suffix in suffixes)
 
     folder = repo / "assets/sound"
     files = {p.stem for p in folder.glob("*.ogg")}

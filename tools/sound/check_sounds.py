@@ -1,169 +1,150 @@
-"""Measures every Ogg file of a folder and holds the set to its levels.
+"""Measures every Ogg file of a folder as a listener hears it, and holds each to its family's level.
 
-Usage: check_sounds.py DIR [LOOP_NAME...]
+Usage: check_sounds.py DIR
 
-One line a file: length, peak and RMS as sox's stats gives them, and the loudness of its loud part
-(the mean power of the 50 ms windows within 20 dB of the loudest one). Faults, each upper case:
-CLIPS (peak at or above -0.3 dBFS), SILENT, CLICK AT AN END (a file that does not loop starts or ends
-away from silence), SEAM (a loop whose last milliseconds do not run on into its first) and, per
-family, UNEVEN (loudness further apart than the family allows). Exits 1 on any fault.
-Needs sox and the Python standard library only.
+Each file is decoded to stereo at 44.1 kHz, as the game plays it. One line a file: length, peak,
+integrated loudness (EBU R128) as heard at its channel's default volume against its family's target
+(families.py), the share of its energy under 20 Hz and its DC offset. Faults, each upper case:
+  CLIPS        a peak at or above -0.3 dBFS
+  OFF TARGET   loudness further than the tolerance from its family's target
+  INAUDIBLE    more than 2% of the energy under 20 Hz, where nothing is heard but headroom is spent
+  DC           a constant offset over 0.002 of full scale, which thumps as the sound starts or stops
+  SEAM         a loop whose join jumps (a step well above those around it) or changes level by over
+               3 dB (over 50 ms either side, or a second for music)
+  CLICK        a loop that does not start on silence, or a sound that does not start and end on it
+  NO TAIL      a sound that ends while it still sounds: its last 50 ms not 40 dB under its loudest
+  SHORT        the wind under 30 s, so that its repetition is heard
+  UNEVEN       the wind's 3 s loudness wandering over more than 4 LU: a swell that comes back each loop
+Then a table of the families: target, files, and the quietest, mean and loudest measured. Exits 1 on
+any fault. Needs sox, numpy and scipy.
 """
 
-import array
 import math
-import re
 import subprocess
 import sys
-import warnings
 from pathlib import Path
 
-with warnings.catch_warnings():
-    warnings.simplefilter("ignore", DeprecationWarning)
-    import audioop
+import numpy as np
 
+import loudness
+from families import DEFAULT_VOLUME, FAMILIES, LOOPS, TOLERANCE, family_of, heard_target
+
+RATE = 44100
 CLIP_DB = -0.3
-SILENT_DB = -45
-END_LEVEL = 0.02  # of full scale, for the first and last sample of a sound that does not loop
+LOW_SHARE = 0.02
+DC_LIMIT = 0.002
+EDGE_LEVEL = 0.02  # of full scale, for the first and last sample
+TAIL_DB = -40.0
 SEAM_MS = 5  # the steps compared at the join of a loop
 SEAM_LEVEL_MS = 50  # the levels compared on either side of it
-LOUDNESS_RATE = 22050
-
-# Families whose members must sound alike in loudness, and the spread in dB that each allows.
-# Variants of one sound (stem_1, stem_2 ...) form a family of their own with VARIANT_SPREAD.
-VARIANT_SPREAD = 3.0
-FAMILIES = [
-    ("music", re.compile(r"music_"), 3.0),
-    ("stings", re.compile(r"sting_"), 3.0),
-    ("rain and wind", re.compile(r"ambient_"), 9.0),  # light to heavy rain grows on purpose
-    ("death screams", re.compile(r"death_"), 3.0),
-    ("silenced firearms", re.compile(r"gun_.*_silenced"), 3.0),
-    ("firearms", re.compile(r"gun_"), 6.0),
-    ("melee", re.compile(r"melee_|wood_chop"), 6.0),
-    ("zombies", re.compile(r"horde_|brute_|screamer_|puker_|zombies_"), 6.0),
-    ("dogs", re.compile(r"dog_"), 6.0),
-    ("interface", re.compile(r"ui_|item_|building_|out_of_ammo"), 6.0),
-    ("eating and healing", re.compile(r"eat_|drink|pills|medkit|adrenaline|addiction"), 6.0),
-    ("radio and alarms", re.compile(r"radio_|alarm_"), 6.0),
-    ("car loops", re.compile(r"car_engine$|car_engine_electric|car_inside"), 3.0),
-    ("vehicles", re.compile(r"car_|plane_|chopper"), 6.0),
-    ("explosions", re.compile(r".*_explosion"), 6.0),
-    ("throws and mines", re.compile(r"grenade_|molotov_|mine_"), 3.0),
-    ("steps", re.compile(r"step"), 3.0),
-]
+MUSIC_LEVEL_MS = 1000  # for music, whose notes come and go, over a second
+AMBIENCE = {"ambient_wind": (30.0, 4.0)}  # shortest length in seconds, widest 3 s loudness range
 
 
-def stats(path):
-    out = subprocess.run(["sox", str(path), "-n", "stats"], check=True, capture_output=True, text=True).stderr
-    values = {}
-    for line in out.splitlines():
-        match = re.match(r"(\S.*?)\s{2,}(-?[\d.]+|-inf)", line)
-        if match:
-            values[match.group(1)] = float(match.group(2).replace("-inf", "-999"))
-    return values
+def decode(path):
+    command = ["sox", "-D", str(path), "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "2", "-r",
+               str(RATE), "-"]
+    raw = subprocess.run(command, check=True, capture_output=True).stdout
+    return np.frombuffer(raw, dtype="<f4").reshape(-1, 2).astype(float)
 
 
-def rate_of(path):
-    return int(subprocess.run(["soxi", "-r", str(path)], check=True, capture_output=True, text=True).stdout)
+def rms(x):
+    return float(np.sqrt(np.mean(x**2) + 1e-20))
 
 
-def decode(path, rate=None):
-    """Mono signed 16-bit samples, at the file's own rate unless one is given."""
-    command = ["sox", "-D", str(path), "-t", "raw", "-e", "signed", "-b", "16", "-c", "1"]
-    if rate:
-        command += ["-r", str(rate)]
-    raw = subprocess.run(command + ["-"], check=True, capture_output=True).stdout
-    samples = array.array("h")
-    samples.frombytes(raw[: len(raw) // 2 * 2])
-    if sys.byteorder == "big":
-        samples.byteswap()
-    return samples
+def seam(x, level_ms):
+    """The step across the join against the steps near it, and the levels on either side."""
+    mono = x.mean(axis=1)
+    n = int(RATE * SEAM_MS / 1000)
+    joined = np.concatenate([mono[-n:], mono[:n]])
+    steps = np.abs(np.diff(joined))
+    typical = float(np.percentile(np.delete(steps, n - 1), 99))
+    jump = float(steps[n - 1])
+    m = int(RATE * level_ms / 1000)
+    return jump, typical, rms(mono[-m:]), rms(mono[:m])
 
 
-def loudness_db(samples, rate):
-    window = int(rate * 0.05)
-    raw = samples.tobytes()
-    powers = [audioop.rms(raw[i : i + 2 * window], 2) ** 2 for i in range(0, len(raw) - 2 * window + 1, 2 * window)]
-    if not powers:
-        powers = [audioop.rms(raw, 2) ** 2]
-    gate = max(powers) * 10 ** (-20 / 10)
-    loud = [p for p in powers if p >= gate] or [0]
-    return 10 * math.log10(sum(loud) / len(loud) / 32768**2 + 1e-12)
+def tail_db(x):
+    level = np.max(np.abs(x), axis=1)
+    w = int(0.05 * RATE)
+    if len(level) < 2 * w:
+        return -99.0
+    windows = np.sqrt(np.mean(level[: len(level) // w * w].reshape(-1, w) ** 2, axis=1))
+    return 20 * math.log10(rms(level[-w:]) / (windows.max() + 1e-20) + 1e-20)
 
 
-def seam(samples, rate):
-    """How far the join of a loop stands out: the step across it against the steps near it.
-
-    The last and first SEAM_MS milliseconds are laid end to first and the jump at the join is set
-    against the 99th percentile of the steps within them; the levels of the last and first
-    SEAM_LEVEL_MS milliseconds are set against each other."""
-    n = max(2, int(rate * SEAM_MS / 1000))
-    tail, head = samples[-n:], samples[:n]
-    m = max(n, int(rate * SEAM_LEVEL_MS / 1000))
-    joined = list(tail) + list(head)
-    steps = sorted(abs(b - a) for a, b in zip(joined, joined[1:]))
-    typical = steps[int(0.99 * (len(steps) - 1))] / 32768
-    jump = abs(head[0] - tail[-1]) / 32768
-    level = lambda part: math.sqrt(sum(s * s for s in part) / len(part)) / 32768
-    return jump, typical, level(samples[-m:]), level(samples[:m])
+def evenness(x):
+    """Range of the 3 s loudness over one pass of the loop (wrapped, as it plays)."""
+    wrapped = np.concatenate([x, x[: 3 * RATE]])
+    values = loudness.short_term(wrapped, RATE)[: max(1, len(x) // RATE)]
+    return float(values.max() - values.min())
 
 
-def family_of(stem):
-    variant = re.fullmatch(r"(.+)_(\d+)", stem)
-    groups = []
-    if variant:
-        groups.append((f"{variant.group(1)}_N", VARIANT_SPREAD))
-    for name, pattern, spread in FAMILIES:
-        if pattern.match(stem):
-            groups.append((name, spread))
-            break
-    return groups
+def check(path):
+    x = decode(path)
+    stem = path.stem
+    loops = stem in LOOPS
+    family, channel, _ = family_of(stem)
+    target = heard_target(stem)
+    peak = 20 * math.log10(np.max(np.abs(x)) + 1e-20)
+    heard = loudness.integrated(x, RATE) + 20 * math.log10(DEFAULT_VOLUME[channel])
+    low = loudness.below_hearing(x, RATE)
+    dc = loudness.dc_offset(x)
+    notes = []
+    if peak >= CLIP_DB:
+        notes.append("CLIPS")
+    if abs(heard - target) > TOLERANCE:
+        notes.append(f"OFF TARGET ({target:+.1f})")
+    if low > LOW_SHARE:
+        notes.append(f"INAUDIBLE ({100 * low:.0f}% under 20 Hz)")
+    if dc > DC_LIMIT:
+        notes.append(f"DC ({dc:.3f})")
+    if loops:
+        jump, typical, end, start = seam(x, MUSIC_LEVEL_MS if channel == "music" else SEAM_LEVEL_MS)
+        notes.append(f"join {jump:.4f}/{typical:.4f} levels {end:.3f}/{start:.3f}")
+        if jump > typical * 1.5 + 1e-3 or abs(20 * math.log10((end + 1e-6) / (start + 1e-6))) > 3:
+            notes.append("SEAM")
+        if np.max(np.abs(x[0])) > EDGE_LEVEL:
+            notes.append("CLICK")
+    else:
+        if max(np.max(np.abs(x[0])), np.max(np.abs(x[-1]))) > EDGE_LEVEL:
+            notes.append("CLICK")
+        tail = tail_db(x)
+        if tail > TAIL_DB:
+            notes.append(f"NO TAIL ({tail:.0f} dB)")
+    if stem in AMBIENCE:
+        shortest, widest = AMBIENCE[stem]
+        wander = evenness(x)
+        notes.append(f"wanders {wander:.1f} LU")
+        if len(x) / RATE < shortest:
+            notes.append("SHORT")
+        if wander > widest:
+            notes.append("UNEVEN")
+    return stem, family, len(x) / RATE, peak, heard, low, dc, notes
 
 
 def main():
     folder = Path(sys.argv[1])
-    loops = set(sys.argv[2:])
-    faults = 0
-    loudness = {}
-    print(f"{'file':28s} {'length':>8s} {'peak':>7s} {'rms':>7s} {'loud':>7s}  notes")
-    for path in sorted(folder.glob("*.ogg")):
-        s = stats(path)
-        peak, rms = s.get("Pk lev dB", 0.0), s.get("RMS lev dB", -999.0)
-        length = s.get("Length s", 0.0)
-        loud = loudness_db(decode(path, LOUDNESS_RATE), LOUDNESS_RATE)
-        loudness[path.stem] = loud
-        notes = []
-        if peak >= CLIP_DB:
-            notes.append("CLIPS")
-        if rms < SILENT_DB:
-            notes.append("SILENT")
-        if path.stem in loops:
-            jump, typical, end_level, start_level = seam(decode(path), rate_of(path))
-            notes.append(f"seam {jump:.4f} (steps {typical:.4f}, levels {end_level:.3f}/{start_level:.3f})")
-            if jump > typical * 1.5 + 1e-3 or abs(20 * math.log10((end_level + 1e-6) / (start_level + 1e-6))) > 3:
-                notes.append("SEAM")
-        else:
-            full = decode(path)
-            if abs(full[0]) / 32768 > END_LEVEL or abs(full[-1]) / 32768 > END_LEVEL:
-                notes.append("CLICK AT AN END")
-        faults += any(n.isupper() for n in notes)
-        print(f"{path.stem:28s} {length:7.2f}s {peak:6.1f}  {rms:6.1f}  {loud:6.1f}  {' '.join(notes)}")
+    paths = sorted(folder.glob("*.ogg"))
+    from multiprocessing import Pool
 
-    print()
-    print(f"{'family':28s} {'files':>5s} {'quietest':>9s} {'loudest':>8s} {'spread':>7s}")
-    families = {}
-    for stem, loud in loudness.items():
-        for name, spread in family_of(stem):
-            families.setdefault((name, spread), []).append(loud)
-    for (name, allowed), values in sorted(families.items()):
-        if len(values) < 2:
-            continue
-        spread = max(values) - min(values)
-        bad = spread > allowed
+    with Pool(3) as pool:
+        results = pool.map(check, paths)
+    faults = 0
+    measured = {}
+    print(f"{'file':28s} {'length':>8s} {'peak':>6s} {'heard':>6s} {'<20Hz':>6s} {'dc':>6s}  notes")
+    for stem, family, length, peak, heard, low, dc, notes in results:
+        measured.setdefault(family, []).append(heard)
+        bad = any(n.split(" ")[0].isupper() and n.split(" ")[0] not in ("join",) for n in notes)
         faults += bad
-        print(f"{name:28s} {len(values):5d} {min(values):9.1f} {max(values):8.1f} {spread:7.1f}"
-              f"{'  UNEVEN (allows %.0f)' % allowed if bad else ''}")
-    print(f"{faults} fault(s)")
+        print(f"{stem:28s} {length:7.2f}s {peak:6.1f} {heard:6.1f} {100 * low:5.1f}% {dc:6.3f}  {' '.join(notes)}")
+    print()
+    print(f"{'family':20s} {'target':>7s} {'files':>5s} {'quietest':>9s} {'mean':>6s} {'loudest':>8s}  (LUFS as heard)")
+    for name, _, _, target in FAMILIES:
+        values = measured.get(name)
+        if values:
+            print(f"{name:20s} {target:7.1f} {len(values):5d} {min(values):9.1f} {np.mean(values):6.1f} {max(values):8.1f}")
+    print(f"{faults} file(s) with faults")
     sys.exit(1 if faults else 0)
 
 

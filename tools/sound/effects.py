@@ -1,7 +1,7 @@
 """Recipes for every sound effect and ambient loop of the game.
 
 Each recipe takes a random generator and returns a mono signal; `EFFECTS` maps the file name to
-(recipe, seed, loudness in dB RMS, whether it loops).
+(recipe, seed). Which files loop, and how loud each is made, is in families.py.
 """
 
 import numpy as np
@@ -82,12 +82,43 @@ def fire(rng, length):
     return body * 0.5 + crackle(rng, length, 60) * 2
 
 
-def gunshot(rng, body=1.0, crack=1.0, length=0.7, low=70, tail=0.9, decay=0.06):
-    x = burst(rng, length, 200, 9000, decay) * crack
-    x += burst(rng, length, 80, 1200, decay * 2) * body
-    x += thump(rng, low * 1.8, low, length, decay * 1.5) * body * 1.2
-    x = drive(x / np.max(np.abs(x)) * 1.5, 2)
-    return reverb(x, rng, wet=0.25 * tail, decay=0.8 * tail, bright=4000)
+def crack(rng, strength):
+    """The bullet's supersonic crack: a sub-millisecond N-wave and a hiss of a few milliseconds."""
+    width = n_of(rng.uniform(0.0003, 0.0006))
+    wave = np.concatenate([np.linspace(0, 1, width), np.linspace(1, -1, 2 * width), np.linspace(-1, 0, width)])
+    hiss = burst(rng, 0.02, 2500, 12000, 0.0025)
+    return highpass(pad_to(wave, 0.02) * 1.6 + hiss, 1200) * strength
+
+
+def room(x, rng, size, wet):
+    """Early reflections off near walls, then a diffuse tail of `size` seconds."""
+    early = np.zeros(len(x) + n_of(0.06))
+    for _ in range(5):
+        k = n_of(rng.uniform(0.006, 0.05))
+        early[k: k + len(x)] += lowpass(x, rng.uniform(2500, 5000), 1) * rng.uniform(0.15, 0.35)
+    y = reverb(pad_to(x, len(early) / SR) + early * wet, rng, wet=wet, decay=size, bright=3500)
+    return y
+
+
+def gunshot(rng, calibre=90, supersonic=1.0, body=1.0, blast=0.05, size=0.9, wet=0.3, brass=True):
+    """A shot as it is heard from near: crack, muzzle blast, the gun's ring, casings, then the room.
+
+    `calibre` sets the blast's pitch (a large bore is low), `supersonic` the crack, `blast` the
+    blast's length, `size` and `wet` the tail."""
+    length = 0.35 + blast * 3
+    blast_noise = bandpass(white(length, rng), calibre * 1.5, 5000, 1) * perc(length, 0.0005, blast)
+    boom = thump(rng, calibre * 2.2, calibre * 0.8, length, blast * 1.3) * 1.4
+    mid = peaks(white(length, rng), [(calibre * 7, calibre * 5, 1.0), (calibre * 20, calibre * 12, 0.4)])
+    mid = mid / (np.std(mid) + 1e-9) * perc(length, 0.0005, blast * 0.6) * 0.3
+    x = drive((blast_noise * 0.8 + boom + mid) * body * 1.6, 2.5)
+    x = mix((0, x), (0, crack(rng, supersonic)))
+    ring = metal(rng, 0.25, rng.uniform(2200, 3400), 5, 0.03, 0.0) * 0.06  # the action cycling
+    parts = [(0, x), (0.004, ring)]
+    if brass and rng.random() < 0.85:  # a casing lands
+        for k in range(2):
+            parts.append((rng.uniform(0.35, 0.5) + 0.07 * k, metal(rng, 0.12, rng.uniform(4500, 6500), 4, 0.02, 0.2)
+                          * 0.025 / (k + 1)))
+    return room(mix(*parts), rng, size, wet)
 
 
 def shots(rng, count, rate, single, jitter=0.1):
@@ -98,21 +129,44 @@ def shots(rng, count, rate, single, jitter=0.1):
     return mix(*parts)
 
 
-def step(rng, soft=1.0):
-    x = burst(rng, 0.18, 80, 900, 0.03) + 0.4 * burst(rng, 0.18, 1000, 5000, 0.015)
-    x += 0.6 * crackle(rng, 0.18, 150, 2000) * perc(0.18, 0.001, 0.05)
-    return x * soft
+def footfall(rng, grit, body_hz):
+    """One foot set down: the heel's thud, the sole rolling onto the toe a moment later, and the
+    ground's grit under both. Each call differs in timing, weight and pitch."""
+    length = 0.3
+    weight = rng.uniform(0.7, 1.0)
+    heel = burst(rng, length, body_hz * 0.6, body_hz * 4, rng.uniform(0.012, 0.02)) * weight
+    heel += thump(rng, body_hz * 1.2, body_hz * 0.7, length, 0.015) * 0.5 * weight
+    toe_at = rng.uniform(0.05, 0.09)
+    toe = burst(rng, length, body_hz, body_hz * 6, rng.uniform(0.008, 0.014)) * rng.uniform(0.35, 0.6)
+    scuff = highpass(white(length, rng), 1500) * perc(length, rng.uniform(0.004, 0.01), 0.03) * grit * 0.4
+    crunch = crackle(rng, length, 200 + 400 * grit, 1200) * perc(length, 0.002, 0.05) * grit * 1.4
+    x = mix((0, heel + crunch), (toe_at, toe + scuff))
+    return x
+
+
+def step(rng):
+    """A few steps on dirt and gravel, none quite like another."""
+    parts, at = [], 0.0
+    for _ in range(3):
+        parts.append((at, footfall(rng, rng.uniform(0.5, 0.8), rng.uniform(90, 130))))
+        at += rng.uniform(0.26, 0.34)
+    return room(mix(*parts), rng, 0.3, 0.12)
 
 
 def forest_step(rng):
-    x = burst(rng, 0.25, 100, 700, 0.03) * 0.8
-    leaves = highpass(white(0.25, rng), 2000) * perc(0.25, 0.005, 0.06) * 0.5
-    x += leaves + crackle(rng, 0.25, 260, 1500) * perc(0.25, 0.002, 0.08) * 1.5
-    if rng.random() < 0.6:  # a twig
-        snap = burst(rng, 0.05, 1500, 7000, 0.004) * 1.5
-        k = n_of(rng.uniform(0.02, 0.07))
-        x[k: k + len(snap)] += snap[: len(x) - k]
-    return x
+    """Steps on the forest floor: leaves that rustle, soft earth, now and then a twig that snaps."""
+    parts, at = [], 0.0
+    for _ in range(2):
+        foot = footfall(rng, 0.25, rng.uniform(70, 95))
+        leaves = bandpass(white(0.4, rng), 1800, 9000) * contour([(0, 0), (0.05, 1), (0.35, 0.4), (1, 0)], 0.4)
+        leaves *= 0.6 + 0.4 * np.abs(crackle(rng, 0.4, 300, 1500)) * 6
+        foot = mix((0, foot), (0.01, leaves * rng.uniform(0.15, 0.3)))
+        if rng.random() < 0.5:
+            snap = burst(rng, 0.05, 1500, 7000, 0.004) * 1.2 + metal(rng, 0.05, rng.uniform(900, 1500), 3, 0.006, 0.0) * 0.2
+            foot = mix((0, foot), (rng.uniform(0.02, 0.08), snap))
+        parts.append((at, foot))
+        at += rng.uniform(0.3, 0.4)
+    return room(mix(*parts), rng, 0.5, 0.1)
 
 
 def impact(rng, weight=1.0):
@@ -150,7 +204,7 @@ def item_throw_away(rng):
 
 def out_of_ammo(rng):
     click = lambda: burst(rng, 0.06, 1500, 8000, 0.004) + metal(rng, 0.06, 2400, 4, 0.01, 0.5) * 0.5
-    return mix((0, click()), (0.18, click()))
+    return reverb(pad_to(mix((0, click()), (0.18, click())), 0.4), rng, 0.2, 0.3)
 
 
 def building_complete(rng):
@@ -261,7 +315,7 @@ def horde_burn(rng):
 
 def brute_roar(rng, length):
     f0 = contour([(0, 55), (0.3, 80), (0.7, 70), (1, 45)], length)
-    x = v.voice(f0, rng, "zombie_oh", breath=0.8, rough=6, jitter=0.07, sub=0.9, growl=0.6)
+    x = v.voice(f0, rng, ["zombie_oh", "male_ah", "zombie_uh"], breath=0.8, rough=6, jitter=0.07, sub=0.9, growl=0.6)
     x = peaks(x, [(150, 200, 1.0), (500, 300, 0.7), (1500, 500, 0.3)])
     return edges(x * contour([(0, 0), (0.2, 1), (0.75, 0.9), (1, 0)], length))
 
@@ -277,7 +331,7 @@ def brute_appear(rng):
 def brute_death(rng):
     length = 2.2
     f0 = contour([(0, 80), (0.3, 95), (1, 35)], length)
-    x = v.voice(f0, rng, "zombie_oh", breath=0.8, rough=5, jitter=0.08, sub=0.9, growl=0.5)
+    x = v.voice(f0, rng, ["male_ah", "zombie_oh", "zombie_uh"], breath=0.8, rough=5, jitter=0.08, sub=0.9, growl=0.5)
     x *= contour([(0, 0), (0.1, 1), (1, 0)], length)
     return reverb(mix((0, edges(x)), (2.0, impact(rng, 2.5) * 1.3)), rng, 0.3, 1.6)
 
@@ -352,46 +406,59 @@ def wood_chop(rng):
 
 
 def gun_pistol(rng):
-    return gunshot(rng, 0.8, 1.0, 0.9, 90, 1.0, 0.04)
+    return gunshot(rng, calibre=120, supersonic=0.6, body=0.9, blast=0.03, size=0.8, wet=0.28)
+
+
+def silenced(rng, calibre):
+    """A suppressed shot: no crack and little blast, the slide's clack carries it."""
+    puff = bandpass(white(0.3, rng), calibre * 2, 3500, 1) * perc(0.3, 0.001, 0.02)
+    thud = thump(rng, calibre * 1.6, calibre * 0.8, 0.3, 0.025) * 0.6
+    clack = metal(rng, 0.09, rng.uniform(1800, 2600), 5, 0.012, 0.9) * 0.5
+    back = metal(rng, 0.07, rng.uniform(2200, 3000), 4, 0.01, 0.7) * 0.35
+    return room(mix((0, puff + thud), (0.012, clack), (0.05, back)), rng, 0.5, 0.15)
 
 
 def gun_pistol_silenced(rng):
-    puff = burst(rng, 0.35, 300, 3500, 0.03) + thump(rng, 160, 80, 0.35, 0.03) * 0.5
-    action = metal(rng, 0.1, 2600, 4, 0.015, 0.6) * 0.3
-    return mix((0, puff), (0.07, action))
+    return silenced(rng, 130)
 
 
 def gun_shotgun(rng):
-    blast = gunshot(rng, 1.6, 1.0, 1.4, 55, 1.4, 0.09)
-    pump = mix((0, burst(rng, 0.08, 600, 5000, 0.01)), (0.12, metal(rng, 0.12, 900, 5, 0.02, 1.0) * 0.5))
-    return mix((0, blast), (0.65, pump * 0.5))
+    # subsonic and wide: a long, low blast with no crack and a heavier tail, then the pump
+    blast = gunshot(rng, calibre=55, supersonic=0.1, body=1.4, blast=0.1, size=1.5, wet=0.4, brass=False)
+    pump = mix((0, burst(rng, 0.08, 600, 5000, 0.01) + metal(rng, 0.08, 700, 5, 0.02, 1.0) * 0.5),
+               (0.16, metal(rng, 0.12, 950, 5, 0.02, 1.0) * 0.6 + burst(rng, 0.12, 800, 6000, 0.008)))
+    return mix((0, blast), (0.6, pump * 0.35))
 
 
 def gun_smg(rng):
-    return shots(rng, 6, 14, lambda r: gunshot(r, 0.6, 0.9, 0.5, 100, 0.7, 0.03), 0.03)
+    return shots(rng, 6, 14, lambda r: gunshot(r, calibre=130, supersonic=0.5, body=0.7, blast=0.022, size=0.6,
+                                               wet=0.22), 0.03)
 
 
 def gun_assault_rifle(rng):
-    return shots(rng, 4, 10, lambda r: gunshot(r, 1.0, 1.0, 0.7, 75, 1.0, 0.045), 0.03)
+    return shots(rng, 4, 10, lambda r: gunshot(r, calibre=95, supersonic=1.2, body=0.9, blast=0.035, size=1.0,
+                                               wet=0.3), 0.03)
 
 
 def gun_assault_rifle_silenced(rng):
-    return shots(rng, 4, 10, gun_pistol_silenced, 0.03)
+    return shots(rng, 4, 10, lambda r: silenced(r, 110), 0.03)
 
 
 def gun_ak47(rng):
-    single = lambda r: peaks(gunshot(r, 1.2, 0.8, 0.7, 65, 1.0, 0.05), [(600, 600, 1.0), (150, 200, 0.8), (3000, 3000, 0.5)])
+    single = lambda r: gunshot(r, calibre=75, supersonic=1.0, body=1.1, blast=0.045, size=1.0, wet=0.3)
     return shots(rng, 4, 9, single, 0.04)
 
 
 def gun_sniper(rng):
-    crack = gunshot(rng, 1.3, 1.4, 1.2, 60, 1.2, 0.05)
-    return delay(crack, 0.45, 0.3, 3, 1500)
+    shot = gunshot(rng, calibre=65, supersonic=1.8, body=1.2, blast=0.05, size=1.8, wet=0.35)
+    bolt = mix((0, metal(rng, 0.08, 1500, 5, 0.015, 0.8)), (0.25, metal(rng, 0.08, 1800, 5, 0.015, 0.8)))
+    return mix((0, delay(shot, 0.45, 0.25, 3, 1500)), (1.2, bolt * 0.2))
 
 
 def gun_minigun(rng):
     spin = saw(glide(40, 120, 2.2, 0.5), 2.2, 10) * 0.25 * contour([(0, 0), (0.2, 1), (0.9, 1), (1, 0)], 2.2)
-    fire_ = shots(rng, 36, 22, lambda r: gunshot(r, 0.5, 0.8, 0.3, 110, 0.4, 0.02), 0.02)
+    fire_ = shots(rng, 36, 22, lambda r: gunshot(r, calibre=110, supersonic=0.9, body=0.5, blast=0.015, size=0.5,
+                                                 wet=0.15, brass=False), 0.02)
     return mix((0, lowpass(spin, 1500)), (0.35, fire_))
 
 
@@ -469,23 +536,61 @@ def radio_static(rng):
     return edges(radio_band(static(rng, length, 0.5) + sweep + voices), 0.05, 0.2)
 
 
-def radio_emergency(rng):
-    body = radio_band(babble(rng, 5.0, excited=0.6) + static(rng, 5.0, 0.25))
-    alarm = saw(np.where(np.sin(2 * np.pi * 1.5 * time_axis(5.0)) > 0, 880, 660), 5.0, 8) * 0.12
-    return mix((0, squelch(rng)), (0.12, body + radio_band(alarm) * 0.5), (5.15, squelch(rng)))
+# What the radio says, in the game's three languages: English, Spanish, Portuguese.
+RADIO_LINES = {
+    "emergency": ("Mayday, mayday, this is an emergency. We're going down!",
+                  "Mayday, mayday, esto es una emergencia. ¡Nos estrellamos!",
+                  "Mayday, mayday, isto é uma emergência. Estamos caindo!"),
+    "emergency_zombie": ("Mayday! Mayday! I've been bitten... I can't hold her! No... no!",
+                         "¡Mayday! ¡Mayday! Me han mordido... ¡no puedo controlarlo! ¡No... no!",
+                         "Mayday! Mayday! Fui mordido... não consigo controlar! Não... não!"),
+    "military": ("This is military command. Go ahead, over.",
+                 "Aquí el mando militar. Adelante, cambio.",
+                 "Aqui é o comando militar. Prossiga, câmbio."),
+}
+SPEECH_VOICES = ("en-us", "es", "pt-br")
 
 
-def radio_emergency_zombie(rng):
-    talk = radio_band(babble(rng, 2.5, excited=0.9) + static(rng, 2.5, 0.3))
-    scream = v.scream(rng, False, 1.3, 1.0)
-    cry = radio_band(scream * 0.9 + static(rng, len(scream) / SR, 0.3)[: len(scream)])
-    snarls = radio_band(mix(*[(i * 0.3, v.snarl(rng, 0.6)) for i in range(3)], (0, static(rng, 1.5, 0.3))))
-    return mix((0, squelch(rng)), (0.12, talk), (2.6, cry), (3.8, snarls), (5.4, edges(static(rng, 1.2, 0.8))))
+def radio_voice(rng, line, language, excited):
+    """The line spoken by the speech synthesiser, then squeezed through a handheld radio: the band of a
+    small speaker, a driven amplifier, hiss and crackle, and the signal fading now and then."""
+    words = v.speak(RADIO_LINES[line][language], SPEECH_VOICES[language], speed=150 + 40 * excited,
+                    pitch=40 + 30 * excited)
+    words = words / (np.max(np.abs(words)) + 1e-9)
+    length = len(words) / SR
+    fading = 1 - 0.35 * np.clip(lowpass(rng.standard_normal(len(words)), 3, 1) * 40, 0, 1)
+    return radio_band(words * fading * 0.8 + static(rng, length, 0.12))
 
 
-def radio_military(rng):
-    body = radio_band(babble(rng, 4.0) + static(rng, 4.0, 0.15))
-    return mix((0, squelch(rng)), (0.15, body), (4.2, squelch(rng)))
+def radio_emergency(language=0):
+    def recipe(rng):
+        body = radio_voice(rng, "emergency", language, 0.7)
+        length = len(body) / SR
+        alarm = saw(np.where(np.sin(2 * np.pi * 1.5 * time_axis(length)) > 0, 880, 660), length, 8) * 0.08
+        return mix((0, squelch(rng)), (0.12, body + radio_band(alarm) * 0.4), (0.15 + length, squelch(rng)))
+
+    return recipe
+
+
+def radio_emergency_zombie(language=0):
+    def recipe(rng):
+        talk = radio_voice(rng, "emergency_zombie", language, 1.0)
+        at = 0.12 + len(talk) / SR
+        scream = v.scream(rng, False, 1.3, 1.0)
+        cry = radio_band(scream * 0.9 + static(rng, len(scream) / SR, 0.3)[: len(scream)])
+        snarls = radio_band(mix(*[(i * 0.3, v.snarl(rng, 0.6)) for i in range(3)], (0, static(rng, 1.5, 0.3))))
+        return mix((0, squelch(rng)), (0.12, talk), (at, cry), (at + 1.2, snarls),
+                   (at + 2.8, edges(static(rng, 1.2, 0.8))))
+
+    return recipe
+
+
+def radio_military(language=0):
+    def recipe(rng):
+        body = radio_voice(rng, "military", language, 0.0)
+        return mix((0, squelch(rng)), (0.15, body), (0.25 + len(body) / SR, squelch(rng)))
+
+    return recipe
 
 
 def radio_military_no_chat(rng):
@@ -564,7 +669,7 @@ def chopper(rng):
     thwop = lowpass(blades, 80, 1) * lowpass(coloured(length, rng, -3), 700) * 3
     turbine = sine(glide(2800, 3000, length)) * 0.05 + bandpass(white(length, rng), 2000, 4000) * 0.1
     env = contour([(0, 0), (0.4, 1), (0.8, 1), (1, 0)], length)
-    return edges((thwop + turbine + lowpass(coloured(length, rng, -6), 150) * 0.4) * env)
+    return edges((thwop + turbine + bandpass(coloured(length, rng, -6), 40, 150) * 0.4) * env)
 
 
 def chopper_crash(rng):
@@ -595,7 +700,8 @@ def intro_logo(rng):
 
 # ---------------------------------------------------------------- seamless loops
 
-LOOP = 12.0  # seconds of each ambient loop
+LOOP = 12.0  # seconds of the car's inside loop
+WIND = 32.0  # the wind and the rain are heard all game long: long and even enough not to be heard repeating
 
 
 def periodic_lfo(length, cycles, rng, phase=None):
@@ -609,33 +715,33 @@ def wrap_add(out, sig, start):
 
 
 def ambient_wind(rng):
-    n = n_of(LOOP)
-    base = coloured(LOOP, rng, -4, periodic=True)
-    gust = 0.55 + 0.25 * periodic_lfo(LOOP, 1, rng) + 0.15 * periodic_lfo(LOOP, 3, rng) + 0.05 * periodic_lfo(LOOP, 7, rng)
-    howl_f = 380 + 120 * periodic_lfo(LOOP, 2, rng)
-    howl = np.zeros(n)
-    for k, gain in ((1, 1.0), (2.02, 0.3)):
-        howl += np.sin(2 * np.pi * np.cumsum(howl_f * k) / SR) * gain
+    n = n_of(WIND)
+    base = coloured(WIND, rng, -4, periodic=True)
+    # many slow gusts of small depth rather than one deep swell: the level wanders by a few dB only
+    gust = 0.75 + sum(depth * periodic_lfo(WIND, cycles, rng)
+                      for cycles, depth in ((3, 0.08), (5, 0.06), (8, 0.05), (13, 0.04), (21, 0.03)))
+    howl_f = 380 + 120 * periodic_lfo(WIND, 4, rng)
     # the howl's phase must also close the loop: scale its frequency so the cycles are whole
     cycles = np.sum(howl_f) / SR
     howl = np.sin(2 * np.pi * np.cumsum(howl_f * (round(cycles) / cycles)) / SR)
     air = bandpass(base, 120, 1800, 1, circular=True)
-    whistle = bandpass(coloured(LOOP, rng, 0, periodic=True), 500, 900, 3, circular=True)
+    whistle = bandpass(coloured(WIND, rng, 0, periodic=True), 500, 900, 3, circular=True)
+    assert len(air) == n
     return air * gust + whistle * gust**2 * 0.4 + howl * 0.02 * gust**3
 
 
 def rain(rng, drops_per_second, heavy):
-    n = n_of(LOOP)
-    bed = bandpass(coloured(LOOP, rng, -1, periodic=True), 400, 9000, 1, circular=True) * (0.2 + 0.8 * heavy)
-    out = bed * (1 + 0.1 * periodic_lfo(LOOP, 2, rng))
+    n = n_of(WIND)
+    bed = bandpass(coloured(WIND, rng, -1, periodic=True), 400, 9000, 1, circular=True) * (0.2 + 0.8 * heavy)
+    out = bed * (1 + 0.1 * periodic_lfo(WIND, 2, rng))
     drop_len = n_of(0.04)
     td = np.arange(drop_len) / SR
-    for _ in range(int(drops_per_second * LOOP)):
+    for _ in range(int(drops_per_second * WIND)):
         f = rng.uniform(1500, 6000)
         d = np.sin(2 * np.pi * f * td) * np.exp(-td / rng.uniform(0.003, 0.01)) * rng.uniform(0.2, 1) ** 2
         wrap_add(out, d * 1.5, rng.integers(0, n))
     if heavy > 0.7:
-        out += lowpass(coloured(LOOP, rng, -6, periodic=True), 200, 1, circular=True) * 0.5
+        out += lowpass(coloured(WIND, rng, -6, periodic=True), 200, 1, circular=True) * 0.5
     return out
 
 
@@ -667,12 +773,12 @@ def engine(rng, length, idle_hz, electric):
             out += np.sin(2 * np.pi * f0 * k * t + rng.random() * 6) / k ** 0.9 * (1.4 if k % 2 == 0 else 1)
         out *= 1 + 0.15 * np.sin(2 * np.pi * snap(3) * t)
         out = lowpass(out, 1200, 2, circular=True)
-        out += lowpass(coloured(length, rng, -6, periodic=True), 400, 1, circular=True) * 0.8
+        out += bandpass(coloured(length, rng, -6, periodic=True), 40, 400, 2, circular=True) * 0.8
     return out
 
 
 def car_engine(rng):
-    return engine(rng, 4.0, 38, False)
+    return engine(rng, 4.0, 46, False)  # the firing rate in the audible low end
 
 
 def car_engine_electric(rng):
@@ -680,7 +786,8 @@ def car_engine_electric(rng):
 
 
 def car_inside(rng):
-    rumble = lowpass(coloured(LOOP, rng, -6, periodic=True), 250, 2, circular=True)
+    # the body's drone sits where a speaker can give it, 40 to 120 Hz, with some road roar above it
+    rumble = bandpass(coloured(LOOP, rng, -3, periodic=True), 40, 120, 2, circular=True) * 1.5
     road = bandpass(coloured(LOOP, rng, -3, periodic=True), 300, 2000, 1, circular=True) * 0.25
     rattle = np.zeros(n_of(LOOP))
     for _ in range(int(LOOP * 3)):
@@ -690,98 +797,99 @@ def car_inside(rng):
 
 # ---------------------------------------------------------------- the catalogue
 
-# name: (recipe, seed, dB RMS, loops)
+# name: (recipe, seed); the loudness of each comes from its family (families.py)
 EFFECTS = {}
 
 
-def add(name, recipe, seed=1, level=-18, loops=False):
-    EFFECTS[name] = (recipe, seed, level, loops)
+def add(name, recipe, seed=1):
+    EFFECTS[name] = (recipe, seed)
 
 
-add("ui_click", ui_click, level=-20)
-add("ui_notification", ui_notification, level=-22)
-add("ui_refuse", ui_refuse, level=-22)
-add("item_found", item_found, level=-22)
-add("item_throw_away", item_throw_away, level=-22)
-add("out_of_ammo", out_of_ammo, level=-21)
-add("building_complete", building_complete, level=-20)
+add("ui_click", ui_click)
+add("ui_notification", ui_notification)
+add("ui_refuse", ui_refuse)
+add("item_found", item_found)
+add("item_throw_away", item_throw_away)
+add("out_of_ammo", out_of_ammo)
+add("building_complete", building_complete)
 for i in range(1, 5):
-    add(f"scrap_{i}", scrap, seed=10 + i, level=-21)
-add("mine_place", mine_place, level=-22)
-add("electric_fence", electric_fence, level=-22)
-add("addiction", addiction, level=-24)
+    add(f"scrap_{i}", scrap, seed=10 + i)
+add("mine_place", mine_place)
+add("electric_fence", electric_fence)
+add("addiction", addiction)
 for i in range(1, 5):
-    add(f"eat_{i}", eat, seed=20 + i, level=-22)
-add("drink", drink, level=-24)
-add("pills", pills, level=-24)
-add("medkit", medkit, level=-19)
-add("adrenaline", adrenaline, level=-23)
-add("dog_eat", dog_eat, level=-22)
+    add(f"eat_{i}", eat, seed=20 + i)
+add("drink", drink)
+add("pills", pills)
+add("medkit", medkit)
+add("adrenaline", adrenaline)
+add("dog_eat", dog_eat)
 for i in range(1, 9):
-    add(f"death_female_{i}", death(True, (i - 1) / 7), seed=100 + i, level=-19)
+    add(f"death_female_{i}", death(True, (i - 1) / 7), seed=100 + i)
 for i in range(1, 14):
-    add(f"death_male_{i}", death(False, (i - 1) / 12), seed=200 + i, level=-19)
+    add(f"death_male_{i}", death(False, (i - 1) / 12), seed=200 + i)
 for i in range(1, 4):
-    add(f"dog_attack_{i}", dog_attack, seed=300 + i, level=-19)
+    add(f"dog_attack_{i}", dog_attack, seed=300 + i)
 for i in range(1, 3):
-    add(f"dog_death_{i}", dog_death, seed=310 + i, level=-20)
+    add(f"dog_death_{i}", dog_death, seed=310 + i)
 for i in range(1, 7):
-    add(f"horde_attack_{i}", horde_attack, seed=400 + i, level=-19)
+    add(f"horde_attack_{i}", horde_attack, seed=400 + i)
 for i in range(1, 3):
-    add(f"horde_burn_{i}", horde_burn, seed=410 + i, level=-19)
+    add(f"horde_burn_{i}", horde_burn, seed=410 + i)
 for i in range(1, 4):
-    add(f"brute_attack_{i}", brute_attack, seed=420 + i, level=-17)
+    add(f"brute_attack_{i}", brute_attack, seed=420 + i)
 for i in range(1, 3):
-    add(f"brute_appear_{i}", brute_appear, seed=430 + i, level=-17)
-add("brute_death", brute_death, seed=440, level=-17)
-add("screamer_call", screamer_call, seed=450, level=-15)
-add("puker_vomit", puker_vomit, seed=460, level=-19)
-add("zombies_appear", zombies_appear, seed=470, level=-19)
-add("horde_huge", horde_huge, seed=480, level=-18)
-add("step", step, seed=500, level=-27)
+    add(f"brute_appear_{i}", brute_appear, seed=430 + i)
+add("brute_death", brute_death, seed=440)
+add("screamer_call", screamer_call, seed=450)
+add("puker_vomit", puker_vomit, seed=460)
+add("zombies_appear", zombies_appear, seed=470)
+add("horde_huge", horde_huge, seed=480)
+add("step", step, seed=500)
 for i in range(1, 5):
-    add(f"step_forest_{i}", forest_step, seed=500 + i, level=-24.5)
-add("melee_unarmed", melee_unarmed, seed=510, level=-20)
-add("melee_knife", melee_knife, seed=511, level=-20)
-add("melee_axe", melee_axe, seed=512, level=-19)
+    add(f"step_forest_{i}", forest_step, seed=500 + i)
+add("melee_unarmed", melee_unarmed, seed=510)
+add("melee_knife", melee_knife, seed=511)
+add("melee_axe", melee_axe, seed=512)
 for i in range(1, 4):
-    add(f"melee_katana_{i}", melee_katana, seed=513 + i, level=-20)
-add("melee_guitar", melee_guitar, seed=517, level=-19)
-add("wood_chop", wood_chop, seed=518, level=-24)
-add("gun_pistol", gun_pistol, seed=600, level=-17)
-add("gun_pistol_silenced", gun_pistol_silenced, seed=601, level=-21)
-add("gun_shotgun", gun_shotgun, seed=602, level=-16)
-add("gun_smg", gun_smg, seed=603, level=-17)
-add("gun_assault_rifle", gun_assault_rifle, seed=604, level=-17)
-add("gun_assault_rifle_silenced", gun_assault_rifle_silenced, seed=605, level=-21)
-add("gun_ak47", gun_ak47, seed=606, level=-17)
-add("gun_sniper", gun_sniper, seed=607, level=-17)
-add("gun_minigun", gun_minigun, seed=608, level=-16)
-add("grenade_throw", grenade_throw, seed=610, level=-22)
-add("grenade_explosion", grenade_explosion, seed=611, level=-17)
-add("molotov_throw", molotov_throw, seed=612, level=-20)
-add("molotov_explosion", molotov_explosion, seed=613, level=-13)
-add("camp_raze", camp_raze, seed=620, level=-18)
-add("radio_static", radio_static, seed=700, level=-22)
-add("radio_emergency", radio_emergency, seed=701, level=-20)
-add("radio_emergency_zombie", radio_emergency_zombie, seed=702, level=-20)
-add("radio_military", radio_military, seed=703, level=-20)
-add("radio_military_no_chat", radio_military_no_chat, seed=704, level=-22)
-add("alarm_car", alarm_car, seed=710, level=-20)
-add("alarm_vault", alarm_vault, seed=711, level=-20)
-add("car_engine_start", car_engine_start, seed=800, level=-20)
-add("car_hit", car_hit, seed=801, level=-17)
-add("car_fill_gas", car_fill_gas, seed=802, level=-19)
-add("plane_arrive", plane_arrive, seed=810, level=-20)
-add("plane_depart", plane_depart, seed=811, level=-20)
-add("plane_crash", plane_crash, seed=812, level=-17)
-add("chopper", chopper, seed=813, level=-20)
-add("chopper_crash", chopper_crash, seed=814, level=-17)
-add("intro_logo", intro_logo, seed=900, level=-20)
-add("ambient_wind", ambient_wind, seed=1000, level=-26, loops=True)
-add("ambient_rain_light", ambient_rain_light, seed=1001, level=-28, loops=True)
-add("ambient_rain_medium", ambient_rain_medium, seed=1002, level=-25, loops=True)
-add("ambient_rain_heavy", ambient_rain_heavy, seed=1003, level=-22, loops=True)
-add("car_engine", car_engine, seed=1010, level=-22, loops=True)
-add("car_engine_electric", car_engine_electric, seed=1011, level=-24, loops=True)
-add("car_inside", car_inside, seed=1012, level=-26, loops=True)
+    add(f"melee_katana_{i}", melee_katana, seed=513 + i)
+add("melee_guitar", melee_guitar, seed=517)
+add("wood_chop", wood_chop, seed=518)
+add("gun_pistol", gun_pistol, seed=600)
+add("gun_pistol_silenced", gun_pistol_silenced, seed=601)
+add("gun_shotgun", gun_shotgun, seed=602)
+add("gun_smg", gun_smg, seed=603)
+add("gun_assault_rifle", gun_assault_rifle, seed=604)
+add("gun_assault_rifle_silenced", gun_assault_rifle_silenced, seed=605)
+add("gun_ak47", gun_ak47, seed=606)
+add("gun_sniper", gun_sniper, seed=607)
+add("gun_minigun", gun_minigun, seed=608)
+add("grenade_throw", grenade_throw, seed=610)
+add("grenade_explosion", grenade_explosion, seed=611)
+add("molotov_throw", molotov_throw, seed=612)
+add("molotov_explosion", molotov_explosion, seed=613)
+add("camp_raze", camp_raze, seed=620)
+add("radio_static", radio_static, seed=700)
+for language, suffix in enumerate(("", "_es", "_pt")):
+    add("radio_emergency" + suffix, radio_emergency(language), seed=701)
+    add("radio_emergency_zombie" + suffix, radio_emergency_zombie(language), seed=702)
+    add("radio_military" + suffix, radio_military(language), seed=703)
+add("radio_military_no_chat", radio_military_no_chat, seed=704)
+add("alarm_car", alarm_car, seed=710)
+add("alarm_vault", alarm_vault, seed=711)
+add("car_engine_start", car_engine_start, seed=800)
+add("car_hit", car_hit, seed=801)
+add("car_fill_gas", car_fill_gas, seed=802)
+add("plane_arrive", plane_arrive, seed=810)
+add("plane_depart", plane_depart, seed=811)
+add("plane_crash", plane_crash, seed=812)
+add("chopper", chopper, seed=813)
+add("chopper_crash", chopper_crash, seed=814)
+add("intro_logo", intro_logo, seed=900)
+add("ambient_wind", ambient_wind, seed=1000)
+add("ambient_rain_light", ambient_rain_light, seed=1001)
+add("ambient_rain_medium", ambient_rain_medium, seed=1002)
+add("ambient_rain_heavy", ambient_rain_heavy, seed=1003)
+add("car_engine", car_engine, seed=1010)
+add("car_engine_electric", car_engine_electric, seed=1011)
+add("car_inside", car_inside, seed=1012)

@@ -197,8 +197,10 @@ def put_drums(score, at, bars, bpb, style, vel):
 
 
 def compose(seed, key, tempo, bpb, progs, form, instruments, mel_range=(5, 14), drums=None, bass_pattern="long",
-            arp_shape=(0, 1, 2, 3, 2, 1), arp_step=0.5, volumes=None, extra=None, bass_octave=-1):
-    """Builds a piece from sections; each section is (progression index, roles, velocity)."""
+            arp_shape=(0, 1, 2, 3, 2, 1), arp_step=0.5, volumes=None, extra=None, bass_octave=-1, loops=False):
+    """Builds a piece from sections; each section is (progression index, roles, velocity).
+
+    A piece that loops has no ending: its last bar runs on into its first, and `loop_beats` says where."""
     rng = np.random.default_rng(seed)
     s = Score(tempo=tempo, programs=instruments, volumes=volumes or {})
     s.pans = {MEL: 58, COUNTER: 74, PAD: 64, ARP: 44, BASS: 64, EXTRA: 84}
@@ -225,6 +227,9 @@ def compose(seed, key, tempo, bpb, progs, form, instruments, mel_range=(5, 14), 
         if "extra" in roles and extra:
             extra(s, key, prog, at, bpb, vel)
         at += bars * bpb
+    if loops:
+        s.loop_beats = at
+        return s
     # ending: a slowing cadence to the tonic held under a fading chord
     s.tempo_curve = [(at - 2 * bpb, 1.15), (at - bpb, 1.35)]
     final = [(0,)]
@@ -256,7 +261,7 @@ def music_menu():
     form = [(0, {"pad", "arp"}, 60), (0, {"pad", "arp", "bass", "mel"}, 70), (1, {"pad", "bass", "counter", "arp"}, 72),
             (0, {"pad", "arp", "bass", "mel", "counter"}, 80), (1, {"pad", "bass", "mel"}, 66)]
     return compose(11, key, 66, 4, progs, form,
-                   {MEL: PIANO, COUNTER: CELLO, PAD: SLOW_STRINGS, ARP: HARP, BASS: CONTRABASS})
+                   {MEL: PIANO, COUNTER: CELLO, PAD: SLOW_STRINGS, ARP: HARP, BASS: CONTRABASS}, loops=True)
 
 
 def music_game_1():
@@ -306,13 +311,14 @@ def music_game_4():
 def music_brute():
     key = Key(42, "phrygian")  # F# phrygian, driving
     progs = [[0, 0, 1, 0, 0, 0, 6, 1], [5, 5, 1, 1, 3, 3, 1, 4]]
-    form = [(0, {"bass", "drums"}, 70), (0, {"bass", "drums", "pad", "extra"}, 80), (1, {"bass", "drums", "mel", "pad"}, 88),
+    # it loops while the brute closes in: it ends as it begins, so the repeat is one more bar of the chase
+    form = [(0, {"bass", "drums", "pad", "extra"}, 85), (1, {"bass", "drums", "mel", "pad"}, 88),
             (0, {"bass", "drums", "mel", "extra", "pad"}, 95), (1, {"bass", "drums", "counter", "extra", "pad"}, 92),
-            (0, {"bass", "drums", "mel", "counter", "extra", "pad"}, 100)]
+            (0, {"bass", "drums", "mel", "counter", "extra", "pad"}, 100), (1, {"bass", "drums", "pad", "extra"}, 88)]
     return compose(61, key, 112, 4, progs, form,
                    {MEL: STRINGS, COUNTER: HORN, PAD: CHOIR, BASS: CELLO, EXTRA: BRASS},
                    mel_range=(2, 11), drums="war", bass_pattern="ostinato", extra=brass_stabs,
-                   volumes={DRUMS: 120, BASS: 110, EXTRA: 85}, bass_octave=0)
+                   volumes={DRUMS: 120, BASS: 110, EXTRA: 85}, bass_octave=0, loops=True)
 
 
 # ---------------------------------------------------------------- stings

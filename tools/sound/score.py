@@ -24,6 +24,7 @@ class Score:
     pans: dict = field(default_factory=dict)  # channel -> controller 10 value
     notes: list = field(default_factory=list)  # (beat, beats, channel, key, velocity)
     tempo_curve: list = field(default_factory=list)  # (from beat, factor) slowing towards the end
+    loop_beats: float = 0  # for a piece that loops, the beat at which it starts again
 
     def note(self, beat, beats, channel, key, velocity):
         if 0 <= key < 128 and velocity > 0:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -11,6 +12,7 @@
 #include "engine/app/assets.h"
 #include "engine/app/detail/platform.h"
 #include "engine/app/platform_log.h"
+#include "engine/app/renderer_choice.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/renderer.h"
@@ -99,6 +101,22 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
     LogPlatformFault(std::string("SDL cannot start: ") + SDL_GetError());
   }
   if (!p.headless) {
+    // Asked before the display is opened here: the probe opens its own, in a process of its own.
+    const char* environment = SDL_getenv("SDL_RENDER_DRIVER");
+    const std::string_view fromEnvironment = environment ? environment : "";
+    const bool asked = !options.renderer.empty() || !fromEnvironment.empty();
+    const RendererChoice choice =
+        ChooseRenderer(options.renderer, fromEnvironment, asked ? std::nullopt : ProbeOpenGlRenderer());
+    p.softwareRenderer = choice.software();
+    if (p.softwareRenderer) {
+      // Frames go straight to the window, not through an OpenGL texture.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (!choice.driver.empty()) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
+    }
+    LogPlatformNote("Renderer: " + (choice.driver.empty() ? std::string("accelerated") : choice.driver));
+  }
+  if (!p.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       LogPlatformFault(std::string("No display: ") + SDL_GetError());
     } else if (!HasRealDisplay()) {
@@ -111,8 +129,10 @@ App::App(AppOptions options) : platform_(std::make_unique<Platform>()), input_(s
       SDL_GetDisplayBounds(0, &bounds);
       if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
       // The accelerated renderer draws with OpenGL; a window made without it would be made again
-      // when the renderer starts, which a desktop with no window manager answers slowly.
-      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+      // when the renderer starts, which a desktop with no window manager answers slowly. The
+      // software renderer's window has none, so that no OpenGL library is ever loaded.
+      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+      if (!p.softwareRenderer) flags |= SDL_WINDOW_OPENGL;
       int w = std::min(p.windowSize.width, usable.w), h = std::min(p.windowSize.height, usable.h);
       int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
       if (p.fullScreen) {
@@ -202,9 +222,20 @@ int App::Run() {
     const bool draw = ShouldDraw(std::chrono::duration<double>(start - lastDraw).count());
     if (draw) lastDraw = start;
     Step(seconds, draw);
-    const double budget = paused_ ? kPausedFrameSeconds : kFrameSeconds;
-    std::this_thread::sleep_until(
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget)));
+    if (!paused_ && !drawOnDemand_ && IsLively()) {
+      std::this_thread::sleep_until(
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)));
+      continue;
+    }
+    // Nothing asks for every frame: the loop sleeps until something happens or the next idle
+    // frame is due, and costs nothing in between.
+    const double due =
+        paused_ || drawOnDemand_
+            ? kPausedFrameSeconds
+            : kIdleDrawSeconds - std::chrono::duration<double>(Clock::now() - lastDraw).count();
+    const int wait =
+        static_cast<int>(std::ceil(std::clamp(due, kFrameSeconds, kPausedFrameSeconds * 2) * 1000));
+    if (!redraw_ && !pending_) SDL_WaitEventTimeout(nullptr, wait);
   }
   return 0;
 }
@@ -214,8 +245,11 @@ int App::Run() {
 bool App::ShouldDraw(double sinceLastDraw) const {
   if (redraw_) return true;
   if (paused_ || drawOnDemand_) return false;
-  const bool lively = time_ - lastInputAt_ < kFullRateAfterInput || (screen_ && screen_->IsBusy());
-  return lively || sinceLastDraw >= kIdleDrawSeconds;
+  return IsLively() || sinceLastDraw >= kIdleDrawSeconds;
+}
+
+bool App::IsLively() const {
+  return time_ - lastInputAt_ < kFullRateAfterInput || (screen_ && screen_->IsBusy());
 }
 
 void App::Step(double seconds, bool draw) {

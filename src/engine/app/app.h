@@ -41,6 +41,9 @@ struct AppOptions {
   // window size, and time passes only through Step.
   bool headless = false;
   std::filesystem::path assets{};  // empty: FindAssetsFolder()
+  // SDL's name of the renderer to draw with ("software", "opengl", ...); empty: SDL_RENDER_DRIVER,
+  // else the one that suits the machine (see renderer_choice.h).
+  std::string renderer{};
 };
 
 // What others attach to the frame: the clocks and the scheduler live above the platform.
@@ -142,6 +145,8 @@ class App {
   struct Platform;  // the SDL side
 
  private:
+  // Input came lately or the screen plays something: every frame is drawn.
+  bool IsLively() const;
   bool ShouldDraw(double sinceLastDraw) const;
   void ProcessEvents();
   void ProcessFinger(PointerEvent::Kind kind, std::int64_t finger, Vec2 at);

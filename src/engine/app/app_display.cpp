@@ -20,6 +20,10 @@ bool App::Platform::MakeRenderer(bool vsync) {
     return renderer != nullptr;
   }
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (softwareRenderer) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer != nullptr;
+  }
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
   if (!renderer) {
     // No GPU: SDL draws in software onto the window.

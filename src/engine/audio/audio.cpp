@@ -4,9 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -28,13 +31,113 @@ struct MusicData {
   int channel = -1;
 };
 
+// Channels kept for music decoded into memory; effects play on the others.
+constexpr int kMusicChannels = 6;
+constexpr int kChannels = 40;
+
+// A channel's fade: set by the game's thread before `fading` is raised, then run on the sound thread.
+struct Voice {
+  std::atomic<bool> fading{false};
+  std::atomic<bool> silent{false};  // faded out: only waits to be halted
+  float gain = 1;
+  float step = 0;
+};
+
+// The master bus: headroom, a compressor that holds a pile of loud sounds near the level of one, then a
+// limiter that looks a little ahead. The gain that each sample needs
+// to stay under the ceiling is held as a minimum over the look-ahead, recovers slowly, and is smoothed
+// by a running mean over the look-ahead; the sound is delayed by as much, so the gain is already down
+// when a peak arrives, with no step in it.
+struct Bus {
+  static constexpr std::size_t kLookAhead = 66;  // 1.5 ms
+  std::array<Voice, kChannels> voices;
+
+  std::array<float, 2 * kLookAhead> delay{};  // stereo frames
+  std::array<float, kLookAhead + 1> wanted{};
+  std::array<float, kLookAhead> held{};
+  std::size_t at = 0;
+  std::size_t wantedAt = 0;
+  double heldSum = static_cast<double>(kLookAhead);
+  float release = 1;
+  double power = 0;  // the compressor's running mean square
+  bool floating = false;
+
+  // Above the threshold the compressor lets through a sixth of each dB; one sound at a time stays near it.
+  static constexpr double kThreshold = 0.0063;  // -22 dB as a mean square: one loud effect at its level
+  static constexpr double kRatio = 6;
+
+  std::mutex tapMutex;
+  std::function<void(std::span<const float>)> tap;
+
+  Bus() {
+    wanted.fill(1);
+    held.fill(1);
+  }
+
+  void Process(float* samples, std::size_t frames) {
+    static const float kRecover = static_cast<float>(1 - std::exp(-1.0 / (0.12 * engine::Audio::kRate)));
+    static const double kRise = 1 - std::exp(-1.0 / (0.03 * engine::Audio::kRate));
+    static const double kFall = 1 - std::exp(-1.0 / (0.4 * engine::Audio::kRate));
+    for (std::size_t i = 0; i < frames; ++i) {
+      float& left = samples[2 * i];
+      float& right = samples[2 * i + 1];
+      const double square =
+          0.5 * (left * left + right * right) * engine::Audio::kHeadroom * engine::Audio::kHeadroom;
+      power += (square - power) * (square > power ? kRise : kFall);
+      const float squeeze = power > kThreshold
+                                ? static_cast<float>(std::pow(power / kThreshold, 0.5 * (1 / kRatio - 1)))
+                                : 1.0f;
+      const float inLeft = left * engine::Audio::kHeadroom * squeeze;
+      const float inRight = right * engine::Audio::kHeadroom * squeeze;
+      const float peak = std::max(std::abs(inLeft), std::abs(inRight));
+      wanted[wantedAt] = peak > engine::Audio::kCeiling ? engine::Audio::kCeiling / peak : 1.0f;
+      wantedAt = (wantedAt + 1) % wanted.size();
+      const float least = *std::min_element(wanted.begin(), wanted.end());
+      release = std::min(least, release + (1 - release) * kRecover);
+      heldSum += release - held[at];
+      held[at] = release;
+      const float gain = static_cast<float>(heldSum / static_cast<double>(kLookAhead));
+      const float outLeft = delay[2 * at] * gain;
+      const float outRight = delay[2 * at + 1] * gain;
+      delay[2 * at] = inLeft;
+      delay[2 * at + 1] = inRight;
+      at = (at + 1) % kLookAhead;
+      // The mean never rises above what the delayed sample needs; the clamp only guards rounding.
+      left = std::clamp(outLeft, -engine::Audio::kCeiling, engine::Audio::kCeiling);
+      right = std::clamp(outRight, -engine::Audio::kCeiling, engine::Audio::kCeiling);
+    }
+  }
+};
+
 }  // namespace detail
 
 namespace {
 
-// Channels kept for music decoded into memory; effects play on the others.
-constexpr int kMusicChannels = 6;
-constexpr int kChannels = 40;
+using detail::kChannels;
+using detail::kMusicChannels;
+
+void FadeEffect(int /*channel*/, void* stream, int length, void* data) {
+  auto& voice = *static_cast<detail::Voice*>(data);
+  if (!voice.fading.load(std::memory_order_acquire)) return;
+  auto* samples = static_cast<float*>(stream);
+  const int count = length / static_cast<int>(sizeof(float));
+  for (int i = 0; i < count; i += 2) {
+    samples[i] *= voice.gain;
+    samples[i + 1] *= voice.gain;
+    voice.gain = std::max(0.0f, voice.gain - voice.step);
+  }
+  if (voice.gain <= 0) voice.silent.store(true, std::memory_order_release);
+}
+
+void MasterBus(void* data, Uint8* stream, int length) {
+  auto& bus = *static_cast<detail::Bus*>(data);
+  if (!bus.floating) return;
+  auto* samples = reinterpret_cast<float*>(stream);
+  const std::size_t frames = static_cast<std::size_t>(length) / (2 * sizeof(float));
+  bus.Process(samples, frames);
+  std::lock_guard lock(bus.tapMutex);
+  if (bus.tap) bus.tap(std::span<const float>(samples, 2 * frames));
+}
 
 int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -66,8 +169,12 @@ SoundSource::SoundSource(Audio& audio, std::string name)
     : audio_(audio), name_(std::move(name)), data_(std::make_unique<detail::SoundData>()) {}
 
 SoundSource::~SoundSource() {
-  Stop();
-  if (data_->chunk) Mix_FreeChunk(data_->chunk);
+  if (!data_->chunk) return;
+  // Every channel still holding the chunk, fading ones too, lets go of it before it is freed.
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_GetChunk(channel) == data_->chunk) Mix_HaltChannel(channel);
+  }
+  Mix_FreeChunk(data_->chunk);
 }
 
 void SoundSource::Play() {
@@ -95,22 +202,29 @@ void SoundSource::Play() {
     silentLoop_ = loop_ && !audio_.HasDevice();
     return;
   }
-  std::erase_if(d.voices,
-                [&d](int channel) { return !Mix_Playing(channel) || Mix_GetChunk(channel) != d.chunk; });
+  std::erase_if(d.voices, [this, &d](int channel) {
+    return !Mix_Playing(channel) || Mix_GetChunk(channel) != d.chunk || audio_.IsFading(channel);
+  });
+  // Two shots in one frame are one shot: played twice they would only be one sound 6 dB louder.
+  if (startFrame_ == audio_.frame_ && !d.voices.empty()) return;
   while (static_cast<int>(d.voices.size()) >= maxVoices_) {
-    Mix_HaltChannel(d.voices.front());
+    audio_.FadeOut(d.voices.front());
     d.voices.erase(d.voices.begin());
   }
   Mix_VolumeChunk(d.chunk, MixVolume(volume_));
-  const int channel = Mix_PlayChannel(-1, d.chunk, loop_ ? -1 : 0);
-  if (channel >= 0) d.voices.push_back(channel);
+  const int channel = audio_.FreeChannel(false);
+  if (channel >= 0 && audio_.StartOn(channel, d.chunk, loop_)) {
+    d.voices.push_back(channel);
+    startFrame_ = audio_.frame_;
+  }
 }
 
 void SoundSource::Stop() {
   silentLoop_ = false;
+  startFrame_ = -1;
   auto& d = *data_;
   for (const int channel : d.voices) {
-    if (Mix_GetChunk(channel) == d.chunk) Mix_HaltChannel(channel);
+    if (Mix_GetChunk(channel) == d.chunk) audio_.FadeOut(channel);
   }
   d.voices.clear();
 }
@@ -118,8 +232,8 @@ void SoundSource::Stop() {
 int SoundSource::PlayingVoices() const {
   const auto& d = *data_;
   if (!d.chunk) return silentLoop_ ? 1 : 0;
-  return static_cast<int>(std::count_if(d.voices.begin(), d.voices.end(), [&d](int channel) {
-    return Mix_Playing(channel) && Mix_GetChunk(channel) == d.chunk;
+  return static_cast<int>(std::count_if(d.voices.begin(), d.voices.end(), [this, &d](int channel) {
+    return Mix_Playing(channel) && Mix_GetChunk(channel) == d.chunk && !audio_.IsFading(channel);
   }));
 }
 
@@ -186,10 +300,9 @@ void MusicTrack::Poll() {
     Mix_FreeChunk(chunk);
     return;
   }
-  for (int channel = 0; channel < kMusicChannels; ++channel) {
-    if (Mix_Playing(channel)) continue;
-    Mix_VolumeChunk(chunk, MixVolume(volume_));
-    if (Mix_PlayChannel(channel, chunk, loop_ ? -1 : 0) < 0) break;
+  const int channel = audio_.FreeChannel(true);
+  Mix_VolumeChunk(chunk, MixVolume(volume_));
+  if (channel >= 0 && audio_.StartOn(channel, chunk, loop_)) {
     d.chunk = chunk;
     d.channel = channel;
     return;
@@ -202,14 +315,19 @@ void MusicTrack::Stop() {
   playing_ = false;
   auto& d = *data_;
   if (d.stream) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(d.stream);
+    // The streamed music fades in steps of the device's blocks; it keeps the stream until it is silent.
+    if (volume_ > 0 && Mix_PlayingMusic() &&
+        Mix_FadeOutMusic(static_cast<int>(4 * Audio::kFadeSeconds * 1000))) {
+      audio_.fadingStream_ = d.stream;
+    } else {
+      Mix_HaltMusic();
+      Mix_FreeMusic(d.stream);
+      audio_.streamTaken_ = false;
+    }
     d.stream = nullptr;
-    audio_.streamTaken_ = false;
   }
   if (d.chunk) {
-    Mix_HaltChannel(d.channel);
-    Mix_FreeChunk(d.chunk);
+    audio_.Retire(d.channel, d.chunk);
     d.chunk = nullptr;
     d.channel = -1;
   }
@@ -229,22 +347,35 @@ Audio::Audio(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)
     return;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
     LogPlatformNote(std::string("No sound device: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   device_ = true;
+  bus_ = std::make_unique<detail::Bus>();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  bus_->floating = format == AUDIO_F32SYS && channels == 2 && frequency == kRate;
+  if (!bus_->floating) LogPlatformNote("The sound device does not mix in floating point: no limiter");
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kMusicChannels);
+  Mix_SetPostMix(MasterBus, bus_.get());
 }
 
 Audio::~Audio() {
+  if (device_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   StopAll();
+  Update();
   music_.clear();
   sources_.clear();
   if (device_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -273,7 +404,73 @@ MusicTrack& Audio::Music(std::string_view name) {
 }
 
 void Audio::Update() {
+  ++frame_;
+  if (!device_) return;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    auto& voice = bus_->voices[channel];
+    if (voice.silent.load(std::memory_order_acquire) || (voice.fading && !Mix_Playing(channel))) {
+      Mix_HaltChannel(channel);
+      voice.fading = false;
+      voice.silent = false;
+    }
+  }
+  std::erase_if(retired_, [](const std::pair<int, void*>& retired) {
+    if (Mix_Playing(retired.first) && Mix_GetChunk(retired.first) == retired.second) return false;
+    Mix_FreeChunk(static_cast<Mix_Chunk*>(retired.second));
+    return true;
+  });
+  if (fadingStream_ && !Mix_PlayingMusic()) {
+    Mix_FreeMusic(static_cast<Mix_Music*>(fadingStream_));
+    fadingStream_ = nullptr;
+    streamTaken_ = false;
+  }
   for (auto& [name, track] : music_) track->Poll();
+}
+
+int Audio::FreeChannel(bool music) const {
+  const int first = music ? 0 : kMusicChannels;
+  const int end = music ? kMusicChannels : kChannels;
+  for (int channel = first; channel < end; ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+  }
+  return -1;
+}
+
+bool Audio::StartOn(int channel, void* chunk, bool loop) {
+  auto& voice = bus_->voices[channel];
+  Mix_UnregisterAllEffects(channel);
+  voice.fading = false;
+  voice.silent = false;
+  voice.gain = 1;
+  if (bus_->floating) Mix_RegisterEffect(channel, FadeEffect, nullptr, &voice);
+  return Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(chunk), loop ? -1 : 0) >= 0;
+}
+
+void Audio::FadeOut(int channel) {
+  if (!device_ || channel < 0 || channel >= kChannels || !Mix_Playing(channel)) return;
+  if (!bus_->floating) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  auto& voice = bus_->voices[channel];
+  if (voice.fading.load(std::memory_order_acquire)) return;
+  voice.step = static_cast<float>(1.0 / (kFadeSeconds * kRate));
+  voice.fading.store(true, std::memory_order_release);
+}
+
+bool Audio::IsFading(int channel) const {
+  return device_ && channel >= 0 && channel < kChannels && bus_->voices[channel].fading.load();
+}
+
+void Audio::Retire(int channel, void* chunk) {
+  FadeOut(channel);
+  retired_.emplace_back(channel, chunk);
+}
+
+void Audio::SetOutputTap(std::function<void(std::span<const float>)> tap) {
+  if (!bus_) return;
+  std::lock_guard lock(bus_->tapMutex);
+  bus_->tap = std::move(tap);
 }
 
 void Audio::StopAll() {

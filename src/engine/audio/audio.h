@@ -2,13 +2,20 @@
 // most a few at once of one sound; music tracks loop unless told not to, and several can go on together (the
 // game fades between them), each starting at volume 0 unless it was given one. Without a sound device every
 // call is harmless and nothing plays. With STRAGGLERS_SOUND_LOG set, each start is logged with its volume.
+//
+// Everything is mixed in floating point onto a master bus that leaves headroom and ends in a look-ahead
+// limiter, so that no pile of sounds reaches full scale. Every stop, and every voice taken from a sound
+// for a newer one, fades out over a few milliseconds instead of cutting off with a click.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +24,7 @@ class Audio;
 namespace detail {
 struct SoundData;
 struct MusicData;
+struct Bus;
 }  // namespace detail
 
 class SoundSource {
@@ -26,7 +34,8 @@ class SoundSource {
   SoundSource(const SoundSource&) = delete;
   SoundSource& operator=(const SoundSource&) = delete;
 
-  // Plays it once more on a free voice; past the cap the oldest voice of this sound stops.
+  // Plays it once more on a free voice; past the cap the oldest voice of this sound fades out. Started
+  // again within the same frame (between two Audio::Update) it is not doubled.
   void Play();
   void Stop();
   bool IsPlaying() const { return PlayingVoices() > 0; }
@@ -47,6 +56,7 @@ class SoundSource {
   bool loop_ = false;
   bool silentLoop_ = false;  // a loop started with no device, until it is stopped
   int maxVoices_ = kDefaultMaxVoices;
+  long long startFrame_ = -1;  // the mixer's frame of the last start
   std::unique_ptr<detail::SoundData> data_;
 };
 
@@ -100,11 +110,35 @@ class Audio {
   // Whether the one streamed music is in use (the others are decoded into memory).
   bool IsStreamTaken() const { return streamTaken_; }
 
+  // Called on the sound thread with every block of the master bus as it goes to the device: interleaved
+  // stereo floats at kRate, after the limiter. An empty function removes it.
+  void SetOutputTap(std::function<void(std::span<const float>)> tap);
+
+  static constexpr int kRate = 44100;
+  static constexpr float kHeadroom = 0.708f;  // -3 dB on the sum of every voice
+  static constexpr float kCeiling = 0.891f;   // -1 dBFS: the limiter keeps every sample below it
+  static constexpr double kFadeSeconds = 0.015;
+
  private:
   friend class MusicTrack;
+  friend class SoundSource;
+  // A voice free for effects (or for music decoded into memory), or -1.
+  int FreeChannel(bool music) const;
+  // Starts the chunk on that free channel at full fade gain.
+  bool StartOn(int channel, void* chunk, bool loop);
+  // Fades the channel out; the next Update halts it once silent.
+  void FadeOut(int channel);
+  bool IsFading(int channel) const;
+  // Halts and frees the chunk once its channel has faded.
+  void Retire(int channel, void* chunk);
+
   std::filesystem::path folder_;
   bool device_ = false;
   bool streamTaken_ = false;
+  void* fadingStream_ = nullptr;  // the streamed music fading out after its Stop
+  long long frame_ = 0;
+  std::unique_ptr<detail::Bus> bus_;
+  std::vector<std::pair<int, void*>> retired_;
   std::map<std::string, std::unique_ptr<SoundSource>, std::less<>> sources_;
   std::map<std::string, std::unique_ptr<MusicTrack>, std::less<>> music_;
 };

@@ -131,6 +131,7 @@ bool RendererState::TakeLayerSlot(Layer& layer) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetTextureBlendMode(fresh->texture, premultiplied) != 0) {
       SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+      fresh->straight = true;
     }
     // Laid one to one on whole pixels, where the nearest pixel is the same as a blend of four and
     // much cheaper for a renderer without a GPU.
@@ -159,6 +160,23 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   DestroyTarget(page->texture);
   freedAt = frame;
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
+}
+
+void RendererState::StraightenSlot(const Layer& layer) {
+  const SDL_Rect& area = layer.area;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+  SDL_RenderSetClipRect(sdl, nullptr);
+  if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) return;
+  for (std::uint32_t& p : pixels) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0 || a == 255) continue;
+    const auto channel = [&](int shift) {
+      const std::uint32_t c = (p >> shift & 0xff) * 255 + a / 2;
+      return std::min<std::uint32_t>(255, c / a) << shift;
+    };
+    p = (a << 24) | channel(16) | channel(8) | channel(0);
+  }
+  SDL_UpdateTexture(layer.page->texture, &area, pixels.data(), area.w * 4);
 }
 
 void RendererState::Rebind(SDL_Renderer* renderer) {
@@ -567,14 +585,23 @@ void Renderer::EndLayer() {
   if (!s.openLayer) return;
   const auto open = *s.openLayer;
   s.openLayer.reset();
+  if (!open.layer) {
+    if (open.drawing) {
+      s.Flush();
+      s.pixelShift = {};
+      if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
+      s.ApplyClip();
+    }
+    return;
+  }
+  auto& layer = *open.layer;
   if (open.drawing) {
     s.Flush();
     s.pixelShift = {};
+    if (s.rasterising && layer.page && layer.page->straight && open.drewSomething) s.StraightenSlot(layer);
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
   }
-  if (!open.layer) return;
-  auto& layer = *open.layer;
   // Laying a clear part of the picture costs as much as a full one, so only the part that holds
   // something is laid, and a layer with nothing in it (all of it under the cover, say) keeps no
   // picture at all.

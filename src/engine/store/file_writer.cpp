@@ -108,18 +108,19 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) {
     return std::nullopt;
   }
   struct stat status {};
-  std::optional<std::string> text;
-  if (::fstat(fd, &status) != 0) {
-    log::Error("Cannot read {}: {}", path.string(), ErrorText(errno));
-  } else if (!S_ISREG(status.st_mode)) {
-    log::Error("Not read: {} is not a plain file", path.string());
-  } else if (std::string read; ReadAll(fd, read)) {
-    text = std::move(read);
-  } else {
-    log::Error("Cannot read {}: {}", path.string(), ErrorText(errno));
-  }
+  const bool known = ::fstat(fd, &status) == 0;
+  const bool plain = known && S_ISREG(status.st_mode);
+  std::string text;
+  const bool read = plain && ReadAll(fd, text);
+  const int error = errno;
   ::close(fd);
-  return text;
+  if (read) return text;
+  if (known && !plain) {
+    log::Error("Not read: {} is not a plain file", path.string());
+  } else {
+    log::Error("Cannot read {}: {}", path.string(), ErrorText(error));
+  }
+  return std::nullopt;
 }
 
 FileWriter::FileWriter() : thread_([this](std::stop_token stop) { Run(stop); }) {}

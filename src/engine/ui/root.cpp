@@ -63,11 +63,14 @@ void Root::Layout() {
 
 void Root::PlaceLayers() {
   const Rect canvas{0, 0, canvas_.w, canvas_.h};
-  const auto keepOnCanvas = [&](Node& child, Vec2 at) {
-    const Size s = child.Measured();
+  const auto onCanvas = [&](Size s, Vec2 at) {
     at.x = std::max(0.0f, std::min(at.x, canvas_.w - s.w));
     at.y = std::max(0.0f, std::min(at.y, canvas_.h - s.h));
-    child.Arrange(measurer_, {at.x, at.y, s.w, s.h});
+    return Rect{at.x, at.y, s.w, s.h};
+  };
+  const auto keepsClear = [&](const Rect& r) {
+    return std::none_of(keepClear_.begin(), keepClear_.end(),
+                        [&r](const Node* n) { return n->IsShown() && n->Bounds().Overlaps(r); });
   };
   drag_->Measure(measurer_, canvas_.w);
   drag_->Arrange(measurer_, canvas);
@@ -78,11 +81,28 @@ void Root::PlaceLayers() {
   tooltip_->Measure(measurer_, std::min(canvas_.w, kTooltipWidest));
   tooltip_->Arrange(measurer_, canvas);
   for (auto& child : tooltip_->Children()) {
-    // Below and right of the pointer; above it, or further left, where that leaves the canvas.
+    // Below and right of the pointer; above it, or further left, where that leaves the canvas;
+    // left of the pointer where the right side would lie on what must stay readable.
     const Size s = child->Measured();
     Vec2 at{pointer_.x + kTooltipBelowPointer.x, pointer_.y + kTooltipBelowPointer.y};
     if (at.y + s.h > canvas_.h) at.y = pointer_.y - kTooltipAbovePointer - s.h;
-    keepOnCanvas(*child, at);
+    Rect placed = onCanvas(s, at);
+    if (!keepsClear(placed)) {
+      // Left of the pointer, or, where the pointer is next to them, left of what must be read.
+      float leftOfReadable = pointer_.x;
+      for (const Node* n : keepClear_) {
+        if (n->IsShown())
+          leftOfReadable = std::min(leftOfReadable, n->Bounds().x - kTooltipBelowPointer.x / 4);
+      }
+      for (const float x : {pointer_.x - kTooltipBelowPointer.x - s.w, leftOfReadable - s.w}) {
+        const Rect left = onCanvas(s, {x, at.y});
+        if (keepsClear(left)) {
+          placed = left;
+          break;
+        }
+      }
+    }
+    child->Arrange(measurer_, placed);
   }
 }
 

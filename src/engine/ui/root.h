@@ -51,6 +51,8 @@ class Root {
   // Takes the shown tooltip away; resting on a node again brings it back.
   void HideTooltip();
   const Node& TooltipLayer() const { return *tooltip_; }
+  // Nodes that a tooltip stays off where the canvas leaves it room: what must always be read.
+  void SetTooltipKeepClear(std::vector<const Node*> nodes) { keepClear_ = std::move(nodes); }
 
   void Focus(TextField& field);
   void ClearFocus();
@@ -78,6 +80,7 @@ class Root {
   void ResetPress();
 
   TextMeasurer& measurer_;
+  std::vector<const Node*> keepClear_;
   std::unique_ptr<Node> main_, drag_, tooltip_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   Size canvas_{1920, 1080};

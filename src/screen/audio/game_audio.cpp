@@ -65,7 +65,7 @@ void GameAudio::Play(std::string_view name) {
   }
   // The engine's own loop follows the drive, not each step of it.
   if (name == sound::kCarEngine || name == sound::kCarEngineElectric) return;
-  PlayEffect(audio_.Source(name));
+  PlayEffect(audio_.Source(sound::InLanguage(name, game_.language())));
 }
 
 void GameAudio::PlayEffect(engine::SoundSource& source) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,6 +16,7 @@
 #include "screen/inventory/split_item_slot.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
+#include "screen/kit/slot.h"
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/tooltip.h"
 #include "screen/kit/window.h"
@@ -23,10 +26,15 @@ namespace group {
 
 namespace {
 
-constexpr float kWindowTop = 240;
 constexpr int kPortraitColumns = 4;
 constexpr int kItemColumns = 5;
 constexpr ui::Size kPortrait{72, 72};
+constexpr float kPortraitButton = kPortrait.w + 2 * 16;  // the picture and the button's padding
+// A side is as wide as its fullest row of portraits or items, however few it holds, so that a
+// portrait moved across leaves the next one under the pointer.
+constexpr float kSideWidth = std::max(kPortraitColumns * kPortraitButton + (kPortraitColumns - 1) * kit::kGap,
+                                      kItemColumns* kit::Slot::kSide + (kItemColumns - 1) * kit::kGap) +
+                             2 * kit::kGap;
 
 const std::vector<CharacterStats>& MembersOf(const GameManager& game, SplitJoinSide side) {
   return side == SplitJoinSide::Selected ? game.splitJoin.currentListOfSelectedChars
@@ -53,8 +61,6 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
     CloseSplitJoinGroupPanel(game_);
     Refresh();
   });
-  // Hung from the top, so that the tabs stay put when the other tab is taller.
-  window_->SetAnchor(ui::Anchor::Top, {0, kWindowTop});
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSplitJoinTabOpen(tab); });
   tabs_->AddTab("members", card_text::kMembersTab.In(language));
   tabs_->AddTab("items", card_text::kItemsTab.In(language));
@@ -85,7 +91,8 @@ void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string
   s.zone = &zone;
   zone.SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   zone.SetPadding(ui::Insets::All(kit::kGap));
-  zone.SetMinSize({4 * 80 + 16, 0});
+  zone.SetMinSize({kSideWidth, 0});
+  zone.SetMaxWidth(kSideWidth);
   const Text& title = side == SplitJoinSide::Selected ? card_text::kCurrentGroup : card_text::kDestinyGroup;
   zone.Add<ui::Label>("title", title.In(language), kit::Body(kit::colour::kQuietText)).SetWrap(true);
   s.seats = &zone.Add<ui::Label>("seats", "", kit::Body(kit::colour::kAccent));

@@ -71,6 +71,14 @@ void DrawCloud(const Frame& frame, int i, float size, float alpha, bool pulse) {
       {.anchor = frame.Centre(i), .scale = scale, .mirror = looks.cloudMirror, .tint = {1, 1, 1, alpha}});
 }
 
+engine::Rect DeepCloudRect(const Frame& frame, int i) {
+  const CellLooks looks = LooksOf(i);
+  return CanvasRect(frame.camera, frame.pictures.clouds[static_cast<std::size_t>(looks.cloud)],
+                    {.anchor = frame.Centre(i),
+                     .scale = kDeepCloudSize * looks.cloudScale * kDeepCloudPulse,
+                     .mirror = looks.cloudMirror});
+}
+
 // The deep cover holds still, so it is kept in pictures of a piece of the world each. The pieces
 // tile the world exactly, and each draws all that reaches into it, cut at its edges: the fill of
 // the cells further in than the edge, and the large clouds of the deep cells.
@@ -132,7 +140,12 @@ void DrawKeptCover(const Frame& frame, CoverMap& cover) {
           2;
       if (frame.painter.BeginLayer(id, version, {corner.x, corner.y, piece.w * k, piece.h * k})) {
         for (const int i : fills) frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
-        for (const int i : clouds) DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
+        // A cloud that only comes near the piece is left out: it would draw nothing in it.
+        const engine::Rect drawn{corner.x, corner.y, piece.w * k, piece.h * k};
+        for (const int i : clouds) {
+          if (DeepCloudRect(frame, i).Overlaps(drawn))
+            DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
+        }
       }
       frame.painter.EndLayer();
     }
@@ -155,11 +168,30 @@ void DrawFog(const Frame& frame) {
         frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
     }
   }
+  if (!frame.keepGround) {
+    // The large clouds of the cells around the view too, whose rims reach into it, all under the
+    // edge's clouds, as the kept pieces lay them.
+    const engine::Rect view = frame.camera.VisibleWorld();
+    const auto& world = frame.game.world;
+    const int r0 = static_cast<int>(std::floor((view.y - kDeepCloudReach) / engine::kHexRowSpacing));
+    const int r1 = static_cast<int>(std::ceil((view.y + view.h + kDeepCloudReach) / engine::kHexRowSpacing));
+    for (int r = r1; r >= r0; --r) {
+      const int q0 = static_cast<int>(
+          std::floor((view.x - kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
+      const int q1 = static_cast<int>(
+          std::ceil((view.x + view.w + kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
+      for (int q = q0; q <= q1; ++q) {
+        if (!MayHaveDeepCloud({q, r})) continue;
+        const int i = world.grid.IndexOf({q, r});
+        if (i >= 0 && i < world.CellCount() && cover.HasDeepCloud(i))
+          DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
+      }
+    }
+  }
   for (const int i : frame.cells) {
     const Cover c = cover.At(i);
     if (c == Cover::Deep) {
-      if (!frame.keepGround && cover.HasDeepCloud(i))
-        DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
+      continue;
     } else if (c == Cover::Open) {
       const double since = frame.now - frame.uncoveredAt[static_cast<std::size_t>(i)];
       if (since < 0 || since >= kCloudFadeSeconds) continue;

@@ -150,12 +150,16 @@ void DrawTokenEffect(const Frame& frame, engine::Vec2 centre, const ShownEffect&
 }
 
 // The front member of a player group inside a car, on a badge over the car.
+// A group in a car shows its front member on the car's roof, and its badges above that.
+constexpr float kPortraitOnCarRoof = 30, kBadgesOverDriver = 64;
+
 void DrawGroupInCar(const Frame& frame, const CharacterGroup& group, engine::Vec2 at) {
   const int id = GetIDOfFrontCharacter(group);
   if (id < 0 || id >= static_cast<int>(frame.pictures.portraits.size())) return;
   const MapPicture& portrait = frame.pictures.portraits[static_cast<std::size_t>(id)];
   if (!portrait.Exists()) return;
-  DrawFramedPortrait(frame, portrait.name, {at.x, at.y + 64}, 34);
+  // On the car's roof, as its driver looks out of it.
+  DrawFramedPortrait(frame, portrait.name, {at.x, at.y + kPortraitOnCarRoof}, 34);
 }
 
 }  // namespace
@@ -243,7 +247,8 @@ void DrawGroupBadges(const Frame& frame) {
       if (!pose.labels) continue;
       const bool special = group->Type() == GroupType::Screamer || group->Type() == GroupType::Brute ||
                            group->Type() == GroupType::Puker;
-      const engine::Vec2 at = engine::Vec2{centre.x, centre.y + (inCar ? 34.0f : 58.0f)} + pose.offset;
+      const engine::Vec2 at =
+          engine::Vec2{centre.x, centre.y + (inCar ? kBadgesOverDriver : 58.0f)} + pose.offset;
       // A special zombie is one member: its label tells its health instead of a count.
       if (group->IsZombieGroup() && special) {
         if (!group->listOfCharacters.empty())

@@ -178,7 +178,8 @@ const ui::Node* TutorialPanel::PlacePanel() const {
   return place && place->IsShown() ? place : nullptr;
 }
 
-// The one-time tooltips stand over the console. They rise above the group panel where it reaches
+// The one-time tooltips stand above the console, whose newest line stays readable. They rise
+// above the group panel where it reaches
 // under them. Where they would lie on the camp manager or the place panel they drop below it, over
 // the next-turn control if need be (the Space key also ends the turn), their texts wider to fit
 // there, or narrower to stand beside it.
@@ -188,6 +189,10 @@ void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
   const ui::Node* panel = camp ? camp : PlacePanel();
   ui::Root* root = interface_.GetRoot();
   const auto* group = dynamic_cast<const GroupPanel*>(GroupPanelNode());
+  const ui::Node* console = interface_.Find("console");
+  const float overConsole = console && console->IsShown() && console->Bounds().h > 0
+                                ? screen.y + screen.h - console->Bounds().y + kit::kGap
+                                : kTooltipsBottom;
   // Where the tooltips stand with their texts this wide, and whether they keep clear of the panel.
   const auto place = [&](float width, float& bottom) {
     tips_->SetTextWidth(width);
@@ -196,7 +201,9 @@ void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
       return ui::Rect{screen.x + screen.w - kit::kPad - size.w, screen.y + screen.h - b - size.h, size.w,
                       size.h};
     };
-    bottom = kTooltipsBottom;
+    // A console opened to its full height leaves no room above it: then over it.
+    const bool fitsAbove = overConsole + size.h <= screen.h - kit::kPad;
+    bottom = fitsAbove ? std::max(kTooltipsBottom, overConsole) : kTooltipsBottom;
     if (group) bottom += group->RiseToClear(at(bottom));
     if (!panel || !at(bottom).Overlaps(panel->Bounds())) return true;
     const float panelBottom = panel->Bounds().y + panel->Bounds().h;
@@ -230,7 +237,11 @@ void TutorialPanel::Refresh() {
   for (int box = kFirstBox; box <= kBoxCount; ++box)
     boxes_[static_cast<std::size_t>(box - 1)]->SetVisible(t.boxShown == box);
   skip_->SetVisible(t.isSkipButtonShown);
-  basics_->SetVisible(t.isBasicsPanelShown && t.basicsEntriesShown > 0);
+  // The attack preview shows at the left, under the boxes that stand below the basics: while it
+  // shows, the basics step aside and the box rises clear of it.
+  const bool narrowBox = t.boxShown >= kFirstNarrowBox && t.boxShown <= kBoxCount;
+  const bool previewBelow = narrowBox && game_.ui.attackPreview.isShown;
+  basics_->SetVisible(t.isBasicsPanelShown && t.basicsEntriesShown > 0 && !previewBelow);
   const Language language = game_.language();
   for (std::size_t i = 0; i < basicsEntries_.size(); ++i) {
     const bool learned = static_cast<int>(i) < t.basicsEntriesShown;

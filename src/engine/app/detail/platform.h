@@ -21,6 +21,7 @@ struct App::Platform {
   SDL_Rect shown{};                 // where the target lies on the window, in pixels
   SDL_FingerID primaryFinger = -1;  // the finger that acts as the pointer
   bool hasPrimaryFinger = false;
+  bool softwareRenderer = false;  // SDL's own, on a window made without OpenGL
 
   // Makes the renderer for the window or the surface; false when none can be made.
   bool MakeRenderer(bool vsync);

@@ -71,6 +71,9 @@ struct RendererState {
     int slotWidth = 0, slotHeight = 0, columns = 0;
     std::vector<char> taken;  // by slot
     int inUse = 0;
+    // The renderer lays it with a plain blend, which takes the colour times its alpha once more:
+    // what is drawn in it is set back to its own colour before it is laid.
+    bool straight = false;
   };
   // Kept layers by id, and the one being laid, if any.
   struct Layer {
@@ -105,6 +108,9 @@ struct RendererState {
   // A slot of the layer's size on a page, made when none is free; false when no texture is to be had.
   bool TakeLayerSlot(Layer& layer);  // for its part
   void FreeLayerSlot(Layer& layer);
+  // Sets what was drawn in a layer's slot, which holds its colour times its alpha, back to its own
+  // colour, for a page laid with a plain blend.
+  void StraightenSlot(const Layer& layer);
 };
 
 std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
