@@ -10,6 +10,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "screen/game_screen.h"
+#include "screen/kit/bar.h"
 #include "screen/tutorial/tutorial_covers.h"
 #include "support/driver.h"
 #include "support/new_game.h"
@@ -100,6 +101,25 @@ TEST(ScreenDrawsModel, EachValueWrittenForTheScreenShowsAfterTheNextFrame) {
       {"tutorial.isCharacterListPointerShown",
        [](InterfaceState& ui, bool on) { ui.tutorial.isCharacterListPointerShown = on; },
        [](Game& g) { return g.Highlights() == 1; }},
+      {"refuelPanel",
+       [](InterfaceState& ui, bool on) {
+         ui.refuelPanel.isShown = on;
+         ui.refuelPanel.fill = 0.25f;
+       },
+       [](Game& g) {
+         return g.game.Get("rescueCountdown").IsShown() &&
+                g.game.GetAs<kit::Bar>("rescueCountdown/bar").Fill() == 0.25f &&
+                g.game.LabelText("rescueCountdown/label") == "Refueling";
+       }},
+      {"refuelPanel.isChopperWait",
+       [](InterfaceState& ui, bool on) {
+         ui.refuelPanel.isShown = on;
+         ui.refuelPanel.isChopperWait = on;
+       },
+       [](Game& g) {
+         return g.game.Get("rescueCountdown").IsShown() &&
+                g.game.LabelText("rescueCountdown/label") == "Waiting for rescue chopper";
+       }},
   };
   Game at;
   for (const Case& c : cases) {
