@@ -544,3 +544,25 @@ TEST(GameScreenPanels, ALootIconsTooltipReadsItsLikelihoodFromItsGrey) {
     EXPECT_TRUE(grey) << "no place of this seed shows a seldom kind";
   }
 }
+
+// A window dragged by its title bar follows the pointer and, pulled past an edge of the screen,
+// stops with its side on that edge.
+TEST(GameScreenPanels, AWindowDraggedByItsTitleStaysOnTheScreen) {
+  NewGame at;
+  at.World().ui.selectedGroup = at.FirstPlayerGroup().Handle();
+  at.game.Frames(2);
+  at.game.PressKey("E");
+  at.game.Frames(2);
+  ui::Node& window = at.game.Get("side/inventory");
+  ASSERT_TRUE(window.IsShown());
+  const engine::Rect before = window.Bounds();
+  const engine::Rect screen = at.game.Screen().Interface().Top().Bounds();
+  // Pulled far past the top right corner, where the options button stands.
+  at.game.Drag("side/inventory/header/title", "hud/hudButtons/corner/options");
+  at.game.Frames(1);
+  const engine::Rect pulled = window.Bounds();
+  EXPECT_GT(pulled.x, before.x);
+  EXPECT_NEAR(pulled.x + pulled.w, screen.x + screen.w, 1.0f) << "its right side on the screen's";
+  EXPECT_GE(pulled.y, screen.y);
+  EXPECT_EQ(pulled.w, before.w);
+}
