@@ -261,6 +261,11 @@ TEST(GameControls, TheGridButtonSwitchesTheGridAndRemembersIt) {
   EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasGrids), !before);
   at.game.Press("hud/hudButtons/corner/followCamera");
   EXPECT_TRUE(at.World().ui.isFollowCamera);
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText("hud/hudButtons/corner/followCamera/state"), "ON");
+  at.game.Press("hud/hudButtons/corner/followCamera");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText("hud/hudButtons/corner/followCamera/state"), "OFF");
 }
 
 TEST(GameControls, AVolumeSliderSetsItsChannelAndRemembersIt) {

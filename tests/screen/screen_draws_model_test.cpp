@@ -120,6 +120,8 @@ TEST(ScreenDrawsModel, EachValueWrittenForTheScreenShowsAfterTheNextFrame) {
          return g.game.Get("rescueCountdown").IsShown() &&
                 g.game.LabelText("rescueCountdown/label") == "Waiting for rescue chopper";
        }},
+      {"isFollowCamera", [](InterfaceState& ui, bool on) { ui.isFollowCamera = on; },
+       [](Game& g) { return g.game.LabelText("hud/hudButtons/corner/followCamera/state") == "ON"; }},
   };
   Game at;
   for (const Case& c : cases) {

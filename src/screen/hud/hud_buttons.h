@@ -50,6 +50,7 @@ class HudButtons final : public ui::Node {
   kit::IconButton* grid_;
   ui::Label* gridState_;
   kit::IconButton* follow_;
+  ui::Label* followState_;
   kit::IconButton* home_;
   kit::IconButton* information_;
   kit::ColorFlash questFlash_;  // the information button's ring while quest news waits
