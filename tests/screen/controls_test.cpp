@@ -323,7 +323,7 @@ TEST(GameControls, TheSplitPanelStaysPutAsPortraitsMoveAcross) {
 // The marker that stands in for the pointer over the map is as large on the screen at every
 // interface scale, as the system's pointer is; it grows with the display, not with the scale.
 TEST(GameControls, ThePointerMarkerKeepsItsSizeOnTheScreen) {
-  for (const float scale : {0.75f, 1.0f, 1.2f}) {
+  for (const float scale : {0.75f, 1.0f, 1.1f}) {
     Driver game({.window = {1920, 1080}, .storedSettings = [scale](SettingsStore& s) {
                    s.WriteFloat(settings_tag::uiScale, scale);
                  }});

@@ -222,8 +222,9 @@ void InGameOptions::RefreshOptionsVideo() const {
   }
   Mark(vsync_, s.isVSync);
   Mark(grain_, s.hasGrainEffect);
+  scale_->SetRange(kMinScale, options::LargestScale(app_));
   scale_->SetValue(s.uiScale);
-  scaleValue_->SetText(Percent(s.uiScale) + "%");
+  scaleValue_->SetText(Percent(scale_->Value()) + "%");
 }
 
 void InGameOptions::RefreshOptionsAudio() const {
