@@ -10,12 +10,18 @@
 #include <vector>
 
 #include "engine/store/store.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
+#include "rules/events/diplomacy_options.h"
+#include "rules/events/diplomacy_talk.h"
+#include "rules/events/endings.h"
+#include "rules/events/event_flow.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/split_join.h"
+#include "rules/turns/spawning.h"
 #include "rules/world/map_queries.h"
 #include "save/save_file.h"
 #include "save/world_record.h"
@@ -24,16 +30,18 @@
 #include "screen/group/perk_list.h"
 #include "support/driver.h"
 #include "support/new_game.h"
+#include "texts/quests/quest_texts.h"
 
 using driver::Driver;
 
 namespace {
 
 struct NewGame {
-  NewGame() {
+  explicit NewGame(bool tutorial = false) {
     test::PlayNewGame(game);
     game.PressKey("Space");  // the intro is skipped
     game.Frames(2);
+    if (tutorial) return;
     game.Press("tutorial/box1/buttons/skip");
     game.Frames(2);
     game.PressCell(Group().currentPositionCell);  // the group selected, as a player selects it
@@ -99,11 +107,72 @@ void HalfType(NewGame& at, std::string_view field) {
   at.game.GetAs<ui::TextField>(field).Type("Ha");
 }
 
+// A gang beside the first group, talking: friendly, or demanding with a low standing.
+CharacterGroup& Talk(NewGame& at, bool friendly) {
+  GameManager& g = at.World();
+  CharacterGroup& player = at.Group();
+  CharacterGroup* gang = SpawnHostileGroup(g, player.currentPositionCell + engine::HexPoint{1, 0});
+  if (!gang) throw driver::DriverError("no gang came to talk");
+  gang->currentReputation = friendly ? 86 : 20;
+  if (friendly) {
+    gang->currentTradeDeals = {0, 16, 7, 19};
+    gang->turnsUntilNewDeal = 12;
+  }
+  SetDiplomaticChat(g, *gang, player, friendly ? 5 : 2);
+  at.game.Seconds(1.0);
+  return *gang;
+}
+
+// The trades offered by a friendly gang, with a camp under the group that pays for some of them.
+void OpenTrades(NewGame& at) {
+  Talk(at, true);
+  Location& camp = at.World().world.listOfLocations.Add();
+  camp.typeOfLocation = LocationKind::PlayerCamp;
+  camp.myHexPoint = at.Group().currentPositionCell;
+  camp.stored = {{60, 60, 60, 60, 60, 60}};
+  at.game.Frames(2);
+  at.game.Press("diplomacy/talk/body/words/options/option" +
+                std::to_string(static_cast<int>(DiplomacyOption::Trades)));
+}
+
+void OpenEvent(NewGame& at, EventId event) {
+  GameManager& g = at.World();
+  if (event <= EventId::BittenInBody) {
+    g.event.characterGroupInEvent = at.Group().Handle();
+    g.event.currentCharacterIndexInEvent = 0;
+    SetCharacterEventWindow(g, event);
+  } else {
+    SetGameEvent(g, event, at.Group(), 0);
+  }
+  at.game.Seconds(1.0);
+}
+
+// A place under the first group, its panel open as the group enters it.
+void OpenPlace(NewGame& at) {
+  GameManager& g = at.World();
+  CharacterGroup& group = at.Group();
+  Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
+  if (!place) {
+    place = &g.world.listOfLocations.Add();
+    place->myHexPoint = group.currentPositionCell;
+    g.world.Cell(place->myHexPoint)->isLocation = true;
+  }
+  place->typeOfLocation = LocationKind::City;
+  OpenLocationPanel(g);
+  at.game.Seconds(0.5);
+}
+
+bool Shown(NewGame& at, std::string_view path) {
+  const ui::Node* node = at.game.Find(path);
+  return node && node->IsShown();
+}
+
 struct Case {
   const char* name;
   std::function<void(NewGame&)> open;
   std::function<void(NewGame&)> choose;
   std::function<bool(NewGame&)> stillChosen;
+  bool tutorial = false;  // the game starts with the tutorial ahead, not skipped
 };
 
 const std::vector<Case>& Cases() {
@@ -147,6 +216,87 @@ const std::vector<Case>& Cases() {
        [](NewGame& at) {
          return at.World().ui.currentEncampmentBuildingOpen == static_cast<int>(Index(Building::Workshop));
        }},
+      {"an event waiting for its answer", [](NewGame& at) { OpenEvent(at, EventId::BittenLimb); },
+       [](NewGame&) {}, [](NewGame& at) { return Shown(at, "event") && Shown(at, "event/answers/answer0"); }},
+      {"a survivor met on the road", [](NewGame& at) { OpenEvent(at, EventId::SurvivorFound); },
+       [](NewGame&) {}, [](NewGame& at) { return Shown(at, "event") && Shown(at, "event/answers/answer0"); }},
+      {"a gang's demand heard", [](NewGame& at) { Talk(at, false); }, [](NewGame&) {},
+       [](NewGame& at) { return Shown(at, "diplomacy/talk") && Shown(at, "diplomacy/talk/buttons/accept"); }},
+      {"the trades chosen in a talk", OpenTrades, [](NewGame&) {},
+       [](NewGame& at) {
+         return Shown(at, "diplomacy/trade") && Shown(at, "diplomacy/trade/deals/deal0/buy");
+       }},
+      {"a deal bought", OpenTrades, [](NewGame& at) { at.game.Press("diplomacy/trade/deals/deal1/buy"); },
+       [](NewGame& at) {
+         return !Shown(at, "diplomacy/trade") && Shown(at, "diplomacy/talk") &&
+                at.World().diplomacy.talk.reputationCue == ReputationCue::Better;
+       }},
+      {"an item picked to give",
+       [](NewGame& at) {
+         at.Group().itemsInInventory = {Item(ItemId::CannedFood), Item(ItemId::Wood)};
+         Talk(at, true);
+         at.game.Press("diplomacy/talk/body/words/options/option" +
+                       std::to_string(static_cast<int>(DiplomacyOption::Gift)));
+         at.game.Frames(2);
+       },
+       [](NewGame& at) { at.game.Press("side/inventory/slots/slot1"); },
+       [](NewGame& at) {
+         return at.World().ui.indexOfItemsSelectedToThrowAway == std::vector<int>{1} &&
+                Shown(at, "diplomacy/talk") && Shown(at, "side/inventory/buttons/offer");
+       }},
+      {"the ending reached",
+       [](NewGame& at) {
+         SetFinal2Ending(at.World());
+         at.game.Seconds(4.0);
+       },
+       [](NewGame&) {}, [](NewGame& at) { return Shown(at, "ending/body/buttons/continuePlaying"); }},
+      {"the game lost",
+       [](NewGame& at) {
+         SetEndingLoseByVIPDeath(at.World());
+         at.game.Seconds(4.0);
+       },
+       [](NewGame&) {}, [](NewGame& at) { return Shown(at, "ending/body/loseButtons/tryAgain"); }},
+      {"a tutorial box passed", [](NewGame& at) { at.game.Seconds(0.5); },
+       [](NewGame& at) { at.game.Press("tutorial/box1/buttons/continue"); },
+       [](NewGame& at) { return at.World().ui.tutorial.boxShown == 2 && Shown(at, "tutorial/box2"); }, true},
+      {"the options' audio page, the music turned down",
+       [](NewGame& at) {
+         at.game.Press("hud/hudButtons/corner/options");
+         at.game.Press("options/tabs/audio");
+       },
+       [](NewGame& at) { at.game.Press("options/audioPage/music"); },
+       [](NewGame& at) {
+         const float music = at.game.GetAs<ui::Slider>("options/audioPage/music").Value();
+         return Shown(at, "options/audioPage") && music < 0.9f && at.World().settings.musicFxVolume == music;
+       }},
+      {"the options' video page", [](NewGame& at) { at.game.Press("hud/hudButtons/corner/options"); },
+       [](NewGame& at) { at.game.Press("options/tabs/video"); },
+       [](NewGame& at) { return Shown(at, "options/videoPage") && !Shown(at, "options/settingsPage"); }},
+      {"a place's area chosen", OpenPlace, [](NewGame& at) { at.game.Press("location/areas/area2"); },
+       [](NewGame& at) { return Shown(at, "location") && at.World().ui.selectedLocationDropZone == 1; }},
+      {"a member sent to explore", OpenPlace,
+       [](NewGame& at) {
+         at.game.Press("location/areas/area2");
+         at.game.Press("hud/group/cards/card0");
+       },
+       [](NewGame& at) {
+         return Shown(at, "location") && at.Group().listOfCharacters[0].currentJob == Job::Exploring;
+       }},
+      {"a rule opened in the survival book",
+       [](NewGame& at) {
+         at.game.Press("hud/hudButtons/corner/information");
+         at.game.Press("information/tabs/book");
+       },
+       [](NewGame& at) { at.game.Press("information/bookPage/titles/list/rule4"); },
+       [](NewGame& at) { return Shown(at, "information/bookPage/rules/pages/rule4"); }},
+      {"a quest chosen among the objectives",
+       [](NewGame& at) { at.game.Press("hud/hudButtons/corner/information"); },
+       [](NewGame& at) { at.game.Press("information/objectivesPage/quests/quest1"); },
+       [](NewGame& at) {
+         return at.World().quests.mainQuestSelected == 1 &&
+                at.game.LabelText("information/objectivesPage/details/head/name") ==
+                    quest_text::kQuestNames[1].In(Language::English);
+       }},
   };
   return cases;
 }
@@ -156,11 +306,14 @@ const std::vector<Case>& Cases() {
 TEST(FrameGuard, TenFramesChangeNoChoiceAndNoGameState) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
-    NewGame at;
+    NewGame at(c.tutorial);
     c.open(at);
     c.choose(at);
     at.game.Frames(1);
-    ASSERT_TRUE(c.stillChosen(at)) << "the choice was never made";
+    if (!c.stillChosen(at)) {
+      ADD_FAILURE() << "the choice was never made";
+      continue;
+    }
     const std::string before = at.SaveText();
     at.game.Frames(10);
     EXPECT_TRUE(c.stillChosen(at));

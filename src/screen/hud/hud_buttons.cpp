@@ -59,6 +59,8 @@ void HudButtons::BuildCorner() {
   follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera",
                                          [this] { CameraFollowsGroup(*game_); });
   small_->Bind(*follow_, small_tip::kCameraFollows);
+  followState_ = &follow_->Add<ui::Label>("state", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
+  followState_->SetAnchor(ui::Anchor::BottomRight, {2, 6});
   auto& nextGroup = corner.Add<kit::IconButton>(
       "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(*game_); }, "X");
   small_->Bind(nextGroup, small_tip::kNextGroup);
@@ -83,6 +85,7 @@ void HudButtons::Refresh() const {
   grid_->SetActive(game_->settings.hasGrids);
   gridState_->SetLiteral(game_->settings.hasGrids ? kGridOn : kGridOff);
   follow_->SetActive(game_->ui.isFollowCamera);
+  followState_->SetLiteral(game_->ui.isFollowCamera ? kGridOn : kGridOff);
   // There is a home to find once the camp stands.
   home_->SetVisible(GetPlayerEncampment(game_->world) != nullptr);
   // News of a quest: the button's ring flashes until the panel opens.

@@ -51,6 +51,7 @@ class HudButtons final : public ui::Node {
   kit::IconButton* grid_;
   ui::Label* gridState_;
   kit::IconButton* follow_;
+  ui::Label* followState_;
   kit::IconButton* home_;
   kit::IconButton* information_;
   mutable kit::ColorFlash questFlash_;  // the information button's ring while quest news waits
