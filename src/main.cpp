@@ -1,5 +1,10 @@
 // Starts Stragglers: the window, the user's settings, then the loading screen.
-//   stragglers [--renderer NAME]   draws with SDL's renderer of that name (software, opengl, ...)
+//   stragglers [--seed N] [--renderer NAME]
+//     --seed N         plays on the seed N instead of one from the system
+//     --renderer NAME  draws with SDL's renderer of that name (software, opengl, ...)
+
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,20 +26,37 @@ void FindInstalledAssets() {
   if (std::filesystem::is_directory(assets, error)) setenv("STRAGGLERS_ASSETS", assets.c_str(), 0);
 }
 
+// `--seed N` plays the run on a seed of the player's choosing: the same seed and the same presses
+// play the same games. `--renderer NAME` chooses SDL's renderer. False when the command line is
+// not understood.
+bool ReadArguments(int argc, char** argv, ApplicationOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--renderer" && i + 1 < argc) {
+      options.renderer = argv[++i];
+      continue;
+    }
+    if (argument != "--seed" || i + 1 >= argc) return false;
+    const std::string_view number = argv[++i];
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), seed);
+    if (error != std::errc{} || end != number.data() + number.size()) return false;
+    options.seed = seed;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  FindInstalledAssets();
   ApplicationOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--renderer" && i + 1 < argc) {
-      options.renderer = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: stragglers [--renderer software|opengl|opengles2]\n");
-      return 2;
-    }
+  if (!ReadArguments(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: stragglers [--seed N] [--renderer software|opengl|opengles2], with N a whole "
+                 "number from 0\n");
+    return 2;
   }
+  FindInstalledAssets();
   Application game(options);
   if (!game.IsOpen()) {
     std::fprintf(stderr, "Stragglers needs a display and could not open a window on one.\n");

@@ -45,7 +45,8 @@ Application::Application(ApplicationOptions options)
   engine::SetPlatformLogSink([](bool fault, std::string_view message) {
     engine::log::Write(fault ? engine::log::Level::Error : engine::log::Level::Info, message);
   });
-  if (options.seed) random.Seed(*options.seed);
+  seed = options.seed ? *options.seed : engine::SystemSeed();
+  random.Seed(seed);
   app.SetBackground(kit::colour::kInk);
   app.SetHooks({
       .frame =

@@ -24,7 +24,7 @@ struct ApplicationOptions {
   bool headless = false;
   engine::PixelSize window{1920, 1080};
   std::filesystem::path dataFolder{};   // empty: the user's data folder
-  std::optional<std::uint64_t> seed{};  // none: a new one each run
+  std::optional<std::uint64_t> seed{};  // none: a new one from the system each run
   std::string systemLanguage{};         // empty: the system's
   std::string renderer{};               // SDL's name of one; empty: the one that suits the machine
 };
@@ -54,6 +54,9 @@ class Application {
   engine::Clock clock;
   engine::Scheduler routines{clock};
   engine::Tweens tweens{clock};
+  // The run's one seed. The application's own numbers (the survivors offered on the menu) come
+  // from `random`, and each game draws the seeds of its dice and of its sounds from it.
+  std::uint64_t seed = 0;
   engine::Random random;
   // Last, so that it closes first: its screen leaves while all the above still exists.
   engine::App app;

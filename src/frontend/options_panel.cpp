@@ -191,8 +191,9 @@ void OptionsPanel::RefreshOptionsVideo() {
   }
   MarkOnOff(*vsync_, s.isVSync);
   MarkOnOff(*grain_, s.hasGrainEffect);
+  scale_->SetRange(kMinScale, options::LargestScale(menu_.GetApp()));
   scale_->SetValue(s.uiScale);
-  scaleValue_->SetText(Percent(s.uiScale) + "%");
+  scaleValue_->SetText(Percent(scale_->Value()) + "%");
 }
 
 void OptionsPanel::RefreshOptionsAudio() {

@@ -46,6 +46,13 @@ void MountIntroCurtain(Application& application, GameScreen& screen) {
       });
 }
 
+// Each game plays on seeds drawn from the run's, so that one seed and the same presses play the
+// same games. The sounds have their own, so that turning them off leaves the game as it is.
+void SeedGame(Application& application, GameManager& game) {
+  game.random.Seed(application.random.NextSeed());
+  game.soundRandom.Seed(application.random.NextSeed());
+}
+
 }  // namespace
 
 void RegisterScreens(Application& application) {
@@ -56,6 +63,7 @@ void RegisterScreens(Application& application) {
                      [&application](engine::App&) { return std::make_unique<MainMenu>(application); });
   app.RegisterScreen(std::string(kGameScreen), [&application](engine::App& a) {
     auto screen = std::make_unique<GameScreen>(a, [&application](GameManager& game) {
+      SeedGame(application, game);
       game.store = &application.store;
       CreateGameScreen(game, application.settingsStore);
       const GameStartResult started = StartGameScreen(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/hex/random.h"
 #include "model/names.h"
@@ -164,10 +165,14 @@ void CharacterStats::RefreshStats() {
   currentHealth = std::min(currentHealth, maxHealth);
 }
 
-int CharacterStats::GetMaxHealth() {
+int CharacterStats::GetMaxHealth() const {
   // A zombie's maximum is its kind's and was set with it; the stats of a person do not apply.
   if (isZombie) return maxHealth;
-  maxHealth = baseEndurance + bonusEndurance + 10;
+  return baseEndurance + bonusEndurance + 10;
+}
+
+int CharacterStats::GetMaxHealth() {
+  maxHealth = std::as_const(*this).GetMaxHealth();
   return maxHealth;
 }
 
@@ -176,44 +181,56 @@ WeaponKind CharacterStats::GetTypeOfWeapon() const {
   return equipmentWeaponItem->GetTypeOfItem() == TypeOfItem::Melee ? WeaponKind::Melee : WeaponKind::Other;
 }
 
-int CharacterStats::GetMinDamage() {
+int CharacterStats::GetMinDamage() const {
+  int bound = damage;  // a weapon of another kind keeps the last bound
   if (!equipmentWeaponItem) {
-    damage = GetStrength() + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
-             (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogII) ? 5 : 0) +
-             (HasPerk(Perk::GuardDogIII) ? 6 : 0);
-    return damage;
+    bound = GetStrength() + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
+            (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogII) ? 5 : 0) +
+            (HasPerk(Perk::GuardDogIII) ? 6 : 0);
+    return bound;
   }
   const Item& weapon = *equipmentWeaponItem;
   const TypeOfItem type = weapon.GetTypeOfItem();
   if (type == TypeOfItem::Melee) {
-    damage = GetStrength() + weapon.Entry().attack.min + GetPerkDamage();
+    bound = GetStrength() + weapon.Entry().attack.min + GetPerkDamage();
   } else if (type == TypeOfItem::Firearm) {
-    damage = GetFocus() + weapon.Entry().attack.min + GetPerkDamage();
-    if (weapon.HasMod(WeaponMod::Grip)) damage += kWeaponModDamage;
+    bound = GetFocus() + weapon.Entry().attack.min + GetPerkDamage();
+    if (weapon.HasMod(WeaponMod::Grip)) bound += kWeaponModDamage;
   }
+  return bound;
+}
+
+int CharacterStats::GetMinDamage() {
+  damage = std::as_const(*this).GetMinDamage();
   return damage;
 }
 
-int CharacterStats::GetMaxDamage() {
+int CharacterStats::GetMaxDamage() const {
+  int bound = damage;  // a weapon of another kind keeps the last bound
   if (!equipmentWeaponItem) {
-    damage = baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
-             (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogI) ? 5 : 0) +
-             (HasPerk(Perk::GuardDogIII) ? 6 : 0);
-    return damage;
+    bound = baseStrength + bonusStrength + (HasPerk(Perk::Adaptive) ? kAdaptiveUnarmedDamage : 0) +
+            (HasDogRace(DogRace::Rottweiler) ? 5 : 0) + (HasPerk(Perk::GuardDogI) ? 5 : 0) +
+            (HasPerk(Perk::GuardDogIII) ? 6 : 0);
+    return bound;
   }
   const Item& weapon = *equipmentWeaponItem;
   const TypeOfItem type = weapon.GetTypeOfItem();
   if (type == TypeOfItem::Melee) {
-    damage = baseStrength + bonusStrength + weapon.Entry().attack.max + (HasPerk(Perk::SavageI) ? 4 : 0) +
-             (HasPerk(Perk::SavageIII) ? 2 : 0);
-    if (HasProfession(Profession::Brawler) && weapon.IsMelee()) damage += 8;
+    bound = baseStrength + bonusStrength + weapon.Entry().attack.max + (HasPerk(Perk::SavageI) ? 4 : 0) +
+            (HasPerk(Perk::SavageIII) ? 2 : 0);
+    if (HasProfession(Profession::Brawler) && weapon.IsMelee()) bound += 8;
   } else if (type == TypeOfItem::Firearm) {
-    damage = GetFocus() + weapon.Entry().attack.max + (HasPerk(Perk::SharpshooterI) ? 4 : 0) +
-             (HasPerk(Perk::SharpshooterIII) ? 2 : 0);
-    if (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID)) damage += 7;
-    if (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID)) damage += 5;
-    if (weapon.HasMod(WeaponMod::Sight)) damage += kWeaponModDamage;
+    bound = GetFocus() + weapon.Entry().attack.max + (HasPerk(Perk::SharpshooterI) ? 4 : 0) +
+            (HasPerk(Perk::SharpshooterIII) ? 2 : 0);
+    if (HasProfession(Profession::Police) && IsPoliceWeapon(weapon.itemID)) bound += 7;
+    if (HasProfession(Profession::Soldier) && IsMilitaryWeapon(weapon.itemID)) bound += 5;
+    if (weapon.HasMod(WeaponMod::Sight)) bound += kWeaponModDamage;
   }
+  return bound;
+}
+
+int CharacterStats::GetMaxDamage() {
+  damage = std::as_const(*this).GetMaxDamage();
   return damage;
 }
 

@@ -164,6 +164,7 @@ struct CharacterStats {
   // Recomputes the equipment bonuses and the maximum health; lowers the health to it.
   void RefreshStats();
   int GetMaxHealth();
+  int GetMaxHealth() const;  // the same, without keeping it
 
   WeaponKind GetTypeOfWeapon() const;
   bool IsEquippedWith(ItemId id) const { return equipmentWeaponItem && equipmentWeaponItem->itemID == id; }
@@ -171,6 +172,9 @@ struct CharacterStats {
 
   int GetMinDamage();
   int GetMaxDamage();
+  // The same bounds, without keeping the last one.
+  int GetMinDamage() const;
+  int GetMaxDamage() const;
   DamageRange GetDamageRange();
   // One attack roll between the two bounds, whichever is larger.
   int GetRandomAttackDamage(engine::Random& random);

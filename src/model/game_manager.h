@@ -49,6 +49,9 @@ struct GameManager {
   engine::Clock clock;  // the app advances it once a frame; a test drives it by hand
   engine::Scheduler routines{clock};
   engine::Random random;
+  // Which music track and which variant of a sound: apart from the game's dice, so that the sound
+  // being on or off never changes the game.
+  engine::Random soundRandom;
   SpeechLists speeches;
   std::unique_ptr<AchievementService> achievements = std::make_unique<AchievementService>();
   engine::Store* store = nullptr;  // the user's files; a game without one keeps its totals in memory

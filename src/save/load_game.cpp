@@ -186,15 +186,13 @@ int Counter(int value, const record::IntRange& range = record::kSignedCount) {
 bool WritesBack(const MapGenerator& world, std::string& reason) {
   for (const CharacterGroup& group : world.listOfCharacterGroups) {
     if (!record::ReadGroup(world, record::GroupTextsOf(world, group), reason)) {
-      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): an error's reason, once
-      reason = "a group would not load again once saved: " + reason;
+      reason = fmt::format("a group would not load again once saved: {}", reason);
       return false;
     }
   }
   for (const Location& place : world.listOfLocations) {
     if (!record::ReadLocation(world, record::LocationTextsOf(place), reason)) {
-      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): an error's reason, once
-      reason = "a place would not load again once saved: " + reason;
+      reason = fmt::format("a place would not load again once saved: {}", reason);
       return false;
     }
   }

@@ -20,14 +20,14 @@ namespace {
 inline constexpr int kLocationRequiredFields = 14;
 // The list of buildings under way has always had one slot more than there are buildings.
 inline constexpr std::size_t kIsBuildingEntries = kBuildingCount + 1;
-inline constexpr int kWorkshopValues = 6;
+inline constexpr std::size_t kWorkshopValues = 6;
 
 constexpr std::span<const std::string_view> kCampKeys = std::span(kPlaceKeys).subspan(1);
 
 template <class T>
 std::string JoinInts(const T& values) {
   std::vector<std::string> pieces;
-  pieces.reserve(values.size());
+  pieces.reserve(std::size(values));
   for (const auto v : values) pieces.push_back(fmt::format("{}", static_cast<int>(v)));
   return Join(pieces, ';');
 }
@@ -61,13 +61,54 @@ std::optional<Item> WorkItem(int id, int& timeToFinish) {
   return item;
 }
 
-void SetWorkshopItemByLoad(Location& place, const std::vector<int>& v) {
-  place.currentItemBeingCrafted = WorkItem(v[0], place.timesToFinishItemBeingCrafted);
-  place.currentTimeToFinishCrafting = v[1];
-  place.currentItemBeingUpgrade = WorkItem(v[2], place.timesToFinishItemBeingUpgrade);
-  place.currentTimeToFinishUpgrade = v[3];
-  place.currentMedBeingCrafted = WorkItem(v[4], place.timesToFinishMedBeingCrafted);
-  place.currentTimeToFinishMedCraft = v[5];
+using WorkshopField = Field<Location>;
+
+// A workshop slot as two fields: the item under way ("0" for none), then the time left, which an
+// empty slot writes as "0" and reads as it stands.
+WorkshopField WorkItemField(std::string_view name, std::optional<Item> Location::*slot,
+                            int Location::*timeToMake) {
+  return {name,
+          [slot](const Location& p, const NoContext&) {
+            return (p.*slot) ? fmt::format("{}", ToInt((p.*slot)->itemID)) : std::string("0");
+          },
+          [slot, timeToMake](Location& p, const FieldText<NoContext>& f) {
+            p.*slot = WorkItem(ParseInt(f.text).value_or(0), p.*timeToMake);
+            return true;
+          }};
+}
+
+WorkshopField TimeLeftField(std::string_view name, std::optional<Item> Location::*slot,
+                            int Location::*timeLeft) {
+  return {name,
+          [slot, timeLeft](const Location& p, const NoContext&) {
+            return fmt::format("{}", (p.*slot) ? p.*timeLeft : 0);
+          },
+          [timeLeft](Location& p, const FieldText<NoContext>& f) {
+            auto value = ParseInt(f.text).value_or(0);
+            FitInRange(value, kSignedCount);
+            p.*timeLeft = value;
+            return true;
+          }};
+}
+
+const Layout<Location>& WorkshopLayout() {
+  static const Layout<Location> layout(
+      "the camp's workshop record", kWorkshopValues,
+      {
+          WorkItemField("currentItemBeingCrafted", &Location::currentItemBeingCrafted,
+                        &Location::timesToFinishItemBeingCrafted),
+          TimeLeftField("currentTimeToFinishCrafting", &Location::currentItemBeingCrafted,
+                        &Location::currentTimeToFinishCrafting),
+          WorkItemField("currentItemBeingUpgrade", &Location::currentItemBeingUpgrade,
+                        &Location::timesToFinishItemBeingUpgrade),
+          TimeLeftField("currentTimeToFinishUpgrade", &Location::currentItemBeingUpgrade,
+                        &Location::currentTimeToFinishUpgrade),
+          WorkItemField("currentMedBeingCrafted", &Location::currentMedBeingCrafted,
+                        &Location::timesToFinishMedBeingCrafted),
+          TimeLeftField("currentTimeToFinishMedCraft", &Location::currentMedBeingCrafted,
+                        &Location::currentTimeToFinishMedCraft),
+      });
+  return layout;
 }
 
 // A town and a factory take their names by level from their tables, a gang camp its owner's.
@@ -105,12 +146,11 @@ bool ReadCampRecords(Location& place, const LocationTexts& t, std::string& reaso
     return false;
   }
   if (t.workshop) {
-    const auto values = GetIntListFromString(*t.workshop);
-    if (values.size() != kWorkshopValues) {
+    const auto values = Split(*t.workshop, ';');
+    if (values.size() != kWorkshopValues || !WorkshopLayout().Read(values, place, {}, reason)) {
       reason = "the camp's workshop record is malformed";
       return false;
     }
-    SetWorkshopItemByLoad(place, values);
   }
   if (t.inventory) {
     for (const std::string_view entry : Split(*t.inventory, ';')) {
@@ -208,9 +248,9 @@ const Layout<Location, MapGenerator>& PlaceLayout() {
               kAnyNumber),
           Flag("hasConcreteWall", &Location::hasConcreteWall),
           Flag("hasConcreteHouses", &Location::hasConcreteHouses),
-          Int("spikedWallKills", &Location::spikedWallKills, kCount),
-          Int("electricFenceKills", &Location::electricFenceKills, kCount),
-          Int("trapsKills", &Location::trapsKills, kCount),
+          Int("spikedWallKills", &Location::spikedWallKills, kTally),
+          Int("electricFenceKills", &Location::electricFenceKills, kTally),
+          Int("trapsKills", &Location::trapsKills, kTally),
           Flag("hasAdvancedWaterTower", &Location::hasAdvancedWaterTower),
       });
   return layout;
@@ -247,14 +287,7 @@ std::string GetLocationInventorySaveInfo(const Location& place) {
   return Join(entries, ';');
 }
 
-std::string GetLocationWorkshopInfo(const Location& p) {
-  auto slot = [](const std::optional<Item>& item, int timeLeft) {
-    return item ? fmt::format("{};{}", ToInt(item->itemID), timeLeft) : std::string("0;0");
-  };
-  return fmt::format("{};{};{}", slot(p.currentItemBeingCrafted, p.currentTimeToFinishCrafting),
-                     slot(p.currentItemBeingUpgrade, p.currentTimeToFinishUpgrade),
-                     slot(p.currentMedBeingCrafted, p.currentTimeToFinishMedCraft));
-}
+std::string GetLocationWorkshopInfo(const Location& p) { return WorkshopLayout().Write(p); }
 
 LocationTexts LocationTextsOf(const Location& place) {
   LocationTexts texts;

@@ -1,12 +1,14 @@
 #include "save/pending_event_record.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "model/game_manager.h"
 #include "save/group_record.h"
 #include "save/record_fields.h"
+#include "save/record_layout.h"
 
 namespace record {
 
@@ -52,35 +54,56 @@ CharacterGroup* GangNear(MapGenerator& world, const CharacterGroup& group) {
   return nullptr;
 }
 
+// The record as it stands in the file: the event, the save number of its group and the member.
+struct SavedEvent {
+  int eventNumber = -1;
+  int groupNumber = -1;
+  int memberIndex = -1;
+};
+
+constexpr IntRange kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+// Every field is needed: an unreadable one stays -1, which no event is.
+const Layout<SavedEvent>& EventLayout() {
+  static const Layout<SavedEvent> layout(
+      "the pending event", 3,
+      {
+          IntField<SavedEvent>("eventNumber", &SavedEvent::eventNumber, kAnyNumber),
+          IntField<SavedEvent>("groupNumber", &SavedEvent::groupNumber, kAnyNumber),
+          IntField<SavedEvent>("memberIndex", &SavedEvent::memberIndex, kAnyNumber),
+      });
+  return layout;
+}
+
 }  // namespace
 
 std::string PendingEventInSaveFormat(const MapGenerator& world) {
   const PendingEvent& pending = world.pendingEvent;
   if (pending.IsNone()) return {};
-  return fmt::format("{};{};{}", ToInt(pending.eventNumber),
-                     GetIndexOfCharacterGroupForSaving(world, pending.group), pending.memberIndex);
+  return EventLayout().Write(
+      SavedEvent{.eventNumber = ToInt(pending.eventNumber),
+                 .groupNumber = GetIndexOfCharacterGroupForSaving(world, pending.group),
+                 .memberIndex = pending.memberIndex});
 }
 
 std::optional<PendingEvent> CheckForLoadGameCurrentEvent(GameManager& game,
                                                          const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   const auto fields = Split(*text, ';');
-  if (fields.size() != 3) return std::nullopt;
-  const auto eventNumber = ParseInt(fields[0]);
-  const auto groupNumber = ParseInt(fields[1]);
-  auto memberIndex = ParseInt(fields[2]);
-  if (!eventNumber || !groupNumber || !memberIndex) return std::nullopt;
-  if (*eventNumber == -1 || *groupNumber == -1 || *memberIndex == -1) return std::nullopt;
-  if (*eventNumber <= 0) return std::nullopt;
+  SavedEvent saved;
+  std::string reason;
+  if (fields.size() != EventLayout().Size() || !EventLayout().Read(fields, saved, {}, reason))
+    return std::nullopt;
+  if (saved.groupNumber == -1 || saved.memberIndex == -1 || saved.eventNumber <= 0) return std::nullopt;
 
   MapGenerator& world = game.world;
-  CharacterGroup* group = ChooseGroup(world, *groupNumber);
+  CharacterGroup* group = ChooseGroup(world, saved.groupNumber);
   if (!group || !group->isCharacterGroupActive) return std::nullopt;
   const int members = static_cast<int>(group->listOfCharacters.size());
   if (members == 0) return std::nullopt;
-  const int member = std::clamp(*memberIndex, 0, members - 1);
+  const int member = std::clamp(saved.memberIndex, 0, members - 1);
 
-  const auto event = static_cast<EventId>(*eventNumber);
+  const auto event = static_cast<EventId>(saved.eventNumber);
   if (event == EventId::GangBegsForPeace) {
     CharacterGroup* gang = GangNear(world, *group);
     if (!gang) return std::nullopt;

@@ -31,6 +31,8 @@ struct IntRange {
 inline constexpr int kCounterLimit = 1'000'000;
 inline constexpr IntRange kCount{0, kCounterLimit};
 inline constexpr IntRange kSignedCount{-kCounterLimit, kCounterLimit};
+// Tallies that only ever grow by a few at a time and enter no formula: kills, damage, food eaten.
+inline constexpr IntRange kTally{0, 1'000'000'000};
 
 // `value` brought into the range; false when it lies outside a range that refuses.
 inline bool FitInRange(int& value, const IntRange& range) {

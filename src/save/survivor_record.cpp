@@ -1,9 +1,10 @@
 #include "save/survivor_record.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
-#include "model/location.h"
-#include "model/location_kind.h"
 #include "model/names.h"
 #include "save/item_record.h"
 #include "save/record_fields.h"
@@ -73,9 +74,8 @@ inline constexpr IntRange kHealth{-kCounterLimit, kCounterLimit};
 inline constexpr IntRange kHunger{-kCounterLimit, kCounterLimit};
 inline constexpr IntRange kMorale{kMinMorale, kMaxMorale};
 inline constexpr IntRange kPortrait{0, kPortraitCount - 1, true};
-// What the member explores: the kind of place and its zone, -1 for none.
-inline constexpr IntRange kPlaceKind{-1, static_cast<int>(kLocationKindCount) - 1, true};
-inline constexpr IntRange kZone{-1, kAreaCount - 1, true};
+// What the member explores, -1 for none: the game checks the kind and the zone where it uses them.
+inline constexpr IntRange kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
 MemberField Int(std::string_view name, int Member::*member, IntRange range) {
   return IntField<Member>(name, member, range);
@@ -175,11 +175,11 @@ const Layout<Member>& SurvivorLayout() {
           Flag("isCharacterLeaving", &Member::isCharacterLeaving),
           Int("turnsInfected", &Member::turnsInfected, kCount),
           Int("hungryLevel", &Member::hungryLevel, kHunger),
-          Int("zombiesKilled", &Member::zombiesKilled, kCount),
-          Int("placesLooted", &Member::placesLooted, kCount),
-          Int("typeOfLocationExploring", &Member::typeOfLocationExploring, kPlaceKind),
+          Int("zombiesKilled", &Member::zombiesKilled, kTally),
+          Int("placesLooted", &Member::placesLooted, kTally),
+          Int("typeOfLocationExploring", &Member::typeOfLocationExploring, kAnyNumber),
           Int("indexOfCurrentLocation", &Member::indexOfCurrentLocation, kSignedCount),
-          Int("currentLocationZoneExploring", &Member::currentLocationZoneExploring, kZone),
+          Int("currentLocationZoneExploring", &Member::currentLocationZoneExploring, kAnyNumber),
           JobCode(),
           Int("currentBuildingWorking", &Member::currentBuildingWorking, kSignedCount),
           Int("strengthLevel", &Member::strengthLevel, kCount),
@@ -201,14 +201,14 @@ const Layout<Member>& SurvivorLayout() {
           Flag("hasAutoFeed", &Member::hasAutoFeed),
           Slot("equipmentHelmetItem", &Member::equipmentHelmetItem),
           WeaponSlot("equipmentWeaponSecondaryItem", &Member::equipmentWeaponSecondaryItem),
-          Int("totalZombieKills", &Member::totalZombieKills, kCount),
-          Int("totalDmgToBrute", &Member::totalDmgToBrute, kCount),
-          Int("totalDmgTaken", &Member::totalDmgTaken, kCount),
-          Int("pillsUsed", &Member::pillsUsed, kCount),
-          Int("medkitUsed", &Member::medkitUsed, kCount),
-          Int("cansEaten", &Member::cansEaten, kCount),
-          Int("farmedEaten", &Member::farmedEaten, kCount),
-          Int("totalSurvivorsKilled", &Member::totalSurvivorsKilled, kCount),
+          Int("totalZombieKills", &Member::totalZombieKills, kTally),
+          Int("totalDmgToBrute", &Member::totalDmgToBrute, kTally),
+          Int("totalDmgTaken", &Member::totalDmgTaken, kTally),
+          Int("pillsUsed", &Member::pillsUsed, kTally),
+          Int("medkitUsed", &Member::medkitUsed, kTally),
+          Int("cansEaten", &Member::cansEaten, kTally),
+          Int("farmedEaten", &Member::farmedEaten, kTally),
+          Int("totalSurvivorsKilled", &Member::totalSurvivorsKilled, kTally),
           Int("wellRestedTimer", &Member::wellRestedTimer, kSignedCount),
           Int("addictionPillsTimer", &Member::addictionPillsTimer, kSignedCount),
           Int("tempBlinded", &Member::tempBlinded, kSignedCount),

@@ -21,8 +21,8 @@ std::string GetCharZombieInSaveFormat(const CharacterStats& member);
 
 // A member from the fields of its record; none when the record is too short or an equipment
 // field is malformed. Fields that do not parse keep the default of a new member.
-// A counter out of its range is brought to the nearer end; a portrait, a kind of place or a zone
-// that does not exist refuses the record. A special zombie's health is brought to a living one's.
+// A counter out of its range is brought to the nearer end; a portrait that does not exist refuses
+// the record. A special zombie's health is brought to a living one's.
 std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> fields,
                                                  std::string& reason);
 std::optional<CharacterStats> ReadSurvivorRecord(std::span<const std::string_view> fields);

@@ -12,6 +12,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/turns/next_turn.h"
+#include "rules/turns/panel_upkeep.h"
 #include "screen/audio/game_audio.h"
 #include "screen/camp/place_panels.h"
 #include "screen/diplomacy/attack_or_talk_panel.h"
@@ -241,6 +242,8 @@ void GameScreen::Update(double seconds) {
   PlayCues();
   audio_->Update(seconds, (game_->clock.GameNow() - gameBefore).count());
   UpdateCellPointer(seconds);
+  // What the panels show is settled in the game first; then they only read it.
+  KeepOpenPanelsInStep(*game_);
   hud_->Refresh();
   // What moves out of another's way reads where the panels stand now, as the refresh left them.
   LayOut();

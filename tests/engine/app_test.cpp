@@ -1,5 +1,7 @@
 #include "engine/app/app.h"
 
+#include <algorithm>
+
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "platform_fixture.h"
@@ -123,13 +125,19 @@ TEST_F(AppTest, AKeySentBetweenFramesIsPressedInTheNext) {
   app_->SetHooks({});
 }
 
-TEST_F(AppTest, TheInterfaceScaleIsTheOneSetAtAnyWindowSize) {
+// The scale set is the scale at any window size, up to the largest that keeps the canvas at
+// 1740 x 980 or more, where the whole interface fits.
+TEST_F(AppTest, TheInterfaceScaleIsTheOneSetAsFarAsTheWindowHoldsTheInterface) {
   for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1680, 1050}, PixelSize{1920, 1080}}) {
     app_->SetResolution(window);
-    for (const float scale : {0.5f, 0.75f, 1.0f, 1.5f}) {
+    const float fits =
+        std::min(static_cast<float>(window.width) / 1740, static_cast<float>(window.height) / 980);
+    EXPECT_FLOAT_EQ(app_->FittingScale(), fits);
+    for (const float scale : {0.5f, 0.6f, 0.75f, 1.0f, 1.5f}) {
       app_->SetInterfaceScale(scale);
-      EXPECT_FLOAT_EQ(app_->CanvasScale(), scale) << window.width;
-      EXPECT_NEAR(app_->CanvasSize().x, static_cast<float>(window.width) / scale, 1e-2) << window.width;
+      EXPECT_FLOAT_EQ(app_->CanvasScale(), std::min(scale, fits)) << window.width << " " << scale;
+      EXPECT_GE(app_->CanvasSize().x, 1740 - 1e-2) << window.width << " " << scale;
+      EXPECT_GE(app_->CanvasSize().y, 980 - 1e-2) << window.width << " " << scale;
     }
   }
   app_->SetInterfaceScale(1);

@@ -145,7 +145,7 @@ TEST(GameIntro, AContinuedGameTellsTheDayAndTheCamp) {
     const char* line2;
   } cases[] = {{47, false, 0, "Day 0 ...", "they are certainly doomed."},
                {48, true, 0, "Day 1 ...", "the struggle for survival continues."},
-               {100, true, 1, "Día 2 ...", "la lucha por sobrevivir continúa."}};
+               {100, true, 1, "Dia 2 ...", "la lucha por sobrevivir continúa."}};
   Driver game;
   AtMenu(game);
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/app/app.h"
@@ -27,7 +28,7 @@ TEST(LoadingScreen, AFirstRunChoosesTheScaleFromTheScreenWidth) {
     float scale;
   } cases[] = {{1500, 0.735f}, {1501, 0.75f}, {1800, 0.75f}, {1920, 0.98f}, {2220, 1.0f}, {2221, 1.2f}};
   for (const auto& c : cases) {
-    Driver game({.window = {c.width, 1080}});
+    Driver game({.window = {c.width, 1440}});  // high enough to hold the interface at each scale
     EXPECT_EQ(game.Settings().LoadFloat(tag::uiScale), c.scale) << c.width;
     EXPECT_FLOAT_EQ(game.App().CanvasScale(), c.scale) << c.width;
   }
@@ -57,10 +58,12 @@ TEST(LoadingScreen, AStoredScaleOutsideTheSlidersRangeIsBroughtIntoIt) {
     Driver game({.storedSettings = [&c](SettingsStore& s) { s.WriteFloat(tag::uiScale, c.stored); }});
     ASSERT_TRUE(game.RunUntilScreen("menu", 15)) << c.stored;
     game.Seconds(1.1);
-    EXPECT_FLOAT_EQ(game.App().CanvasScale(), c.applied) << c.stored;
+    // Past the largest scale the window holds the interface at, it is drawn at that one.
+    const float shown = std::min(c.applied, game.App().FittingScale());
+    EXPECT_FLOAT_EQ(game.App().CanvasScale(), shown) << c.stored;
     game.Press("main/options");  // the menu can be used
     game.Press("options/tabs/video");
-    EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), c.applied) << c.stored;
+    EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), shown) << c.stored;
   }
 }
 

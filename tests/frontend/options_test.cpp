@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
@@ -67,20 +69,34 @@ TEST(Options, AResolutionSwitchesTheWindowAndIsStored) {
   EXPECT_EQ(game.GetAs<ui::Button>("options/videoTab/resolution/res6").GetLabel().Text(), "2560 x 1440");
 }
 
+// The slider's track ends at the largest scale the window holds the whole interface at, so every
+// part of it changes the interface; at its far end the lowest rows of the options still take a
+// press.
 TEST(Options, TheScaleSliderResizesTheInterfaceAtEveryWindowSize) {
-  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1680, 1050}}) {
+  for (const engine::PixelSize window :
+       {engine::PixelSize{1280, 720}, engine::PixelSize{1680, 1050}, engine::PixelSize{1920, 1080}}) {
     Driver game({.window = window});
     AtMenu(game);
     OpenVideo(game);
-    const auto& slider = game.Get("options/videoTab/scaleRow/scale");
-    const ui::Rect track = slider.Bounds();
-    // A press at three quarters of the track, as a player slides the thumb there.
-    game.PressAt({track.x + track.w * 0.75f, track.y + track.h / 2});
-    game.Step();
-    const float chosen = *game.Settings().LoadFloat(tag::uiScale);
-    EXPECT_GT(chosen, 1.1f) << window.width;
-    EXPECT_FLOAT_EQ(game.App().CanvasScale(), chosen) << window.width;
-    EXPECT_NEAR(game.App().CanvasSize().x, static_cast<float>(window.width) / chosen, 0.5f) << window.width;
+    float previous = game.App().CanvasScale();
+    for (const float along : {0.25f, 0.75f, 1.0f}) {
+      const ui::Rect track = game.Get("options/videoTab/scaleRow/scale").Bounds();  // it moves with the scale
+      // A press along the track, as a player slides the thumb there.
+      game.PressAt({std::min(track.x + track.w * along, track.x + track.w - 1), track.y + track.h / 2});
+      game.Step();
+      const float chosen = *game.Settings().LoadFloat(tag::uiScale);
+      EXPECT_NE(chosen, previous) << window.width << " " << along;
+      previous = chosen;
+      EXPECT_FLOAT_EQ(game.App().CanvasScale(), chosen) << window.width << " " << along;
+      EXPECT_NEAR(game.App().CanvasSize().x, static_cast<float>(window.width) / chosen, 0.5f) << window.width;
+      EXPECT_EQ(game.GetAs<ui::Label>("options/videoTab/scaleRow/value").Text(),
+                std::to_string(static_cast<int>(chosen * 100)) + "%")
+          << window.width;
+    }
+    // The far end: the largest scale at which the canvas keeps 1740 x 980.
+    EXPECT_NEAR(game.App().CanvasScale(), game.App().FittingScale(), 1e-4) << window.width;
+    EXPECT_GE(game.App().CanvasSize().y, 980 - 0.5f) << window.width;
+    game.Press("options/videoTab/resolution/res6");  // fails if anything covers it
   }
 }
 
@@ -153,7 +169,8 @@ TEST(Options, ChangesShowAtOnceAfterARestart) {
   game.Press("options/tabs/video");
   game.Press("options/videoTab/fullScreen/off");
   game.Press("options/videoTab/vsync/on");
-  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").onChange(0.8f);
+  game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale")
+      .onChange(0.7f);  // within what the 1366 x 768 window holds
   game.Press("options/tabs/audio");
   game.GetAs<ui::Slider>("options/audioTab/music").onChange(0.5f);
   game.GetAs<ui::Slider>("options/audioTab/sound").onChange(0.3f);
@@ -164,7 +181,7 @@ TEST(Options, ChangesShowAtOnceAfterARestart) {
   AtMenu(game);
   EXPECT_FALSE(game.App().IsFullScreen());
   EXPECT_TRUE(game.App().Vsync());
-  EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.8f);
+  EXPECT_FLOAT_EQ(game.App().CanvasScale(), 0.7f);
   EXPECT_EQ(game.GetAs<ui::Button>("main/newGame").GetLabel().Text(), "Nueva partida");
   game.Press("main/options");
   EXPECT_EQ(Marked(game, "options/settings/fast"), 1);
@@ -173,7 +190,7 @@ TEST(Options, ChangesShowAtOnceAfterARestart) {
   game.Press("options/tabs/video");
   EXPECT_EQ(Marked(game, "options/videoTab/fullScreen"), 1);
   EXPECT_EQ(Marked(game, "options/videoTab/vsync"), 0);
-  EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), 0.8f);
+  EXPECT_FLOAT_EQ(game.GetAs<ui::Slider>("options/videoTab/scaleRow/scale").Value(), 0.7f);
   game.Press("options/tabs/audio");
   EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "50");
   EXPECT_EQ(game.LabelText("options/audioTab/soundValue"), "30");

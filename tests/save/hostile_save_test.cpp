@@ -147,6 +147,12 @@ TEST_F(HostileSave, CountersAtTheEdgesOfAnIntComeBackWhereTheGameCanCountOn) {
        [](const GameManager& g) { return FirstMember(g).baseEndurance; }, 1000},
       {"morale", [](engine::Store& s) { SetMemberField(s, "morale", "-2147483648"); },
        [](const GameManager& g) { return FirstMember(g).morale; }, kMinMorale},
+      // Values far from the edges stay as they are.
+      {"the runway's zone", [](engine::Store& s) { SetMemberField(s, "currentLocationZoneExploring", "4"); },
+       [](const GameManager& g) { return FirstMember(g).currentLocationZoneExploring; }, 4},
+      {"a long game's damage to brutes",
+       [](engine::Store& s) { SetMemberField(s, "totalDmgToBrute", "5000000"); },
+       [](const GameManager& g) { return FirstMember(g).totalDmgToBrute; }, 5000000},
       {"the turns until rain", [](engine::Store& s) { s.SaveInt(kSaveFile, "turnsUntilRain", kMin); },
        [](const GameManager& g) { return g.world.weather.turnsUntilRain; }, -record::kCounterLimit},
       {"the turn", [](engine::Store& s) { s.SaveInt(kSaveFile, "turnCounter", kMax); },

@@ -7,6 +7,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/farm_panels.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/panel_upkeep.h"
 #include "rules/world/map_queries.h"
 #include "screen/camp/place_panels.h"
 #include "screen/group/group_panel.h"
@@ -28,6 +29,7 @@ class CampControls : public testing::Test {
     OpenEncampmentManager(*game);
   }
   void Frame() {
+    KeepOpenPanelsInStep(*game);  // as the game screen does before its panels are drawn
     panels.Update();
     root.Layout();
   }

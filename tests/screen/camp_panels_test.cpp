@@ -8,6 +8,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/job_assignment.h"
+#include "rules/turns/panel_upkeep.h"
 #include "screen/camp/place_panels.h"
 #include "screen/kit/window.h"
 #include "support/layout_check.h"
@@ -26,6 +27,7 @@ class PlacePanelsTest : public testing::Test {
     game->ui.selectedGroup = group.Handle();
   }
   void Frame() {
+    KeepOpenPanelsInStep(*game);  // as the game screen does before its panels are drawn
     panels.Update();
     root.Layout();
   }

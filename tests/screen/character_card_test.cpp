@@ -13,6 +13,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "rules/survivors/feeding.h"
+#include "rules/turns/panel_upkeep.h"
 #include "rules/turns/question.h"
 #include "screen/group/perk_list.h"
 #include "screen/kit/bar.h"
@@ -208,6 +209,7 @@ TEST_F(Card, DismissAsksAboutTheShownMemberAndYesSendsThatMemberAway) {
 TEST_F(Card, TheCardHidesWhenItsMemberIsGoneOrNoPlayerGroupIsSelected) {
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters.pop_back();
+  KeepOpenPanelsInStep(game);
   card->Refresh();
   EXPECT_FALSE(Shown("card"));
   EXPECT_FALSE(game.ui.panels.characterCard);
@@ -235,6 +237,7 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
   game.ui.panels.injectZVirus = true;
   game.ui.zVirusMember = 0;
   game.ui.currentSelectedCharacterIndex = 1;
+  KeepOpenPanelsInStep(game);
   card->Refresh();
   EXPECT_FALSE(game.ui.panels.injectZVirus);
   EXPECT_FALSE(group->listOfCharacters[1].IsCharacterInfected());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <array>
 
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "model/group_kinds.h"
 #include "rules/events/quests.h"
 #include "rules/locations/jobs.h"
+#include "rules/turns/question.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "save/settings_store.h"
@@ -24,7 +26,8 @@ namespace {
 
 // A new game through the menu and the setup, its first group selected.
 struct NewGame {
-  explicit NewGame(engine::PixelSize window = {1920, 1080}) : game({.window = window}) {
+  explicit NewGame(engine::PixelSize window) : NewGame(driver::DriverOptions{.window = window}) {}
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
     World().ui.selectedGroup = First().Handle();
@@ -258,6 +261,11 @@ TEST(GameControls, TheGridButtonSwitchesTheGridAndRemembersIt) {
   EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasGrids), !before);
   at.game.Press("hud/hudButtons/corner/followCamera");
   EXPECT_TRUE(at.World().ui.isFollowCamera);
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText("hud/hudButtons/corner/followCamera/state"), "ON");
+  at.game.Press("hud/hudButtons/corner/followCamera");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText("hud/hudButtons/corner/followCamera/state"), "OFF");
 }
 
 TEST(GameControls, AVolumeSliderSetsItsChannelAndRemembersIt) {
@@ -315,7 +323,7 @@ TEST(GameControls, TheSplitPanelStaysPutAsPortraitsMoveAcross) {
 // The marker that stands in for the pointer over the map is as large on the screen at every
 // interface scale, as the system's pointer is; it grows with the display, not with the scale.
 TEST(GameControls, ThePointerMarkerKeepsItsSizeOnTheScreen) {
-  for (const float scale : {0.75f, 1.0f, 1.2f}) {
+  for (const float scale : {0.75f, 1.0f, 1.1f}) {
     Driver game({.window = {1920, 1080}, .storedSettings = [scale](SettingsStore& s) {
                    s.WriteFloat(settings_tag::uiScale, scale);
                  }});
@@ -323,5 +331,113 @@ TEST(GameControls, ThePointerMarkerKeepsItsSizeOnTheScreen) {
     EXPECT_FLOAT_EQ(game.App().CanvasScale(), scale);
     const float pixels = screen.MarkerSide() * game.App().CanvasScale();
     EXPECT_NEAR(pixels, 56.0f * static_cast<float>(game.App().DisplaySize().height) / 1080, 0.01f) << scale;
+  }
+}
+
+// Q runs every step of its chain that the group's cell offers, in order: the camp manager, the
+// place, the wood, the camp to found, and the car to push, which the camp to found overrides.
+TEST(GameControls, QRunsEachActionOfTheChainThatTheCellOffers) {
+  enum Ground { Forest, TentsAndCar, Car, Camp, Place };
+  struct Case {
+    Ground ground;
+    int question;  // -1 none
+    MapMode mode;
+    bool camp, place;
+  };
+  for (const Case c : {Case{Forest, kQuestionCutWood, MapMode::None, false, false},
+                       {TentsAndCar, kQuestionFoundCamp, MapMode::None, false, false},
+                       {Car, -1, MapMode::PushCar, false, false},
+                       {Camp, -1, MapMode::None, true, false},
+                       {Place, -1, MapMode::None, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.ground));
+    NewGame at;
+    CharacterGroup& group = at.First();
+    group.actionPoints = 2;
+    group.itemsInInventory.clear();
+    if (c.ground == Place) {
+      for (const Location& place : at.World().world.listOfLocations) {
+        if (!place.IsCamp()) {
+          group.currentPositionCell = place.myHexPoint;
+          break;
+        }
+      }
+    }
+    WalkableNodeCell& cell = *at.World().world.Cell(group.currentPositionCell);
+    if (c.ground != Place) cell.isLocation = cell.isTempLocation = false;
+    cell.isMountain = cell.isHighGround = false;
+    cell.isForest = c.ground == Forest;
+    if (c.ground == TentsAndCar) group.itemsInInventory.push_back(Item(ItemId::SurvivalTents));
+    if (c.ground == TentsAndCar || c.ground == Car) {
+      CarScript car;
+      car.carID = 1;
+      car.condition = 50;
+      car.myHexPoint = group.currentPositionCell;
+      car.locationPosition = cell.numberInGrid;
+      at.World().world.listOfUsableCars = {car};
+    }
+    if (c.ground == Camp) SetEncampment(at.World(), group.currentPositionCell);
+    at.game.Frames(2);
+    at.game.PressKey("Q");
+    at.game.Frames(1);
+    EXPECT_EQ(at.World().ui.panels.question, c.question >= 0);
+    if (c.question >= 0) {
+      EXPECT_EQ(at.World().ui.questionType, c.question);
+    }
+    EXPECT_EQ(at.World().ui.mapMode, c.mode);
+    EXPECT_EQ(at.World().ui.panels.camp, c.camp);
+    EXPECT_EQ(at.World().ui.panels.location, c.place);
+  }
+}
+
+// Escape closes every open panel of its list at once and then opens nothing; with none open it
+// opens the pause panel; either way it ends a map mode.
+TEST(GameControls, EscapeClosesAllItsPanelsAtOnceOrOpensThePausePanel) {
+  NewGame at;
+  at.game.Press("hud/group/cards/card0");
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.World().ui.panels.characterCard);
+  ASSERT_TRUE(at.World().ui.panels.groupInventory);
+  at.World().ui.mapMode = MapMode::PushCar;
+  at.game.Frames(1);
+  at.game.PressKey("Escape");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  EXPECT_FALSE(at.World().ui.panels.characterCard);
+  EXPECT_FALSE(at.game.Get("options").IsShown());
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.World().ui.mapMode = MapMode::Throw;
+  at.game.PressKey("Escape");
+  at.game.Frames(1);
+  EXPECT_TRUE(at.game.Get("options").IsShown());
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+}
+
+// The session page tells the game's own settings in its language; ON and OFF are the same in all.
+TEST(GameControls, TheSessionPageTellsTheGamesSettingsInItsLanguage) {
+  struct Case {
+    const char* language;
+    std::array<std::string, 7> rows;
+  };
+  for (const Case& c : {Case{"en", {"Hard", "ON", "3", "OFF", "ON", "Abundant", "High"}},
+                        Case{"es", {"Difícil", "ON", "3", "OFF", "ON", "Abundante", "Alta"}},
+                        Case{"pt", {"Difícil", "ON", "3", "OFF", "ON", "Abundante", "Alta"}}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    Settings& s = at.World().settings;
+    s.gameDifficulty = 2;
+    s.forcePlayerSetEncampment = true;
+    s.npcSurvivorEncampments = 3;
+    s.npcRespawn = false;
+    s.planeDrops = true;
+    s.itemQuantity = 2;
+    s.zombieQuantity = 1;
+    at.game.Press("hud/hudButtons/corner/information");
+    at.game.Press("information/tabs/session");
+    at.game.Frames(1);
+    const std::array<const char*, 7> rows{"Difficulty", "forceCamp",    "npcCamps",      "npcRespawn",
+                                          "planeDrop",  "itemQuantity", "zombieQuantity"};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(at.game.LabelText(std::string("information/sessionPage/") + rows[i]), c.rows[i]) << rows[i];
   }
 }

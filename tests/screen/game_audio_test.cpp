@@ -142,6 +142,9 @@ TEST_F(GameAudioTest, ANewGameStartsOnItsTrackAndTheRotationMovesOnWhenATrackEnd
   EXPECT_TRUE(next->IsPlaying());
   EXPECT_TRUE(next->Name().starts_with("music_game_"));
   EXPECT_FLOAT_EQ(next->Volume(), 0.6f);
+  // The track was picked with the sounds' own dice: the game's are where they were.
+  engine::Random untouched;
+  EXPECT_EQ(game_.random.NextSeed(), untouched.NextSeed());
 }
 
 TEST_F(GameAudioTest, AContinuedGameWaitsForItsFirstTrack) {

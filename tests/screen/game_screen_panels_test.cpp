@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/hex/hex_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/node.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
@@ -12,12 +14,14 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/cars.h"
+#include "rules/turns/question.h"
 #include "rules/turns/spawning.h"
 #include "screen/game_screen.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
 #include "support/new_game.h"
 #include "texts/notifications/notification_setters.h"
+#include "texts/tooltips/button_tooltips.h"
 
 using driver::Driver;
 
@@ -373,4 +377,192 @@ TEST(GameScreenPanels, AnActionsTooltipLeavesTheTurnAndTheConsoleInView) {
     }
     EXPECT_GE(hovered, 2) << window.width;
   }
+}
+
+// The question reads its type in the game's language: the throw's exploring question has its space
+// before the mark, the wood questions are one. While it waits, the turn is refused and No leaves
+// everything as it was.
+TEST(GameScreenPanels, TheQuestionReadsItsTypeInTheGamesLanguageAndHoldsTheTurn) {
+  struct Case {
+    const char* language;
+    int type;
+    std::string text;
+  };
+  const std::string woodEs = "Esta acción hará que el grupo deje de recolectar madera, ¿estás seguro?";
+  const std::vector<Case> cases{
+      {"en", kQuestionThrowWhileExploring,
+       "This action will remove any character in exploring mode, are you sure ?"},
+      {"en", kQuestionWalkWhileExploring,
+       "This action will remove any character in exploring mode, are you sure?"},
+      {"en", kQuestionPackUp,
+       "Are you sure you want to pack up the encampment? Items and resources in the storage will be lost."},
+      {"es", kQuestionThrowWhileCuttingWood, woodEs},
+      {"es", kQuestionWalkWhileCuttingWood, woodEs},
+      {"es", kQuestionThrowWhileExploring,
+       "Esta acción sacará a cualquier personaje del modo exploración, ¿estás seguro ?"},
+      {"pt", kQuestionCutWood, "Esta ação custa 1 ponto de ação. Tem certeza?"},
+      {"pt", kQuestionThrowWhileExploring,
+       "Esta ação tirará qualquer personagem do modo exploração, tem certeza ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.type));
+    NewGame at({.systemLanguage = c.language});
+    const int turn = at.World().world.turnCounter;
+    const int points = at.FirstPlayerGroup().actionPoints;
+    SetQuestionPanel(at.World(), c.type);
+    at.game.Frames(1);
+    ASSERT_TRUE(at.game.Get("hud/question").IsShown());
+    EXPECT_EQ(at.game.LabelText("hud/question/window/question"), c.text);
+    if (std::string(c.language) == "en") {
+      at.game.PressKey("Space");
+      at.game.Frames(2);
+      EXPECT_EQ(at.NewestConsoleLine(), "Can't pass turns right now.");
+    }
+    at.game.Press("hud/question/window/no");
+    at.game.Frames(1);
+    EXPECT_FALSE(at.game.Get("hud/question").IsShown());
+    EXPECT_EQ(at.World().world.turnCounter, turn);
+    EXPECT_EQ(at.FirstPlayerGroup().actionPoints, points);
+  }
+}
+
+// The one-line tooltips of the HUD's buttons and the place panel's help read in the game's language
+// as the pointer rests on them, and go when it leaves.
+TEST(GameScreenPanels, TheOneLineAndTheLargeTooltipsReadInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    std::string nextGroup, nextMember, grid, session, help;
+  };
+  for (const Case& c : {Case{"en", "Next survivor (X)", "Next Survivor (V)", "Show Grids",
+                             "Session Information", "Locations"},
+                        Case{"es", "Sobreviviente siguiente (X)", "Sobreviviente Siguiente (V)",
+                             "Mostrar cuadrícula", "Información de la partida", "Ubicaciones"},
+                        Case{"pt", "Sobrevivente Seguinte (X)", "Próximo Sobrevivente (V)", "Mostrar grade",
+                             "Informações da partida", "Localizações"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    at.World().ui.selectedGroup = at.FirstPlayerGroup().Handle();
+    at.game.Frames(2);
+    const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+    const auto tip = [&](const std::string& path) -> std::string {
+      at.game.Hover(path);
+      at.game.Seconds(0.5);
+      if (layer.Children().empty()) return "(none)";
+      const auto* text = layer.Children().front()->FindAs<ui::Label>("text");
+      return text ? text->Text() : "(no text)";
+    };
+    EXPECT_EQ(tip("hud/hudButtons/corner/nextGroup"), c.nextGroup);
+    EXPECT_EQ(tip("hud/hudButtons/groupButtons/members/next"), c.nextMember);
+    EXPECT_EQ(tip("hud/hudButtons/corner/grid"), c.grid);
+    at.game.Press("hud/hudButtons/corner/information");
+    EXPECT_EQ(tip("information/tabs/session"), c.session);
+    at.game.Press("information/header/close");
+    at.game.Frames(1);
+    EXPECT_TRUE(layer.Children().empty());
+
+    // The help of the place panel, on a place the group stands on.
+    CharacterGroup& group = at.FirstPlayerGroup();
+    for (const Location& place : at.World().world.listOfLocations) {
+      if (!place.IsCamp() && at.World().world.Cell(place.myHexPoint)->isLocation) {
+        group.currentPositionCell = place.myHexPoint;
+        break;
+      }
+    }
+    at.game.Frames(2);
+    at.game.PressKey("Q");
+    at.game.Frames(2);
+    ASSERT_TRUE(at.game.Get("location").IsShown());
+    const ui::Node& help = at.game.Get("location/largeTooltip");
+    EXPECT_FALSE(help.IsShown());
+    at.game.Hover(at.game.Get("location").Find("help")->Path());
+    at.game.Frames(1);
+    EXPECT_TRUE(help.IsShown());
+    EXPECT_EQ(at.game.LabelText("location/largeTooltip/title"), c.help);
+    at.game.Hover("location/header/title");
+    at.game.Frames(1);
+    EXPECT_FALSE(help.IsShown());
+  }
+}
+
+// A loot icon of a place's area tells how likely its kind is to be found there, read from the grey
+// the panel gives it, in the game's language.
+TEST(GameScreenPanels, ALootIconsTooltipReadsItsLikelihoodFromItsGrey) {
+  struct Case {
+    const char* language;
+    std::string average, unlikely, veryUnlikely, weapons;
+  };
+  for (const Case& c :
+       {Case{"en", "Average likelihood to find.", "Unlikely to find.", "Very unlikely to find", "Weapons"},
+        Case{"es", "Probabilidad media de encontrar.", "Poco probable de encontrar.",
+             "Muy poco probable de encontrar.", "Armas"},
+        Case{"pt", "Probabilidade média de encontrar.", "Improvável de encontrar.",
+             "Muito improvável de encontrar.", "Armas"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    CharacterGroup& group = at.FirstPlayerGroup();
+    at.World().ui.selectedGroup = group.Handle();
+    const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+    int icons = 0;
+    bool grey = false;
+    for (const Location& place : at.World().world.listOfLocations) {
+      if (place.IsCamp() || !at.World().world.Cell(place.myHexPoint)->isLocation) continue;
+      group.currentPositionCell = place.myHexPoint;
+      at.game.Frames(2);
+      at.game.PressKey("Q");
+      at.game.Frames(2);
+      if (!at.game.Get("location").IsShown()) continue;
+      for (int area = 1; area <= 4; ++area) {
+        ui::Node* loot = at.game.Find("location/areas/area" + std::to_string(area) + "/loot");
+        if (!loot || !loot->IsShown()) continue;
+        for (const char* kind : {"weapons", "clothes", "accessories", "medicine", "resources", "food"}) {
+          const auto* icon = dynamic_cast<const ui::Image*>(loot->Find(kind));
+          if (!icon || !icon->IsShown()) continue;
+          const float r = icon->Style().tint.r;
+          at.game.Hover(icon->Path());
+          at.game.Seconds(0.5);
+          ASSERT_FALSE(layer.Children().empty()) << icon->Path();
+          const std::string text = layer.Children().front()->FindAs<ui::Label>("text")->Text();
+          std::string expected = c.average;
+          if (r == kUnlikelyTint) expected = c.unlikely;
+          if (r == kVeryUnlikelyTint) {
+            expected = c.veryUnlikely;
+            if (std::string(c.language) == "en" && std::string(kind) == "weapons") expected += ".";
+          }
+          grey = grey || r < 1;
+          EXPECT_NE(text.find(expected), std::string::npos) << icon->Path() << " " << r << ": " << text;
+          if (std::string(kind) == "weapons") {
+            EXPECT_NE(text.find(c.weapons), std::string::npos) << text;
+          }
+          ++icons;
+        }
+      }
+      at.game.PressKey("Escape");
+      at.game.Frames(1);
+      if (icons > 12 && grey) break;
+    }
+    EXPECT_GT(icons, 0);
+    EXPECT_TRUE(grey) << "no place of this seed shows a seldom kind";
+  }
+}
+
+// A window dragged by its title bar follows the pointer and, pulled past an edge of the screen,
+// stops with its side on that edge.
+TEST(GameScreenPanels, AWindowDraggedByItsTitleStaysOnTheScreen) {
+  NewGame at;
+  at.World().ui.selectedGroup = at.FirstPlayerGroup().Handle();
+  at.game.Frames(2);
+  at.game.PressKey("E");
+  at.game.Frames(2);
+  ui::Node& window = at.game.Get("side/inventory");
+  ASSERT_TRUE(window.IsShown());
+  const engine::Rect before = window.Bounds();
+  const engine::Rect screen = at.game.Screen().Interface().Top().Bounds();
+  // Pulled far past the top right corner, where the options button stands.
+  at.game.Drag("side/inventory/header/title", "hud/hudButtons/corner/options");
+  at.game.Frames(1);
+  const engine::Rect pulled = window.Bounds();
+  EXPECT_GT(pulled.x, before.x);
+  EXPECT_NEAR(pulled.x + pulled.w, screen.x + screen.w, 1.0f) << "its right side on the screen's";
+  EXPECT_GE(pulled.y, screen.y);
+  EXPECT_EQ(pulled.w, before.w);
 }

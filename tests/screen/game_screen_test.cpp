@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/app/app.h"
 #include "engine/input/input.h"
@@ -114,11 +115,15 @@ TEST_F(GameScreenTest, TheLargestMapZoomedOutDrawsInAFrame) {
     for (int i = 0; i < 5; ++i) app->Step(1.0 / 60);           // pictures rasterised once
     constexpr int kFrames = 30;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startCpu = std::clock();
     for (int i = 0; i < kFrames; ++i) app->Step(1.0 / 60);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-    std::printf("largest map, zoomed out, heavy rain, %s: %.1f ms a frame, %d cells drawn\n", c.name, ms,
-                screen->View().DrawnCells());
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC / kFrames;
+    std::printf(
+        "largest map, zoomed out, heavy rain, %s: %.1f ms a frame (%.1f ms of processor time), %d cells "
+        "drawn\n",
+        c.name, ms, cpuMs, screen->View().DrawnCells());
     RecordProperty(std::string("frameMs_") + c.name, std::to_string(ms));
     // The time is a figure to read, not a verdict: a shared machine's load decides it. The frame
     // benchmark holds the speed; this holds that the whole map is drawn from what is in view.

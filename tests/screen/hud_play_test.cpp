@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/image.h"
+#include "engine/ui/label.h"
 #include "model/game_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/turns/turn_counter.h"
@@ -206,4 +207,22 @@ TEST(HudPlay, TheCarPanelReadsItsFiguresAsCounts) {
   EXPECT_EQ(at.game.LabelText(panel->Path() + "/seats/value"),
             std::to_string(group.GetNumberOfAliveCharacters()) + "/6");
   EXPECT_EQ(at.game.LabelText(panel->Path() + "/fuel/value"), "7/20");
+}
+
+// A new game in Spanish, as a player opens one from the menu: the curtain's lines read the chosen
+// language while the turn and the day already read the first turn, and the curtain lifts by itself.
+TEST(GameIntro, ANewGameOpensBehindTheCurtainInTheChosenLanguage) {
+  Driver game({.storedSettings = [](SettingsStore& s) { s.WriteInt(settings_tag::language, 1); }});
+  GameScreen& screen = test::PlayNewGame(game);
+  ui::Node* curtain = Descendant(screen.Interface().Top(), "introCurtain");
+  ASSERT_NE(curtain, nullptr);
+  ASSERT_TRUE(curtain->IsShown());
+  auto line = [&](std::string_view name) {
+    return dynamic_cast<ui::Label&>(*Descendant(*curtain, name)).Text();
+  };
+  EXPECT_EQ(line("line0"), "Semanas después de la primera infección...");
+  EXPECT_EQ(line("line2"), "la tierra de los muertos.");
+  EXPECT_EQ(game.LabelText("hud/turn/nextTurn/detail"), "Turno: 1");
+  EXPECT_EQ(game.LabelText("hud/turn/day/label"), "Día 0");
+  EXPECT_TRUE(game.RunUntil([&] { return !screen.Game().ui.isIntroCurtainShown; }, 20));
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "model/game_manager.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
@@ -18,7 +23,7 @@ namespace {
 
 // A first run taken through the menu and the new-game setup to the real game screen.
 struct NewGame {
-  NewGame() {
+  explicit NewGame(driver::DriverOptions options = {}) : game(options) {
     test::PlayNewGame(game);
     game.PressKey("Space");  // the intro is skipped
     game.Frames(2);
@@ -158,4 +163,73 @@ TEST(InGameOptions, BothSidesOfEachSwitchReadInOneFont) {
   at.game.Press("options/tabs/video");
   at.game.Frames(2);
   for (const char* row : {"fullScreen", "vsync", "grain"}) sameFont(std::string("options/videoPage/") + row);
+}
+
+// The pages read in the game's language: the auto-feed cycles through its three words back to the
+// first, the volumes show their hundredths cut to a whole number, and the HUD's grid button moves
+// the options' own switch.
+TEST(InGameOptions, ThePagesReadTheSettingsInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> feed;
+  };
+  for (const Case& c : {Case{"en", {"Hungry", "very Hungry", "starving"}},
+                        Case{"es", {"Hambriento", "Muy hambriento", "Famélico"}},
+                        Case{"pt", {"Com fome", "Com muita fome", "Faminto"}}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language, .storedSettings = [](SettingsStore& s) {
+                  s.WriteInt(settings_tag::autoFeedTrigger, 0);
+                  s.WriteFloat(settings_tag::soundFxVolume, 0.999f);
+                  s.WriteFloat(settings_tag::ambientFxVolume, 1.0f);
+                  s.WriteFloat(settings_tag::musicFxVolume, 0.25f);
+                }});
+    at.game.PressKey("Escape");
+    at.game.Frames(1);
+    for (int i = 1; i <= 3; ++i) {
+      at.game.Press("options/settingsPage/autoFeed");
+      at.game.Frames(1);
+      EXPECT_EQ(at.game.LabelText("options/settingsPage/autoFeed/label"), c.feed[i % 3]);
+    }
+    at.game.Press("options/tabs/audio");
+    at.game.Frames(1);
+    EXPECT_EQ(at.game.LabelText("options/audioPage/soundValue"), "99");
+    EXPECT_EQ(at.game.LabelText("options/audioPage/ambientValue"), "100");
+    EXPECT_EQ(at.game.LabelText("options/audioPage/musicValue"), "25");
+    EXPECT_FLOAT_EQ(at.game.GetAs<ui::Slider>("options/audioPage/music").Value(), 0.25f);
+  }
+  // The grid switch follows the HUD's button while the page is open.
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Press("options/settingsPage/grid/on");
+  at.game.Frames(1);
+  const auto lit = [&](const char* side) {
+    return at.game.GetAs<ui::Button>(std::string("options/settingsPage/grid/") + side)
+        .Style()
+        .skin.normal.fill;
+  };
+  const auto onLit = lit("on");
+  at.game.Press("hud/hudButtons/corner/grid");
+  at.game.Frames(1);
+  ASSERT_FALSE(at.World().settings.hasGrids);
+  EXPECT_EQ(lit("off"), onLit);
+  EXPECT_NE(lit("on"), onLit);
+}
+
+// In a small window the slider's far end is the largest scale the window holds the whole
+// interface at: the game's own controls stay on the screen and take a press.
+TEST(InGameOptions, TheScaleSliderEndsWhereTheInterfaceStillFits) {
+  NewGame at({.window = {1280, 720}});
+  at.game.PressKey("Escape");
+  at.game.Press("options/tabs/video");
+  for (const float along : {0.5f, 1.0f}) {  // the track moves as the interface is resized
+    const ui::Rect track = at.game.Get("options/videoPage/scaleRow/scale").Bounds();
+    at.game.PressAt({std::min(track.x + track.w * along, track.x + track.w - 1), track.y + track.h / 2});
+    at.game.Step();
+  }
+  const float chosen = *at.game.Settings().LoadFloat(settings_tag::uiScale);
+  EXPECT_NEAR(chosen, 720.0f / 980, 1e-3);  // the height is the tighter
+  EXPECT_FLOAT_EQ(at.game.App().CanvasScale(), chosen);
+  at.game.Press("options/videoPage/resolution/res6");  // fails if anything covers it
+  at.game.PressKey("Escape");
+  at.game.Press("hud/turn/nextTurn");
 }

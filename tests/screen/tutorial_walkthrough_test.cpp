@@ -10,6 +10,8 @@
 #include "rules/locations/jobs.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/tutorial.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
 #include "support/map_world.h"
@@ -264,4 +266,42 @@ TEST(TutorialBoxes, TheAttackBoxLeavesTheAttackPreviewInView) {
   at.game.HoverCell(at.Group().currentPositionCell);
   at.game.Frames(3);
   EXPECT_TRUE(at.game.Get("tutorial/basics").IsShown()) << "the basics come back with the pointer";
+}
+
+// The place's one-time tip comes with the place panel as the player opens it: it goes when the panel
+// closes and comes back with it until its own button closes it, and never with the option off.
+TEST(TutorialTooltipBox, ThePlacesTipComesWithItsPanelUntilItsButtonClosesIt) {
+  for (const bool option : {true, false}) {
+    SCOPED_TRACE(option);
+    NewGame at({.storedSettings = [option](SettingsStore& s) {
+      s.WriteBool(settings_tag::hasShowTooltips, option);
+    }});
+    at.game.Press("tutorial/box1/buttons/skip");
+    CharacterGroup& group = at.Group();
+    at.World().ui.selectedGroup = group.Handle();
+    for (const Location& place : at.World().world.listOfLocations) {
+      if (!place.IsCamp() && at.World().world.Cell(place.myHexPoint)->isLocation) {
+        group.currentPositionCell = place.myHexPoint;
+        break;
+      }
+    }
+    const auto open = [&] {
+      at.game.Frames(2);
+      at.game.PressKey("Q");
+      at.game.Frames(2);
+      EXPECT_TRUE(at.game.Get("location").IsShown());
+      return at.game.Get("tutorial/tutorialTips/location").IsShown();
+    };
+    EXPECT_EQ(open(), option);
+    at.game.Press("location/header/close");
+    at.game.Frames(2);
+    EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/location").IsShown());
+    EXPECT_EQ(open(), option) << "closing the panel is not closing the tip";
+    if (!option) continue;
+    at.game.Press("tutorial/tutorialTips/location/header/closeTip");
+    at.game.Frames(2);
+    EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/location").IsShown());
+    at.game.Press("location/header/close");
+    EXPECT_FALSE(open());
+  }
 }

@@ -1,6 +1,7 @@
 // The damage test: saves and settings files cut short, with bytes flipped, fields dropped and
-// numbers out of range, each of which must either load and play a turn or be refused with a
-// reason, leaving the save as it was; none may crash or hang.
+// numbers out of range, or damaged field by field as a file built to hurt is. Each must either
+// load, play a turn and have its own saves load again, or be refused with a reason, leaving the
+// save as it was; none may crash or hang.
 #pragma once
 
 #include <cstdint>

@@ -107,9 +107,13 @@ class App {
   PixelSize DisplaySize() const;
   void SetScreenSaverAllowed(bool allowed);
 
-  // The interface scale: canvas = window pixels / scale, the scale as the player set it.
+  // The interface scale: canvas = window pixels / scale, the scale as the player set it, but
+  // never so large that the canvas gets smaller than 1740 x 980, where the interface is laid out
+  // to fit and stay reachable.
   void SetInterfaceScale(float preferred) { preferredScale_ = preferred > 0 ? preferred : 1; }
   float CanvasScale() const;
+  // The largest scale the window takes: its pixels over 1740 x 980.
+  float FittingScale() const;
   Vec2 CanvasSize() const;
   // How many canvas units one pixel of the screen covers, where a full screen of a chosen
   // resolution is stretched over the display.

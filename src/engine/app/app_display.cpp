@@ -162,8 +162,15 @@ void App::SetScreenSaverAllowed(bool allowed) {
   allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
-// The stored interface scale is the scale: the window's size changes how much of the map is seen.
-float App::CanvasScale() const { return preferredScale_; }
+float App::FittingScale() const {
+  const PixelSize pixels = WindowPixels();
+  if (pixels.width <= 0 || pixels.height <= 0) return 1;
+  return std::min(static_cast<float>(pixels.width) / 1740, static_cast<float>(pixels.height) / 980);
+}
+
+// The scale set is the scale, as far as the window keeps the whole interface on it; a larger window
+// shows more of the map.
+float App::CanvasScale() const { return std::min(preferredScale_, FittingScale()); }
 
 float App::CanvasUnitsPerScreenPixel() const {
   const auto& p = *platform_;

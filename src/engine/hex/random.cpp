@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Random::Random() : engine_(std::random_device{}()) {}
+std::uint64_t SystemSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
 
 int Random::Range(int lo, int hi) {
   if (lo > hi) std::swap(lo, hi);

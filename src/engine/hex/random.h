@@ -10,12 +10,19 @@
 
 namespace engine {
 
+// A seed from the system, different on every run. The application draws it once, when it is
+// given none, and every generator of a run is seeded from there.
+std::uint64_t SystemSeed();
+
 class Random {
  public:
-  Random();  // seeded from the system, so every run differs
+  // A fixed seed: a generator that nobody seeds plays the same numbers on every run.
+  Random() = default;
   explicit Random(std::uint64_t seed) : engine_(seed) {}
 
   void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  // A seed for another generator, drawn from this one, so that one seed plays a whole run.
+  std::uint64_t NextSeed() { return engine_(); }
 
   // An integer in [lo, hi).
   int Range(int lo, int hi);

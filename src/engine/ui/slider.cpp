@@ -17,6 +17,13 @@ Slider& Slider::SetValue(float value) {
   return *this;
 }
 
+Slider& Slider::SetRange(float min, float max) {
+  min_ = std::min(min, max);
+  max_ = std::max(min, max);
+  value_ = Clamp(value_);
+  return *this;
+}
+
 Rect Slider::Track() const {
   const Rect content = ContentBounds();
   return {content.x, content.y + (content.h - style_.trackHeight) / 2, content.w, style_.trackHeight};

@@ -19,6 +19,9 @@ class Slider : public Node {
 
   // Set from code, it calls no handler.
   Slider& SetValue(float value);
+  // A new range keeps the value within it, and calls no handler.
+  Slider& SetRange(float min, float max);
+  float Max() const { return max_; }
   float Value() const { return value_; }
 
   std::function<void(float)> onChange;

@@ -30,4 +30,7 @@ void RefreshAfterDiplomaticChoice(GameManager& game);
 
 // The groups of the open talk; none once they have gone.
 CharacterGroup* TalkGang(GameManager& game);
+inline const CharacterGroup* TalkGang(const GameManager& game) {
+  return TalkGang(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
 CharacterGroup* TalkPlayer(GameManager& game);

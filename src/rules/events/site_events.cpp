@@ -61,7 +61,7 @@ bool AtSurvivorLimit(const GameManager& game, const CharacterGroup& group) {
 
 void OpenBruteInvasion(EventContext& event) {
   OpenContinue(event, kBruteRoar, event_text::kBruteRoar);
-  event.game.cues.Push(cue::Sound{sound::AnyOf(event.game.random, sound::kBruteAppear)});
+  event.game.cues.Push(cue::Sound{sound::AnyOf(event.game.soundRandom, sound::kBruteAppear)});
   SpawnZombieBossBrute(event.game);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDealCount = static_cast<int>(kTradeDeals.size());
 
-ResourceAmounts CampStores(GameManager& game) {
+ResourceAmounts CampStores(const GameManager& game) {
   const Location* camp = GetPlayerEncampment(game.world);
   return camp ? camp->stored : ResourceAmounts{};
 }
@@ -51,7 +51,7 @@ void UpdateTradeDeals(GameManager& game, CharacterGroup& gang) {
   }
 }
 
-TradePanel RefreshDiplomaticTradePanel(GameManager& game) {
+TradePanel RefreshDiplomaticTradePanel(const GameManager& game) {
   TradePanel panel;
   const CharacterGroup* gang = TalkGang(game);
   if (!gang) return panel;

@@ -62,7 +62,7 @@ struct TradePanel {
 };
 // The offer of the gang in the talk, priced against the player's camp; without a camp every
 // store counts as empty.
-TradePanel RefreshDiplomaticTradePanel(GameManager& game);
+TradePanel RefreshDiplomaticTradePanel(const GameManager& game);
 
 void OpenTradesPanel(GameManager& game);
 void CloseDiplomaticTradePanel(GameManager& game);

@@ -25,10 +25,19 @@ ConditionBand BandOfBuilding(const Location& camp, Building b);
 
 // The selected player group, or none.
 CharacterGroup* SelectedGroupAtPlace(GameManager& game);
+inline const CharacterGroup* SelectedGroupAtPlace(const GameManager& game) {
+  return SelectedGroupAtPlace(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
 // The place the camp manager or the location panel was opened for, while it still exists.
 Location* PanelPlace(GameManager& game);
+inline const Location* PanelPlace(const GameManager& game) {
+  return PanelPlace(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
 // The selected player group while it is the one the panel was opened for, on the same cell.
 CharacterGroup* PanelGroup(GameManager& game);
+inline const CharacterGroup* PanelGroup(const GameManager& game) {
+  return PanelGroup(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
 
 // Opens the manager on the player's camp under the selected group, with no building open. Does
 // nothing away from it.

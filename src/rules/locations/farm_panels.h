@@ -21,5 +21,8 @@ void PressEncampmentExtensionManagerBuilding(GameManager& game, int building);
 bool PressUpgradeFarm(GameManager& game);
 // The farm the farm panel was opened on, while the group still stands on it.
 TempLocation* PanelFarm(GameManager& game);
+inline const TempLocation* PanelFarm(const GameManager& game) {
+  return PanelFarm(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
 // A card dropped on the farm's workers: farming, at most four, no dogs.
 bool AssignToFarm(GameManager& game, int memberIndex);

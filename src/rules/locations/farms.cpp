@@ -56,7 +56,7 @@ int FarmPictureStage(const TempLocation& farm) {
   return 2;
 }
 
-int GetNumberOfTurnsUntilFoodIsCompleted(MapGenerator& world, const TempLocation& farm) {
+int GetNumberOfTurnsUntilFoodIsCompleted(const MapGenerator& world, const TempLocation& farm) {
   const int rate = farm.farmRatePerTurn + GetNumberOfFarmsWorkingHere(world, farm);
   const int left = farm.farmReadyInValue - farm.readyToBeLooted;
   if (left <= rate) return 1;

@@ -13,7 +13,7 @@ struct TempLocation;
 // The picture of a farm's growth: 0..2 the stages, 3 ripe.
 int FarmPictureStage(const TempLocation& farm);
 // The turns the farm needs to ripen at its present pace; 1 when ripe.
-int GetNumberOfTurnsUntilFoodIsCompleted(MapGenerator& world, const TempLocation& farm);
+int GetNumberOfTurnsUntilFoodIsCompleted(const MapGenerator& world, const TempLocation& farm);
 // One turn of a farm: it grows while the camp's water tower holds a quarter of its condition,
 // withers otherwise, and when ripe is harvested into the camp (automatic) or by a player group
 // standing on it. With no camp within reach it neither grows nor withers.

@@ -160,6 +160,14 @@ bool AssignByDrop(GameManager& game, int memberIndex) {
   return ToBuilders(game, open, *c) || ToWatch(game, open, *c) || ToRest(game, open, *c);
 }
 
+bool AssignToExploreByDrop(GameManager& game, int memberIndex, int zone) {
+  if (!game.ui.panels.location) return false;
+  CharacterGroup* group = PanelGroup(game);
+  if (!Member(group, memberIndex) || !AssignToExplore(game, *group, memberIndex, zone)) return false;
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  return true;
+}
+
 bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat) {
   const OpenCamp open = CampOpen(game);
   CharacterStats* c = Member(open.group, memberIndex);

@@ -22,6 +22,9 @@ int CountTraining(const CharacterGroup& group, Attribute stat);
 bool AssignByClick(GameManager& game, int memberIndex);
 // The card dropped on the open building's workers: the builders, the watch tower or the houses.
 bool AssignByDrop(GameManager& game, int memberIndex);
+// A living member's card dropped on an area (0..3) or the runway (4) of the open place panel
+// sends it exploring there.
+bool AssignToExploreByDrop(GameManager& game, int memberIndex, int zone);
 // The card dropped on a training row of the gym or the library.
 bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat);
 // Survivor cards may be dragged while a panel that takes them is shown.

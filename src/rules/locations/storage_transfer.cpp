@@ -53,7 +53,7 @@ ResourceAmounts ScrapAt(GameManager& game, Location& camp, std::vector<Item>& li
   const ItemId id = list[static_cast<std::size_t>(position)].itemID;
   const ResourceAmounts yield = AddScrappedItem(game.world, camp, id);
   list.erase(list.begin() + position);
-  game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kScrap)});
+  game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, sound::kScrap)});
   SaveLateGameFunction(game);
   return yield;
 }

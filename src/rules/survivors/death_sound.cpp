@@ -7,6 +7,6 @@ void PlaySurvivorDeadSound(GameManager& game, const CharacterStats& thisCharacte
   const sound::Family scream = thisCharacter.isDog      ? sound::kDogDeath
                                : thisCharacter.isFemale ? sound::kDeathFemale
                                                         : sound::kDeathMale;
-  game.cues.Push(cue::Sound{sound::AnyOf(game.random, scream)});
+  game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, scream)});
   game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorDead)});
 }

@@ -63,7 +63,7 @@ void FlashCardRows(GameManager& game, ItemId id) {
 
 }  // namespace
 
-void PlayRandomEatSound(GameManager& game) { game.cues.Push(cue::Sound{sound::EatSound(game.random)}); }
+void PlayRandomEatSound(GameManager& game) { game.cues.Push(cue::Sound{sound::EatSound(game.soundRandom)}); }
 
 void SetConsumeItemSound(GameManager& game, ItemId indexOfConsumedItem) {
   switch (indexOfConsumedItem) {

@@ -101,6 +101,13 @@ int GetPowerAttack(CharacterGroup& group) {
   return total;
 }
 
+int GetPowerAttack(const CharacterGroup& group) {
+  if (group.IsZombieGroup()) return group.numberOfZombies;
+  int total = 0;
+  for (const CharacterStats& c : group.listOfCharacters) total += c.GetMaxDamage();
+  return total;
+}
+
 // The firearm, intelligence and speaker queries look at the living only: a corpse fires no
 // shot, meets no requirement and says nothing.
 bool HasCharactersWithFirearms(const CharacterGroup& group) {

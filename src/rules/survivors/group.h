@@ -28,6 +28,7 @@ int GetTotalHealthOfAllGroupCombined(const CharacterGroup& group);
 int GetTotalStat(const CharacterGroup& group, int statNumber);
 // A horde's size; for the others the maximum damage of every member, the dead included.
 int GetPowerAttack(CharacterGroup& group);
+int GetPowerAttack(const CharacterGroup& group);  // the same, without keeping the bounds
 
 bool HasCharactersWithFirearms(const CharacterGroup& group);
 bool HasAtLeast1FireArmCharacterEnable(const CharacterGroup& group);

@@ -36,6 +36,9 @@ void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group);
 
 // The group whose inventory the panel shows: the selected group when it is an active player group.
 CharacterGroup* InventoryGroup(GameManager& game);
+inline const CharacterGroup* InventoryGroup(const GameManager& game) {
+  return InventoryGroup(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
 // Opens the inventory of the selected player group, closing the camp, place and split panels; from
 // the button or the key it closes an open one instead. Nothing opens for another group.
 void OnClick_OpenInventory(GameManager& game, bool openFromButton);

@@ -28,7 +28,7 @@ constexpr int kBoomLineOdds = 4;  // one blast in this many draws a remark
 constexpr int kReputationAfterAttack = 35;
 
 void PlayZombieDeathByFire(GameManager& game) {
-  game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kHordeBurn)});
+  game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, sound::kHordeBurn)});
 }
 
 // Now and then a member of the selected group remarks on the blast.

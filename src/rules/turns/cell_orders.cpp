@@ -95,10 +95,23 @@ CellOrder Make(const Situation& x, CellOrderKind kind) {
   return CellOrder{.kind = kind, .cell = x.p, .endModes = x.endModes};
 }
 
-CellOrder Ask(const Situation& x, int type) {
-  CellOrder order = Make(x, CellOrderKind::Ask);
+CellOrder Make(const Situation& x, CellOrderKind kind, CellOrderWhy why) {
+  CellOrder order = Make(x, kind);
+  order.why = why;
+  return order;
+}
+
+CellOrder Ask(const Situation& x, int type, CellOrderWhy why = CellOrderWhy::None) {
+  CellOrder order = Make(x, CellOrderKind::Ask, why);
   order.questionType = type;
   return order;
+}
+
+// What is on a cell out of sight is not told: a horde or gang there is no reason the marker shows.
+CellOrderWhy InSight(const Situation& x, CellOrderWhy why) { return x.lit ? why : CellOrderWhy::None; }
+
+CellOrderWhy Shot(const Situation& x, bool atTwo) {
+  return InSight(x, atTwo ? CellOrderWhy::AttackRanged : CellOrderWhy::SniperShot);
 }
 
 bool ThrowReady(const Situation& x) {
@@ -120,9 +133,10 @@ bool IsWalkableSplitTarget(const Situation& x) {
 // A throw: a cell that is not highlighted only ends the mode; the questions come after.
 CellOrder ThrowAt(const Situation& x, bool onEnemy) {
   if (!IsTarget(x)) return Make(x, CellOrderKind::EndThrowMode);
-  if (x.exploring) return Ask(x, kQuestionThrowWhileExploring);
-  if (x.s->isChoppingWood) return Ask(x, kQuestionThrowWhileCuttingWood);
-  CellOrder order = Make(x, CellOrderKind::Throw);
+  const CellOrderWhy why = onEnemy ? InSight(x, CellOrderWhy::Throw) : CellOrderWhy::None;
+  if (x.exploring) return Ask(x, kQuestionThrowWhileExploring, why);
+  if (x.s->isChoppingWood) return Ask(x, kQuestionThrowWhileCuttingWood, why);
+  CellOrder order = Make(x, CellOrderKind::Throw, why);
   order.onEnemy = onEnemy;
   return order;
 }
@@ -144,20 +158,23 @@ CellOrder Tail(const Situation& x);
 std::optional<CellOrder> OrderOnZombie(const Situation& x) {
   const bool tutorial = IsTutorialBoxShown(x.game, TutorialBox::Attack);
   if (x.zombieAtTwo || x.zombieSniper) {
-    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
+    const CellOrderWhy shot = Shot(x, x.zombieAtTwo);
+    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring, shot);
     if (x.armed && x.lit) {
-      CellOrder order = Make(x, CellOrderKind::RangedAttackZombie);
+      CellOrder order = Make(x, CellOrderKind::RangedAttackZombie, shot);
       order.continueTutorial = tutorial;
       return order;
     }
+    const CellOrderWhy refused = InSight(x, CellOrderWhy::CannotAct);
     if (!HasAtLeast1FireArmCharacterEnable(*x.s) || !HasCharactersWithFirearms(*x.s))
-      return Make(x, CellOrderKind::NoFirearmsLine);
-    if (!HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine);
+      return Make(x, CellOrderKind::NoFirearmsLine, refused);
+    if (!HasAtLeastOneAmmo(*x.s)) return Make(x, CellOrderKind::NoAmmoLine, refused);
     return Make(x, CellOrderKind::Nothing);
   }
   if (x.zombieNear) {
-    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
-    CellOrder order = Make(x, CellOrderKind::MeleeAttackZombie);
+    const CellOrderWhy blow = InSight(x, CellOrderWhy::AttackNear);
+    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring, blow);
+    CellOrder order = Make(x, CellOrderKind::MeleeAttackZombie, blow);
     order.continueTutorial = tutorial;
     return order;
   }
@@ -169,23 +186,28 @@ std::optional<CellOrder> OrderOnGang(const Situation& x) {
   const bool gangSniper = HasNPCSurvivorMoreThan2DistanceAndLessThanMax(x.game.world, *x.s, x.p) &&
                           SelectedGroupHasASniperOnTower(x.game);
   if (x.gangAtTwo || gangSniper) {
-    if (x.exploring && x.armed) return Ask(x, kQuestionAttackWhileExploring);
-    if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang);
+    const CellOrderWhy talk = InSight(x, CellOrderWhy::Talk);
+    const CellOrderWhy shot = Shot(x, x.gangAtTwo);
+    // Yes to the question shoots only at a hostile gang in sight; otherwise it offers the talk.
+    if (x.exploring && x.armed)
+      return Ask(x, kQuestionAttackWhileExploring, x.hostile && x.lit ? shot : talk);
+    if (x.armed && x.lit && x.hostile) return Make(x, CellOrderKind::RangedAttackGang, shot);
     // A refused shot at a gang leaves the map modes all the same.
-    CellOrder refused = Make(x, CellOrderKind::NoFirearmsLine);
+    CellOrder refused = Make(x, CellOrderKind::NoFirearmsLine, InSight(x, CellOrderWhy::CannotAct));
     refused.endModes = true;
     if (x.hostile && (!HasAtLeast1FireArmCharacterEnable(*x.s) || !HasCharactersWithFirearms(*x.s)))
       return refused;
     refused.kind = CellOrderKind::NoAmmoLine;
     if (x.hostile && !HasAtLeastOneAmmo(*x.s)) return refused;
-    CellOrder order = Make(x, CellOrderKind::AttackOrTalk);
+    CellOrder order = Make(x, CellOrderKind::AttackOrTalk, talk);
     order.isRangedAttack = true;
     return order;
   }
   if (x.gangNear) {
-    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring);
-    if (x.hostile) return Make(x, CellOrderKind::MeleeAttackGang);
-    return Make(x, CellOrderKind::AttackOrTalk);
+    const CellOrderWhy why = InSight(x, x.hostile ? CellOrderWhy::AttackNear : CellOrderWhy::Talk);
+    if (x.exploring) return Ask(x, kQuestionAttackWhileExploring, why);
+    if (x.hostile) return Make(x, CellOrderKind::MeleeAttackGang, why);
+    return Make(x, CellOrderKind::AttackOrTalk, why);
   }
   return std::nullopt;
 }
@@ -210,7 +232,7 @@ CellOrderKind CarOrder(const Situation& x) {
   return CellOrderKind::Ram;
 }
 
-CellOrder Decide(const Situation& x) {
+CellOrder DecideOrder(const Situation& x) {
   const bool throwOff = x.mode != MapMode::Throw;
   const bool ready = x.player && x.canAct && !x.inCar;
   if (ready && throwOff) {
@@ -235,10 +257,28 @@ CellOrder Decide(const Situation& x) {
   const bool driving = x.player && x.canAct && x.inCar;
   if (driving && (FreeForMoves(x) || (throwOff && (x.zombieNear || x.gangNear)))) {
     order.kind = CarOrder(x);
+    // Beside a horde or gang, the car rams it, or cannot.
+    if (!FreeForMoves(x))
+      order.why = InSight(x, order.kind == CellOrderKind::Ram ? CellOrderWhy::Ram : CellOrderWhy::CannotAct);
   } else {
     order = Tail(x);
   }
   order.notEnoughActionPointsLine = noPointsLine;
+  return order;
+}
+
+// A horde in reach that the group cannot attack now (no action point, or a turn it may not act) is
+// told as such; one in reach that the release leaves alone keeps the marker as it was. Only a
+// player group's orders are told.
+CellOrder Decide(const Situation& x) {
+  CellOrder order = DecideOrder(x);
+  if (!x.player || order.why != CellOrderWhy::None) return order;
+  const bool hordeInReach = x.zombieNear || x.zombieAtTwo;
+  if (!x.canAct && x.lit && (hordeInReach || x.zombieSniper)) {
+    order.why = CellOrderWhy::CannotAct;
+  } else if (hordeInReach) {
+    order.why = CellOrderWhy::Unannounced;
+  }
   return order;
 }
 
@@ -403,47 +443,34 @@ void AnswerCellQuestionYes(GameManager& game) {
   AttackEnemyCharacterWithThrowable(game, *group, p, onEnemy);
 }
 
-PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoint p) {
+PointerMarker PointerMarkerFor(const CellOrder& order) {
   PointerMarker marker;
-  // Only a player group's orders are announced; a horde or gang on view shows none.
-  if (s == nullptr || !s->isCharacterGroupActive || !s->IsPlayerGroup()) return marker;
-  const Situation x = Read(game, s, p);
-  bool done = false;
-  auto attack = [&](PointerMarkerKind kind, AttackPreviewCall preview) {
+  const auto attack = [&marker](PointerMarkerKind kind, AttackPreviewCall preview) {
     marker.marker = kind;
     marker.attackTint = true;
     marker.preview = preview;
-    done = true;
   };
-  const bool zombieInReach = x.zombieNear || x.zombieAtTwo;
-  if (zombieInReach && x.canAct && x.lit && !x.inCar) {
-    attack(PointerMarkerKind::Attack, x.zombieNear ? AttackPreviewCall::Near : AttackPreviewCall::Ranged);
+  switch (order.why) {
+    case CellOrderWhy::None: marker.preview = AttackPreviewCall::Hide; break;
+    case CellOrderWhy::AttackNear: attack(PointerMarkerKind::Attack, AttackPreviewCall::Near); break;
+    case CellOrderWhy::AttackRanged: attack(PointerMarkerKind::Attack, AttackPreviewCall::Ranged); break;
+    case CellOrderWhy::SniperShot: attack(PointerMarkerKind::SniperShot, AttackPreviewCall::Ranged); break;
+    case CellOrderWhy::Throw: attack(PointerMarkerKind::Attack, AttackPreviewCall::Hide); break;
+    case CellOrderWhy::Talk: marker.marker = PointerMarkerKind::Talk; break;
+    case CellOrderWhy::Ram: attack(PointerMarkerKind::Car, AttackPreviewCall::Leave); break;
+    case CellOrderWhy::CannotAct: attack(PointerMarkerKind::NoAction, AttackPreviewCall::Hide); break;
+    case CellOrderWhy::Unannounced: marker.marker = PointerMarkerKind::Keep; break;
   }
-  if (!done && x.zombieNear && x.canAct && x.lit && x.inCar)
-    attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
-  if (!done && x.zombieSniper && x.lit) attack(PointerMarkerKind::SniperShot, AttackPreviewCall::Ranged);
-  if (!done && x.gangNear && x.canAct && x.lit && x.inCar)
-    attack(PointerMarkerKind::Car, AttackPreviewCall::Leave);
-  if (!done && (x.gangNear || x.gangAtTwo) && x.canAct && x.lit) {
-    if (x.hostile) {
-      attack(PointerMarkerKind::Attack, x.gangNear ? AttackPreviewCall::Near : AttackPreviewCall::Ranged);
-    } else {
-      marker.marker = PointerMarkerKind::Talk;
-      done = true;
-    }
-  }
-  if (!done && x.lit && zombieInReach && !x.canAct) {
-    attack(PointerMarkerKind::NoAction, AttackPreviewCall::Hide);
-  }
-  if (!done) {
-    if (zombieInReach) {
-      marker.marker = PointerMarkerKind::Keep;
-    } else {
-      marker.preview = AttackPreviewCall::Hide;
-    }
-  }
+  return marker;
+}
+
+PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoint p) {
+  // Only a player group's orders are announced; a horde or gang on view shows none.
+  if (s == nullptr || !s->isCharacterGroupActive || !s->IsPlayerGroup()) return {};
+  PointerMarker marker = PointerMarkerFor(OrderForCellRelease(game, s, p));
+  const bool canAct = s->actionPoints >= 1 && s->canAction;
   marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable &&
-                    game.ui.timeMouseDown >= kPathPreviewHold && x.canAct &&
+                    game.ui.timeMouseDown >= kPathPreviewHold && canAct &&
                     game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.AnyBlocking();
   return marker;
 }

@@ -1,6 +1,7 @@
 // What a press and release on a map cell orders, and which pointer marker the cell shows while
-// the pointer rests on it. The cell input and the question panel's Yes both decide here; the
-// decision reads the game and changes nothing, GiveCellOrder then carries it out.
+// the pointer rests on it. One decision serves both: OrderForCellRelease reads the game, changes
+// nothing and says what a release would order and why; the marker is a view of that decision, and
+// GiveCellOrder carries it out. The cell input and the question panel's Yes both decide here.
 #pragma once
 
 #include "engine/hex/hex_point.h"
@@ -31,8 +32,22 @@ enum class CellOrderKind {
   ShowGangInfo,
 };
 
+// Why the order is what it is, as far as the pointer's marker tells it.
+enum class CellOrderWhy {
+  None,          // nothing on the cell for the marker to tell
+  AttackNear,    // a blow at the horde or hostile gang beside, or the question before it
+  AttackRanged,  // a shot at two cells, or the question before it
+  SniperShot,    // a shot from the watch tower, three to five cells away
+  Throw,         // a grenade or molotov at the horde or gang, or the question before it
+  Talk,          // a gang that is not hostile: the choice between attacking and talking
+  Ram,           // the car drives into the horde or gang beside
+  CannotAct,     // a horde or gang in reach that the group cannot attack now
+  Unannounced,   // a horde in reach that the release gives no order: the marker stays as it was
+};
+
 struct CellOrder {
   CellOrderKind kind = CellOrderKind::Nothing;
+  CellOrderWhy why = CellOrderWhy::None;
   engine::HexPoint cell;
   int questionType = 0;                    // Ask
   bool isRangedAttack = false;             // AttackOrTalk
@@ -61,4 +76,7 @@ struct PointerMarker {
   friend bool operator==(const PointerMarker&, const PointerMarker&) = default;
 };
 
+// The marker that announces a decision.
+PointerMarker PointerMarkerFor(const CellOrder& order);
+// The marker for the release's decision on the cell, with the path preview while the button is held.
 PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* group, engine::HexPoint p);

@@ -25,3 +25,8 @@ inline constexpr int kGroupActionCount = 12;
 
 // Which actions the group's own cell offers.
 std::array<bool, kGroupActionCount> AvailableGroupActions(GameManager& game, CharacterGroup& group);
+inline std::array<bool, kGroupActionCount> AvailableGroupActions(const GameManager& game,
+                                                                 const CharacterGroup& group) {
+  // A look-up: it changes nothing.
+  return AvailableGroupActions(const_cast<GameManager&>(game), const_cast<CharacterGroup&>(group));
+}

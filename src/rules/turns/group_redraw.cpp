@@ -16,6 +16,11 @@ void ShowAndRefreshCharacterGroupInfo(GameManager& game) {
   PickCarriedThrowable(game, *group);
   SayHungerLine(game);
   StartAutoNextTurnIfDue(game);
+  // Selected again, a group still walking somewhere shows where.
+  if (group->hasPointToGo) {
+    if (WalkableNodeCell* target = game.world.Cell(group->currentPositionToGo))
+      target->isTargetPosition = true;
+  }
 }
 
 void RefreshUICharacterSelected(GameManager& game) { ShowAndRefreshCharacterGroupInfo(game); }

@@ -13,7 +13,7 @@ void OnClick_SwapThrowable(GameManager& game) {
       game.ui.currentThrowableSelected == Throwable::Grenade ? Throwable::Molotov : Throwable::Grenade;
 }
 
-int GetNumberOfThrowablesSelected(GameManager& game, const CharacterGroup& group) {
+int GetNumberOfThrowablesSelected(const GameManager& game, const CharacterGroup& group) {
   return CountItemsWithId(group, game.ui.currentThrowableSelected == Throwable::Grenade
                                      ? ItemId::Grenade
                                      : ItemId::CocktailMolotov);

@@ -18,4 +18,4 @@ void PickCarriedThrowable(GameManager& game, const CharacterGroup& group);
 // Both ask the question with an action point left, and refuse with a line otherwise.
 void OnClick_BuildEncampment(GameManager& game);
 void OnClick_CollectWood(GameManager& game);
-int GetNumberOfThrowablesSelected(GameManager& game, const CharacterGroup& group);
+int GetNumberOfThrowablesSelected(const GameManager& game, const CharacterGroup& group);

@@ -265,11 +265,11 @@ void GetHitCharacter(GameManager& game, CharacterGroup& group, int memberIndex, 
 }
 
 std::string SetMeleeWeaponSound(GameManager& game, const CharacterStats& member) {
-  if (member.isDog) return sound::AnyOf(game.random, sound::kDogAttack);
+  if (member.isDog) return sound::AnyOf(game.soundRandom, sound::kDogAttack);
   switch (member.equipmentWeaponItem ? member.equipmentWeaponItem->itemID : ItemId::None) {
     case ItemId::Knife: return std::string(sound::kMeleeKnife);
     case ItemId::Axe: return std::string(sound::kMeleeAxe);
-    case ItemId::Katana: return sound::AnyOf(game.random, sound::kMeleeKatana);
+    case ItemId::Katana: return sound::AnyOf(game.soundRandom, sound::kMeleeKatana);
     case ItemId::RockGuitar: return std::string(sound::kMeleeGuitar);
     default: return std::string(sound::kMeleeUnarmed);
   }

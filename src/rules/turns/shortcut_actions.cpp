@@ -7,6 +7,7 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_actions.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/previews.h"
 #include "rules/world/map_queries.h"
@@ -59,6 +60,7 @@ void SelectNextPlayerGroup(GameManager& game) {
   HideAllCharactersThatCanAttackSignal(game);
   game.cues.Push(cue::FocusCamera{group.currentPositionCell});
   ++ui.currentPlayerGroupIndexSelected;
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void PressPreviousPortrait(GameManager& game) { StepFrontMember(game, -1); }

@@ -9,6 +9,7 @@
 #include "rules/survivors/wood.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/group_moves.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/previews.h"
 #include "rules/turns/walk.h"
@@ -97,6 +98,7 @@ void ConfirmAction_Movejoin(GameManager& game) {
   d->actionPoints = 0;
   UpdateCharacterAfterMove(game, *d);
   SetLineOfSightForPlayerGroups(game);
+  ShowAndRefreshCharacterGroupInfo(game);
 }
 
 void ConfirmAction_StoreResources(GameManager& game) {
@@ -116,6 +118,7 @@ void ConfirmAction_SelectGroup(GameManager& game) {
   DisableThrowItemMode(game);
   game.ui.selectedGroup = d->Handle();
   HideAllCharactersThatCanAttackSignal(game);
+  ShowAndRefreshCharacterGroupInfo(game);
   ContinueTutorialFrom(game, TutorialBox::SelectGroup);
 }
 
@@ -165,7 +168,7 @@ bool MoveStoreItem(GameManager& game, StoreSide from, int index) {
   return true;
 }
 
-int StoreCarryCapacity(GameManager& game) {
+int StoreCarryCapacity(const GameManager& game) {
   const CharacterGroup* s = game.world.Group(game.storeAtCamp.selected);
   return s ? CarryCapacity(s->listOfCharacters) : 0;
 }
@@ -197,4 +200,5 @@ void AcceptStoreAtCampConfiguration(GameManager& game) {
   SetLineOfSightForPlayerGroups(game);
   Click(game);
   CloseStoreAtCampPanel(game);
+  ShowAndRefreshCharacterGroupInfo(game);
 }

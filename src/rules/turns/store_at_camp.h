@@ -32,7 +32,7 @@ void CloseStoreAtCampPanel(GameManager& game);
 // The item at `index` of the side goes to the end of the other.
 bool MoveStoreItem(GameManager& game, StoreSide from, int index);
 // The counter: the group side's items and what all the group's members can carry.
-int StoreCarryCapacity(GameManager& game);
+int StoreCarryCapacity(const GameManager& game);
 // The camp keeps the storage side, its building resources turned into stock, and whatever the
 // group cannot carry; the group takes the rest, leaves its jobs and ends its turn's actions.
 void AcceptStoreAtCampConfiguration(GameManager& game);

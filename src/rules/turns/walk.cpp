@@ -66,7 +66,7 @@ void StepTo(GameManager& game, CharacterGroup& group, HexPoint cell) {
   }
   game.cues.Push(cue::Hop{.group = group.Handle(), .from = from, .to = cell});
   UpdateCharacterAfterMove(game, group);
-  game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? sound::AnyOf(game.random, sound::kStepForest)
+  game.cues.Push(cue::Sound{world.Cell(cell)->isForest ? sound::AnyOf(game.soundRandom, sound::kStepForest)
                                                        : std::string(sound::kStep)});
 }
 

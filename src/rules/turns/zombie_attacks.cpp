@@ -188,7 +188,7 @@ void AttackCharacterSurvivorGroup(GameManager& game, CharacterGroup& horde, Char
   horde.hasHeardSound = false;
   if (target.isControllable)
     game.cues.Push(cue::Sound{sound::AnyOf(
-        game.random, horde.Type() == GroupType::Brute ? sound::kBruteAttack : sound::kHordeAttack)});
+        game.soundRandom, horde.Type() == GroupType::Brute ? sound::kBruteAttack : sound::kHordeAttack)});
   if (Location* camp = DefendedCampOf(game, target)) {
     ZombieGroupAttackEncampmentDefenses(game, horde, *camp, target.currentPositionCell);
     ZombieGroupTakeDamageFromDefences(game, horde, *camp, &target);
@@ -321,7 +321,7 @@ void ZombieGroupAttackEncampmentDefenses(GameManager& game, CharacterGroup& hord
 
 void SetDamageThisEncampment(GameManager& game, CharacterGroup& brute, HexPoint campCell) {
   brute.hasHeardSound = false;
-  if (brute.isSeen) game.cues.Push(cue::Sound{sound::AnyOf(game.random, sound::kBruteAttack)});
+  if (brute.isSeen) game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, sound::kBruteAttack)});
   Location* camp = GetLocationWithThePoint(game.world, campCell);
   if (!camp) return;
   if (camp->currentDefensePoints <= 0) {

@@ -38,6 +38,9 @@ Location* GetLocationWithThePoint(MapGenerator& world, engine::HexPoint p);
 const Location* GetLocationWithThePoint(const MapGenerator& world, engine::HexPoint p);
 TempLocation* GetTempLocationWithThePoint(MapGenerator& world, engine::HexPoint p);
 CarScript* GetCarPlaceWithThePoint(MapGenerator& world, engine::HexPoint p);
+inline const CarScript* GetCarPlaceWithThePoint(const MapGenerator& world, engine::HexPoint p) {
+  return GetCarPlaceWithThePoint(const_cast<MapGenerator&>(world), p);  // a look-up: it changes nothing
+}
 // The index into the cars that a group entering this car keeps; -1 when there is none.
 int GetIndexOfCarAt(const MapGenerator& world, engine::HexPoint p);
 bool HasMoreThanOneCarPlace(const MapGenerator& world, engine::HexPoint p);
@@ -60,6 +63,9 @@ bool IsInLocationCity(const MapGenerator& world, const CharacterGroup& group);
 bool HasPlayerEncampment(const MapGenerator& world);
 inline bool HasPlayerBuiltAnEncampment(const MapGenerator& world) { return HasPlayerEncampment(world); }
 Location* GetPlayerEncampment(MapGenerator& world);
+inline const Location* GetPlayerEncampment(const MapGenerator& world) {
+  return GetPlayerEncampment(const_cast<MapGenerator&>(world));  // a look-up: it changes nothing
+}
 int GetNumberOfNPCCamps(const MapGenerator& world);
 // The airport's cell; the selected group's cell when there is none, the middle cell failing that.
 engine::HexPoint GetAirportPoint(const GameManager& game);
@@ -90,13 +96,22 @@ bool IsSurvivorGroupSurroundedWithZombies(const MapGenerator& world, const Chara
 std::vector<engine::HexPoint> CellsWithinSteps(const MapGenerator& world, engine::HexPoint p, int steps);
 bool HasAnyZombieOrNPCSurvivorGroupOnSight(const MapGenerator& world, int range, const CharacterGroup& group);
 Location* GetEncampmentNear(MapGenerator& world, engine::HexPoint p);
+inline const Location* GetEncampmentNear(const MapGenerator& world, engine::HexPoint p) {
+  return GetEncampmentNear(const_cast<MapGenerator&>(world), p);  // a look-up: it changes nothing
+}
 // The farmers of the player group standing in the camp within two steps of the farm.
 int GetNumberOfFarmsWorkingHere(MapGenerator& world, const TempLocation& farm);
+inline int GetNumberOfFarmsWorkingHere(const MapGenerator& world, const TempLocation& farm) {
+  return GetNumberOfFarmsWorkingHere(const_cast<MapGenerator&>(world), farm);  // a count: it changes nothing
+}
 
 // The player's groups and workers.
 // The selected token is an active player group; it is handed back, else none.
 CharacterGroup* SelectedPlayerGroup(GameManager& game);
-inline bool HasSelectedAPlayerGroup(GameManager& game) { return SelectedPlayerGroup(game) != nullptr; }
+inline const CharacterGroup* SelectedPlayerGroup(const GameManager& game) {
+  return SelectedPlayerGroup(const_cast<GameManager&>(game));  // a look-up: it changes nothing
+}
+inline bool HasSelectedAPlayerGroup(const GameManager& game) { return SelectedPlayerGroup(game) != nullptr; }
 std::vector<CharacterGroup*> GetPlayerCharacterGroups(MapGenerator& world);
 std::vector<CharacterGroup*> GetListOfPlayerGroups(MapGenerator& world);
 std::vector<CharacterGroup*> ReturnListOfPlayerCharacterGroups(MapGenerator& world);

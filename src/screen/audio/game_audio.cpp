@@ -65,12 +65,12 @@ void GameAudio::Play(std::string_view name) {
   }
   // The engine's own loop follows the drive, not each step of it.
   if (name == sound::kCarEngine || name == sound::kCarEngineElectric) return;
-  PlayEffect(audio_.Source(sound::InLanguage(name, game_.language())));
+  PlayEffect(audio_.Source(sound::InLanguage(name, game_->language())));
 }
 
 void GameAudio::PlayEffect(engine::SoundSource& source) {
   if (std::find(effects_.begin(), effects_.end(), &source) == effects_.end()) effects_.push_back(&source);
-  source.SetVolume(game_.settings.soundFxVolume);
+  source.SetVolume(game_->settings.soundFxVolume);
   source.Play();
 }
 
@@ -78,7 +78,7 @@ void GameAudio::StartTrack(engine::MusicTrack& track) {
   // A track started during a sting keeps quiet until the sting brings the music back; outside one
   // it always takes the music volume, also after a sting left an earlier track silent.
   std::erase_if(fades_, [&track](const Fade& fade) { return fade.track == &track; });
-  track.SetVolume(IsStingRunning() ? 0.0f : game_.settings.musicFxVolume);
+  track.SetVolume(IsStingRunning() ? 0.0f : game_->settings.musicFxVolume);
   track.Play();
 }
 
@@ -96,21 +96,21 @@ void GameAudio::UpdateStings(double realSeconds) {
       sting.started = true;
       const bool quieten = current_ && (sting.name != sound::kStingSurvivorDead || current_->IsPlaying());
       if (quieten) {
-        fades_.push_back({current_, false, kStingFadeOut, game_.settings.musicFxVolume});
+        fades_.push_back({current_, false, kStingFadeOut, game_->settings.musicFxVolume});
       }
       PlayEffect(audio_.Source(sting.name));
       continue;
     }
     sting.hold -= realSeconds;
     if (sting.hold <= 0 && current_) {
-      fades_.push_back({current_, true, kStingFadeIn, game_.settings.musicFxVolume});
+      fades_.push_back({current_, true, kStingFadeIn, game_->settings.musicFxVolume});
     }
   }
   std::erase_if(stings_, [](const Sting& sting) { return sting.started && sting.hold <= 0; });
 }
 
 void GameAudio::UpdateFades(double realSeconds) {
-  const float music = game_.settings.musicFxVolume;
+  const float music = game_->settings.musicFxVolume;
   const auto step = static_cast<float>(realSeconds);
   std::erase_if(fades_, [&](Fade& fade) {
     engine::MusicTrack& track = *fade.track;
@@ -130,17 +130,18 @@ void GameAudio::UpdateFades(double realSeconds) {
 }
 
 void GameAudio::UpdateBruteMusic() {
-  if (game_.ui.isBossMusicPlaying && (current_ != &brute_ || !brute_.IsPlaying())) {
+  if (game_->ui.isBossMusicPlaying && (current_ != &brute_ || !brute_.IsPlaying())) {
     if (current_ && current_ != &brute_) current_->Stop();
     current_ = &brute_;
     StartTrack(brute_);
-  } else if (!game_.ui.isBossMusicPlaying && current_ == &brute_ && brute_.IsPlaying()) {
+  } else if (!game_->ui.isBossMusicPlaying && current_ == &brute_ && brute_.IsPlaying()) {
     brute_.Stop();  // the rotation picks the next track at its next check
   }
 }
 
 engine::MusicTrack& GameAudio::AnyTrack() {
-  return *trackList_[static_cast<std::size_t>(game_.random.Range(0, static_cast<int>(trackList_.size())))];
+  return *trackList_[static_cast<std::size_t>(
+      game_->soundRandom.Range(0, static_cast<int>(trackList_.size())))];
 }
 
 void GameAudio::UpdateRotation(double gameSeconds) {
@@ -154,7 +155,7 @@ void GameAudio::UpdateRotation(double gameSeconds) {
 }
 
 void GameAudio::UpdateRain() {
-  RainView& view = game_.world.weather.view;
+  RainView& view = game_->world.weather.view;
   for (std::size_t i = 0; i < rain_.size(); ++i) {
     const RainSound& rain = view.sounds[i];
     engine::SoundSource& loop = *rain_[i];
@@ -167,11 +168,11 @@ void GameAudio::UpdateRain() {
 
 void GameAudio::UpdateCar() {
   engine::SoundSource* wanted = nullptr;
-  const CharacterGroup* group = game_.world.Group(game_.ui.selectedGroup);
-  if (group && group->isInsideCar && game_.routines.IsRunning(group, kDriveRoutine)) {
+  const CharacterGroup* group = game_->world.Group(game_->ui.selectedGroup);
+  if (group && group->isInsideCar && game_->routines.IsRunning(group, kDriveRoutine)) {
     const auto index = static_cast<std::size_t>(group->currentIndexOfCarDriving);
     const bool electric =
-        index < game_.world.listOfUsableCars.size() && game_.world.listOfUsableCars[index].IsElectric();
+        index < game_->world.listOfUsableCars.size() && game_->world.listOfUsableCars[index].IsElectric();
     wanted = &audio_.Source(electric ? sound::kCarEngineElectric : sound::kCarEngine);
   }
   if (car_ && car_ != wanted) car_->Stop();
@@ -180,8 +181,8 @@ void GameAudio::UpdateCar() {
   // Inside a car that has fuel the cabin is heard, driving or not.
   const CarScript* driven = nullptr;
   if (group && group->IsPlayerGroup() && group->isInsideCar && group->currentIndexOfCarDriving >= 0 &&
-      group->currentIndexOfCarDriving < static_cast<int>(game_.world.listOfUsableCars.size())) {
-    driven = &game_.world.listOfUsableCars[static_cast<std::size_t>(group->currentIndexOfCarDriving)];
+      group->currentIndexOfCarDriving < static_cast<int>(game_->world.listOfUsableCars.size())) {
+    driven = &game_->world.listOfUsableCars[static_cast<std::size_t>(group->currentIndexOfCarDriving)];
   }
   engine::SoundSource& inside = audio_.Source(sound::kCarInside);
   if (driven && driven->fuelRemaining >= 1) {
@@ -192,29 +193,29 @@ void GameAudio::UpdateCar() {
 }
 
 void GameAudio::SetMusicVolume() {
-  musicVolume_ = game_.settings.musicFxVolume;
+  musicVolume_ = game_->settings.musicFxVolume;
   // Also during a sting, so that the player hears the new volume; a fade that runs goes on from it.
   for (engine::MusicTrack* track : trackList_) track->SetVolume(musicVolume_);
   brute_.SetVolume(musicVolume_);
 }
 
 void GameAudio::SetSoundVolume() {
-  effectsVolume_ = game_.settings.soundFxVolume;
+  effectsVolume_ = game_->settings.soundFxVolume;
   for (engine::SoundSource* source : effects_) source->SetVolume(effectsVolume_);
 }
 
 void GameAudio::SetAmbientVolume() {
   const bool changed = ambientVolume_ >= 0;  // the first call finds the rain's own fades at work
-  ambientVolume_ = game_.settings.ambientFxVolume;
+  ambientVolume_ = game_->settings.ambientFxVolume;
   wind_.SetVolume(ambientVolume_);
   // The rain that is heard takes a new volume too; a fade that runs goes on from it.
-  for (RainSound& rain : game_.world.weather.view.sounds) {
+  for (RainSound& rain : game_->world.weather.view.sounds) {
     if (changed && rain.playing) rain.volume = ambientVolume_;
   }
 }
 
 void GameAudio::UpdateVolumes() {
-  const Settings& settings = game_.settings;
+  const Settings& settings = game_->settings;
   if (settings.musicFxVolume != musicVolume_) SetMusicVolume();
   if (settings.soundFxVolume != effectsVolume_) SetSoundVolume();
   if (settings.ambientFxVolume != ambientVolume_) SetAmbientVolume();
@@ -226,7 +227,7 @@ void GameAudio::Update(double realSeconds, double gameSeconds) {
   UpdateFades(realSeconds);
   UpdateBruteMusic();
   // The rotation and the wind begin as the intro lifts its curtain.
-  if (!game_.ui.isIntroCurtainShown) {
+  if (!game_->ui.isIntroCurtainShown) {
     UpdateRotation(gameSeconds);
     if (!wind_.IsPlaying()) wind_.Play();
   }

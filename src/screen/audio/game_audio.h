@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace engine {
@@ -61,7 +63,7 @@ class GameAudio {
   engine::MusicTrack& AnyTrack();
 
   engine::Audio& audio_;
-  GameManager& game_;
+  kit::GameRef game_;
   std::array<engine::MusicTrack*, 4> trackList_;
   engine::MusicTrack& brute_;
   engine::MusicTrack* current_ = nullptr;

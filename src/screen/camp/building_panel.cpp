@@ -57,9 +57,9 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   description_ = &Wrapped(*this, "description", kit::Body());
   power_ = &Add<ui::Label>("power", "", kit::Body());
   upgrade_ = &Add<kit::Button>("upgrade", "", [this] {
-    Location* camp = PanelPlace(game_);
-    if (camp && game_.ui.currentEncampmentBuildingOpen >= 0)
-      PressUpgradeBuilding(game_, *camp, static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+    Location* camp = PanelPlace(*game_);
+    if (camp && game_->ui.currentEncampmentBuildingOpen >= 0)
+      PressUpgradeBuilding(*game_, *camp, static_cast<Building>(game_->ui.currentEncampmentBuildingOpen));
   });
   upgrade_->SetCross(ui::Cross::Start);
 
@@ -70,7 +70,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   builders_ = &Section(*this, "builders");
   Wrapped(*builders_, "hint", kit::Body(kit::colour::kQuietText));
   builderCards_ = &builders_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
-  TakeMemberCardDrops(*builders_, [this](int m) { AssignByDrop(game_, m); });
+  TakeMemberCardDrops(*builders_, [this](int m) { AssignByDrop(*game_, m); });
 
   repair_ = &Section(*this, "repair");
   Wrapped(*repair_, "heading", kit::Body(kit::colour::kDanger));
@@ -89,7 +89,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   workers_ = &Section(*this, "workers");
   workers_->Add<ui::Label>("hint", "", kit::Body(kit::colour::kQuietText));
   workerCards_ = &workers_->Add<JobCardList>("cards", kWorkerCards, [this](int m) { TakeOff(m); });
-  TakeMemberCardDrops(*workers_, [this](int m) { AssignByDrop(game_, m); });
+  TakeMemberCardDrops(*workers_, [this](int m) { AssignByDrop(*game_, m); });
 
   training_ = &Section(*this, "training");
   Wrapped(*training_, "hint", kit::Body(kit::colour::kQuietText));
@@ -99,7 +99,7 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
     trainingCards_[s] = &row.Add<JobCardList>("cards", 3, [this](int m) { TakeOff(m); });
     trainingRows_[s] = &row;
     const auto stat = static_cast<Attribute>(s);
-    TakeMemberCardDrops(row, [this, stat](int m) { AssignToTraining(game_, m, stat); });
+    TakeMemberCardDrops(row, [this, stat](int m) { AssignToTraining(*game_, m, stat); });
   }
 
   workshop_ = &Add<WorkshopView>("workshop", game);
@@ -113,20 +113,20 @@ BuildingPanel::BuildingPanel(GameManager& game) : ui::Column(kit::kGap, ui::Cros
   fence_ = &fence;
   fenceState_ = &fence.Add<ui::Label>("state", "", kit::Body());
   fenceOn_ = &fence.Add<kit::Button>("on", "", [this] {
-    if (Location* camp = PanelPlace(game_)) PressElectricFenceButton(game_, *camp, true);
+    if (Location* camp = PanelPlace(*game_)) PressElectricFenceButton(*game_, *camp, true);
   });
   fenceOff_ = &fence.Add<kit::Button>("off", "", [this] {
-    if (Location* camp = PanelPlace(game_)) PressElectricFenceButton(game_, *camp, false);
+    if (Location* camp = PanelPlace(*game_)) PressElectricFenceButton(*game_, *camp, false);
   });
 }
 
-void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
+void BuildingPanel::Refresh(const Location& camp, const CharacterGroup& group, Building b) const {
   if (b != shown_) {
     workshop_->CloseLists();
     garage_->CloseUpgrades();
     shown_ = b;
   }
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   const BuildingView view = ViewOfBuilding(camp, b);
   const bool architect = HasArchitect(group);
   title_->SetText(BuildingTitle(camp, b, lang));
@@ -136,7 +136,7 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   power_->SetText((powered ? kPowered : kRequiresPower).In(lang));
   power_->SetColor(powered ? kPoweredColour : kUnpoweredColour);
   upgrade_->SetVisible(view == BuildingView::Own && CanUpgradeBuilding(camp, b) &&
-                       !game_.ui.isUpgradePanelShown);
+                       !game_->ui.isUpgradePanelShown);
   upgrade_->SetLabel(kUpgradeButton.In(lang));
 
   const std::string_view costTitle = (architect ? kCostWithArchitect : kCostTitle).In(lang);
@@ -147,7 +147,7 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   buildCost_->Set(ConstructionCost(b, architect), camp.stored);
   buildButton_->SetLabel(kBuildButton.In(lang));
   // A press with short stores does nothing, so the button says as much.
-  buildButton_->SetEnabled(game_.world.isTestMode || CanPay(camp, ConstructionCost(b, architect)));
+  buildButton_->SetEnabled(game_->world.isTestMode || CanPay(camp, ConstructionCost(b, architect)));
 
   builders_->SetVisible(view == BuildingView::Builders);
   builders_->FindAs<ui::Label>("hint")->SetText(kBuildersHint.In(lang));
@@ -164,7 +164,7 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   repairCost_->Set(RepairCost(camp, b, architect), camp.stored);
   repairButton_->SetLabel(kRepairButton.In(lang));
 
-  upgradePanel_->SetVisible(view == BuildingView::Own && game_.ui.isUpgradePanelShown &&
+  upgradePanel_->SetVisible(view == BuildingView::Own && game_->ui.isUpgradePanelShown &&
                             CanUpgradeBuilding(camp, b));
   upgradeTitle_->SetText(GetUpgradeBuildingName(b, lang));
   upgradeDescription_->SetText(GetUpgradeBuildingDesc(b, lang));
@@ -183,8 +183,8 @@ void BuildingPanel::Refresh(Location& camp, CharacterGroup& group, Building b) {
   }
 }
 
-void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& group, Building b) {
-  const Language lang = game_.language();
+void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& group, Building b) const {
+  const Language lang = game_->language();
   const bool watch = b == Building::WatchTower;
   workers_->SetVisible(watch || b == Building::Houses);
   workers_->FindAs<ui::Label>("hint")->SetText((watch ? kGuardsHint : kRestHint).In(lang));
@@ -196,7 +196,7 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
       workerCards_->Add(static_cast<int>(i), c.characterID, WatchDutyBonusLabel(WatchDutyBonusPercent(c)));
     if (!watch && c.currentJob == Job::Resting)
       workerCards_->Add(static_cast<int>(i), c.characterID,
-                        console_line::Format(game_, kRestingCard, {.n = c.recoveringLevel}));
+                        console_line::Format(*game_, kRestingCard, {.n = c.recoveringLevel}));
   }
   RefreshEncampmentTrainStatPanel(group, b);
   const bool crafts = b == Building::Workshop || b == Building::Laboratory;
@@ -211,7 +211,7 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
                     : b == Building::ElectricFence ? camp.electricFenceKills
                                                    : camp.trapsKills;
   kills_->SetVisible(b == Building::SpikedWall || b == Building::ElectricFence || b == Building::GroundTraps);
-  kills_->SetText(console_line::Format(game_, kKills, {.n = kills}));
+  kills_->SetText(console_line::Format(*game_, kKills, {.n = kills}));
   fence_->SetVisible(b == Building::ElectricFence);
   fenceState_->SetText(
       fmt::format(fmt::runtime(kFenceState.In(lang)), fmt::arg("n", camp.isElectricFenceOn ? "ON" : "OFF")));
@@ -224,14 +224,14 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
       kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
 }
 
-void BuildingPanel::RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b) {
+void BuildingPanel::RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b) const {
   const bool gym = b == Building::Gym;
   training_->SetVisible(gym || b == Building::Library);
-  training_->FindAs<ui::Label>("hint")->SetText(kTrainersHint.In(game_.language()));
+  training_->FindAs<ui::Label>("hint")->SetText(kTrainersHint.In(game_->language()));
   for (std::size_t s = 0; s < trainingRows_.size(); ++s) {
     const bool gymRow = s == 0 || s == 1 || s == 3;
     trainingRows_[s]->SetVisible(gym == gymRow);
-    trainingRows_[s]->FindAs<ui::Label>("stat")->SetText(kStatNames[s].In(game_.language()));
+    trainingRows_[s]->FindAs<ui::Label>("stat")->SetText(kStatNames[s].In(game_->language()));
     trainingCards_[s]->Clear();
   }
   for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i) {
@@ -241,35 +241,36 @@ void BuildingPanel::RefreshEncampmentTrainStatPanel(const CharacterGroup& group,
       continue;
     trainingCards_[static_cast<std::size_t>(s)]->Add(
         static_cast<int>(i), c.characterID,
-        console_line::Format(game_, kTrainingCard, {.n = c.TrainingCounter(static_cast<Attribute>(s))}));
+        console_line::Format(*game_, kTrainingCard, {.n = c.TrainingCounter(static_cast<Attribute>(s))}));
   }
 }
 
 void BuildingPanel::PressBuild() {
-  Location* camp = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
-  if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
-  PressBuildOnEncampment(game_, *camp, *group, static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+  Location* camp = PanelPlace(*game_);
+  CharacterGroup* group = PanelGroup(*game_);
+  if (!camp || !group || game_->ui.currentEncampmentBuildingOpen < 0) return;
+  PressBuildOnEncampment(*game_, *camp, *group,
+                         static_cast<Building>(game_->ui.currentEncampmentBuildingOpen));
 }
 
 void BuildingPanel::PressRepair() {
-  Location* camp = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
-  if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
-  PressRepairOnEncampment(game_, *camp, *group,
-                          static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+  Location* camp = PanelPlace(*game_);
+  CharacterGroup* group = PanelGroup(*game_);
+  if (!camp || !group || game_->ui.currentEncampmentBuildingOpen < 0) return;
+  PressRepairOnEncampment(*game_, *camp, *group,
+                          static_cast<Building>(game_->ui.currentEncampmentBuildingOpen));
 }
 
 void BuildingPanel::PressUpgrade() {
-  Location* camp = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
-  if (!camp || !group || game_.ui.currentEncampmentBuildingOpen < 0) return;
-  PressUpgradeBuildingButton(game_, *camp, *group,
-                             static_cast<Building>(game_.ui.currentEncampmentBuildingOpen));
+  Location* camp = PanelPlace(*game_);
+  CharacterGroup* group = PanelGroup(*game_);
+  if (!camp || !group || game_->ui.currentEncampmentBuildingOpen < 0) return;
+  PressUpgradeBuildingButton(*game_, *camp, *group,
+                             static_cast<Building>(game_->ui.currentEncampmentBuildingOpen));
 }
 
 void BuildingPanel::TakeOff(int memberIndex) {
-  if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, memberIndex);
+  if (CharacterGroup* group = PanelGroup(*game_)) RemoveCharacterFromBuildingThis(*group, memberIndex);
 }
 
 }  // namespace camp

@@ -8,6 +8,7 @@
 
 #include "engine/ui/layout.h"
 #include "model/building.h"
+#include "screen/kit/game_ref.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -34,18 +35,18 @@ class WorkshopView;
 class BuildingPanel : public ui::Column {
  public:
   explicit BuildingPanel(GameManager& game);
-  void Refresh(Location& camp, CharacterGroup& group, Building b);
+  void Refresh(const Location& camp, const CharacterGroup& group, Building b) const;
 
  private:
-  void RefreshOwnPanel(const Location& camp, const CharacterGroup& group, Building b);
-  void RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b);
+  void RefreshOwnPanel(const Location& camp, const CharacterGroup& group, Building b) const;
+  void RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b) const;
   void PressBuild();
   void PressRepair();
   void PressUpgrade();
   void TakeOff(int memberIndex);
 
-  GameManager& game_;
-  Building shown_ = Building::CansAndWire;  // the building last drawn
+  kit::GameRef game_;
+  mutable Building shown_ = Building::CansAndWire;  // the building last drawn
   ui::Label* title_;
   ui::Label* description_;
   ui::Label* power_;

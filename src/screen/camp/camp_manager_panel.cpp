@@ -43,7 +43,7 @@ constexpr std::size_t kNameLength = 24;
 CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
     : game_(game), parent_(parent), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
   window_ = &parent.Add<kit::Window>("camp", kCampTitle.In(game.language()),
-                                     [this] { CloseEncampmentManager(game_); });
+                                     [this] { CloseEncampmentManager(*game_); });
   window_->SetAnchor(ui::Anchor::Top, {kGroupButtonsRoom / 2, kTop});
   auto& body = window_->Add<ui::Row>("body", kit::kPad, ui::Cross::Start);
   // As wide as the buildings page, so that the centred window keeps its tabs in place on the
@@ -60,23 +60,23 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   name_->SetMinSize({360, kit::kTouch});
   name_->SetFilter(kit::IsNameCharacter);
   name_->SetMaxLength(kNameLength);
-  name_->onBegin = [this] { game_.ui.isNameEditing = true; };
+  name_->onBegin = [this] { game_->ui.isNameEditing = true; };
   name_->onEnd = [this](const std::string& typed) {
-    if (Location* camp = PanelPlace(game_)) RenameEncampment(game_, *camp, typed);
-    game_.ui.isNameEditing = false;
+    if (Location* camp = PanelPlace(*game_)) RenameEncampment(*game_, *camp, typed);
+    game_->ui.isNameEditing = false;
   };
   packUp_ = &head.Add<kit::Button>("packUp", "", kit::ButtonKind::Danger, [this] {
-    Location* camp = PanelPlace(game_);
-    CharacterGroup* group = PanelGroup(game_);
-    if (camp && group) OnClick_PackUp(game_, *group, *camp);
+    Location* camp = PanelPlace(*game_);
+    CharacterGroup* group = PanelGroup(*game_);
+    if (camp && group) OnClick_PackUp(*game_, *group, *camp);
   });
-  tooltips::BindButtonTooltip(*packUp_, game_, ButtonTip::PackUpCamp);
+  tooltips::BindButtonTooltip(*packUp_, *game_, ButtonTip::PackUpCamp);
 
   auto& tabs = top.Add<ui::Row>("tabs", kit::kGap);
-  buildingsTab_ = &tabs.Add<kit::Button>("buildings", "", [this] { PressButtonSetBuildings(game_); });
-  storageTab_ = &tabs.Add<kit::Button>("storage", "", [this] { PressButtonSetStorage(game_); });
-  tooltips::BindButtonTooltip(*buildingsTab_, game_, ButtonTip::Buildings);
-  tooltips::BindButtonTooltip(*storageTab_, game_, ButtonTip::Storage);
+  buildingsTab_ = &tabs.Add<kit::Button>("buildings", "", [this] { PressButtonSetBuildings(*game_); });
+  storageTab_ = &tabs.Add<kit::Button>("storage", "", [this] { PressButtonSetStorage(*game_); });
+  tooltips::BindButtonTooltip(*buildingsTab_, *game_, ButtonTip::Buildings);
+  tooltips::BindButtonTooltip(*storageTab_, *game_, ButtonTip::Storage);
 
   auto& facts = left.Add<ui::Row>("stores", kit::kPad);
   for (std::size_t i = 0; i < stores_.size(); ++i) {
@@ -96,7 +96,7 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   for (std::size_t i = 0; i < kBuildingCount; ++i) {
     const auto b = static_cast<Building>(i);
     tiles_[i] =
-        &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(game_, b); });
+        &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(*game_, b); });
   }
 
   storage_ = &left.Add<StorageTab>("storageTab", game);
@@ -109,22 +109,21 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
 
 CampManagerPanel::~CampManagerPanel() { parent_.Remove(*window_); }
 
-void CampManagerPanel::Refresh() {
-  Location* camp = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
+void CampManagerPanel::Refresh() const {
+  const Location* camp = PanelPlace(*game_);
+  const CharacterGroup* group = PanelGroup(*game_);
   if (!camp || !group) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   window_->SetTitle(kCampTitle.In(lang));
   if (!name_->IsEditing()) name_->SetText(camp->campName);
   packUp_->SetLabel(kPackUp.In(lang));
   packUp_->SetVisible(CanPackUp(*camp));
   for (std::size_t i = 0; i < stores_.size(); ++i)
     stores_[i]->SetText(std::to_string(camp->stored[static_cast<Resource>(i)]));
-  UpdateEncampmentDefense(*camp);
-  defence_->SetText(console_line::Format(game_, kDefence, {.n = GetEncampmentDefense(*camp)}));
+  defence_->SetText(console_line::Format(*game_, kDefence, {.n = GetEncampmentDefense(*camp)}));
   headCount_->SetText(
-      console_line::Format(game_, kSurvivorsHere, {.n = group->GetNumberOfAliveCharacters()}));
-  const bool storage = game_.ui.isStorageTabShown;
+      console_line::Format(*game_, kSurvivorsHere, {.n = group->GetNumberOfAliveCharacters()}));
+  const bool storage = game_->ui.isStorageTabShown;
   buildingsTab_->SetLabel(kBuildingsTab.In(lang));
   storageTab_->SetLabel(kStorageTab.In(lang));
   buildingsTab_->SetStyle(kit::ButtonStyleFor(storage ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
@@ -133,13 +132,12 @@ void CampManagerPanel::Refresh() {
   open_->SetVisible(!storage);
   storage_->SetVisible(storage);
   if (storage) {
-    CloseScrapQuestionIfListsChanged(game_, *camp, *group);
     storage_->RefreshEncampmentStorageHolder(*camp, *group);
     return;
   }
-  const int open = game_.ui.currentEncampmentBuildingOpen;
+  const int open = game_->ui.currentEncampmentBuildingOpen;
   for (std::size_t i = 0; i < kBuildingCount; ++i)
-    tiles_[i]->Refresh(game_, *camp, *group, open == static_cast<int>(i));
+    tiles_[i]->Refresh(*game_, *camp, *group, open == static_cast<int>(i));
   pickHint_->SetText(kPickABuilding.In(lang));
   pickHint_->SetVisible(open < 0);
   building_->SetVisible(open >= 0);

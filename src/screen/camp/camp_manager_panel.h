@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/building.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 
@@ -34,10 +35,10 @@ class CampManagerPanel {
   ~CampManagerPanel();
   CampManagerPanel(const CampManagerPanel&) = delete;
   CampManagerPanel& operator=(const CampManagerPanel&) = delete;
-  void Refresh();
+  void Refresh() const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node& parent_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
   kit::Window* window_;

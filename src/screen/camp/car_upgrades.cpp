@@ -43,14 +43,14 @@ CarUpgrades::CarUpgrades(GameManager& game) : ui::Column(kit::kGap, ui::Cross::S
   auto& buttons = Add<ui::Row>("buttons", kit::kGap);
   accept_ = &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main, [this] { PressAccept(); });
   buttons.Add<kit::Button>("close", kCloseButton.In(game.language()), [this] {
-    Click(game_);
+    Click(*game_);
     Close();
   });
   SetVisible(false);
 }
 
 void CarUpgrades::PressUpgradeCarButton() {
-  Click(game_);
+  Click(*game_);
   open_ = true;
   picked_ = -1;
 }
@@ -61,23 +61,23 @@ void CarUpgrades::Close() {
 }
 
 void CarUpgrades::PressUpgradeCarItem(CarUpgrade upgrade) {
-  Click(game_);
+  Click(*game_);
   picked_ = static_cast<int>(upgrade);
 }
 
 void CarUpgrades::PressAccept() {
-  Location* camp = PanelPlace(game_);
+  Location* camp = PanelPlace(*game_);
   if (!camp || picked_ < 0) return;
-  if (AcceptUpgradeCar(game_, *camp, static_cast<CarUpgrade>(picked_))) {
-    Click(game_);
+  if (AcceptUpgradeCar(*game_, *camp, static_cast<CarUpgrade>(picked_))) {
+    Click(*game_);
     Close();
   }
 }
 
-void CarUpgrades::RefreshUpgradeCarPanel(const Location& camp, const CarScript& car) {
-  SetVisible(open_);
+void CarUpgrades::RefreshUpgradeCarPanel(const Location& camp, const CarScript& car) const {
+  self_->SetVisible(open_);
   if (!open_) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   for (std::size_t u = 0; u < blocks_.size(); ++u) {
     const auto upgrade = static_cast<CarUpgrade>(u);
     const bool has = HasCarUpgrade(car, upgrade);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/layout.h"
 #include "rules/locations/garage.h"
+#include "screen/kit/game_ref.h"
 
 struct CarScript;
 struct GameManager;
@@ -26,13 +27,13 @@ class CarUpgrades : public ui::Column {
   void PressUpgradeCarButton();
   bool IsOpen() const { return open_; }
   void Close();
-  void RefreshUpgradeCarPanel(const Location& camp, const CarScript& car);
+  void RefreshUpgradeCarPanel(const Location& camp, const CarScript& car) const;
 
  private:
   void PressUpgradeCarItem(CarUpgrade upgrade);
   void PressAccept();
 
-  GameManager& game_;
+  kit::GameRef game_;
   bool open_ = false;
   int picked_ = -1;
   std::array<ui::Column*, 2> blocks_{};
@@ -42,6 +43,7 @@ class CarUpgrades : public ui::Column {
   std::array<ui::Label*, 2> fitted_{};
   std::array<ui::Button*, 2> picks_{};
   ui::Button* accept_;
+  ui::Node* const self_ = this;  // the panel's own widget, which its redraw lays out
 };
 
 }  // namespace camp

@@ -119,6 +119,7 @@ class CraftEntry : public ui::Row {
 };
 
 CraftList::CraftList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch), game_(game) {
+  addEntry_ = [this] { AddEntry(); };
   SetBackground({kit::colour::kRaised, kit::colour::kAccent, kit::kBorderWidth, kit::kRadius});
   SetPadding(ui::Insets::All(kit::kGap));
   title_ = &Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent, kit::kBodyText + 4));
@@ -132,14 +133,14 @@ CraftList::CraftList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stret
   accept_ =
       &buttons.Add<kit::Button>("accept", "", kit::ButtonKind::Main, [this] { PressAcceptCraftItem(); });
   buttons.Add<kit::Button>("close", kCloseButton.In(game.language()), [this] {
-    game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
     Close();
   });
   SetVisible(false);
 }
 
 void CraftList::PressCraftEquipment(bool laboratory) {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   open_ = true;
   laboratory_ = laboratory;
   tab_ = laboratory ? CraftTab::Consumables : CraftTab::Firearms;
@@ -154,28 +155,34 @@ void CraftList::Close() {
 
 void CraftList::SelectEquipmentTab(CraftTab tab) {
   if (!open_) return;
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   tab_ = tab;
   picked_ = -1;
   list_->SetOffset(0);
 }
 
 void CraftList::SelectMe(int index) {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   picked_ = index;
 }
 
 void CraftList::PressAcceptCraftItem() {
-  Location* camp = PanelPlace(game_);
+  Location* camp = PanelPlace(*game_);
   if (!camp || picked_ < 0 || picked_ >= static_cast<int>(entries_.size())) return;
   const ItemId id = entries_[static_cast<std::size_t>(picked_)]->GetItem().itemID;
-  if (AcceptCraftItem(game_, *camp, id)) Close();
+  if (AcceptCraftItem(*game_, *camp, id)) Close();
 }
 
-void CraftList::RefreshCraftEquipmentPanel(const Location& camp) {
-  SetVisible(open_);
+void CraftList::AddEntry() {
+  const int index = static_cast<int>(entries_.size());
+  entries_.push_back(
+      &list_->Content().Add<CraftEntry>(fmt::format("entry{}", index), [this, index] { SelectMe(index); }));
+}
+
+void CraftList::RefreshCraftEquipmentPanel(const Location& camp) const {
+  self_->SetVisible(open_);
   if (!open_) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   title_->SetText((laboratory_ ? kLaboratoryTitle : kWorkshopTitle).In(lang));
   for (std::size_t t = 0; t < tabs_.size(); ++t) {
     const bool labTab = static_cast<CraftTab>(t) == CraftTab::Consumables;
@@ -184,11 +191,7 @@ void CraftList::RefreshCraftEquipmentPanel(const Location& camp) {
     tabs_[t]->SetStyle(TabStyle(static_cast<CraftTab>(t) == tab_));
   }
   const auto ids = CraftableItems(tab_);
-  while (entries_.size() < ids.size()) {
-    const int index = static_cast<int>(entries_.size());
-    entries_.push_back(
-        &list_->Content().Add<CraftEntry>(fmt::format("entry{}", index), [this, index] { SelectMe(index); }));
-  }
+  while (entries_.size() < ids.size()) addEntry_();
   for (std::size_t k = 0; k < entries_.size(); ++k) {
     entries_[k]->SetVisible(k < ids.size());
     if (k < ids.size()) entries_[k]->Set(CraftableItem(ids[k]), camp, lang, static_cast<int>(k) == picked_);

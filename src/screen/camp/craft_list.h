@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/ui/layout.h"
 #include "rules/locations/crafting.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 struct Location;
@@ -30,14 +32,14 @@ class CraftList : public ui::Column {
   void PressCraftEquipment(bool laboratory);
   bool IsOpen() const { return open_; }
   void Close();
-  void RefreshCraftEquipmentPanel(const Location& camp);
+  void RefreshCraftEquipmentPanel(const Location& camp) const;
 
  private:
   void SelectEquipmentTab(CraftTab tab);
   void SelectMe(int index);
   void PressAcceptCraftItem();
 
-  GameManager& game_;
+  kit::GameRef game_;
   bool open_ = false;
   bool laboratory_ = false;
   CraftTab tab_ = CraftTab::Firearms;
@@ -46,7 +48,10 @@ class CraftList : public ui::Column {
   std::array<ui::Button*, kCraftTabCount> tabs_{};
   ui::ScrollView* list_;
   std::vector<CraftEntry*> entries_;
+  std::function<void()> addEntry_;  // what the redraw makes a longer list's entries with
+  void AddEntry();
   ui::Button* accept_;
+  ui::Node* const self_ = this;  // the panel's own widget, which its redraw lays out
 };
 
 }  // namespace camp

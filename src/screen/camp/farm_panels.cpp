@@ -34,8 +34,8 @@ ui::Label& Wrapped(ui::Node& parent, std::string_view name, engine::TextStyle st
 }
 
 // The group's own camp within reach of its cell.
-Location* NearCamp(GameManager& game) {
-  CharacterGroup* group = PanelGroup(game);
+const Location* NearCamp(const GameManager& game) {
+  const CharacterGroup* group = PanelGroup(game);
   return group ? GetEncampmentNear(game.world, group->currentPositionCell) : nullptr;
 }
 
@@ -43,7 +43,7 @@ Location* NearCamp(GameManager& game) {
 
 FarmPurchasePanel::FarmPurchasePanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
   window_ = &parent.Add<kit::Window>("farmPurchase", kExtensionsTitle.In(game.language()),
-                                     [this] { PressClose_BuildStuff(game_); });
+                                     [this] { PressClose_BuildStuff(*game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 120});
   auto& body = window_->Add<ui::Column>("body", kit::kGap, ui::Cross::Start);
   body.SetMinSize({kWidth, 0});
@@ -52,15 +52,15 @@ FarmPurchasePanel::FarmPurchasePanel(GameManager& game, ui::Node& parent) : game
   cost_ = &body.Add<CostRow>("cost");
   water_ = &Wrapped(body, "water", kit::Body(kit::colour::kQuietText));
   buy_ = &body.Add<kit::Button>("buy", "", kit::ButtonKind::Main,
-                                [this] { PressBuyEncampmentExtension(game_, 0); });
+                                [this] { PressBuyEncampmentExtension(*game_, 0); });
 }
 
 FarmPurchasePanel::~FarmPurchasePanel() { parent_.Remove(*window_); }
 
-void FarmPurchasePanel::Refresh() {
-  const Location* camp = NearCamp(game_);
+void FarmPurchasePanel::Refresh() const {
+  const Location* camp = NearCamp(*game_);
   if (!camp) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   window_->SetTitle(kExtensionsTitle.In(lang));
   title_->SetText(kFarmExtensionName.In(lang));
   description_->SetText(kProducesFood.In(lang));
@@ -70,19 +70,19 @@ void FarmPurchasePanel::Refresh() {
   water_->SetColor(watered ? kit::colour::kQuietText : kit::colour::kDanger);
   water_->SetText(kRequiresWaterTower.In(lang));
   buy_->SetLabel(kBuildExtension.In(lang));
-  buy_->SetVisible(watered && (game_.world.isTestMode || CanPay(*camp, kFarmExtensionCost)));
+  buy_->SetVisible(watered && (game_->world.isTestMode || CanPay(*camp, kFarmExtensionCost)));
 }
 
 FarmPanel::FarmPanel(GameManager& game, ui::Node& parent) : game_(game), parent_(parent) {
   window_ = &parent.Add<kit::Window>("farm", kExtensionManagerTitle.In(game.language()),
-                                     [this] { OnClick_CloseManageEncampmentExtension(game_); });
+                                     [this] { OnClick_CloseManageEncampmentExtension(*game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 120});
   auto& body = window_->Add<ui::Column>("body", kit::kGap, ui::Cross::Stretch);
   body.SetMinSize({kWidth, 0});
   auto& tile = body.Add<ui::Column>("tile", 4, ui::Cross::Start);
   tile.SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   tile.SetPadding(ui::Insets::All(kit::kGap));
-  tile.onClick = [this](engine::PointerButton) { PressEncampmentExtensionManagerBuilding(game_, 0); };
+  tile.onClick = [this](engine::PointerButton) { PressEncampmentExtensionManagerBuilding(*game_, 0); };
   title_ = &tile.Add<ui::Label>("title", "", kit::Title(kit::colour::kAccent, kit::kBodyText + 4));
   countdown_ = &tile.Add<ui::Label>("countdown", "", kit::Body());
   growth_ = &tile.Add<kit::Bar>("growth", kit::colour::kGood, ui::Size{kWidth - 2 * kit::kGap, 16});
@@ -95,39 +95,39 @@ FarmPanel::FarmPanel(GameManager& game, ui::Node& parent) : game_(game), parent_
   upgrade_ = &upgrade;
   upgradeCost_ = &upgrade.Add<CostRow>("cost");
   upgradeButton_ =
-      &upgrade.Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressUpgradeFarm(game_); });
+      &upgrade.Add<kit::Button>("button", "", kit::ButtonKind::Main, [this] { PressUpgradeFarm(*game_); });
 
   auto& workers = body.Add<ui::Column>("workers", kit::kGap, ui::Cross::Start);
   workersHint_ = &Wrapped(workers, "hint", kit::Body(kit::colour::kQuietText));
   workers_ = &workers.Add<JobCardList>("cards", kFarmWorkerCards, [this](int m) {
-    if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
+    if (CharacterGroup* group = PanelGroup(*game_)) RemoveCharacterFromBuildingThis(*group, m);
   });
-  TakeMemberCardDrops(workers, [this](int m) { AssignByDrop(game_, m); });
+  TakeMemberCardDrops(workers, [this](int m) { AssignByDrop(*game_, m); });
 }
 
 FarmPanel::~FarmPanel() { parent_.Remove(*window_); }
 
-void FarmPanel::Refresh() {
-  TempLocation* farm = PanelFarm(game_);
-  CharacterGroup* group = PanelGroup(game_);
+void FarmPanel::Refresh() const {
+  const TempLocation* farm = PanelFarm(*game_);
+  const CharacterGroup* group = PanelGroup(*game_);
   if (!farm || !group) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   const bool automatic = farm->hasAutoFarm;
   window_->SetTitle(kExtensionManagerTitle.In(lang));
   title_->SetText((automatic ? kAutomaticFarmTitle : kFarmTitle).In(lang));
-  countdown_->SetText(console_line::Format(game_, kHarvestReadyIn,
-                                           {.n = GetNumberOfTurnsUntilFoodIsCompleted(game_.world, *farm)}));
+  countdown_->SetText(console_line::Format(*game_, kHarvestReadyIn,
+                                           {.n = GetNumberOfTurnsUntilFoodIsCompleted(game_->world, *farm)}));
   growth_->SetFill(farm->farmReadyInValue > 0 ? static_cast<float>(farm->readyToBeLooted) /
                                                     static_cast<float>(farm->farmReadyInValue)
                                               : 1.0f);
-  information_->SetVisible(game_.ui.isFarmInformationShown);
+  information_->SetVisible(game_->ui.isFarmInformationShown);
   infoTitle_->SetText((automatic ? kAutomaticFarmInfoTitle : kFarmInfoTitle).In(lang));
   infoDescription_->SetText(kProducesFood.In(lang));
   upgrade_->SetVisible(!automatic);
-  const Location* camp = GetEncampmentNear(game_.world, farm->myHexPoint);
+  const Location* camp = GetEncampmentNear(game_->world, farm->myHexPoint);
   upgradeCost_->Set(kAutomaticFarmCost, camp ? camp->stored : ResourceAmounts{});
   upgradeButton_->SetLabel(kMakeAutomatic.In(lang));
-  upgradeButton_->SetEnabled(camp && (game_.world.isTestMode || CanPay(*camp, kAutomaticFarmCost)));
+  upgradeButton_->SetEnabled(camp && (game_->world.isTestMode || CanPay(*camp, kAutomaticFarmCost)));
   workersHint_->SetText(kFarmWorkersHint.In(lang));
   workers_->Clear();
   for (std::size_t i = 0; i < group->listOfCharacters.size(); ++i) {

@@ -3,6 +3,8 @@
 // its description and automatic upgrade, and the survivors who farm it.
 #pragma once
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace ui {
@@ -26,10 +28,10 @@ class FarmPurchasePanel {
   ~FarmPurchasePanel();
   FarmPurchasePanel(const FarmPurchasePanel&) = delete;
   FarmPurchasePanel& operator=(const FarmPurchasePanel&) = delete;
-  void Refresh();
+  void Refresh() const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node& parent_;
   kit::Window* window_;
   ui::Label* title_;
@@ -45,10 +47,10 @@ class FarmPanel {
   ~FarmPanel();
   FarmPanel(const FarmPanel&) = delete;
   FarmPanel& operator=(const FarmPanel&) = delete;
-  void Refresh();
+  void Refresh() const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node& parent_;
   kit::Window* window_;
   ui::Label* title_;

@@ -47,7 +47,7 @@ GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
   cost_->SetWrap(true);
   cost_->SetMaxWidth(kOpenBuildingInnerWidth);
   repairers_ = &Add<JobCardList>("repairers", 6, [this](int m) {
-    if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
+    if (CharacterGroup* group = PanelGroup(*game_)) RemoveCharacterFromBuildingThis(*group, m);
   });
   upgradeButton_ = &Add<kit::Button>("upgrade", "", [this] { upgrades_->PressUpgradeCarButton(); });
   upgrades_ = &Add<CarUpgrades>("upgrades", game);
@@ -55,9 +55,9 @@ GarageView::GarageView(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Sta
 
 void GarageView::CloseUpgrades() { upgrades_->Close(); }
 
-void GarageView::RefreshGaragePanel(const Location& camp, const CharacterGroup& group) {
-  const Language lang = game_.language();
-  const CarScript* car = GetCarPlaceWithThePoint(game_.world, camp.myHexPoint);
+void GarageView::RefreshGaragePanel(const Location& camp, const CharacterGroup& group) const {
+  const Language lang = game_->language();
+  const CarScript* car = GetCarPlaceWithThePoint(game_->world, camp.myHexPoint);
   const bool drivable = car && car->carID >= 0 && car->carID < kCarModelCount;
   message_->SetVisible(!drivable);
   message_->SetText((car ? kGarageErrorCar : kGarageEmpty).In(lang));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ui/layout.h"
+#include "screen/kit/game_ref.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -23,12 +24,12 @@ class JobCardList;
 class GarageView : public ui::Column {
  public:
   explicit GarageView(GameManager& game);
-  void RefreshGaragePanel(const Location& camp, const CharacterGroup& group);
+  void RefreshGaragePanel(const Location& camp, const CharacterGroup& group) const;
   // Another building opened: the upgrades close.
   void CloseUpgrades();
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Label* message_;
   ui::Node* car_;
   ui::Image* picture_;

@@ -12,6 +12,8 @@
 #include "rules/events/quests.h"
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/exploring_assignment.h"
+#include "rules/locations/job_assignment.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/camp/job_card.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/window.h"
@@ -80,7 +82,7 @@ std::string Percent(float value) { return fmt::format("{:.1f}", value > 100 ? 10
 
 LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
     : game_(game), parent_(parent), tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)) {
-  window_ = &parent.Add<kit::Window>("location", "", [this] { CloseLocationPanel(game_); });
+  window_ = &parent.Add<kit::Window>("location", "", [this] { CloseLocationPanel(*game_); });
   window_->SetAnchor(ui::Anchor::Top, {0, 88});
   auto& areas = window_->Add<ui::Row>("areas", kit::kGap, ui::Cross::Start);
   // The quest's picture and the sign of the help share the row under the areas, so that the panel
@@ -89,14 +91,14 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
   foot.SetCross(ui::Cross::Start);
   quest_ = &foot.Add<ui::Image>("quest", "", ui::Size{96, 96});
   tips_->Bind(*quest_, [this] {
-    const Location* place = PanelPlace(game_);
-    return place ? PendingQuestEventAt(game_, *place) : -1;
+    const Location* place = PanelPlace(*game_);
+    return place ? PendingQuestEventAt(*game_, *place) : -1;
   });
   // The help on exploring shows under the areas while the pointer rests on its sign.
   auto& help = foot.Add<ui::Image>("help", "buttons/info", ui::Size{40, 40});
-  help_ = std::make_unique<tooltips::LargeTooltip>(game_, *window_);
+  help_ = std::make_unique<tooltips::LargeTooltip>(*game_, *window_);
   help_->Bind(help, 0);
-  quest_->onClick = [this](engine::PointerButton) { SetEventByQuestLocation(game_, questNumber_); };
+  quest_->onClick = [this](engine::PointerButton) { SetEventByQuestLocation(*game_, questNumber_); };
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     Tile& tile = tiles_[t];
     const int zone = static_cast<int>(t);
@@ -104,7 +106,10 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
                                       kit::kGap, ui::Cross::Start);
     tile.box->SetPadding(ui::Insets::All(kit::kGap));
     tile.box->SetMinSize({kTileWidth, 0});
-    tile.box->onClick = [this, zone](engine::PointerButton) { SelectLocationDropZone(game_, zone); };
+    tile.box->onClick = [this, zone](engine::PointerButton) { SelectLocationDropZone(*game_, zone); };
+    TakeMemberCardDrops(*tile.box, [this, zone](int m) {
+      if (AssignToExploreByDrop(*game_, m, zone)) ShowAndRefreshCharacterGroupInfo(*game_);
+    });
     tile.picture = &tile.box->Add<ui::Image>("picture", "", ui::Size{248, 160});
     tile.name = &tile.box->Add<ui::Label>("name", "", kit::Body());
     tile.name->SetWrap(true);
@@ -116,35 +121,35 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
     for (std::size_t k = 0; k < kLootNames.size(); ++k) {
       auto& icon =
           tile.loot->Add<ui::Image>(kLootNames[k], "loot/" + std::string(kLootNames[k]), ui::Size{32, 32});
-      tooltips::BindButtonTooltip(icon, game_,
+      tooltips::BindButtonTooltip(icon, *game_,
                                   static_cast<ButtonTip>(static_cast<int>(ButtonTip::LootWeapons) + k),
                                   [&icon] { return icon.Style().tint.r; });
     }
     tile.cards = &tile.box->Add<JobCardList>("cards", kCardsPerArea, [this](int m) {
-      if (CharacterGroup* group = PanelGroup(game_)) PressLocationRemoveCharacterFromExploring(*group, m);
+      if (CharacterGroup* group = PanelGroup(*game_)) PressLocationRemoveCharacterFromExploring(*group, m);
     });
   }
 }
 
 LocationPanel::~LocationPanel() { parent_.Remove(*window_); }
 
-void LocationPanel::Refresh() {
-  Location* place = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
+void LocationPanel::Refresh() const {
+  const Location* place = PanelPlace(*game_);
+  const CharacterGroup* group = PanelGroup(*game_);
   if (!place || !group) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   window_->SetTitle(PlaceTitle(place->typeOfLocation).In(lang));
   const auto areas = PlaceAreas(place->typeOfLocation);
-  const int quest = PendingQuestEventAt(game_, *place);
+  const int quest = PendingQuestEventAt(*game_, *place);
   questNumber_ = quest;
   quest_->SetVisible(quest >= 0);
   if (quest >= 0) quest_->SetPicture(QuestPicture(quest));
-  const int chosen = game_.ui.selectedLocationDropZone;
+  const int chosen = game_->ui.selectedLocationDropZone;
   int shownTiles = 0;
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
-    Tile& tile = tiles_[t];
+    const Tile& tile = tiles_[t];
     const bool runway = t == 4;
-    const bool shown = runway ? IsRunwayShown(game_, *place) : t < areas.size();
+    const bool shown = runway ? IsRunwayShown(*game_, *place) : t < areas.size();
     tile.box->SetVisible(shown);
     tile.box->SetSkin(
         {.normal = Box(chosen == static_cast<int>(t) ? kit::colour::kAccent : kit::colour::kBorder),

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace ui {
@@ -33,7 +35,7 @@ class LocationPanel {
   ~LocationPanel();
   LocationPanel(const LocationPanel&) = delete;
   LocationPanel& operator=(const LocationPanel&) = delete;
-  void Refresh();
+  void Refresh() const;
 
  private:
   struct Tile {
@@ -44,14 +46,14 @@ class LocationPanel {
     ui::Row* loot;
     JobCardList* cards;
   };
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node& parent_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
   std::unique_ptr<tooltips::LargeTooltip> help_;
   kit::Window* window_;
-  std::array<Tile, 5> tiles_{};  // the four areas, then the runway
-  ui::Image* quest_;             // a quest event waits here; a press opens it
-  int questNumber_ = -1;
+  std::array<Tile, 5> tiles_{};   // the four areas, then the runway
+  ui::Image* quest_;              // a quest event waits here; a press opens it
+  mutable int questNumber_ = -1;  // the quest shown, which its icon's press opens
 };
 
 }  // namespace camp

@@ -88,6 +88,7 @@ class ModEntry : public ui::Row {
 };
 
 ModList::ModList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch), game_(game) {
+  addEntry_ = [this] { AddEntry(); };
   SetBackground({kit::colour::kRaised, kit::colour::kAccent, kit::kBorderWidth, kit::kRadius});
   SetPadding(ui::Insets::All(kit::kGap));
   title_ = &Add<ui::Label>("title", "", kit::Body(kit::colour::kAccent));
@@ -100,14 +101,14 @@ ModList::ModList(GameManager& game) : ui::Column(kit::kGap, ui::Cross::Stretch),
                                       [this] { PressAcceptUpgradeModToItem(); });
   acceptBlock_ = accept_;
   buttons.Add<kit::Button>("close", kCloseButton.In(game.language()), [this] {
-    game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
     Close();
   });
   SetVisible(false);
 }
 
 void ModList::PressUpgradeEquipment() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   open_ = true;
   pickedMember_ = -1;
   list_->SetOffset(0);
@@ -119,8 +120,8 @@ void ModList::Close() {
 }
 
 void ModList::PressUpgradeMod(int member, WeaponMod mod) {
-  Location* camp = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
+  Location* camp = PanelPlace(*game_);
+  CharacterGroup* group = PanelGroup(*game_);
   if (!camp || !group || member < 0 || member >= static_cast<int>(group->listOfCharacters.size())) return;
   const std::optional<Item>& weapon =
       group->listOfCharacters[static_cast<std::size_t>(member)].equipmentWeaponItem;
@@ -129,37 +130,39 @@ void ModList::PressUpgradeMod(int member, WeaponMod mod) {
     pickedMember_ = -1;
     return;
   }
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   pickedMember_ = member;
   pickedMod_ = mod;
 }
 
 void ModList::PressAcceptUpgradeModToItem() {
-  Location* camp = PanelPlace(game_);
-  CharacterGroup* group = PanelGroup(game_);
+  Location* camp = PanelPlace(*game_);
+  CharacterGroup* group = PanelGroup(*game_);
   if (!camp || !group || pickedMember_ < 0 ||
       pickedMember_ >= static_cast<int>(group->listOfCharacters.size()))
     return;
-  FitWeaponMod(game_, *camp, group->listOfCharacters[static_cast<std::size_t>(pickedMember_)], pickedMod_);
+  FitWeaponMod(*game_, *camp, group->listOfCharacters[static_cast<std::size_t>(pickedMember_)], pickedMod_);
   pickedMember_ = -1;
 }
 
-void ModList::RefreshUpgradeEquipmentPanel(const Location& camp, const CharacterGroup& group) {
-  SetVisible(open_);
+void ModList::AddEntry() {
+  const int k = static_cast<int>(entries_.size());
+  entries_.push_back(&list_->Content().Add<ModEntry>(fmt::format("entry{}", k), [this, k](WeaponMod mod) {
+    const CharacterGroup* g = PanelGroup(*game_);
+    if (!g) return;
+    const std::vector<int> now = MembersWithFirearm(*g);
+    if (k < static_cast<int>(now.size())) PressUpgradeMod(now[static_cast<std::size_t>(k)], mod);
+  }));
+}
+
+void ModList::RefreshUpgradeEquipmentPanel(const Location& camp, const CharacterGroup& group) const {
+  self_->SetVisible(open_);
   if (!open_) return;
-  const Language lang = game_.language();
+  const Language lang = game_->language();
   title_->SetText(kModsTitle.In(lang));
   subtitle_->SetText(kModsSubtitle.In(lang));
   const std::vector<int> members = MembersWithFirearm(group);
-  while (entries_.size() < members.size()) {
-    const int k = static_cast<int>(entries_.size());
-    entries_.push_back(&list_->Content().Add<ModEntry>(fmt::format("entry{}", k), [this, k](WeaponMod mod) {
-      const CharacterGroup* g = PanelGroup(game_);
-      if (!g) return;
-      const std::vector<int> now = MembersWithFirearm(*g);
-      if (k < static_cast<int>(now.size())) PressUpgradeMod(now[static_cast<std::size_t>(k)], mod);
-    }));
-  }
+  while (entries_.size() < members.size()) addEntry_();
   bool pickShown = false;
   for (std::size_t k = 0; k < entries_.size(); ++k) {
     entries_[k]->SetVisible(k < members.size());

@@ -2,10 +2,12 @@
 // in hand, its mod buttons with their cost or fitted mark, and the accept block of a picked mod.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/layout.h"
 #include "model/item.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 struct Location;
@@ -27,13 +29,13 @@ class ModList : public ui::Column {
   void PressUpgradeEquipment();
   bool IsOpen() const { return open_; }
   void Close();
-  void RefreshUpgradeEquipmentPanel(const Location& camp, const CharacterGroup& group);
+  void RefreshUpgradeEquipmentPanel(const Location& camp, const CharacterGroup& group) const;
 
  private:
   void PressUpgradeMod(int entry, WeaponMod mod);
   void PressAcceptUpgradeModToItem();
 
-  GameManager& game_;
+  kit::GameRef game_;
   bool open_ = false;
   int pickedMember_ = -1;  // the member whose weapon the picked mod is for
   WeaponMod pickedMod_ = WeaponMod::Sight;
@@ -41,8 +43,11 @@ class ModList : public ui::Column {
   ui::Label* subtitle_;
   ui::ScrollView* list_;
   std::vector<ModEntry*> entries_;
+  std::function<void()> addEntry_;  // what the redraw makes a longer list's entries with
+  void AddEntry();
   ui::Node* acceptBlock_;
   ui::Button* accept_;
+  ui::Node* const self_ = this;  // the panel's own widget, which its redraw lays out
 };
 
 }  // namespace camp

@@ -20,16 +20,15 @@ PlacePanels::PlacePanels(GameManager& game, ui::Node& parent)
 PlacePanels::~PlacePanels() = default;
 
 void PlacePanels::Update() {
-  ClosePlacePanelsIfGroupMoved(game_);
-  const OpenPanels& open = game_.ui.panels;
-  if (open.camp && !camp_) camp_ = std::make_unique<CampManagerPanel>(game_, parent_);
+  const OpenPanels& open = game_->ui.panels;
+  if (open.camp && !camp_) camp_ = std::make_unique<CampManagerPanel>(*game_, parent_);
   if (!open.camp) camp_.reset();
-  if (open.location && !location_) location_ = std::make_unique<LocationPanel>(game_, parent_);
+  if (open.location && !location_) location_ = std::make_unique<LocationPanel>(*game_, parent_);
   if (!open.location) location_.reset();
   if (open.farmPurchase && !farmPurchase_)
-    farmPurchase_ = std::make_unique<FarmPurchasePanel>(game_, parent_);
+    farmPurchase_ = std::make_unique<FarmPurchasePanel>(*game_, parent_);
   if (!open.farmPurchase) farmPurchase_.reset();
-  if (open.farm && !farm_) farm_ = std::make_unique<FarmPanel>(game_, parent_);
+  if (open.farm && !farm_) farm_ = std::make_unique<FarmPanel>(*game_, parent_);
   if (!open.farm) farm_.reset();
   if (camp_) camp_->Refresh();
   if (location_) location_->Refresh();

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace ui {
@@ -25,7 +27,7 @@ class PlacePanels {
   void Update();
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node& parent_;
   std::unique_ptr<CampManagerPanel> camp_;
   std::unique_ptr<LocationPanel> location_;

@@ -40,10 +40,10 @@ RadioView::RadioView(GameManager& game)
   onAir_->SetAspect(1);
   auto& power = Add<ui::Row>("power", kit::kPad);
   on_ = &power.Add<kit::Button>("on", kSwitchOn.In(game.language()), [this] {
-    if (Location* camp = PanelPlace(game_)) PressRadioButton(game_, *camp, true);
+    if (Location* camp = PanelPlace(*game_)) PressRadioButton(*game_, *camp, true);
   });
   off_ = &power.Add<kit::Button>("off", kSwitchOff.In(game.language()), [this] {
-    if (Location* camp = PanelPlace(game_)) PressRadioButton(game_, *camp, false);
+    if (Location* camp = PanelPlace(*game_)) PressRadioButton(*game_, *camp, false);
   });
   auto& needs = Add<ui::Column>("upgrade", 4, ui::Cross::Start);
   needs_ = &needs;
@@ -59,21 +59,21 @@ RadioView::RadioView(GameManager& game)
     tips_->Bind(cell, kNeedTips[i]);
   }
   upgrade_ = &needs.Add<kit::Button>("button", kUpgradeTower.In(game.language()), [this] {
-    if (Location* camp = PanelPlace(game_)) PressUpgradeRadioTower(game_, *camp);
+    if (Location* camp = PanelPlace(*game_)) PressUpgradeRadioTower(*game_, *camp);
   });
   advanced_ = &Add<ui::Label>("advanced", "", kit::Body(kit::colour::kAccent));
   contact_ = &Add<kit::Button>("contact", quest_text::kContactTheMilitary.In(game.language()),
-                               [this] { PressContactMilitaryRadioTower(game_); });
+                               [this] { PressContactMilitaryRadioTower(*game_); });
 }
 
 RadioView::~RadioView() = default;
 
-void RadioView::RefreshRadioPanel(const Location& camp) {
-  const Language lang = game_.language();
+void RadioView::RefreshRadioPanel(const Location& camp) const {
+  const Language lang = game_->language();
   state_->SetText(camp.isRadioOn ? "ON" : "OFF");
   state_->SetColor(camp.isRadioOn ? kit::colour::kGood : kit::colour::kQuietText);
   onAir_->SetVisible(camp.isRadioOn);
-  const double onAir = onAirShown_.Update(camp.isRadioOn, game_.clock.RealNow().count());
+  const double onAir = onAirShown_.Update(camp.isRadioOn, game_->clock.RealNow().count());
   onAir_->SetTint(engine::Color{}.WithAlpha(kit::RadioIconOn(onAir) ? 1.0f : 0.0f));
   on_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
   off_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));

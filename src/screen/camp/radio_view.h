@@ -8,6 +8,7 @@
 
 #include "engine/ui/layout.h"
 #include "rules/locations/radio.h"
+#include "screen/kit/game_ref.h"
 #include "screen/kit/view_effects.h"
 
 struct GameManager;
@@ -31,14 +32,14 @@ class RadioView : public ui::Column {
  public:
   explicit RadioView(GameManager& game);
   ~RadioView() override;
-  void RefreshRadioPanel(const Location& camp);
+  void RefreshRadioPanel(const Location& camp) const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
   ui::Label* state_;
   ui::Image* onAir_;  // blinks while the radio is on
-  kit::ShownTimer onAirShown_;
+  mutable kit::ShownTimer onAirShown_;
   ui::Node* needs_;
   std::array<ui::Label*, kAdvancedRadioNeeds.size()> counts_{};
   ui::Label* advanced_;

@@ -12,6 +12,7 @@
 #include "rules/locations/camp_manager.h"
 #include "rules/locations/storage_transfer.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/camp/cost_row.h"
 #include "screen/hud/item_icons.h"
 #include "screen/inventory/item_slot.h"
@@ -52,12 +53,14 @@ StorageTab::StorageTab(GameManager& game)
       game_(game),
       tips_(std::make_unique<tooltips::TooltipScript>(game, nullptr)),
       smallTips_(std::make_unique<tooltips::SmallTooltips>(game)) {
+  makeStorageSlot_ = [this](int k) { StorageSlot(k); };
+  makeGroupSlot_ = [this](int j) { GroupSlot(j); };
   auto& controls = Add<ui::Row>("controls", kit::kGap);
-  scrapMode_ = &controls.Add<kit::Button>("scrapMode", "", [this] { PressSetScrapMode(game_); });
+  scrapMode_ = &controls.Add<kit::Button>("scrapMode", "", [this] { PressSetScrapMode(*game_); });
   smallTips_->Bind(*scrapMode_, small_tip::kScrapMode);
-  ask_ = &controls.Add<kit::Button>("ask", "", [this] { PressConfirmToScrap(game_, 0); });
-  atOnce_ = &controls.Add<kit::Button>("atOnce", "", [this] { PressConfirmToScrap(game_, 1); });
-  transfer_ = &controls.Add<kit::Button>("transfer", "", [this] { PressTransferItems(game_); });
+  ask_ = &controls.Add<kit::Button>("ask", "", [this] { PressConfirmToScrap(*game_, 0); });
+  atOnce_ = &controls.Add<kit::Button>("atOnce", "", [this] { PressConfirmToScrap(*game_, 1); });
+  transfer_ = &controls.Add<kit::Button>("transfer", "", [this] { PressTransferItems(*game_); });
 
   auto& question = controls.Add<ui::Row>("question", kit::kGap);
   question_ = &question;
@@ -65,20 +68,24 @@ StorageTab::StorageTab(GameManager& game)
   question.SetPadding(ui::Insets::All(kit::kGap));
   questionText_ = &question.Add<ui::Label>("text", "", kit::Body());
   question.Add<kit::Button>("yes", kYes.In(game.language()), kit::ButtonKind::Danger, [this] {
-    Location* camp = PanelPlace(game_);
-    CharacterGroup* g = PanelGroup(game_);
-    if (camp && g) PressConfirmScrapYes(game_, *camp, *g);
+    Location* camp = PanelPlace(*game_);
+    CharacterGroup* g = PanelGroup(*game_);
+    if (!camp || !g) return;
+    PressConfirmScrapYes(*game_, *camp, *g);
+    ShowAndRefreshCharacterGroupInfo(*game_);
   });
-  question.Add<kit::Button>("no", kNo.In(game.language()), [this] { PressConfirmScrapNo(game_); });
+  question.Add<kit::Button>("no", kNo.In(game.language()), [this] { PressConfirmScrapNo(*game_); });
 
   auto& take = Add<ui::Row>("take", kit::kGap);
   takeCaption_ = &take.Add<ui::Label>("caption", "", kit::Body(kit::colour::kQuietText));
   for (std::size_t r = 0; r < kResourceCount; ++r) {
     const int resource = static_cast<int>(r);
     take_[r] = &take.Add<kit::Button>(ResourceName(static_cast<Resource>(r)), "", [this, resource] {
-      Location* camp = PanelPlace(game_);
-      CharacterGroup* group = PanelGroup(game_);
-      if (camp && group) PressSendResourceToInventory(game_, *camp, *group, resource);
+      Location* camp = PanelPlace(*game_);
+      CharacterGroup* group = PanelGroup(*game_);
+      if (!camp || !group) return;
+      PressSendResourceToInventory(*game_, *camp, *group, resource);
+      ShowAndRefreshCharacterGroupInfo(*game_);
     });
     take_[r]->SetIcon(ResourcePicture(static_cast<Resource>(r)), {32, 32});
     tips_->Bind(*take_[r], tip::kSendToGroup);
@@ -89,7 +96,7 @@ StorageTab::StorageTab(GameManager& game)
   auto& storageHead = storage.Add<ui::Row>("head", kit::kGap);
   storageTitle_ = &storageHead.Add<ui::Label>("title", "", kit::Body(kit::colour::kAccent));
   sortStorage_ = &storageHead.Add<kit::Button>("sort", "", [this] {
-    if (Location* camp = PanelPlace(game_)) SortStoredItemsItemsBy(game_, *camp, storageSort_);
+    if (Location* camp = PanelPlace(*game_)) SortStoredItemsItemsBy(*game_, *camp, storageSort_);
     storageSort_ = (storageSort_ + 1) % kSortOrders;
   });
   auto& storageScroll =
@@ -101,7 +108,7 @@ StorageTab::StorageTab(GameManager& game)
   groupTitle_ = &groupHead.Add<ui::Label>("title", "", kit::Body(kit::colour::kAccent));
   carry_ = &groupHead.Add<ui::Label>("carry", "", kit::Body(kit::colour::kQuietText));
   sortGroup_ = &groupHead.Add<kit::Button>("sort", "", [this] {
-    if (CharacterGroup* g = PanelGroup(game_)) SortStorageInventoryItemsBy(game_, *g, groupSort_);
+    if (CharacterGroup* g = PanelGroup(*game_)) SortStorageInventoryItemsBy(*game_, *g, groupSort_);
     groupSort_ = (groupSort_ + 1) % kSortOrders;
   });
   auto& groupScroll = group.Add<ui::ScrollView>("items", ui::Size{kColumns * (88 + kit::kGap), kListHeight});
@@ -115,18 +122,19 @@ inventory::ItemSlot& StorageTab::StorageSlot(int k) {
     const int index = static_cast<int>(storageSlots_.size());
     auto& slot = storageGrid_->Add<inventory::ItemSlot>(fmt::format("slot{}", index), index, false);
     slot.onClick = [this, index](engine::PointerButton button) {
-      Location* camp = PanelPlace(game_);
-      CharacterGroup* group = PanelGroup(game_);
+      Location* camp = PanelPlace(*game_);
+      CharacterGroup* group = PanelGroup(*game_);
       if (!camp || !group || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
-      PressStoredItem(game_, *camp, *group, storageIndexOfSlot_[static_cast<std::size_t>(index)],
-                      PressOf(game_, button));
+      PressStoredItem(*game_, *camp, *group, storageIndexOfSlot_[static_cast<std::size_t>(index)],
+                      PressOf(*game_, button));
+      ShowAndRefreshCharacterGroupInfo(*game_);
     };
     slot.SetTooltip([this, index](ui::Node& into) {
-      const Location* camp = PanelPlace(game_);
+      const Location* camp = PanelPlace(*game_);
       if (!camp || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
       const Item& item = camp->itemsInInventory[static_cast<std::size_t>(
           storageIndexOfSlot_[static_cast<std::size_t>(index)])];
-      inventory::BuildItemTooltip(into, game_.language(), item, kTransferTooltip);
+      inventory::BuildItemTooltip(into, game_->language(), item, kTransferTooltip);
     });
     storageSlots_.push_back(&slot);
   }
@@ -138,29 +146,31 @@ inventory::ItemSlot& StorageTab::GroupSlot(int j) {
     const int index = static_cast<int>(groupSlots_.size());
     auto& slot = groupGrid_->Add<inventory::ItemSlot>(fmt::format("slot{}", index), index, false);
     slot.onClick = [this, index](engine::PointerButton button) {
-      Location* camp = PanelPlace(game_);
-      CharacterGroup* group = PanelGroup(game_);
-      if (camp && group) PressGroupItemInStorage(game_, *camp, *group, index, PressOf(game_, button));
+      Location* camp = PanelPlace(*game_);
+      CharacterGroup* group = PanelGroup(*game_);
+      if (!camp || !group) return;
+      PressGroupItemInStorage(*game_, *camp, *group, index, PressOf(*game_, button));
+      ShowAndRefreshCharacterGroupInfo(*game_);
     };
     slot.SetTooltip([this, index](ui::Node& into) {
-      const CharacterGroup* group = PanelGroup(game_);
+      const CharacterGroup* group = PanelGroup(*game_);
       if (!group || index >= static_cast<int>(group->itemsInInventory.size())) return;
       const Item& item = group->itemsInInventory[static_cast<std::size_t>(index)];
-      inventory::BuildItemTooltip(into, game_.language(), item, kTransferTooltip);
+      inventory::BuildItemTooltip(into, game_->language(), item, kTransferTooltip);
     });
     groupSlots_.push_back(&slot);
   }
   return *groupSlots_[static_cast<std::size_t>(j)];
 }
 
-void StorageTab::RefreshEncampmentStorageHolder(const Location& camp, const CharacterGroup& group) {
-  const Language lang = game_.language();
-  scrapMode_->SetLabel((game_.ui.isScrapMode ? kScrapModeOn : kScrapModeOff).In(lang));
-  MarkChosen(*scrapMode_, game_.ui.isScrapMode);
+void StorageTab::RefreshEncampmentStorageHolder(const Location& camp, const CharacterGroup& group) const {
+  const Language lang = game_->language();
+  scrapMode_->SetLabel((game_->ui.isScrapMode ? kScrapModeOn : kScrapModeOff).In(lang));
+  MarkChosen(*scrapMode_, game_->ui.isScrapMode);
   ask_->SetLabel(kAskBeforeScrap.In(lang));
   atOnce_->SetLabel(kScrapAtOnce.In(lang));
-  MarkChosen(*ask_, game_.settings.scrapConfirmation);
-  MarkChosen(*atOnce_, !game_.settings.scrapConfirmation);
+  MarkChosen(*ask_, game_->settings.scrapConfirmation);
+  MarkChosen(*atOnce_, !game_->settings.scrapConfirmation);
   transfer_->SetLabel(kTransferButton.In(lang));
   takeCaption_->SetText(kTakeResource.In(lang));
   for (std::size_t r = 0; r < kResourceCount; ++r) take_[r]->SetEnabled(camp.stored.amount[r] > 0);
@@ -172,7 +182,7 @@ void StorageTab::RefreshEncampmentStorageHolder(const Location& camp, const Char
   RefreshStorage(camp);
   RefreshGroup(group);
 
-  const ScrapQuestion& q = game_.ui.scrapQuestion;
+  const ScrapQuestion& q = game_->ui.scrapQuestion;
   question_->SetVisible(q.isShown);
   if (q.isShown) {
     const std::vector<Item>& list = q.isStorageItem ? camp.itemsInInventory : group.itemsInInventory;
@@ -182,7 +192,7 @@ void StorageTab::RefreshEncampmentStorageHolder(const Location& camp, const Char
 }
 
 // One slot for each item id, ammunition excepted, standing for the last stored item of its id.
-void StorageTab::RefreshStorage(const Location& camp) {
+void StorageTab::RefreshStorage(const Location& camp) const {
   std::vector<ItemId> ids;
   std::vector<int> counts;
   storageIndexOfSlot_.clear();
@@ -199,7 +209,7 @@ void StorageTab::RefreshStorage(const Location& camp) {
     counts.push_back(1);
     storageIndexOfSlot_.push_back(static_cast<int>(s));
   }
-  if (!ids.empty()) StorageSlot(static_cast<int>(ids.size()) - 1);
+  if (!ids.empty()) makeStorageSlot_(static_cast<int>(ids.size()) - 1);
   for (std::size_t k = 0; k < storageSlots_.size(); ++k) {
     inventory::ItemSlot& slot = *storageSlots_[k];
     slot.SetVisible(k < ids.size());
@@ -211,11 +221,11 @@ void StorageTab::RefreshStorage(const Location& camp) {
   }
 }
 
-void StorageTab::RefreshGroup(const CharacterGroup& group) {
+void StorageTab::RefreshGroup(const CharacterGroup& group) const {
   const int capacity = group.GetMaxCarryValue();
   const int dead = GetCarryValueOfTheDead(group);
   const int carried = static_cast<int>(group.itemsInInventory.size());
-  if (carried > 0) GroupSlot(carried - 1);
+  if (carried > 0) makeGroupSlot_(carried - 1);
   for (std::size_t j = 0; j < groupSlots_.size(); ++j) {
     inventory::ItemSlot& slot = *groupSlots_[j];
     const int i = static_cast<int>(j);

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/ui/layout.h"
 #include "model/resources.h"
+#include "screen/kit/game_ref.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -33,15 +35,15 @@ class StorageTab : public ui::Column {
  public:
   explicit StorageTab(GameManager& game);
   ~StorageTab() override;
-  void RefreshEncampmentStorageHolder(const Location& camp, const CharacterGroup& group);
+  void RefreshEncampmentStorageHolder(const Location& camp, const CharacterGroup& group) const;
 
  private:
   inventory::ItemSlot& StorageSlot(int k);
   inventory::ItemSlot& GroupSlot(int j);
-  void RefreshStorage(const Location& camp);
-  void RefreshGroup(const CharacterGroup& group);
+  void RefreshStorage(const Location& camp) const;
+  void RefreshGroup(const CharacterGroup& group) const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
   std::unique_ptr<tooltips::SmallTooltips> smallTips_;
   ui::Button* scrapMode_;
@@ -59,8 +61,10 @@ class StorageTab : public ui::Column {
   ui::Grid* groupGrid_;
   std::vector<inventory::ItemSlot*> storageSlots_;
   std::vector<inventory::ItemSlot*> groupSlots_;
-  std::vector<int> storageIndexOfSlot_;  // the storage index each shown storage slot stands for
-  int storageSort_ = 0, groupSort_ = 0;  // the order each sort button applies next
+  // What the redraw makes slots with, up to a position; and which stored item each slot stands for.
+  std::function<void(int)> makeStorageSlot_, makeGroupSlot_;
+  mutable std::vector<int> storageIndexOfSlot_;  // the storage index each shown storage slot stands for
+  int storageSort_ = 0, groupSort_ = 0;          // the order each sort button applies next
   ui::Node* question_;
   ui::Label* questionText_;
 };

@@ -61,14 +61,14 @@ WorkshopView::WorkshopView(GameManager& game) : ui::Column(kit::kGap, ui::Cross:
   autoCraftLabel_ = &autoCraft.Add<ui::Label>("label", "", kit::Body(kit::colour::kQuietText));
   auto& toggle = autoCraft.Add<ui::Row>("", kit::kGap);
   autoOn_ = &toggle.Add<kit::Button>("on", "", [this] {
-    if (Location* camp = PanelPlace(game_)) SetAutoCraft(game_, *camp, true);
+    if (Location* camp = PanelPlace(*game_)) SetAutoCraft(*game_, *camp, true);
   });
   autoOff_ = &toggle.Add<kit::Button>("off", "", [this] {
-    if (Location* camp = PanelPlace(game_)) SetAutoCraft(game_, *camp, false);
+    if (Location* camp = PanelPlace(*game_)) SetAutoCraft(*game_, *camp, false);
   });
   cancel_ = &working.Add<kit::Button>("cancel", "", kit::ButtonKind::Danger, [this] { Cancel(); });
   crew_ = &Add<JobCardList>("crew", kMaxWorkers, [this](int m) {
-    if (CharacterGroup* group = PanelGroup(game_)) RemoveCharacterFromBuildingThis(*group, m);
+    if (CharacterGroup* group = PanelGroup(*game_)) RemoveCharacterFromBuildingThis(*group, m);
   });
   craftList_ = &Add<CraftList>("craftList", game);
   modList_ = &Add<ModList>("modList", game);
@@ -80,18 +80,18 @@ void WorkshopView::CloseLists() {
 }
 
 void WorkshopView::Cancel() {
-  Location* camp = PanelPlace(game_);
+  Location* camp = PanelPlace(*game_);
   if (!camp) return;
-  CharacterGroup* group = PanelGroup(game_);
+  CharacterGroup* group = PanelGroup(*game_);
   if (laboratory_) {
-    CancelCraftMedItem(game_, *camp, group);
+    CancelCraftMedItem(*game_, *camp, group);
   } else {
-    CancelCraftItem(game_, *camp, group);
+    CancelCraftItem(*game_, *camp, group);
   }
 }
 
-void WorkshopView::Refresh(const Location& camp, const CharacterGroup& group, bool laboratory) {
-  const Language lang = game_.language();
+void WorkshopView::Refresh(const Location& camp, const CharacterGroup& group, bool laboratory) const {
+  const Language lang = game_->language();
   if (laboratory != laboratory_) {
     // The other half opened: neither list stays open.
     craftList_->Close();
@@ -125,7 +125,7 @@ void WorkshopView::Refresh(const Location& camp, const CharacterGroup& group, bo
   const int left = laboratory ? camp.currentTimeToFinishMedCraft : camp.currentTimeToFinishCrafting;
   const Text& turns = laboratory ? kProducingTurns : kCraftingTurns;
   const Text& assign = laboratory ? kAssignProducers : kAssignCrafters;
-  status_->SetText(workers > 0 ? console_line::Format(game_, turns, {.n = TurnsLeft(units, left)})
+  status_->SetText(workers > 0 ? console_line::Format(*game_, turns, {.n = TurnsLeft(units, left)})
                                : std::string(assign.In(lang)));
   SetCorrectItemImageAccordingToItem(*item_, &*item);
   workers_->SetText(fmt::format("{}/{}", workers, kMaxWorkers));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ui/layout.h"
+#include "screen/kit/game_ref.h"
 
 struct CharacterGroup;
 struct GameManager;
@@ -27,15 +28,15 @@ class WorkshopView : public ui::Column {
  public:
   explicit WorkshopView(GameManager& game);
   // The workshop's half, or the laboratory's.
-  void Refresh(const Location& camp, const CharacterGroup& group, bool laboratory);
+  void Refresh(const Location& camp, const CharacterGroup& group, bool laboratory) const;
   // Another building opened: the craft list and the mods close.
   void CloseLists();
 
  private:
   void Cancel();
 
-  GameManager& game_;
-  bool laboratory_ = false;
+  kit::GameRef game_;
+  mutable bool laboratory_ = false;  // the half last drawn
   ui::Node* idle_;
   ui::Label* idleText_;
   ui::Button* craft_;

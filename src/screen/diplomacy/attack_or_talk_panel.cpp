@@ -19,14 +19,14 @@ AttackOrTalkPanel::AttackOrTalkPanel(GameManager& game, ui::Node& parent) : game
   window_->SetVisible(false);
 }
 
-void AttackOrTalkPanel::PressAttack() { PressAttackFromChoice(game_); }
-void AttackOrTalkPanel::PressTalk() { PressDialogueFromChoice(game_); }
+void AttackOrTalkPanel::PressAttack() { PressAttackFromChoice(*game_); }
+void AttackOrTalkPanel::PressTalk() { PressDialogueFromChoice(*game_); }
 
-void AttackOrTalkPanel::Refresh() {
-  const bool open = game_.ui.panels.attackOrTalk;
+void AttackOrTalkPanel::Refresh() const {
+  const bool open = game_->ui.panels.attackOrTalk;
   window_->SetVisible(open);
   if (!open) return;
-  const Language language = game_.language();
+  const Language language = game_->language();
   window_->SetTitle(talk_text::kAttackOrTalk.In(language));
   attack_->SetLabel(talk_text::kAttack.In(language));
   talk_->SetLabel(talk_text::kTalk.In(language));

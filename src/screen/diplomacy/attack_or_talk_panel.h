@@ -1,6 +1,8 @@
 // The choice over a gang that is not at war with the player: strike it, or talk to it.
 #pragma once
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace kit {
@@ -15,12 +17,12 @@ class AttackOrTalkPanel {
  public:
   AttackOrTalkPanel(GameManager& game, ui::Node& parent);
 
-  void Refresh();
+  void Refresh() const;
   void PressAttack();
   void PressTalk();
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   kit::Window* window_;
   kit::Button* attack_;
   kit::Button* talk_;

@@ -72,15 +72,15 @@ TalkPanel::TalkPanel(GameManager& game, ui::Node& parent) : game_(game) {
 }
 
 void TalkPanel::PressOption(int option) {
-  ChooseDiplomacyOption(game_, static_cast<DiplomacyOption>(option));
+  ChooseDiplomacyOption(*game_, static_cast<DiplomacyOption>(option));
 }
-void TalkPanel::PressAccept() { PressAcceptDiplomaticChat(game_); }
-void TalkPanel::PressRefuse() { PressRefuseDiplomaticChat(game_); }
-void TalkPanel::PressContinue() { PressContinueDiplomaticChat(game_); }
-void TalkPanel::PressClose() { PressCloseDiplomaticChatPanel(game_); }
+void TalkPanel::PressAccept() { PressAcceptDiplomaticChat(*game_); }
+void TalkPanel::PressRefuse() { PressRefuseDiplomaticChat(*game_); }
+void TalkPanel::PressContinue() { PressContinueDiplomaticChat(*game_); }
+void TalkPanel::PressClose() { PressCloseDiplomaticChatPanel(*game_); }
 
-void TalkPanel::RefreshGangBox() {
-  const CharacterGroup* gang = TalkGang(game_);
+void TalkPanel::RefreshGangBox() const {
+  const CharacterGroup* gang = TalkGang(*game_);
   const int id = gang ? gang->numberOfZombies : 0;
   const int reputation = gang ? gang->currentReputation : 0;
   flag_->SetPicture(GangFlagPicture(id));
@@ -90,16 +90,16 @@ void TalkPanel::RefreshGangBox() {
   const Stance now = StanceOfReputation(reputation);
   reputation_->SetValue(reputation, 100, false);
   reputation_->SetColor(ColourOf(StanceLabelColour(now)));
-  stance_->SetText(GetNPCSurvivorStance(game_, now));
+  stance_->SetText(GetNPCSurvivorStance(*game_, now));
   stance_->SetColor(ColourOf(StanceLabelColour(now)));
 }
 
-void TalkPanel::Refresh() {
-  const bool open = game_.ui.panels.talk;
+void TalkPanel::Refresh() const {
+  const bool open = game_->ui.panels.talk;
   window_->SetVisible(open);
   if (!open) return;
-  const DiplomaticTalk& talk = game_.diplomacy.talk;
-  const Language language = game_.language();
+  const DiplomaticTalk& talk = game_->diplomacy.talk;
+  const Language language = game_->language();
   RefreshGangBox();
   speech_->SetText(talk.speech);
   speech_->SetVisible(!talk.speech.empty());

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace kit {
@@ -27,7 +29,7 @@ class TalkPanel {
 
   TalkPanel(GameManager& game, ui::Node& parent);
 
-  void Refresh();
+  void Refresh() const;
   void PressOption(int option);
   void PressAccept();
   void PressRefuse();
@@ -35,9 +37,9 @@ class TalkPanel {
   void PressClose();
 
  private:
-  void RefreshGangBox();
+  void RefreshGangBox() const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   kit::Window* window_;
   ui::Image* flag_;
   ui::Image* portrait_;

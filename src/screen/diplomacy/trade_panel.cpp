@@ -30,7 +30,7 @@ TradeWindow::TradeWindow(GameManager& game, ui::Node& parent)
     r.item = &row.Add<ui::Image>("item", "", ui::Size{kItemSide, kItemSide});
     r.item->SetTooltip([this, &r](ui::Node& into) {
       if (r.shownItem != ItemId::None)
-        inventory::BuildItemTooltip(into, game_.language(), Item(r.shownItem), {});
+        inventory::BuildItemTooltip(into, game_->language(), Item(r.shownItem), {});
     });
     auto& prices = row.Add<ui::Row>("price", kit::kGap);
     prices.SetMinSize({kPriceWidth, 0});  // the buy buttons line up, whatever the price
@@ -48,18 +48,18 @@ TradeWindow::TradeWindow(GameManager& game, ui::Node& parent)
 
 TradeWindow::~TradeWindow() = default;
 
-void TradeWindow::PressBuy(int row) { PressAcceptDeal(game_, row); }
-void TradeWindow::PressClose() { CloseDiplomaticTradePanel(game_); }
+void TradeWindow::PressBuy(int row) { PressAcceptDeal(*game_, row); }
+void TradeWindow::PressClose() { CloseDiplomaticTradePanel(*game_); }
 
-void TradeWindow::Refresh() {
-  const bool open = game_.ui.panels.talk && game_.diplomacy.talk.isTradePanelOpen;
+void TradeWindow::Refresh() const {
+  const bool open = game_->ui.panels.talk && game_->diplomacy.talk.isTradePanelOpen;
   window_->SetVisible(open);
   if (!open) return;
-  const TradePanel panel = RefreshDiplomaticTradePanel(game_);
+  const TradePanel panel = RefreshDiplomaticTradePanel(*game_);
   window_->SetTitle(panel.title);
-  const Language language = game_.language();
+  const Language language = game_->language();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    Row& r = rows_[i];
+    const Row& r = rows_[i];
     // A gang with fewer deals shows fewer rows, never an earlier gang's.
     const bool shown = i < panel.rows.size();
     r.row->SetVisible(shown);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/item_id.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 
@@ -33,7 +34,7 @@ class TradeWindow {
   TradeWindow(GameManager& game, ui::Node& parent);
   ~TradeWindow();
 
-  void Refresh();
+  void Refresh() const;
   void PressBuy(int row);
   void PressClose();
 
@@ -41,13 +42,13 @@ class TradeWindow {
   struct Row {
     ui::Node* row;
     ui::Image* item;
-    ItemId shownItem = ItemId::None;
+    mutable ItemId shownItem = ItemId::None;  // the deal's item as last drawn, for its tooltip
     std::array<ui::Node*, kResources> price;
     std::array<ui::Label*, kResources> amount;
     kit::Button* buy;
   };
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
   kit::Window* window_;
   std::array<Row, kRows> rows_{};

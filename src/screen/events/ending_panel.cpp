@@ -50,18 +50,18 @@ void EndingPanel::PressBackToMenu() {
   if (hooks_.backToMenu) hooks_.backToMenu();
 }
 
-void EndingPanel::PressContinuePlaying() { PressContinuePlayingAfterEnding(game_); }
+void EndingPanel::PressContinuePlaying() { PressContinuePlayingAfterEnding(*game_); }
 
 void EndingPanel::PressTryAgain() {
   if (hooks_.tryAgain) hooks_.tryAgain();
 }
 
-void EndingPanel::Refresh() {
-  const EndingScreen& ending = game_.ui.ending;
+void EndingPanel::Refresh() const {
+  const EndingScreen& ending = game_->ui.ending;
   cover_->SetVisible(ending.isFaderShown);
   if (!ending.isFaderShown) return;
-  const double now = game_.clock.RealNow().count();
-  const Language language = game_.language();
+  const double now = game_->clock.RealNow().count();
+  const Language language = game_->language();
   cover_->SetBackground(Filled(engine::Color{0, 0, 0, ending.fader.Alpha(now)}));
 
   const bool showsEnding = ending.picture != EndingShown::None && !ending.isLoseShown;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace kit {
@@ -29,13 +31,13 @@ class EndingPanel {
 
   EndingPanel(GameManager& game, ui::Node& parent, EndingPanelHooks hooks);
 
-  void Refresh();
+  void Refresh() const;
   void PressBackToMenu();
   void PressContinuePlaying();
   void PressTryAgain();
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   EndingPanelHooks hooks_;
   ui::Node* cover_;
   ui::Image* picture_;

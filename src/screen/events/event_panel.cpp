@@ -69,9 +69,9 @@ EventPanel::EventPanel(GameManager& game, ui::Node& parent) : game_(game) {
   window_->SetVisible(false);
 }
 
-void EventPanel::PressAnswer(int answerNumber) { OnClick_ChooseCharacterEventAnswer(game_, answerNumber); }
+void EventPanel::PressAnswer(int answerNumber) { OnClick_ChooseCharacterEventAnswer(*game_, answerNumber); }
 
-void EventPanel::RefreshPicture(const EventPanelRecord& record) {
+void EventPanel::RefreshPicture(const EventPanelRecord& record) const {
   if (record.pictureKind == EventPictureKind::Scene) {
     picture_->SetPicture(ScenePicture(record.picture));
     picture_->SetMinSize({kSceneWidth, kSceneHeight});
@@ -81,11 +81,11 @@ void EventPanel::RefreshPicture(const EventPanelRecord& record) {
   }
 }
 
-void EventPanel::Refresh() {
-  const bool open = game_.ui.panels.event;
+void EventPanel::Refresh() const {
+  const bool open = game_->ui.panels.event;
   window_->SetVisible(open);
   if (!open) return;
-  const EventPanelRecord& record = game_.event.panel;
+  const EventPanelRecord& record = game_->event.panel;
   const bool longText = record.layout == EventLayout::LongText;
   window_->Title().SetRuns(Runs(record.title));
   window_->SetHeaderShown(!longText && record.hasTitle);

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 struct EventPanelRecord;
 
@@ -28,13 +30,13 @@ class EventPanel {
 
   EventPanel(GameManager& game, ui::Node& parent);
 
-  void Refresh();
+  void Refresh() const;
   void PressAnswer(int answerNumber);
 
  private:
-  void RefreshPicture(const EventPanelRecord& record);
+  void RefreshPicture(const EventPanelRecord& record) const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   kit::Window* window_;
   ui::Image* picture_;
   ui::Label* speech_;

@@ -3,6 +3,8 @@
 // camp, select that group, or cancel.
 #pragma once
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 namespace kit {
 class Button;
@@ -17,10 +19,10 @@ namespace group {
 class CampActionMenuPanel {
  public:
   CampActionMenuPanel(GameManager& game, ui::Node& parent);
-  void Refresh();
+  void Refresh() const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   kit::Window* window_;
   kit::Button* moveAndJoin_;
 };

@@ -9,6 +9,7 @@
 #include "model/game_manager.h"
 #include "rules/survivors/cars.h"
 #include "rules/survivors/inventory.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 #include "screen/tooltips/button_tooltip.h"
@@ -39,19 +40,22 @@ CarPanel::CarPanel(GameManager& game) : ui::Column(kit::kGap / 2, ui::Cross::Sta
   condition_ = &Reading(*this, "condition", conditionName_);
   fuel_ = &Reading(*this, "fuel", fuelName_);
   seats_ = &Reading(*this, "seats", seatsName_);
-  refuel_ = &Add<kit::Button>("refuel", "", [this] { PressRefuelCar(game_); });
+  refuel_ = &Add<kit::Button>("refuel", "", [this] {
+    PressRefuelCar(*game_);
+    ShowAndRefreshCharacterGroupInfo(*game_);
+  });
   refuel_->SetMinSize({200, kit::kTouch});
-  tooltips::BindButtonTooltip(*refuel_, game_, ButtonTip::RefuelCar);
+  tooltips::BindButtonTooltip(*refuel_, *game_, ButtonTip::RefuelCar);
 }
 
-void CarPanel::Refresh(const CharacterGroup* group) {
-  const auto& cars = game_.world.listOfUsableCars;
+void CarPanel::Refresh(const CharacterGroup* group) const {
+  const auto& cars = game_->world.listOfUsableCars;
   const bool driving = group && group->isInsideCar && group->currentIndexOfCarDriving >= 0 &&
                        group->currentIndexOfCarDriving < static_cast<int>(cars.size());
-  SetVisible(driving);
+  self_->SetVisible(driving);
   if (!driving) return;
   const CarScript& car = cars[static_cast<std::size_t>(group->currentIndexOfCarDriving)];
-  const Language language = game_.language();
+  const Language language = game_->language();
   const int model = car.carID >= 0 && car.carID < kCarModelCount ? car.carID : 0;
   picture_->SetPicture(kCarPictures[static_cast<std::size_t>(model)]);
   name_->SetText(car.Model().name.In(language));

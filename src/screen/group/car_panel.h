@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ui/layout.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 struct CharacterGroup;
@@ -19,10 +20,10 @@ class CarPanel final : public ui::Column {
  public:
   explicit CarPanel(GameManager& game);
   // Hides itself unless the group sits in a car.
-  void Refresh(const CharacterGroup* group);
+  void Refresh(const CharacterGroup* group) const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Image* picture_;
   ui::Label* name_;
   ui::Label* condition_;
@@ -32,4 +33,5 @@ class CarPanel final : public ui::Column {
   ui::Label* seats_;
   ui::Label* seatsName_ = nullptr;
   kit::Button* refuel_;
+  ui::Node* const self_ = this;  // the panel's own widget, which its redraw lays out
 };

@@ -142,13 +142,13 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   skills_ = &pages.Add<ui::Column>("skills", kit::kGap, ui::Cross::Start);
   for (ui::Node* page : {info_, equipmentTab_, skills_}) page->SetAnchor(ui::Anchor::Fill);
   perks_ = std::make_unique<PerkList>(
-      game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
+      *game_, texts_, *skills_, *skills_, [this] { return Member(); }, [this] { Changed(); });
   // The points to spend show in the title bar on every tab, so that a level gained is never
   // missed; the chooser keeps to the skills tab, as the card must fit the screen.
   points_ = &window_->Counter();
   points_->SetColor(kit::colour::kAccent);
-  tooltips::BindButtonTooltip(*points_, game_, ButtonTip::LevelPoints);
-  zVirus_ = std::make_unique<ZVirusPanel>(game_, *window_, [this] { Changed(); });
+  tooltips::BindButtonTooltip(*points_, *game_, ButtonTip::LevelPoints);
+  zVirus_ = std::make_unique<ZVirusPanel>(*game_, *window_, [this] { Changed(); });
   for (kit::Bar* bar : {health_, hunger_, xp_}) bar->Reading().SetVisible(true);
   window_->SetVisible(false);
 }
@@ -156,10 +156,10 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
 CharacterCard::~CharacterCard() = default;
 
 void CharacterCard::BuildInfo(ui::Node& tab) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   name_ = &tab.Add<ui::TextField>("name", "", kit::Title(kit::colour::kText, 28));
   name_->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
-  name_->onBegin = [this] { game_.ui.isNameEditing = true; };
+  name_->onBegin = [this] { game_->ui.isNameEditing = true; };
   name_->onEnd = [this](const std::string& text) { PressRename(text); };
   // Health and hunger side by side, and morale and experience below them, so that the card
   // fits a small screen.
@@ -180,7 +180,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   auto& feed = tab.Add<ui::Row>("feed", kit::kGap);
   AddLabel(feed, "label", card_text::kAutoFeed.In(language)).SetGrow(1);
   autoFeed_ = &feed.Add<kit::Button>("autoFeed", "OFF", [this] { PressAutoFeed(); });
-  tooltips::BindButtonTooltip(*autoFeed_, game_, ButtonTip::AutoFeed);
+  tooltips::BindButtonTooltip(*autoFeed_, *game_, ButtonTip::AutoFeed);
 
   BuildGrowth(tab);
 
@@ -191,10 +191,10 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
                                            kit::ButtonKind::Danger, [this] { OnClick_DismissSurvivor(); });
-  tooltips::BindButtonTooltip(dismiss, game_, ButtonTip::Dismiss);
+  tooltips::BindButtonTooltip(dismiss, *game_, ButtonTip::Dismiss);
   takeAction_ =
       &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
-                                [this] { OnClick_TakeActionCharacter(game_); });
+                                [this] { OnClick_TakeActionCharacter(*game_); });
   counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
     AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
@@ -205,7 +205,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
 }
 
 void CharacterCard::BuildStats(ui::Node& middle) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   auto& stats = middle.Add<ui::Column>("stats", 4.0f, ui::Cross::Stretch);
   AddLabel(stats, "title", card_text::kStats.In(language), kit::Title(kit::colour::kText, 26));
   for (int s = 0; s < 5; ++s) {
@@ -241,7 +241,7 @@ void CharacterCard::BuildFigure(ui::Node& middle) {
 }
 
 void CharacterCard::BuildGrowth(ui::Node& tab) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   const auto growth = PairRow(tab);
   AddLabel(*growth[0], "moraleTitle", card_text::kMorale.In(language), kit::Body(kit::colour::kQuietText));
   auto& morale = growth[0]->Add<ui::Row>("moraleRow", kit::kGap);
@@ -259,9 +259,9 @@ void CharacterCard::BuildGrowth(ui::Node& tab) {
 }
 
 void CharacterCard::BuildEquipment(ui::Node& tab) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   AddLabel(tab, "title", card_text::kEquipment.In(language), kit::Title(kit::colour::kText, 26));
-  equipment_ = std::make_unique<inventory::EquipmentSlots>(game_, tab, [this] { Changed(); });
+  equipment_ = std::make_unique<inventory::EquipmentSlots>(*game_, tab, [this] { Changed(); });
   auto& row = tab.Add<ui::Row>("damageRow", kit::kGap);
   AddLabel(row, "label", card_text::kDamage.In(language), kit::Body(kit::colour::kQuietText));
   damage_ = &AddLabel(row, "damage", "", kit::Title(kit::colour::kText, 28));
@@ -271,26 +271,31 @@ void CharacterCard::BuildEquipment(ui::Node& tab) {
   smallTips_->Bind(swap, small_tip::kSwapWeapon);
 }
 
-CharacterGroup* CharacterCard::Group() { return SelectedPlayerGroup(game_); }
+CharacterGroup* CharacterCard::Group() { return SelectedPlayerGroup(*game_); }
 
 CharacterStats* CharacterCard::Member() {
   CharacterGroup* group = Group();
-  return group ? group->MemberAt(game_.ui.currentSelectedCharacterIndex) : nullptr;
+  return group ? group->MemberAt(game_->ui.currentSelectedCharacterIndex) : nullptr;
 }
 
-void CharacterCard::Refresh() {
+const CharacterGroup* CharacterCard::Group() const { return SelectedPlayerGroup(*game_); }
+
+const CharacterStats* CharacterCard::Member() const {
+  const CharacterGroup* group = Group();
+  return group ? group->MemberAt(game_->ui.currentSelectedCharacterIndex) : nullptr;
+}
+
+void CharacterCard::Refresh() const {
   SetCharacterTabOpen();
-  CharacterStats* m = game_.ui.panels.characterCard ? Member() : nullptr;
+  const CharacterStats* m = game_->ui.panels.characterCard ? Member() : nullptr;
   if (!m) {
-    game_.ui.panels.characterCard = false;
     window_->SetVisible(false);
     zVirus_->Refresh();
     return;
   }
   // The camp manager and the place panel fill the middle of the screen, where the card would lie
   // under them; it comes back when they close.
-  window_->SetVisible(!game_.ui.panels.camp && !game_.ui.panels.location);
-  m->RefreshStats();
+  window_->SetVisible(!game_->ui.panels.camp && !game_->ui.panels.location);
   RefreshRowFlashes();
   RefreshInfo(*m);
   equipment_->Refresh();
@@ -300,8 +305,8 @@ void CharacterCard::Refresh() {
 }
 
 // A flash starts only on a card that shows its rows; showing another member stops it.
-void CharacterCard::RefreshRowFlashes() {
-  const InterfaceState& ui = game_.ui;
+void CharacterCard::RefreshRowFlashes() const {
+  const InterfaceState& ui = game_->ui;
   if (ui.healthRowsFlashedAt != flashSeen_) {
     flashSeen_ = ui.healthRowsFlashedAt;
     const bool rowsShown = window_->IsShown() && info_->IsVisible();
@@ -314,7 +319,7 @@ void CharacterCard::RefreshRowFlashes() {
     healthFlash_.Stop();
     hungerFlash_.Stop();
   }
-  const double now = game_.clock.RealNow().count();
+  const double now = game_->clock.RealNow().count();
   const auto colour = [now](const kit::LabelFlash& flash) {
     return kit::Mix(kit::colour::kQuietText, kit::colour::kGood, flash.At(now).a);
   };
@@ -322,8 +327,8 @@ void CharacterCard::RefreshRowFlashes() {
   hungerTitle_->SetColor(colour(hungerFlash_));
 }
 
-void CharacterCard::RefreshInfo(CharacterStats& m) {
-  const Language language = game_.language();
+void CharacterCard::RefreshInfo(const CharacterStats& m) const {
+  const Language language = game_->language();
   if (!name_->IsEditing()) name_->SetText(m.characterName);
   window_->Title().SetLiteral(m.characterName);
   const std::array<int, 5> values{m.GetStrength(), m.GetSpeed(), m.GetFocus(), m.GetEndurance(),
@@ -388,7 +393,7 @@ void CharacterCard::RefreshInfo(CharacterStats& m) {
   }
 }
 
-void CharacterCard::RefreshBody(const CharacterStats& m) {
+void CharacterCard::RefreshBody(const CharacterStats& m) const {
   const std::array<bool, 6> infected{m.infectedInTheHead,    m.infectedInTheTorso,
                                      m.infectedInTheLeftArm, m.infectedInTheRightArm,
                                      m.infectedInTheLeftLeg, m.infectedInTheRightLeg};
@@ -407,7 +412,7 @@ void CharacterCard::RefreshBody(const CharacterStats& m) {
   }
 }
 
-void CharacterCard::SetCharacterTabOpen() {
+void CharacterCard::SetCharacterTabOpen() const {
   if (characterTabOpen_ < 0 || characterTabOpen_ > 2) return;
   tabs_->Select(characterTabOpen_);
   info_->SetVisible(characterTabOpen_ == 0);
@@ -417,50 +422,51 @@ void CharacterCard::SetCharacterTabOpen() {
 
 void CharacterCard::PressSetCharacterTab(int value) {
   characterTabOpen_ = value;
+  perks_->DropChoice();  // switching tabs drops a perk chosen and not accepted
   Refresh();
 }
 
 void CharacterCard::IncreaseStatButton(int stat) {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   if (CharacterStats* m = Member()) IncreaseStat(*m, static_cast<Attribute>(stat));
   Changed();
 }
 
 void CharacterCard::PressAutoFeed() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   if (CharacterStats* m = Member()) m->hasAutoFeed = !m->hasAutoFeed;
   Changed();
 }
 
 void CharacterCard::PressSwapWeapon() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   if (CharacterGroup* group = Group()) {
-    SwapToTheAlternativeWeapon(game_, *group, game_.ui.currentSelectedCharacterIndex);
+    SwapToTheAlternativeWeapon(*game_, *group, game_->ui.currentSelectedCharacterIndex);
   }
   Changed();
 }
 
 void CharacterCard::OnClick_DismissSurvivor() {
-  if (AskToDismissCardMember(game_)) Changed();
+  if (AskToDismissCardMember(*game_)) Changed();
 }
 
 void CharacterCard::ShowMoreStatsOfCharacter() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   isMoreStatsShown_ = !isMoreStatsShown_;
   Refresh();
 }
 
 void CharacterCard::PressRename(const std::string& typed) {
   if (CharacterStats* m = Member()) {
-    RenameCharacter(game_, *m, typed);
+    RenameCharacter(*game_, *m, typed);
   } else {
-    game_.ui.isNameEditing = false;
+    game_->ui.isNameEditing = false;
   }
   Changed();
 }
 
 void CharacterCard::Close() {
-  OnClick_CloseCharacterCard(game_);
+  OnClick_CloseCharacterCard(*game_);
   Changed();
 }
 

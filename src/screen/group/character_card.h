@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "screen/kit/game_ref.h"
 #include "screen/kit/view_effects.h"
 
 struct CharacterStats;
@@ -49,7 +50,7 @@ class CharacterCard {
 
   // Copies the member into the card; hides it while it is closed, no player group is selected
   // or the index names nobody.
-  void Refresh();
+  void Refresh() const;
   void PressSetCharacterTab(int value);
   void IncreaseStatButton(int stat);
   void PressAutoFeed();
@@ -65,7 +66,9 @@ class CharacterCard {
 
  private:
   CharacterStats* Member();
+  const CharacterStats* Member() const;
   CharacterGroup* Group();
+  const CharacterGroup* Group() const;
   void BuildInfo(ui::Node& tab);
   // The parts of the info tab: the five stats with their buttons, the body's figure with a tip
   // over each part, and morale and experience.
@@ -73,14 +76,14 @@ class CharacterCard {
   void BuildFigure(ui::Node& middle);
   void BuildGrowth(ui::Node& tab);
   void BuildEquipment(ui::Node& tab);
-  void RefreshInfo(CharacterStats& m);
-  void RefreshBody(const CharacterStats& m);
-  void RefreshRowFlashes();
-  void SetCharacterTabOpen();
+  void RefreshInfo(const CharacterStats& m) const;
+  void RefreshBody(const CharacterStats& m) const;
+  void RefreshRowFlashes() const;
+  void SetCharacterTabOpen() const;
   void PressRename(const std::string& typed);
   void Changed();
 
-  GameManager& game_;
+  kit::GameRef game_;
   const LocalizationManager& texts_;
   std::function<void()> changed_;
   kit::Window* window_;
@@ -93,9 +96,10 @@ class CharacterCard {
   kit::Bar* hunger_;
   ui::Label* healthTitle_;
   ui::Label* hungerTitle_;
-  kit::LabelFlash healthFlash_;
-  kit::LabelFlash hungerFlash_;
-  double flashSeen_ = -1;  // the start of the last row flash the card has taken
+  // What the rows' flashes have shown so far: the card's own memory, not the game's.
+  mutable kit::LabelFlash healthFlash_;
+  mutable kit::LabelFlash hungerFlash_;
+  mutable double flashSeen_ = -1;  // the start of the last row flash the card has taken
   std::array<ui::Label*, 5> statNames_{};
   std::array<ui::Label*, 5> statValues_{};
   std::array<ui::Button*, 5> plus_{};

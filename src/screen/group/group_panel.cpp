@@ -19,6 +19,7 @@
 #include "rules/survivors/inventory.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/character_card.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/group_switches.h"
 #include "rules/turns/mines.h"
 #include "rules/turns/previews.h"
@@ -79,7 +80,7 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
     // Under a camp or place panel a card is dragged onto a job; its portrait goes along.
     card.onDragBegin = [this, &card] {
       ui::Root* root = card.GetRoot();
-      if (root && CanDragCharacterCard(game_))
+      if (root && CanDragCharacterCard(*game_))
         root->DragLayer().Add<ui::Image>("ghost", card.Portrait().Picture(), ui::Size{96, 96}).SetAspect(1);
     };
     cards_.push_back(&card);
@@ -95,7 +96,7 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
 
 void GroupPanel::BuildCorner(ui::Node& parent) {
   auto& corner = parent.Add<ui::Column>("", kit::kGap);
-  car_ = &corner.Add<CarPanel>("carPanel", game_);
+  car_ = &corner.Add<CarPanel>("carPanel", *game_);
   battle_ = &corner.Add<ui::Column>("battle", kit::kGap / 2, ui::Cross::Start);
   battle_->SetPadding(ui::Insets::Symmetric(kit::kGap * 1.5f, kit::kGap));
   battle_->SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
@@ -112,16 +113,16 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   viewName_->SetMaxWidth(kCornerWidth);
   auto& buttons = corner.Add<ui::Row>("", kit::kGap);
   playerButtons_ = &buttons;
-  guard_ = &buttons.Add<kit::IconButton>("guard", "buttons/guard", [this] { PressGuardMode(game_); });
-  throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(game_); });
+  guard_ = &buttons.Add<kit::IconButton>("guard", "buttons/guard", [this] { PressGuardMode(*game_); });
+  throw_ = &buttons.Add<kit::IconButton>("throw", "buttons/throw", [this] { OnClick_ThrowableItem(*game_); });
   swapThrowable_ = &buttons.Add<kit::IconButton>("swapThrowable", "items/grenade",
-                                                 [this] { OnClick_SwapThrowable(game_); });
+                                                 [this] { OnClick_SwapThrowable(*game_); });
   auto& swapAll = buttons.Add<kit::IconButton>("swapAll", "buttons/swap_weapons",
-                                               [this] { PressSwapAllToAlternativeWeapon(game_); });
+                                               [this] { PressSwapAllToAlternativeWeapon(*game_); });
   tips_.Bind(swapAll, small_tip::kSwapAllWeapons);
-  kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_.language())); });
-  kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_.language())); });
-  kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_.language())); });
+  kit::SetTooltip(*guard_, [this] { return std::string(kGuardTip.In(game_->language())); });
+  kit::SetTooltip(*throw_, [this] { return std::string(kThrowTip.In(game_->language())); });
+  kit::SetTooltip(*swapThrowable_, [this] { return std::string(kSwapThrowableTip.In(game_->language())); });
 
   auto& box = corner.Add<ui::Row>("", kit::kPad, ui::Cross::Start);
   box.SetPadding(ui::Insets::All(kit::kGap));
@@ -133,9 +134,9 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   attackPower_ = &Figure(figures, "attackPower", "hud/power_attack");
   actionPoints_ = &Figure(figures, "actionPoints", "hud/action_points");
   kit::SetTooltip(*figures.Find("attackPower"),
-                  [this] { return std::string(kAttackPowerTip.In(game_.language())); });
+                  [this] { return std::string(kAttackPowerTip.In(game_->language())); });
   kit::SetTooltip(*figures.Find("actionPoints"),
-                  [this] { return std::string(kActionPointsTip.In(game_.language())); });
+                  [this] { return std::string(kActionPointsTip.In(game_->language())); });
   auto& throwables = figures.Add<ui::Row>("throwables", kit::kGap);
   throwables_ = &throwables;
   throwableIcon_ = &throwables.Add<ui::Image>("icon", "items/grenade", ui::Size{32, 32});
@@ -146,14 +147,14 @@ void GroupPanel::BuildCorner(ui::Node& parent) {
   car.Add<ui::Image>("icon", "hud/car_points", ui::Size{32, 32}).SetAspect(1);
   carPointsText_ = &car.Add<ui::Label>("value", "0", kit::Title(kit::colour::kText, kit::kTitleText));
   members_ = &figures.Add<ui::Label>("members", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
-  kit::SetTooltip(*members_, [this] { return std::string(kMembersTip.In(game_.language())); });
+  kit::SetTooltip(*members_, [this] { return std::string(kMembersTip.In(game_->language())); });
 }
 
-void GroupPanel::Refresh() {
-  CharacterGroup* group = SelectedPlayerGroup(game_);
-  CharacterGroup* token = game_.world.Group(game_.ui.selectedGroup);
+void GroupPanel::Refresh() const {
+  const CharacterGroup* group = SelectedPlayerGroup(*game_);
+  const CharacterGroup* token = game_->world.Group(game_->ui.selectedGroup);
   const bool onView = !group && token && token->isCharacterGroupActive && !token->IsPlayerGroup();
-  SetVisible(group != nullptr || onView);
+  self_->SetVisible(group != nullptr || onView);
   car_->Refresh(group);
   if (onView) {
     ShowPlayerCorner(false);
@@ -163,24 +164,24 @@ void GroupPanel::Refresh() {
   }
   if (!group) return;
   ShowPlayerCorner(true);
-  const bool cardOpen = game_.ui.panels.characterCard;
-  CardLook look{.language = game_.language(),
-                .isChallengeMode = game_.settings.isChallengeMode,
-                .now = game_.clock.RealNow().count()};
-  const bool onRunway = IsInLocationAirport(game_.world, *group);
-  const double now = game_.clock.GameNow().count();
+  const bool cardOpen = game_->ui.panels.characterCard;
+  CardLook look{.language = game_->language(),
+                .isChallengeMode = game_->settings.isChallengeMode,
+                .now = game_->clock.RealNow().count()};
+  const bool onRunway = IsInLocationAirport(game_->world, *group);
+  const double now = game_->clock.GameNow().count();
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     MemberCard& card = *cards_[i];
     // The bubbles and marks belong to the card's place, and run on whoever stands there now.
-    card.Effects().SetSpeech(game_.ui.speech.Find(static_cast<int>(i)));
+    card.Effects().SetSpeech(game_->ui.speech.Find(static_cast<int>(i)));
     card.Effects().Update(now);
     const bool hasMember = i < group->listOfCharacters.size();
     card.SetVisible(hasMember);
     if (!hasMember) continue;
-    CharacterStats& member = group->listOfCharacters[i];
-    look.isCardOpen = cardOpen && game_.ui.currentSelectedCharacterIndex == static_cast<int>(i);
+    const CharacterStats& member = group->listOfCharacters[i];
+    look.isCardOpen = cardOpen && game_->ui.currentSelectedCharacterIndex == static_cast<int>(i);
     look.isExploringAirportRunway = onRunway && member.currentLocationZoneExploring == 4;
-    const auto& marked = game_.ui.attackPreview.memberMarked;
+    const auto& marked = game_->ui.attackPreview.memberMarked;
     look.isAttackMarked = i < marked.size() && marked[i];
     card.Refresh(member, look);
   }
@@ -200,8 +201,8 @@ float GroupPanel::RiseToClear(ui::Rect box) const {
   return rise;
 }
 
-void GroupPanel::RefreshBattle() {
-  const AttackPreview& preview = game_.ui.attackPreview;
+void GroupPanel::RefreshBattle() const {
+  const AttackPreview& preview = game_->ui.attackPreview;
   battle_->SetVisible(preview.isShown);
   if (!preview.isShown) return;
   battleOwn_->SetText(fmt::format("<color=#FFA300>{}-{}</color>", preview.ownMin, preview.ownMax));
@@ -210,7 +211,7 @@ void GroupPanel::RefreshBattle() {
   battleReturnCaption_->SetVisible(preview.isReturnShown);
 }
 
-void GroupPanel::RefreshCorner(CharacterGroup& group) {
+void GroupPanel::RefreshCorner(const CharacterGroup& group) const {
   const auto& members = group.listOfCharacters;
   const int front = GetIDOfFrontCharacter(group);
   frontPortrait_->SetPicture(PortraitPicture(front));
@@ -220,31 +221,31 @@ void GroupPanel::RefreshCorner(CharacterGroup& group) {
 
   const int grenades = CountItemsWithId(group, ItemId::Grenade);
   const int molotovs = CountItemsWithId(group, ItemId::CocktailMolotov);
-  const bool molotov = game_.ui.currentThrowableSelected == Throwable::Molotov;
+  const bool molotov = game_->ui.currentThrowableSelected == Throwable::Molotov;
   const bool anyThrowable = HasAnyThrowableItem(group);
   throwables_->SetVisible(anyThrowable);
   throwableIcon_->SetPicture(molotov ? "items/molotov" : "items/grenade");
-  throwableCount_->SetLiteral(std::to_string(GetNumberOfThrowablesSelected(game_, group)));
+  throwableCount_->SetLiteral(std::to_string(GetNumberOfThrowablesSelected(*game_, group)));
   swapThrowable_->SetIcon(molotov ? "items/molotov" : "items/grenade");
   swapThrowable_->SetVisible(grenades > 0 && molotovs > 0);
   throw_->SetEnabled(anyThrowable);
-  throw_->SetActive(game_.ui.mapMode == MapMode::Throw);
+  throw_->SetActive(game_->ui.mapMode == MapMode::Throw);
   guard_->SetActive(group.isGuardMode);
 
   carPoints_->SetVisible(group.isInsideCar);
   if (group.isInsideCar && group.currentIndexOfCarDriving >= 0 &&
-      group.currentIndexOfCarDriving < static_cast<int>(game_.world.listOfUsableCars.size())) {
+      group.currentIndexOfCarDriving < static_cast<int>(game_->world.listOfUsableCars.size())) {
     // The car the group drives, not whichever stands first on its cell.
     const CarScript& car =
-        game_.world.listOfUsableCars[static_cast<std::size_t>(group.currentIndexOfCarDriving)];
+        game_->world.listOfUsableCars[static_cast<std::size_t>(group.currentIndexOfCarDriving)];
     carPointsText_->SetLiteral(std::to_string(car.actionPoints));
   }
 }
 
-void GroupPanel::RefreshActions(CharacterGroup& group) {
-  const auto shown = AvailableGroupActions(game_, group);
+void GroupPanel::RefreshActions(const CharacterGroup& group) const {
+  const auto shown = AvailableGroupActions(*game_, group);
   bool any = false;
-  actionButtons_[static_cast<std::size_t>(GroupAction::PushCar)]->SetActive(game_.ui.mapMode ==
+  actionButtons_[static_cast<std::size_t>(GroupAction::PushCar)]->SetActive(game_->ui.mapMode ==
                                                                             MapMode::PushCar);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     actionButtons_[i]->SetVisible(shown[i]);
@@ -255,22 +256,28 @@ void GroupPanel::RefreshActions(CharacterGroup& group) {
 
 void GroupPanel::PressAction(GroupAction action) {
   switch (action) {
-    case GroupAction::BuildEncampment: OnClick_BuildEncampment(game_); break;
-    case GroupAction::PushCar: PushCarButton(game_); break;
-    case GroupAction::EnterCar: EnterCarButton(game_); break;
-    case GroupAction::ExitCar: ExitCarButton(game_); break;
-    case GroupAction::CollectWood: OnClick_CollectWood(game_); break;
-    case GroupAction::ProxMine: PressProximityMine(game_); break;
+    case GroupAction::BuildEncampment: OnClick_BuildEncampment(*game_); break;
+    case GroupAction::PushCar: PushCarButton(*game_); break;
+    case GroupAction::EnterCar:
+      EnterCarButton(*game_);
+      ShowAndRefreshCharacterGroupInfo(*game_);
+      break;
+    case GroupAction::ExitCar:
+      ExitCarButton(*game_);
+      ShowAndRefreshCharacterGroupInfo(*game_);
+      break;
+    case GroupAction::CollectWood: OnClick_CollectWood(*game_); break;
+    case GroupAction::ProxMine: PressProximityMine(*game_); break;
     case GroupAction::PillageEncampment:
-      if (CharacterGroup* group = SelectedPlayerGroup(game_)) PressPillageEncampment(game_, *group);
+      if (CharacterGroup* group = SelectedPlayerGroup(*game_)) PressPillageEncampment(*game_, *group);
       break;
     case GroupAction::RazeEncampment:
-      if (CharacterGroup* group = SelectedPlayerGroup(game_)) PressRazeEncampment(game_, *group);
+      if (CharacterGroup* group = SelectedPlayerGroup(*game_)) PressRazeEncampment(*game_, *group);
       break;
-    case GroupAction::ManageEncampment: OnClick_ManageEncampment(game_); break;
-    case GroupAction::EnterLocation: OnClick_EnterLocation(game_); break;
-    case GroupAction::BuildStuff: OnClick_BuildStuff(game_); break;
-    case GroupAction::ManageEncampmentExtension: OnClick_ManageEncampmentExtension(game_); break;
+    case GroupAction::ManageEncampment: OnClick_ManageEncampment(*game_); break;
+    case GroupAction::EnterLocation: OnClick_EnterLocation(*game_); break;
+    case GroupAction::BuildStuff: OnClick_BuildStuff(*game_); break;
+    case GroupAction::ManageEncampmentExtension: OnClick_ManageEncampmentExtension(*game_); break;
   }
 }
 
@@ -280,12 +287,12 @@ void GroupPanel::BindTooltips(const LocalizationManager& texts) {
       ButtonTip::RaidCamp,   ButtonTip::RazeCamp,  ButtonTip::ManageExtension, ButtonTip::BuildStructures,
       ButtonTip::ManageCamp, ButtonTip::BuildCamp, ButtonTip::EnterLocation,   ButtonTip::CollectWood};
   for (std::size_t i = 0; i < kTips.size(); ++i)
-    tooltips::BindButtonTooltip(*actionButtons_[i], game_, texts, kTips[i]);
-  tooltips::BindButtonTooltip(*guard_, game_, texts, ButtonTip::GuardMode);
-  tooltips::BindButtonTooltip(*throw_, game_, texts, ButtonTip::Throw);
-  tooltips::BindButtonTooltip(*attackPower_->Parent(), game_, texts, ButtonTip::AttackPower);
-  tooltips::BindButtonTooltip(*actionPoints_->Parent(), game_, texts, ButtonTip::ActionPoints);
-  tooltips::BindButtonTooltip(*carPoints_, game_, texts, ButtonTip::CarActionPoints);
+    tooltips::BindButtonTooltip(*actionButtons_[i], *game_, texts, kTips[i]);
+  tooltips::BindButtonTooltip(*guard_, *game_, texts, ButtonTip::GuardMode);
+  tooltips::BindButtonTooltip(*throw_, *game_, texts, ButtonTip::Throw);
+  tooltips::BindButtonTooltip(*attackPower_->Parent(), *game_, texts, ButtonTip::AttackPower);
+  tooltips::BindButtonTooltip(*actionPoints_->Parent(), *game_, texts, ButtonTip::ActionPoints);
+  tooltips::BindButtonTooltip(*carPoints_, *game_, texts, ButtonTip::CarActionPoints);
   battleOwnCaption_->SetText(texts.GetLocalizedValue("possibleKills"));
   battleReturnCaption_->SetText(texts.GetLocalizedValue("possibleDMG"));
 }
@@ -293,11 +300,11 @@ void GroupPanel::BindTooltips(const LocalizationManager& texts) {
 void GroupPanel::PressCard(int index) {
   // Under the camp manager or the location panel a card gives its member the open building's or
   // the chosen area's job.
-  if (game_.ui.panels.camp || game_.ui.panels.location) {
-    AssignByClick(game_, index);
+  if (game_->ui.panels.camp || game_->ui.panels.location) {
+    AssignByClick(*game_, index);
     return;
   }
-  OnClick_CharacterCard(game_, index);
+  OnClick_CharacterCard(*game_, index);
 }
 
-void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(game_, index); }
+void GroupPanel::RightPressCard(int index) { SetDisableAttackThisCharCard(*game_, index); }

@@ -10,6 +10,7 @@
 
 #include "engine/ui/layout.h"
 #include "rules/turns/group_actions.h"
+#include "screen/kit/game_ref.h"
 #include "screen/tooltips/small_tooltips.h"
 
 struct GameManager;
@@ -29,7 +30,7 @@ class GroupPanel final : public ui::Row {
  public:
   GroupPanel(GameManager& game);
 
-  void Refresh();
+  void Refresh() const;
   // The tooltips of the action buttons and counters and the battle box's captions, once the
   // game's texts are loaded.
   void BindTooltips(const LocalizationManager& texts);
@@ -40,18 +41,18 @@ class GroupPanel final : public ui::Row {
 
  private:
   void BuildCorner(ui::Node& parent);
-  void RefreshCorner(CharacterGroup& group);
-  void RefreshActions(CharacterGroup& group);
-  void RefreshBattle();
+  void RefreshCorner(const CharacterGroup& group) const;
+  void RefreshActions(const CharacterGroup& group) const;
+  void RefreshBattle() const;
   // The views of a horde or a gang on the map: what the player knows of it, with no actions.
-  void RefreshHordeView(CharacterGroup& horde);
-  void RefreshGangView(CharacterGroup& gang);
-  void ShowPlayerCorner(bool shown);
+  void RefreshHordeView(const CharacterGroup& horde) const;
+  void RefreshGangView(const CharacterGroup& gang) const;
+  void ShowPlayerCorner(bool shown) const;
   void PressAction(GroupAction action);
   void PressCard(int index);
   void RightPressCard(int index);
 
-  GameManager& game_;
+  kit::GameRef game_;
   CarPanel* car_;
   ui::Node* battle_;
   ui::Label* battleOwnCaption_;
@@ -77,4 +78,5 @@ class GroupPanel final : public ui::Row {
   std::array<kit::IconButton*, kGroupActionCount> actionButtons_{};
   std::vector<MemberCard*> cards_;
   tooltips::SmallTooltips tips_;
+  ui::Node* const self_ = this;  // the panel's own widget, which its redraw lays out
 };

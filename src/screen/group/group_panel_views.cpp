@@ -31,7 +31,7 @@ HordeLook LookOf(GroupType type) {
 
 }  // namespace
 
-void GroupPanel::ShowPlayerCorner(bool shown) {
+void GroupPanel::ShowPlayerCorner(bool shown) const {
   viewName_->SetVisible(!shown);
   playerButtons_->SetVisible(shown);
   actionPoints_->Parent()->SetVisible(shown);
@@ -46,7 +46,7 @@ void GroupPanel::ShowPlayerCorner(bool shown) {
   }
 }
 
-void GroupPanel::RefreshHordeView(CharacterGroup& horde) {
+void GroupPanel::RefreshHordeView(const CharacterGroup& horde) const {
   const HordeLook look = LookOf(horde.Type());
   viewName_->SetLiteral(look.title);
   frontPortrait_->SetPicture(look.portrait);
@@ -54,7 +54,7 @@ void GroupPanel::RefreshHordeView(CharacterGroup& horde) {
   cardRow_->SetVisible(false);
 }
 
-void GroupPanel::RefreshGangView(CharacterGroup& gang) {
+void GroupPanel::RefreshGangView(const CharacterGroup& gang) const {
   viewName_->SetLiteral(GangNameOf(gang.numberOfZombies));
   frontPortrait_->SetPicture(GangPortraitPicture(gang.numberOfZombies));
   attackPower_->SetLiteral(std::to_string(GetPowerAttack(gang)));

@@ -114,10 +114,9 @@ MemberCard::MemberCard(int index, std::function<void(int)> onPress, std::functio
   hunger_->SetPadding({});
 }
 
-void MemberCard::Refresh(CharacterStats& member, const CardLook& look) {
+void MemberCard::Refresh(const CharacterStats& member, const CardLook& look) {
   SetBackground({kit::colour::kPanel, look.isCardOpen ? kit::colour::kAccent : kit::colour::kBorder,
                  look.isCardOpen ? 3.0f : kit::kBorderWidth, kit::kRadius});
-  member.RefreshStats();
   const int maxHealth = member.GetMaxHealth();
   SetCorrectItemImageAccordingToItem(*weapon_,
                                      member.equipmentWeaponItem ? &*member.equipmentWeaponItem : nullptr);
@@ -189,9 +188,8 @@ void MemberCard::RefreshMarks(const CharacterStats& member, const CardLook& look
   attackMark_->SetVisible(alive && look.isAttackMarked);
 }
 
-void MemberCard::RefreshGangMember(CharacterStats& member, std::string_view portrait) {
+void MemberCard::RefreshGangMember(const CharacterStats& member, std::string_view portrait) {
   SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
-  member.RefreshStats();
   const int maxHealth = member.GetMaxHealth();
   portrait_->SetPicture(portrait);
   portrait_->SetTint(Color{});

@@ -38,10 +38,10 @@ class MemberCard final : public ui::Node {
   // Primary clicks and right clicks, with the card's member index.
   MemberCard(int index, std::function<void(int)> onPress, std::function<void(int)> onRightPress);
 
-  void Refresh(CharacterStats& member, const CardLook& look);
+  void Refresh(const CharacterStats& member, const CardLook& look);
   // A gang's member, as the player sees it: its face and its health, and none of the marks of a
   // player's survivor.
-  void RefreshGangMember(CharacterStats& member, std::string_view portrait);
+  void RefreshGangMember(const CharacterStats& member, std::string_view portrait);
   int Index() const { return index_; }
 
   ui::Image& Portrait() { return *portrait_; }   // "portrait"

@@ -47,7 +47,7 @@ PerkList::PerkList(GameManager& game, const LocalizationManager& texts, ui::Node
                    ui::Node& chooserParent, std::function<CharacterStats*()> member,
                    std::function<void()> changed)
     : game_(game), texts_(texts), member_(std::move(member)), changed_(std::move(changed)) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   auto& column = parent.Add<ui::Column>("perkList", kit::kGap, ui::Cross::Start);
   column.Add<ui::Label>("title", card_text::kPerks.In(language), kit::Title(kit::colour::kText, 26));
   owned_ = &column.Add<ui::Grid>("owned", kColumns, kit::kGap);
@@ -66,9 +66,13 @@ PerkList::PerkList(GameManager& game, const LocalizationManager& texts, ui::Node
                                         [this] { PressAcceptPerk(); });
 }
 
-void PerkList::Refresh() {
-  selectedPerkToAdd_ = -1;
-  CharacterStats* m = member_();
+PerkList::ChoiceFor PerkList::ForMember(const CharacterStats* m) {
+  return m ? ChoiceFor{m, m->unspentLevelPoint, m->perks.size()} : ChoiceFor{};
+}
+
+void PerkList::Refresh() const {
+  const CharacterStats* m = member_();
+  if (selectedPerkToAdd_ >= 0 && ForMember(m) != choiceFor_) selectedPerkToAdd_ = -1;
   const std::size_t count = m ? m->perks.size() : 0;
   for (std::size_t i = ownedIcons_.size(); i < count; ++i) {
     ui::Node& icon = AddPerkIcon(*owned_, fmt::format("perk{}", i));
@@ -87,11 +91,11 @@ void PerkList::Refresh() {
   // A member with too many perks keeps the chooser as it last stood, hidden with no point.
   if (m && m->unspentLevelPoint > 0 && !choosing) return;
   chooser_->SetVisible(choosing);
-  accept_->SetVisible(false);
+  accept_->SetVisible(choosing && selectedPerkToAdd_ >= 0);
   if (!choosing) return;
   for (int p = 0; p < kPerkChoiceCount; ++p) {
     ui::Node& button = *choices_[static_cast<std::size_t>(p)];
-    button.SetSkin(PerkSkin(false));
+    button.SetSkin(PerkSkin(PerkAtChoice(p) == selectedPerkToAdd_));
     PictureOf(button).SetTint(MeetsPerkRequirements(*m, PerkAtChoice(p)) ? engine::Color{} : kGreyed);
     button.SetVisible(IsPerkOffered(*m, p));
   }
@@ -104,10 +108,11 @@ void PerkList::SelectPerk(int position) {
   choices_[static_cast<std::size_t>(position)]->SetSkin(PerkSkin(true));
   accept_->SetVisible(true);
   selectedPerkToAdd_ = PerkAtChoice(position);
+  choiceFor_ = ForMember(m);
 }
 
 void PerkList::PressAcceptPerk() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   CharacterStats* m = member_();
   if (!m || selectedPerkToAdd_ < 0) return;
   for (int p = 0; p < kPerkChoiceCount; ++p) {
@@ -116,10 +121,10 @@ void PerkList::PressAcceptPerk() {
   changed_();
 }
 
-void PerkList::BuildTooltip(ui::Node& into, int perk, bool isToChoose) {
+void PerkList::BuildTooltip(ui::Node& into, int perk, bool isToChoose) const {
   const CharacterStats* m = member_();
   if (!m) return;
-  const Language language = game_.language();
+  const Language language = game_->language();
   const std::optional<PerkTooltip> tip = isToChoose ? SetButtonTypeTooltip(language, *m, perk)
                                                     : SetButtonStaticTooltip(language, texts_, *m, perk);
   if (!tip) return;

@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "rules/turns/group_redraw.h"
 #include "screen/group/group_pictures.h"
 #include "screen/hud/item_icons.h"
 #include "screen/hud/line_runs.h"
@@ -56,9 +57,11 @@ std::string MemberInfo(const CharacterStats& m) {
 
 SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::function<void()> changed)
     : game_(game), changed_(std::move(changed)) {
-  const Language language = game_.language();
+  addPortraitSlot_ = [this](SplitJoinSide side) { AddPortraitSlot(side); };
+  addItemSlot_ = [this](SplitJoinSide side) { AddItemSlot(side); };
+  const Language language = game_->language();
   window_ = &parent.Add<kit::Window>("splitJoin", card_text::kSplitJoinTitle.In(language), [this] {
-    CloseSplitJoinGroupPanel(game_);
+    CloseSplitJoinGroupPanel(*game_);
     Refresh();
   });
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSplitJoinTabOpen(tab); });
@@ -74,18 +77,18 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
   confirm.Add<ui::Label>("question", card_text::kItemsToRemove.In(language), kit::Body()).SetWrap(true);
   auto& answers = confirm.Add<ui::Row>("answers", kit::kGap);
   answers.Add<kit::Button>("yes", card_text::kYes.In(language), kit::ButtonKind::Danger, [this] {
-    if (PressYesSplitJoinQuestionConfirmation(game_) == SplitJoinAccept::Done && changed_) changed_();
+    if (PressYesSplitJoinQuestionConfirmation(*game_) == SplitJoinAccept::Done) Accepted();
     Refresh();
   });
   answers.Add<kit::Button>("no", card_text::kNo.In(language), [this] {
-    PressNoSplitJoinQuestionConfirmation(game_);
+    PressNoSplitJoinQuestionConfirmation(*game_);
     Refresh();
   });
   window_->SetVisible(false);
 }
 
 void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string_view name) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   Side& s = Of(side);
   auto& zone = parent.Add<ui::Column>(name, kit::kGap, ui::Cross::Start);
   s.zone = &zone;
@@ -107,46 +110,67 @@ void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string
   };
 }
 
-void SplitJoinPanel::Refresh() {
-  CloseSplitJoinPanelWhenStale(game_);
-  const bool shown = game_.ui.panels.splitJoin && game_.splitJoin.isOpen;
+void SplitJoinPanel::Refresh() const {
+  const bool shown = game_->ui.panels.splitJoin && game_->splitJoin.isOpen;
   // The accept control waits for the first move of each opening.
   if (shown && !window_->IsVisible()) accept_->SetVisible(false);
   window_->SetVisible(shown);
   if (!shown) return;
   tabs_->Select(currentTabOpen_);
   for (const SplitJoinSide side : {SplitJoinSide::Selected, SplitJoinSide::Destiny}) RefreshSide(side);
-  confirmation_->SetVisible(game_.splitJoin.isConfirmationShown);
+  confirmation_->SetVisible(game_->splitJoin.isConfirmationShown);
 }
 
-void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
+void SplitJoinPanel::AddPortraitSlot(SplitJoinSide side) {
   Side& s = Of(side);
-  const std::vector<CharacterStats>& members = MembersOf(game_, side);
-  const std::vector<Item>& items = ItemsOf(game_, side);
+  const int i = static_cast<int>(s.portraitSlots.size());
+  auto& b = s.portraits->Add<ui::Button>(fmt::format("portrait{}", i), "",
+                                         [this, side, i] { MoveMember(side, i); });
+  b.onDragBegin = [this, side, i] {
+    const auto& list = MembersOf(*game_, side);
+    if (i < static_cast<int>(list.size()) && list[static_cast<std::size_t>(i)].IsAlive()) {
+      dragged_ = i;
+      draggedFrom_ = side;
+    }
+  };
+  b.onDragEnd = [this](bool) {
+    dragged_ = -1;
+    Refresh();
+  };
+  kit::SetTooltipRuns(b, [this, side, i] {
+    const auto& list = MembersOf(*game_, side);
+    return LineRuns(i < static_cast<int>(list.size()) ? MemberInfo(list[static_cast<std::size_t>(i)]) : "");
+  });
+  s.portraitSlots.push_back(&b);
+}
+
+void SplitJoinPanel::AddItemSlot(SplitJoinSide side) {
+  Side& s = Of(side);
+  const int i = static_cast<int>(s.itemSlots.size());
+  auto& slot = s.items->Add<inventory::SplitItemSlot>(
+      fmt::format("item{}", i), i,
+      side == SplitJoinSide::Selected ? inventory::SplitSide::Selected : inventory::SplitSide::Destination,
+      false, [this] { return game_->language(); },
+      inventory::SplitSideLists{
+          [this, side]() -> const std::vector<Item>& { return ItemsOf(*game_, side); },
+          [this, side]() -> const std::vector<CharacterStats>& { return MembersOf(*game_, side); }},
+      [this, side](int index) {
+        MoveItemAcross(*game_, side, index);
+        accept_->SetVisible(true);  // handing items over alone is a move worth accepting
+        Refresh();
+      });
+  slot.Add<ui::Label>("removed", "×", kit::Title(kit::colour::kDanger, 32)).SetAnchor(ui::Anchor::TopRight);
+  s.itemSlots.push_back(&slot);
+}
+
+void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
+  const Side& s = Of(side);
+  const std::vector<CharacterStats>& members = MembersOf(*game_, side);
+  const std::vector<Item>& items = ItemsOf(*game_, side);
   s.portraits->SetVisible(currentTabOpen_ == 0);
   s.items->SetVisible(currentTabOpen_ != 0);
   s.counter->SetVisible(currentTabOpen_ != 0);
-  while (s.portraitSlots.size() < members.size()) {
-    const int i = static_cast<int>(s.portraitSlots.size());
-    auto& b = s.portraits->Add<ui::Button>(fmt::format("portrait{}", i), "",
-                                           [this, side, i] { MoveMember(side, i); });
-    b.onDragBegin = [this, side, i] {
-      const auto& list = MembersOf(game_, side);
-      if (i < static_cast<int>(list.size()) && list[static_cast<std::size_t>(i)].IsAlive()) {
-        dragged_ = i;
-        draggedFrom_ = side;
-      }
-    };
-    b.onDragEnd = [this](bool) {
-      dragged_ = -1;
-      Refresh();
-    };
-    kit::SetTooltipRuns(b, [this, side, i] {
-      const auto& list = MembersOf(game_, side);
-      return LineRuns(i < static_cast<int>(list.size()) ? MemberInfo(list[static_cast<std::size_t>(i)]) : "");
-    });
-    s.portraitSlots.push_back(&b);
-  }
+  while (s.portraitSlots.size() < members.size()) addPortraitSlot_(side);
   for (std::size_t i = 0; i < s.portraitSlots.size(); ++i) {
     ui::Button& b = *s.portraitSlots[i];
     b.SetVisible(i < members.size());
@@ -155,39 +179,23 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) {
       b.GetIcon().SetTint(members[i].IsAlive() ? engine::Color{} : engine::Color{0.4f, 0.4f, 0.4f, 1});
     }
   }
-  while (s.itemSlots.size() < items.size()) {
-    const int i = static_cast<int>(s.itemSlots.size());
-    auto& slot = s.items->Add<inventory::SplitItemSlot>(
-        fmt::format("item{}", i), i,
-        side == SplitJoinSide::Selected ? inventory::SplitSide::Selected : inventory::SplitSide::Destination,
-        false, [this] { return game_.language(); },
-        inventory::SplitSideLists{
-            [this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
-            [this, side]() -> const std::vector<CharacterStats>& { return MembersOf(game_, side); }},
-        [this, side](int index) {
-          MoveItemAcross(game_, side, index);
-          accept_->SetVisible(true);  // handing items over alone is a move worth accepting
-          Refresh();
-        });
-    slot.Add<ui::Label>("removed", "×", kit::Title(kit::colour::kDanger, 32)).SetAnchor(ui::Anchor::TopRight);
-    s.itemSlots.push_back(&slot);
-  }
+  while (s.itemSlots.size() < items.size()) addItemSlot_(side);
   for (std::size_t i = 0; i < s.itemSlots.size(); ++i) {
     inventory::SplitItemSlot& slot = *s.itemSlots[i];
     slot.SetVisible(i < items.size());
     SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr, SlotCounts::AmmoShots);
     slot.SetSelected(false);
     slot.Find("removed")->SetVisible(i < items.size() &&
-                                     IsItemMarkedForRemoval(game_, side, static_cast<int>(i)));
+                                     IsItemMarkedForRemoval(*game_, side, static_cast<int>(i)));
   }
   s.counter->SetText(fmt::format("{}/{}", items.size(), CarryCapacity(members)));
-  const int seats = SeatCount(game_, side);
+  const int seats = SeatCount(*game_, side);
   s.seats->SetVisible(seats >= 0);
   if (seats >= 0) s.seats->SetText(fmt::format("{}/{}", members.size(), seats));
 }
 
 void SplitJoinPanel::MoveMember(SplitJoinSide from, int index) {
-  MoveCharacterAcross(game_, from, index);
+  MoveCharacterAcross(*game_, from, index);
   accept_->SetVisible(true);
   Refresh();
 }
@@ -197,8 +205,14 @@ void SplitJoinPanel::PressSplitJoinTabOpen(int value) {
   Refresh();
 }
 
+// The groups have changed: their redraw does what it does to the game, then every panel redraws.
+void SplitJoinPanel::Accepted() {
+  ShowAndRefreshCharacterGroupInfo(*game_);
+  if (changed_) changed_();
+}
+
 void SplitJoinPanel::PressAccept() {
-  if (PressAcceptSplitJoinPanel(game_) == SplitJoinAccept::Done && changed_) changed_();
+  if (PressAcceptSplitJoinPanel(*game_) == SplitJoinAccept::Done) Accepted();
   Refresh();
 }
 

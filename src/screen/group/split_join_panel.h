@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/survivors/split_join.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 
@@ -33,7 +34,7 @@ class SplitJoinPanel {
   SplitJoinPanel(GameManager& game, ui::Node& parent, std::function<void()> changed);
 
   // Shown while the working lists are open; closed when the world under them changed.
-  void Refresh();
+  void Refresh() const;
   void PressSplitJoinTabOpen(int value);
   void PressAccept();
   kit::Window& Window() { return *window_; }
@@ -50,17 +51,24 @@ class SplitJoinPanel {
   };
 
   void BuildSide(ui::Node& parent, SplitJoinSide side, std::string_view name);
-  void RefreshSide(SplitJoinSide side);
+  void RefreshSide(SplitJoinSide side) const;
+  // A longer list gets another slot, with its presses.
+  void AddPortraitSlot(SplitJoinSide side);
+  void AddItemSlot(SplitJoinSide side);
   void MoveMember(SplitJoinSide from, int index);
+  void Accepted();
   Side& Of(SplitJoinSide side) { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
+  const Side& Of(SplitJoinSide side) const { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::function<void()> changed_;
   kit::Window* window_;
   kit::TabStrip* tabs_;
   std::array<Side, 2> sides_;
   kit::Button* accept_;
   ui::Node* confirmation_;
+  // The redraw makes the slots that a longer list needs through these, made with the panel.
+  std::function<void(SplitJoinSide)> addPortraitSlot_, addItemSlot_;
   int currentTabOpen_ = 0;
   int dragged_ = -1;  // the member being dragged, on the side below
   SplitJoinSide draggedFrom_ = SplitJoinSide::Selected;

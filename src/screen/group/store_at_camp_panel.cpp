@@ -26,7 +26,7 @@ const std::vector<Item>& ItemsOf(const GameManager& game, StoreSide side) {
                                   : game.storeAtCamp.itemsOnDestinyListOfChars;
 }
 
-const std::vector<CharacterStats>& GroupMembers(GameManager& game) {
+const std::vector<CharacterStats>& GroupMembers(const GameManager& game) {
   static const std::vector<CharacterStats> kNobody;
   const CharacterGroup* s = game.world.Group(game.storeAtCamp.selected);
   return s ? s->listOfCharacters : kNobody;
@@ -35,10 +35,11 @@ const std::vector<CharacterStats>& GroupMembers(GameManager& game) {
 }  // namespace
 
 StoreAtCampPanel::StoreAtCampPanel(GameManager& game, ui::Node& parent) : game_(game) {
-  const Language language = game_.language();
+  addSlot_ = [this](StoreSide side) { AddSlot(side); };
+  const Language language = game_->language();
   window_ = &parent.Add<kit::Window>("storeAtCamp", camp_menu_text::kStoreTitle.In(language), [this] {
-    game_.cues.Push(cue::Sound{std::string(sound::kClick)});
-    CloseStoreAtCampPanel(game_);
+    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
+    CloseStoreAtCampPanel(*game_);
     Refresh();
   });
   // Hung from the top, so that the window and its Accept button do not move as items change sides.
@@ -48,14 +49,14 @@ StoreAtCampPanel::StoreAtCampPanel(GameManager& game, ui::Node& parent) : game_(
   BuildSide(row, StoreSide::Storage);
   accept_ =
       &window_->Add<kit::Button>("accept", card_text::kAccept.In(language), kit::ButtonKind::Main, [this] {
-        AcceptStoreAtCampConfiguration(game_);
+        AcceptStoreAtCampConfiguration(*game_);
         Refresh();
       });
   window_->SetVisible(false);
 }
 
 void StoreAtCampPanel::BuildSide(ui::Node& parent, StoreSide side) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   const bool group = side == StoreSide::Group;
   auto& zone = parent.Add<ui::Column>(group ? "group" : "storage", kit::kGap, ui::Cross::Start);
   zone.SetBackground({kit::colour::kRaised, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
@@ -67,36 +68,38 @@ void StoreAtCampPanel::BuildSide(ui::Node& parent, StoreSide side) {
   Of(side).items = &zone.Add<ui::Grid>("items", kItemColumns, kit::kGap);
 }
 
-void StoreAtCampPanel::Refresh() {
-  CloseStoreAtCampPanelWhenStale(game_);
-  const bool shown = game_.ui.panels.storeAtCamp && game_.storeAtCamp.isOpen;
+void StoreAtCampPanel::Refresh() const {
+  const bool shown = game_->ui.panels.storeAtCamp && game_->storeAtCamp.isOpen;
   window_->SetVisible(shown);
   if (!shown) return;
-  accept_->SetVisible(game_.storeAtCamp.isAcceptShown);
+  accept_->SetVisible(game_->storeAtCamp.isAcceptShown);
   RefreshSide(StoreSide::Group);
   RefreshSide(StoreSide::Storage);
-  counter_->SetText(fmt::format("{}/{}", ItemsOf(game_, StoreSide::Group).size(), StoreCarryCapacity(game_)));
+  counter_->SetText(
+      fmt::format("{}/{}", ItemsOf(*game_, StoreSide::Group).size(), StoreCarryCapacity(*game_)));
 }
 
-void StoreAtCampPanel::RefreshSide(StoreSide side) {
+void StoreAtCampPanel::AddSlot(StoreSide side) {
   Side& s = Of(side);
-  const std::vector<Item>& items = ItemsOf(game_, side);
-  const bool group = side == StoreSide::Group;
-  while (s.slots.size() < items.size()) {
-    const int i = static_cast<int>(s.slots.size());
-    auto& slot = s.items->Add<inventory::SplitItemSlot>(
-        fmt::format("item{}", i), i,
-        group ? inventory::SplitSide::Selected : inventory::SplitSide::Destination, true,
-        [this] { return game_.language(); },
-        inventory::SplitSideLists{
-            [this, side]() -> const std::vector<Item>& { return ItemsOf(game_, side); },
-            [this]() -> const std::vector<CharacterStats>& { return GroupMembers(game_); }},
-        [this, side](int index) {
-          MoveStoreItem(game_, side, index);
-          Refresh();
-        });
-    s.slots.push_back(&slot);
-  }
+  const int i = static_cast<int>(s.slots.size());
+  auto& slot = s.items->Add<inventory::SplitItemSlot>(
+      fmt::format("item{}", i), i,
+      side == StoreSide::Group ? inventory::SplitSide::Selected : inventory::SplitSide::Destination, true,
+      [this] { return game_->language(); },
+      inventory::SplitSideLists{
+          [this, side]() -> const std::vector<Item>& { return ItemsOf(*game_, side); },
+          [this]() -> const std::vector<CharacterStats>& { return GroupMembers(*game_); }},
+      [this, side](int index) {
+        MoveStoreItem(*game_, side, index);
+        Refresh();
+      });
+  s.slots.push_back(&slot);
+}
+
+void StoreAtCampPanel::RefreshSide(StoreSide side) const {
+  const Side& s = Of(side);
+  const std::vector<Item>& items = ItemsOf(*game_, side);
+  while (s.slots.size() < items.size()) addSlot_(side);
   for (std::size_t i = 0; i < s.slots.size(); ++i) {
     inventory::SplitItemSlot& slot = *s.slots[i];
     slot.SetVisible(i < items.size());

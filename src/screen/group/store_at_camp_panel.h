@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "rules/turns/store_at_camp.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 namespace inventory {
@@ -25,7 +27,7 @@ namespace group {
 class StoreAtCampPanel {
  public:
   StoreAtCampPanel(GameManager& game, ui::Node& parent);
-  void Refresh();
+  void Refresh() const;
 
  private:
   struct Side {
@@ -33,12 +35,15 @@ class StoreAtCampPanel {
     std::vector<inventory::SplitItemSlot*> slots;
   };
   void BuildSide(ui::Node& parent, StoreSide side);
-  void RefreshSide(StoreSide side);
+  void RefreshSide(StoreSide side) const;
+  void AddSlot(StoreSide side);  // a longer list gets another slot, with its press
   Side& Of(StoreSide side) { return sides_[side == StoreSide::Group ? 0 : 1]; }
+  const Side& Of(StoreSide side) const { return sides_[side == StoreSide::Group ? 0 : 1]; }
 
-  GameManager& game_;
+  kit::GameRef game_;
   kit::Window* window_;
   std::array<Side, 2> sides_;
+  std::function<void(StoreSide)> addSlot_;  // what the redraw makes a longer list's slots with
   ui::Label* counter_;
   kit::Button* accept_;
 };

@@ -31,7 +31,7 @@ bool IsInfected(const CharacterStats& m, int part) {
 
 ZVirusPanel::ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void()> changed)
     : game_(game), changed_(std::move(changed)) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   auto& box = parent.Add<ui::Column>("zVirus", kit::kGap, ui::Cross::Start);
   root_ = &box;
   box.SetBackground({kit::colour::kRaised, kit::colour::kDanger, kit::kBorderWidth, kit::kRadius});
@@ -49,30 +49,31 @@ ZVirusPanel::ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void
   box.SetVisible(false);
 }
 
-void ZVirusPanel::Refresh() {
-  InterfaceState& ui = game_.ui;
-  CharacterGroup* group = game_.world.Group(ui.zVirusGroup);
-  const bool forShown = ui.panels.characterCard && group && ui.IsSelected(ui.zVirusGroup) &&
-                        ui.currentSelectedCharacterIndex == ui.zVirusMember && ui.zVirusMember >= 0 &&
-                        ui.zVirusMember < static_cast<int>(group->listOfCharacters.size());
-  if (ui.panels.injectZVirus && !forShown) ui.panels.injectZVirus = false;
-  root_->SetVisible(ui.panels.injectZVirus);
-  if (!ui.panels.injectZVirus) return;
+void ZVirusPanel::Refresh() const {
+  const InterfaceState& ui = game_->ui;
+  const CharacterGroup* group = game_->world.Group(ui.zVirusGroup);
+  // Open only for the member on the card (the game closes it otherwise, before the redraw).
+  const bool shown = ui.panels.injectZVirus && ui.panels.characterCard && group &&
+                     ui.IsSelected(ui.zVirusGroup) && ui.currentSelectedCharacterIndex == ui.zVirusMember &&
+                     ui.zVirusMember >= 0 &&
+                     ui.zVirusMember < static_cast<int>(group->listOfCharacters.size());
+  root_->SetVisible(shown);
+  if (!shown) return;
   const CharacterStats& m = group->listOfCharacters[static_cast<std::size_t>(ui.zVirusMember)];
   for (int p = 0; p < 6; ++p) parts_[static_cast<std::size_t>(p)]->SetVisible(!IsInfected(m, p));
 }
 
 void ZVirusPanel::PressInfectBodyPart(int bodyPart) {
-  InterfaceState& ui = game_.ui;
-  if (CharacterGroup* group = game_.world.Group(ui.zVirusGroup); group && ui.panels.injectZVirus) {
-    InfectCharacter(game_, *group, ui.zVirusMember, bodyPart);
+  InterfaceState& ui = game_->ui;
+  if (CharacterGroup* group = game_->world.Group(ui.zVirusGroup); group && ui.panels.injectZVirus) {
+    InfectCharacter(*game_, *group, ui.zVirusMember, bodyPart);
   }
   CloseInjectZVirusPanel();
 }
 
 void ZVirusPanel::CloseInjectZVirusPanel() {
-  game_.ui.panels.injectZVirus = false;
-  game_.ui.zVirusMember = -1;
+  game_->ui.panels.injectZVirus = false;
+  game_->ui.zVirusMember = -1;
   changed_();
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace ui {
@@ -20,12 +22,12 @@ class ZVirusPanel {
 
   // Shown while an injection waits for its member on the card; closed, the item spent, once the
   // card closes or shows someone else.
-  void Refresh();
+  void Refresh() const;
   void PressInfectBodyPart(int bodyPart);
   void CloseInjectZVirusPanel();
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   std::function<void()> changed_;
   ui::Node* root_;
   std::array<ui::Button*, 6> parts_{};

@@ -52,21 +52,21 @@ CheatsPanel::CheatsPanel(GameManager& game, ui::Node& parent) : game_(game) {
   code_->SetPlaceholder(text::kCodePlaceholder);
   code_->SetMinSize({360, kit::kTouch});
   code_->onSubmit = [this](const std::string& typed) {
-    InputText(game_, typed);
+    InputText(*game_, typed);
     code_->SetText("");
     Refresh();
   };
   box.SetVisible(false);
 
   cheatsButton_ = &parent.Add<kit::IconButton>("cheatsButton", "buttons/options", [this] {
-    PressCheats(game_);
+    PressCheats(*game_);
     SetPanel(kMenu);
   });
   cheatsButton_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad, kit::kPad + 64 + kit::kPad});
   kit::SetTooltip(*cheatsButton_, [] { return std::string(text::kTitle); });
   cheatsButton_->SetVisible(false);
 
-  window_ = &parent.Add<kit::Window>("cheats", text::kTitle, [this] { CloseCheatsPanel(game_); });
+  window_ = &parent.Add<kit::Window>("cheats", text::kTitle, [this] { CloseCheatsPanel(*game_); });
   window_->SetAnchor(ui::Anchor::Center);
   window_->SetMinSize({720, 0});
   BuildMenu();
@@ -87,7 +87,7 @@ ui::Node& CheatsPanel::Page(int number) {
 kit::Button& CheatsPanel::Action(ui::Node& page, const char* name, std::string_view label,
                                  void (*act)(GameManager&)) {
   return page.Add<kit::Button>(name, label, [this, act] {
-    act(game_);
+    act(*game_);
     Refresh();
   });
 }
@@ -124,13 +124,13 @@ void CheatsPanel::BuildItems() {
       if (entry.id == ItemId::None || !InKind(entry.type, k)) continue;
       const ItemId id = entry.id;
       auto& b = grid.Add<ui::Button>(fmt::format("item{}", ToInt(id)), "", [this, id] {
-        SetItem(game_, id);
+        SetItem(*game_, id);
         Refresh();
       });
       b.SetStyle(kit::ButtonStyleFor(kit::ButtonKind::Normal));
       b.SetIcon(ItemPicture(id), {56, 56});
       b.SetMinSize({80, 80});
-      kit::SetTooltip(b, [this, id] { return std::string(CatalogueEntry(id).name.In(game_.language())); });
+      kit::SetTooltip(b, [this, id] { return std::string(CatalogueEntry(id).name.In(game_->language())); });
     }
   }
 }
@@ -139,43 +139,43 @@ void CheatsPanel::BuildWorld() {
   ui::Node& camp = Page(kEncampment);
   Action(camp, "fullStock", text::kFullStock, FullStock);
   instantBuild_ = &camp.Add<kit::Button>("instantBuild", text::kInstantBuildOff, [this] {
-    InstantBuild(game_);
+    InstantBuild(*game_);
     Refresh();
   });
   ui::Node& zombies = Page(kZombies);
   infectAlways_ = &zombies.Add<kit::Button>("infectAlways", text::kInfectAlwaysOff, [this] {
-    InfectAlways(game_);
+    InfectAlways(*game_);
     Refresh();
   });
   Action(zombies, "spawnNearby", text::kSpawnNearby, SpawnNearby);
   Action(zombies, "spawnBrute", text::kSpawnBrute, SpawnBrute);
   ui::Node& events = Page(kEvents);
   alwaysEvents_ = &events.Add<kit::Button>("alwaysEvents", text::kAlwaysEventsOff, [this] {
-    SetAlwaysEvents(game_);
+    SetAlwaysEvents(*game_);
     Refresh();
   });
   for (int level = 0; level <= 3; ++level) {
     events.Add<kit::Button>(fmt::format("rain{}", level), text::kRain[static_cast<std::size_t>(level)],
-                            [this, level] { SetRainLevel(game_, level); });
+                            [this, level] { SetRainLevel(*game_, level); });
   }
   Action(events, "removeFog", text::kRemoveFog, RemoveFogCheat);
 }
 
 void CheatsPanel::SetPanel(int value) {
-  game_.ui.currentCheatPanel = value;
+  game_->ui.currentCheatPanel = value;
   if (value < 0 || value > kEvents) return;
   for (std::size_t p = 0; p < pages_.size(); ++p) pages_[p]->SetVisible(static_cast<int>(p) == value);
   back_->SetVisible(value != kMenu);
 }
 
 void CheatsPanel::SetBack() {
-  const int current = game_.ui.currentCheatPanel;
+  const int current = game_->ui.currentCheatPanel;
   if (current <= kMenu || current > kEvents) return;
   SetPanel(kBackTo[static_cast<std::size_t>(current)]);
 }
 
-void CheatsPanel::Refresh() {
-  const InterfaceState& ui = game_.ui;
+void CheatsPanel::Refresh() const {
+  const InterfaceState& ui = game_->ui;
   if (ui.isCodeFieldShown && !codeBox_->IsVisible()) {
     codeBox_->SetVisible(true);
     code_->BeginEdit();
@@ -186,8 +186,8 @@ void CheatsPanel::Refresh() {
   cheatsButton_->SetVisible(ui.isCheatButtonShown);
   window_->SetVisible(ui.panels.cheats);
   if (!ui.panels.cheats) return;
-  instantBuild_->SetLabel(game_.world.hasInstantBuilding ? text::kInstantBuildOn : text::kInstantBuildOff);
-  alwaysEvents_->SetLabel(game_.world.testForEvents ? text::kAlwaysEventsOn : text::kAlwaysEventsOff);
-  infectAlways_->SetLabel(game_.world.alwaysInfectedSurvivor ? text::kInfectAlwaysOn
-                                                             : text::kInfectAlwaysOff);
+  instantBuild_->SetLabel(game_->world.hasInstantBuilding ? text::kInstantBuildOn : text::kInstantBuildOff);
+  alwaysEvents_->SetLabel(game_->world.testForEvents ? text::kAlwaysEventsOn : text::kAlwaysEventsOff);
+  infectAlways_->SetLabel(game_->world.alwaysInfectedSurvivor ? text::kInfectAlwaysOn
+                                                              : text::kInfectAlwaysOff);
 }

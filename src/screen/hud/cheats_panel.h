@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 namespace kit {
 class Button;
@@ -33,7 +35,7 @@ class CheatsPanel {
   };
 
   CheatsPanel(GameManager& game, ui::Node& parent);
-  void Refresh();
+  void Refresh() const;
   void SetPanel(int value);
   void SetBack();
 
@@ -45,7 +47,7 @@ class CheatsPanel {
   ui::Node& Page(int number);
   kit::Button& Action(ui::Node& page, const char* name, std::string_view label, void (*act)(GameManager&));
 
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node* codeBox_;
   ui::TextField* code_;
   kit::IconButton* cheatsButton_;

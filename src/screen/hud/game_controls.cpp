@@ -23,7 +23,7 @@ GameControls::GameControls(GameManager& game, const LocalizationManager& texts, 
 
 GameControls::~GameControls() = default;
 
-void GameControls::Refresh() {
+void GameControls::Refresh() const {
   buttons_->SetGroupPanelHeight(groupPanel_.Measured().h);
   buttons_->Refresh();
   campMenu_->Refresh();

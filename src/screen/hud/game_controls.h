@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "screen/hud/hud_buttons.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 class CheatsPanel;
@@ -27,11 +28,11 @@ class GameControls {
   ~GameControls();
 
   // Once a frame, after the rules have run.
-  void Refresh();
+  void Refresh() const;
   InformationPanel& Information() { return *information_; }
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   GroupPanel& groupPanel_;
   HudButtons* buttons_;
   std::unique_ptr<group::CampActionMenuPanel> campMenu_;

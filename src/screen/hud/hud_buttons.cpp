@@ -34,17 +34,17 @@ void HudButtons::BuildColumn(const LocalizationManager& texts) {
   column_ = &column;
   auto& members = column.Add<ui::Row>("members", kit::kGap);
   auto& previous = members.Add<kit::IconButton>(
-      "previous", "buttons/arrow_left", [this] { PressPreviousPortrait(game_); }, "C");
+      "previous", "buttons/arrow_left", [this] { PressPreviousPortrait(*game_); }, "C");
   auto& next = members.Add<kit::IconButton>(
-      "next", "buttons/arrow_right", [this] { PressNextPortrait(game_); }, "V");
+      "next", "buttons/arrow_right", [this] { PressNextPortrait(*game_); }, "V");
   small_->Bind(previous, small_tip::kPreviousSurvivor);
   small_->Bind(next, small_tip::kNextSurvivor);
   splitJoin_ = &column.Add<kit::IconButton>(
-      "splitJoin", "buttons/split", [this] { OnPressSplitJoinGroup(game_); }, "Z");
-  tooltips::BindButtonTooltip(*splitJoin_, game_, texts, ButtonTip::SplitJoin);
+      "splitJoin", "buttons/split", [this] { OnPressSplitJoinGroup(*game_); }, "Z");
+  tooltips::BindButtonTooltip(*splitJoin_, *game_, texts, ButtonTip::SplitJoin);
   auto& inventory = column.Add<kit::IconButton>(
-      "inventory", "buttons/inventory", [this] { OnClick_OpenInventory(game_, true); }, "E");
-  tooltips::BindButtonTooltip(inventory, game_, texts, ButtonTip::Inventory);
+      "inventory", "buttons/inventory", [this] { OnClick_OpenInventory(*game_, true); }, "E");
+  tooltips::BindButtonTooltip(inventory, *game_, texts, ButtonTip::Inventory);
 }
 
 void HudButtons::BuildCorner() {
@@ -57,12 +57,14 @@ void HudButtons::BuildCorner() {
   gridState_ = &grid_->Add<ui::Label>("state", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
   gridState_->SetAnchor(ui::Anchor::BottomRight, {2, 6});
   follow_ = &corner.Add<kit::IconButton>("followCamera", "buttons/follow_camera",
-                                         [this] { CameraFollowsGroup(game_); });
+                                         [this] { CameraFollowsGroup(*game_); });
   small_->Bind(*follow_, small_tip::kCameraFollows);
+  followState_ = &follow_->Add<ui::Label>("state", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
+  followState_->SetAnchor(ui::Anchor::BottomRight, {2, 6});
   auto& nextGroup = corner.Add<kit::IconButton>(
-      "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(game_); }, "X");
+      "nextGroup", "buttons/next_group", [this] { SelectNextPlayerGroup(*game_); }, "X");
   small_->Bind(nextGroup, small_tip::kNextGroup);
-  home_ = &corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(game_); });
+  home_ = &corner.Add<kit::IconButton>("home", "buttons/find_home", [this] { SelectHomePoint(*game_); });
   small_->Bind(*home_, small_tip::kHomeCamp);
   information_ = &corner.Add<kit::IconButton>("information", "buttons/quests", [this] {
     if (targets_.openInformation) targets_.openInformation();
@@ -77,19 +79,20 @@ void HudButtons::SetGroupPanelHeight(float height) {
   column_->SetAnchor(ui::Anchor::BottomLeft, {kit::kPad, -(kit::kPad + height + kit::kGap)});
 }
 
-void HudButtons::Refresh() {
-  column_->SetVisible(HasSelectedAPlayerGroup(game_));
-  splitJoin_->SetActive(game_.ui.mapMode == MapMode::SplitJoin);
-  grid_->SetActive(game_.settings.hasGrids);
-  gridState_->SetLiteral(game_.settings.hasGrids ? kGridOn : kGridOff);
-  follow_->SetActive(game_.ui.isFollowCamera);
+void HudButtons::Refresh() const {
+  column_->SetVisible(HasSelectedAPlayerGroup(*game_));
+  splitJoin_->SetActive(game_->ui.mapMode == MapMode::SplitJoin);
+  grid_->SetActive(game_->settings.hasGrids);
+  gridState_->SetLiteral(game_->settings.hasGrids ? kGridOn : kGridOff);
+  follow_->SetActive(game_->ui.isFollowCamera);
+  followState_->SetLiteral(game_->ui.isFollowCamera ? kGridOn : kGridOff);
   // There is a home to find once the camp stands.
-  home_->SetVisible(GetPlayerEncampment(game_.world) != nullptr);
+  home_->SetVisible(GetPlayerEncampment(game_->world) != nullptr);
   // News of a quest: the button's ring flashes until the panel opens.
-  if (game_.ui.questButtonFlashedAt >= 0) {
-    questFlash_.Start(game_.ui.questButtonFlashedAt);
+  if (game_->ui.questButtonFlashedAt >= 0) {
+    questFlash_.Start(game_->ui.questButtonFlashedAt);
   } else {
     questFlash_.Stop();
   }
-  information_->SetRing(questFlash_.At(game_.clock.RealNow().count()));
+  information_->SetRing(questFlash_.At(game_->clock.RealNow().count()));
 }

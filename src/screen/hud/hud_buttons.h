@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/ui/node.h"
+#include "screen/kit/game_ref.h"
 #include "screen/kit/view_effects.h"
 
 struct GameManager;
@@ -34,7 +35,7 @@ class HudButtons final : public ui::Node {
   HudButtons(GameManager& game, const LocalizationManager& texts, HudButtonTargets targets);
   ~HudButtons() override;
 
-  void Refresh();
+  void Refresh() const;
   // The group panel's height, so that the column stands clear above it.
   void SetGroupPanelHeight(float height);
 
@@ -42,7 +43,7 @@ class HudButtons final : public ui::Node {
   void BuildColumn(const LocalizationManager& texts);
   void BuildCorner();
 
-  GameManager& game_;
+  kit::GameRef game_;
   HudButtonTargets targets_;
   std::unique_ptr<tooltips::SmallTooltips> small_;
   ui::Node* column_;
@@ -50,7 +51,8 @@ class HudButtons final : public ui::Node {
   kit::IconButton* grid_;
   ui::Label* gridState_;
   kit::IconButton* follow_;
+  ui::Label* followState_;
   kit::IconButton* home_;
   kit::IconButton* information_;
-  kit::ColorFlash questFlash_;  // the information button's ring while quest news waits
+  mutable kit::ColorFlash questFlash_;  // the information button's ring while quest news waits
 };

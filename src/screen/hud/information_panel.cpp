@@ -99,7 +99,7 @@ InformationPanel::InformationPanel(GameManager& game, const LocalizationManager&
 }
 
 void InformationPanel::BuildObjectives() {
-  const Language language = game_.language();
+  const Language language = game_->language();
   auto& page = window_->Add<ui::Row>("objectivesPage", kit::kPad, ui::Cross::Start);
   pages_[kObjectives] = &page;
   page.SetMinSize({kPageWidth, kPageHeight});
@@ -190,7 +190,7 @@ void InformationPanel::BuildSession() {
   }
 }
 
-void InformationPanel::Click() { game_.cues.Push(cue::Sound{std::string(sound::kClick)}); }
+void InformationPanel::Click() { game_->cues.Push(cue::Sound{std::string(sound::kClick)}); }
 
 void InformationPanel::ShowPage(int page) {
   tabs_->Select(page);
@@ -201,17 +201,17 @@ void InformationPanel::PressExtraInfoButton(int infoToShow) {
   Click();
   // The book stands in the middle of the screen, where the character card and the inventory would
   // lie under it: they close, and opening either closes the book.
-  game_.ui.panels.characterCard = false;
-  game_.ui.panels.groupInventory = false;
-  game_.ui.panels.information = true;
+  game_->ui.panels.characterCard = false;
+  game_->ui.panels.groupInventory = false;
+  game_->ui.panels.information = true;
   window_->SetVisible(true);
-  game_.ui.questButtonFlashedAt = -1;  // the news has been seen
+  game_->ui.questButtonFlashedAt = -1;  // the news has been seen
   if (infoToShow < 0 || infoToShow > 3) return;
   window_->SetTitle(texts_.GetLocalizedValue(fmt::format("extratitle{}", infoToShow + 1)));
   switch (infoToShow) {
     case kObjectives:
       RefreshObjectivesHolder();
-      if (game_.quests.mainQuestSelected != -1) SelectedQuest(game_.quests.mainQuestSelected);
+      if (game_->quests.mainQuestSelected != -1) SelectedQuest(game_->quests.mainQuestSelected);
       break;
     case kGroupsAndPlaces: RefreshGroupsLocationsHolder(); break;
     case kSurvivalBook: RefreshSurvivalBook(); break;
@@ -221,29 +221,29 @@ void InformationPanel::PressExtraInfoButton(int infoToShow) {
 
 void InformationPanel::CloseExtraInfoPanel() {
   Click();
-  game_.ui.panels.information = false;
+  game_->ui.panels.information = false;
   window_->SetVisible(false);
 }
 
-void InformationPanel::Refresh() {
-  if (!game_.ui.panels.information && window_->IsVisible()) window_->SetVisible(false);
+void InformationPanel::Refresh() const {
+  if (!game_->ui.panels.information && window_->IsVisible()) window_->SetVisible(false);
 }
 
 void InformationPanel::RefreshObjectivesHolder() {
   ShowPage(kObjectives);
   details_->SetVisible(false);
   for (int q = 0; q < 2; ++q) {
-    questDone_[static_cast<std::size_t>(q)]->SetVisible(IsQuestDone(game_, q));
-    questEntries_[static_cast<std::size_t>(q)]->SetLabel(quest_text::kQuestNames[q].In(game_.language()));
+    questDone_[static_cast<std::size_t>(q)]->SetVisible(IsQuestDone(*game_, q));
+    questEntries_[static_cast<std::size_t>(q)]->SetLabel(quest_text::kQuestNames[q].In(game_->language()));
   }
 }
 
 void InformationPanel::SelectedQuest(int quest) {
-  ::SelectedQuest(game_, quest);
+  ::SelectedQuest(*game_, quest);
   details_->SetVisible(true);
   for (ObjectiveLine& line : objectives_) line.row->SetVisible(false);
   if (quest != 0 && quest != 1) return;
-  const Language language = game_.language();
+  const Language language = game_->language();
   const auto q = static_cast<std::size_t>(quest);
   for (std::size_t i = 0; i < 2; ++i) {
     questEntries_[i]->SetStyle(EntryStyle(i == q));
@@ -252,7 +252,7 @@ void InformationPanel::SelectedQuest(int quest) {
   questName_->SetText(quest_text::kQuestNames[q].In(language));
   questDescription_->SetText(quest_text::kQuestDescriptions[q].In(language));
   const auto& texts = quest == 0 ? quest_text::kMilitaryObjectives : quest_text::kCivilianObjectives;
-  const QuestObjectives rows = GetQuestObjectives(game_, quest);
+  const QuestObjectives rows = GetQuestObjectives(*game_, quest);
   for (std::size_t k = 0; k < objectives_.size(); ++k) {
     ObjectiveLine& line = objectives_[k];
     line.row->SetVisible(rows.shown[k]);
@@ -269,11 +269,11 @@ InformationPanel::GangRow& InformationPanel::GangRowAt(std::size_t k) {
     auto& row = gangList_->Add<ui::Button>(fmt::format("gang{}", i), "", [this, i] {
       // The camera goes to the gang's home, where a place stands on it.
       const GangRow& at = gangs_[i];
-      auto& groups = game_.world.listOfCharacterGroups;
+      auto& groups = game_->world.listOfCharacterGroups;
       if (at.groupIndex < 0 || at.groupIndex >= static_cast<int>(groups.size())) return;
       const engine::HexPoint home = groups[static_cast<std::size_t>(at.groupIndex)].currentHomePoint;
-      for (const Location& place : game_.world.listOfLocations) {
-        if (place.myHexPoint == home) game_.cues.Push(cue::FocusCamera{home, cue::kLookAtRaise});
+      for (const Location& place : game_->world.listOfLocations) {
+        if (place.myHexPoint == home) game_->cues.Push(cue::FocusCamera{home, cue::kLookAtRaise});
       }
     });
     row.SetMinSize({480, 72});
@@ -306,8 +306,8 @@ InformationPanel::PlaceRow& InformationPanel::PlaceRowAt(std::size_t j) {
     PlaceRow r;
     auto& row = placeList_->Add<ui::Button>(fmt::format("place{}", i), "", [this, i] {
       const int cell = places_[i].cell;
-      if (cell >= 0 && cell < game_.world.grid.Count())
-        game_.cues.Push(cue::FocusCamera{game_.world.grid.PointAt(cell), cue::kLookAtRaise});
+      if (cell >= 0 && cell < game_->world.grid.Count())
+        game_->cues.Push(cue::FocusCamera{game_->world.grid.PointAt(cell), cue::kLookAtRaise});
     });
     row.SetMinSize({480, 64});
     auto& line = row.Add<ui::Row>("line", kit::kGap);
@@ -324,8 +324,8 @@ InformationPanel::PlaceRow& InformationPanel::PlaceRowAt(std::size_t j) {
 
 void InformationPanel::RefreshGroupsLocationsHolder() {
   ShowPage(kGroupsAndPlaces);
-  MapGenerator& world = game_.world;
-  const Language language = game_.language();
+  MapGenerator& world = game_->world;
+  const Language language = game_->language();
   for (GangRow& r : gangs_) r.row->SetVisible(false);
   std::size_t k = 0;
   int index = 0;
@@ -339,7 +339,7 @@ void InformationPanel::RefreshGroupsLocationsHolder() {
     const int reputation = std::clamp(g.currentReputation, 0, 100);
     r.marker->SetAnchor(ui::Anchor::Left, {(ReputationMarkerX(reputation) + kBarHalf) * 2 - 3, 0});
     const Stance stance = StanceOfReputation(g.currentReputation);
-    r.stance->SetText(GetNPCSurvivorStance(game_, stance));
+    r.stance->SetText(GetNPCSurvivorStance(*game_, stance));
     r.stance->SetColor(StanceColor(stance));
     const WalkableNodeCell* home = world.Cell(g.currentHomePoint);
     r.row->SetVisible(home && home->isUncovered);
@@ -396,7 +396,7 @@ void InformationPanel::RefreshWithRuleNumber(int ruleNumber) {
 
 void InformationPanel::RefreshSessionInformation() {
   ShowPage(kSession);
-  const Settings& s = game_.settings;
+  const Settings& s = game_->settings;
   const auto keyed = [this](ui::Label& label, int value, std::array<std::string_view, 3> keys) {
     if (value >= 0 && value < 3)
       label.SetText(texts_.GetLocalizedValue(keys[static_cast<std::size_t>(value)]));

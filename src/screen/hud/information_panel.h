@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 class LocalizationManager;
 namespace kit {
@@ -36,7 +38,7 @@ class InformationPanel {
   void PressSurvivalBookRule(int ruleNumber);
   void SelectedQuest(int quest);
   // Closes the window when the game closed the panel.
-  void Refresh();
+  void Refresh() const;
 
  private:
   struct GangRow {
@@ -74,7 +76,7 @@ class InformationPanel {
   PlaceRow& PlaceRowAt(std::size_t j);
   void Click();
 
-  GameManager& game_;
+  kit::GameRef game_;
   const LocalizationManager& texts_;
   std::unique_ptr<tooltips::SmallTooltips> small_;
   kit::Window* window_;

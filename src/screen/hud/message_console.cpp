@@ -38,10 +38,10 @@ MessageConsole::MessageConsole(GameManager& game, ui::Node& parent) : game_(game
   scroll_ = &window.Add<ui::ScrollView>("lines", ui::Size{kWidth - kit::kTouch - 3 * kit::kGap, kHeight});
   scroll_->SetGrow(1);
   lines_ = &scroll_->Content().Add<ui::Column>("text", 2);
-  SmallIconButton(window, "minimize", "buttons/arrow_down", [this] { OnClick_MinimizeConsole(game_); });
+  SmallIconButton(window, "minimize", "buttons/arrow_down", [this] { OnClick_MinimizeConsole(*game_); });
 
   maximize_ = &SmallIconButton(parent, "console_open", "buttons/arrow_up",
-                               [this] { OnClick_MaximizeConsole(game_); });
+                               [this] { OnClick_MaximizeConsole(*game_); });
 }
 
 void MessageConsole::SetLinesHeight(float height) {
@@ -52,8 +52,8 @@ void MessageConsole::SetLinesHeight(float height) {
   scroll_->ScrollToEnd();
 }
 
-void MessageConsole::Refresh() {
-  const Console& console = game_.console;
+void MessageConsole::Refresh() const {
+  const Console& console = game_->console;
   window_->SetVisible(console.isOpen);
   maximize_->SetVisible(!console.isOpen);
   if (!firstRefresh_ && console.scrollRequests == shownRequests_) return;

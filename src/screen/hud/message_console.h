@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "screen/kit/game_ref.h"
+
 struct GameManager;
 
 namespace ui {
@@ -20,7 +22,7 @@ class MessageConsole {
   MessageConsole(GameManager& game, ui::Node& parent);
 
   // Shows the console's lines and whether it is open; after a new line, the newest in view.
-  void Refresh();
+  void Refresh() const;
   // The height of the lines, kHeight at most and kShortHeight at least, so that the console keeps
   // clear of a panel above it on a small screen.
   void SetLinesHeight(float height);
@@ -31,13 +33,14 @@ class MessageConsole {
   static constexpr float kShortHeight = 72;  // three lines
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node* window_;
   ui::ScrollView* scroll_;
   ui::Column* lines_;
   ui::Button* maximize_;
-  std::vector<ui::Label*> labels_;
-  std::uint64_t shownRequests_ = 0;
-  bool firstRefresh_ = true;
+  // The console's own memory of what it has drawn.
+  mutable std::vector<ui::Label*> labels_;
+  mutable std::uint64_t shownRequests_ = 0;
+  mutable bool firstRefresh_ = true;
   float linesHeight_ = kHeight;
 };

@@ -83,6 +83,7 @@ ui::Skin RoundSkin(engine::Color ring) {
 NotificationBar::NotificationBar(GameManager& game, ui::Node& parent,
                                  std::function<void(engine::HexPoint)> moveCamera)
     : game_(game), moveCamera_(std::move(moveCamera)) {
+  addIcon_ = [this] { AddIcon(); };
   row_ = &parent.Add<ui::Grid>("notifications", kIconsPerRow, kit::kGap);
 }
 
@@ -106,13 +107,13 @@ void NotificationBar::AddIcon() {
   icon.highlight->SetAnchor(ui::Anchor::Center);
   icon.highlight->SetMinSize({kIconSide, kIconSide});
   icon.highlight->SetBackground({std::nullopt, kit::colour::kText, kit::kBorderWidth, kIconSide / 2});
-  button.onEnter = [this, index] { game_.notifications.ShowTooltipInfo(index); };
-  button.onLeave = [this, index] { game_.notifications.HideTooltipInfo(index); };
+  button.onEnter = [this, index] { game_->notifications.ShowTooltipInfo(index); };
+  button.onLeave = [this, index] { game_->notifications.HideTooltipInfo(index); };
   button.onClick = [this, index](ui::PointerButton pressed) {
     Press(index, pressed == ui::PointerButton::Primary);
   };
   kit::SetTooltipRuns(button, [this, index] {
-    const auto& all = game_.notifications.icons;
+    const auto& all = game_->notifications.icons;
     return index < all.size() ? LineRuns(all[index].textOfTooltip) : std::vector<engine::TextRun>{};
   });
   icons_.push_back(icon);
@@ -120,7 +121,7 @@ void NotificationBar::AddIcon() {
 
 void NotificationBar::Press(std::size_t index, bool primary) {
   // Dismissing goes through the pool, so the icon's highlight goes with it.
-  const engine::HexPoint cell = PressNotification(game_, index);
+  const engine::HexPoint cell = PressNotification(*game_, index);
   if (primary && moveCamera_) moveCamera_(cell);
 }
 
@@ -131,16 +132,16 @@ std::string NotificationBar::PictureOf(const Notification& notification) const {
                                      ? kFirearmPicture
                                      : notification.indexOfFaceToShow);
     case NotificationKind::NewLocation: {
-      const Location* place = game_.world.listOfLocations.Find(notification.involvedCharacter.location);
+      const Location* place = game_->world.listOfLocations.Find(notification.involvedCharacter.location);
       return PlaceKindPicture(place ? place->typeOfLocation : LocationKind::City);
     }
     default: return NotificationPicture(PictureIndexOf(notification.notificationNumber));
   }
 }
 
-void NotificationBar::Refresh() {
-  const auto& all = game_.notifications.icons;
-  while (icons_.size() < all.size()) AddIcon();
+void NotificationBar::Refresh() const {
+  const auto& all = game_->notifications.icons;
+  while (icons_.size() < all.size()) addIcon_();
   for (std::size_t i = 0; i < icons_.size(); ++i) {
     const Icon& icon = icons_[i];
     const bool shown = i < all.size() && all[i].isActivated;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/hex/hex_point.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 struct Notification;
@@ -27,7 +28,7 @@ class NotificationBar {
   // `moveCamera` centres the map on a cell.
   NotificationBar(GameManager& game, ui::Node& parent, std::function<void(engine::HexPoint)> moveCamera);
 
-  void Refresh();
+  void Refresh() const;
 
  private:
   struct Icon {
@@ -41,8 +42,9 @@ class NotificationBar {
   void Press(std::size_t index, bool primary);
   std::string PictureOf(const Notification& notification) const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::function<void(engine::HexPoint)> moveCamera_;
   ui::Grid* row_;
   std::vector<Icon> icons_;
+  std::function<void()> addIcon_;  // what the redraw makes another icon with
 };

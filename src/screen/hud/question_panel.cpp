@@ -19,20 +19,20 @@ QuestionPanel::QuestionPanel(GameManager& game) : game_(game) {
   question_->SetWrap(true);
   auto& buttons = body.Add<ui::Row>("", kit::kPad);
   buttons.SetMainAlign(engine::Align::End);
-  no_ = &buttons.Add<kit::Button>("no", "", [this] { OnClick_QuestionPanelNo(game_); });
+  no_ = &buttons.Add<kit::Button>("no", "", [this] { OnClick_QuestionPanelNo(*game_); });
   yes_ = &buttons.Add<kit::Button>("yes", "", kit::ButtonKind::Main,
-                                   [this] { OnClick_QuestionPanelYes(game_); });
+                                   [this] { OnClick_QuestionPanelYes(*game_); });
   no_->SetMinSize({160, kit::kTouch});
   yes_->SetMinSize({160, kit::kTouch});
 }
 
-void QuestionPanel::Refresh() {
-  SetVisible(game_.ui.panels.question);
-  if (!game_.ui.panels.question) return;
-  const Language language = game_.language();
+void QuestionPanel::Refresh() const {
+  self_->SetVisible(game_->ui.panels.question);
+  if (!game_->ui.panels.question) return;
+  const Language language = game_->language();
   window_->SetTitle(kQuestionTitle.In(language));
   // A type outside the table leaves the text as it was.
-  if (const Text* text = QuestionText(game_.ui.questionType)) question_->SetText(text->In(language));
+  if (const Text* text = QuestionText(game_->ui.questionType)) question_->SetText(text->In(language));
   static_cast<kit::Button*>(yes_)->SetLabel(kYes.In(language));
   static_cast<kit::Button*>(no_)->SetLabel(kNo.In(language));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/node.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 namespace kit {
@@ -15,12 +16,13 @@ class Label;
 class QuestionPanel final : public ui::Node {
  public:
   QuestionPanel(GameManager& game);
-  void Refresh();
+  void Refresh() const;
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   kit::Window* window_;
   ui::Label* question_;
   ui::Node* yes_;
   ui::Node* no_;
+  ui::Node* const self_ = this;  // the panel's own widget, which its redraw lays out
 };

@@ -41,13 +41,13 @@ TurnHud::TurnHud(GameManager& game)
   dayIcon_->SetAspect(1);
   day_ = &dayBox.Add<ui::Label>("label", "", kit::Title(kit::colour::kText, kit::kTitleText + 4));
   // By day the sun says nothing; at night the moon tells what the dark costs.
-  tips_->Bind(*dayIcon_, [this] { return IsNightTime(game_) ? tip::kNight : -1; });
+  tips_->Bind(*dayIcon_, [this] { return IsNightTime(*game_) ? tip::kNight : -1; });
   rainIcon_ = &dayBox.Add<ui::Image>("rain", std::string(kRainPictures[0]), ui::Size{40, 40});
   rainIcon_->SetAspect(1);
   rainIcon_->SetVisible(false);
   tips_->Bind(*rainIcon_, tip::kRain);
 
-  nextTurn_ = &Add<kit::Button>("nextTurn", "", kit::ButtonKind::Main, [this] { ClickOn_NextTurn(game_); });
+  nextTurn_ = &Add<kit::Button>("nextTurn", "", kit::ButtonKind::Main, [this] { ClickOn_NextTurn(*game_); });
   nextTurn_->GetLabel().SetStyle(kit::Title(kit::colour::kInk, kit::kBigText + 4));
   nextTurn_->SetMinSize({kNextTurnWidth, kNextTurnHeight});
   nextTurn_->SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -kit::kPad});
@@ -64,24 +64,24 @@ TurnHud::TurnHud(GameManager& game)
 
 TurnHud::~TurnHud() = default;
 
-void TurnHud::Refresh() {
-  const Language language = game_.language();
-  const int turn = game_.world.turnCounter;
-  const bool night = IsNightTime(game_);
+void TurnHud::Refresh() const {
+  const Language language = game_->language();
+  const int turn = game_->world.turnCounter;
+  const bool night = IsNightTime(*game_);
   dayIcon_->SetPicture(night ? "hud/night" : "hud/day");
-  const RainView& rain = game_.world.weather.view;
+  const RainView& rain = game_->world.weather.view;
   rainIcon_->SetVisible(rain.iconShown);
   if (rain.iconShown) rainIcon_->SetPicture(std::string(kRainPictures[RainView::Slot(rain.iconLevel)]));
   day_->SetText(DayLabel(language, turn / kTurnsPerDay));
   nextTurn_->SetLabel(kNextTurn.In(language));
   nextTurn_->SetSubtitle(TurnLabel(language, turn));
-  nextTurn_->SetVisible(game_.ui.isNextTurnButtonShown);
-  const bool running = game_.ui.isTurnRunning && !game_.ui.isNextTurnButtonShown;
+  nextTurn_->SetVisible(game_->ui.isNextTurnButtonShown);
+  const bool running = game_->ui.isTurnRunning && !game_->ui.isNextTurnButtonShown;
   turning_->SetVisible(running);
   turning_->SetRotation(
-      kit::TurningDegrees(turningShown_.Update(running, game_.clock.RealNow().count()), kTurningSeconds));
-  nextTurn_->SetEnabled(game_.ui.walkingGroups == 0);  // the protector while a group walks
-  countdown_->SetVisible(game_.ui.isCampCountdownShown);
-  if (game_.ui.isCampCountdownShown)
-    countdown_->SetText(CampCountdownLine(language, game_.ui.campCountdownTurnsLeft));
+      kit::TurningDegrees(turningShown_.Update(running, game_->clock.RealNow().count()), kTurningSeconds));
+  nextTurn_->SetEnabled(game_->ui.walkingGroups == 0);  // the protector while a group walks
+  countdown_->SetVisible(game_->ui.isCampCountdownShown);
+  if (game_->ui.isCampCountdownShown)
+    countdown_->SetText(CampCountdownLine(language, game_->ui.campCountdownTurnsLeft));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/ui/node.h"
+#include "screen/kit/game_ref.h"
 #include "screen/kit/view_effects.h"
 
 struct GameManager;
@@ -29,18 +30,18 @@ class TurnHud final : public ui::Node {
   TurnHud(GameManager& game);
   ~TurnHud() override;
 
-  void Refresh();
+  void Refresh() const;
   kit::Button& NextTurn() { return *nextTurn_; }
 
  private:
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node* dayBox_;
   ui::Image* dayIcon_;
   ui::Image* rainIcon_;
   ui::Label* day_;
   kit::Button* nextTurn_;
   ui::Image* turning_;
-  kit::ShownTimer turningShown_;
+  mutable kit::ShownTimer turningShown_;
   ui::Label* countdown_;
   std::unique_ptr<tooltips::TooltipScript> tips_;
 };

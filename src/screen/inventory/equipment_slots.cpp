@@ -62,20 +62,27 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
       const auto& worn = EquipmentIn(*member, static_cast<EquipSlot>(slot.Index()));
       if (!worn) return;  // an empty slot has no tooltip
       ItemTooltipContent content;
-      if (game_.ui.panels.groupInventory && game_.ui.panels.characterCard) content.hint = ItemHint::Unequip;
-      BuildItemTooltip(into, game_.language(), *worn, content);
+      if (game_->ui.panels.groupInventory && game_->ui.panels.characterCard) content.hint = ItemHint::Unequip;
+      BuildItemTooltip(into, game_->language(), *worn, content);
     });
   }
 }
 
-CharacterStats* EquipmentSlots::Member() {
-  CharacterGroup* group = InventoryGroup(game_);
-  const int index = game_.ui.currentSelectedCharacterIndex;
+const CharacterStats* EquipmentSlots::Member() const {
+  const CharacterGroup* group = InventoryGroup(*game_);
+  const int index = game_->ui.currentSelectedCharacterIndex;
   if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return nullptr;
   return &group->listOfCharacters[static_cast<std::size_t>(index)];
 }
 
-void EquipmentSlots::Refresh() {
+CharacterStats* EquipmentSlots::Member() {
+  CharacterGroup* group = InventoryGroup(*game_);
+  const int index = game_->ui.currentSelectedCharacterIndex;
+  if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return nullptr;
+  return &group->listOfCharacters[static_cast<std::size_t>(index)];
+}
+
+void EquipmentSlots::Refresh() const {
   const CharacterStats* member = Member();
   for (int i = 0; i < kEquipSlotCount; ++i) {
     const std::optional<Item>* worn = member ? &EquipmentIn(*member, static_cast<EquipSlot>(i)) : nullptr;
@@ -85,25 +92,25 @@ void EquipmentSlots::Refresh() {
 }
 
 void EquipmentSlots::PressSlot(ItemSlot& slot) {
-  CharacterGroup* group = InventoryGroup(game_);
-  const InterfaceState& ui = game_.ui;
+  CharacterGroup* group = InventoryGroup(*game_);
+  const InterfaceState& ui = game_->ui;
   if (group && ui.panels.groupInventory && ui.panels.characterCard && !ui.isDisposeModeOn) {
-    UnequipItem(game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
+    UnequipItem(*game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
   }
-  OnClick_OpenInventory(game_, false);
-  ShowAndRefreshCharacterGroupInfo(game_);
+  OnClick_OpenInventory(*game_, false);
+  ShowAndRefreshCharacterGroupInfo(*game_);
   changed_();
 }
 
 void EquipmentSlots::DropOn(ItemSlot& target, ui::Node& source) {
   const auto* from = dynamic_cast<ItemSlot*>(&source);
-  CharacterGroup* group = InventoryGroup(game_);
+  CharacterGroup* group = InventoryGroup(*game_);
   // A drop changes nothing but the redraw where the item does not fit the slot.
   if (from && from->IsGhosted() && group) {
-    EquipItem(game_, *group, game_.ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(target.Index()),
+    EquipItem(*game_, *group, game_->ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(target.Index()),
               from->Index());
   }
-  ShowAndRefreshCharacterGroupInfo(game_);
+  ShowAndRefreshCharacterGroupInfo(*game_);
   changed_();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "rules/survivors/equipment.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 
@@ -22,7 +23,7 @@ class EquipmentSlots {
   // `changed` runs after anything here changed the group, so that every panel redraws.
   EquipmentSlots(GameManager& game, ui::Node& parent, std::function<void()> changed);
 
-  void Refresh();
+  void Refresh() const;
   ItemSlot& Slot(EquipSlot slot) { return *slots_[static_cast<std::size_t>(slot)]; }
   ui::Node& Root() { return *root_; }
 
@@ -30,8 +31,9 @@ class EquipmentSlots {
   void PressSlot(ItemSlot& slot);
   void DropOn(ItemSlot& target, ui::Node& source);
   CharacterStats* Member();
+  const CharacterStats* Member() const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::function<void()> changed_;
   ui::Node* root_;
   std::array<ItemSlot*, kEquipSlotCount> slots_{};

@@ -44,15 +44,16 @@ InventoryPanel::~InventoryPanel() = default;
 
 InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& texts, ui::Node& parent)
     : game_(game), texts_(texts), tips_(std::make_unique<tooltips::TooltipScript>(game, &texts)) {
+  makeSlot_ = [this](int position) { Slot(position); };
   window_ = &parent.Add<kit::Window>("inventory", card_text::kGroupInventory.In(game.language()), [this] {
-    OnClick_CloseInventory(game_);
+    OnClick_CloseInventory(*game_);
     Refresh();
   });
   grid_ = &window_->Add<ui::Grid>("slots", kColumns, kit::kGap);
 
   auto& buttons = window_->Add<ui::Row>("buttons", kit::kGap);
   auto& sort = buttons.Add<kit::Button>("sort", texts.GetLocalizedValue("sortby"), [this] {
-    const int applied = SortItemsButton(game_);
+    const int applied = SortItemsButton(*game_);
     sortShown_ = applied;
     sort_->SetIcon(ItemPicture(kSortPictures[static_cast<std::size_t>(applied)]));
     Refresh();
@@ -62,21 +63,21 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
   // The sort orders follow the item categories, so the picture's kind names its category.
   tips_->Bind(sort, [this] { return tip::kMeleeWeapons + sortShown_; });
   dispose_ = &buttons.Add<kit::Button>("dispose", texts.GetLocalizedValue("disposeMode"), [this] {
-    game_.ui.isDisposeModeOn = !game_.ui.isDisposeModeOn;
+    game_->ui.isDisposeModeOn = !game_->ui.isDisposeModeOn;
     Refresh();
   });
   remove_ = &buttons.Add<kit::Button>("remove", texts.GetLocalizedValue("removeItems"),
                                       kit::ButtonKind::Danger, [this] {
-                                        game_.ui.isRemovalBoxShown = true;
-                                        game_.ui.isDisposeModeOn = false;
+                                        game_->ui.isRemovalBoxShown = true;
+                                        game_->ui.isDisposeModeOn = false;
                                         Refresh();
                                       });
   tips_->Bind(*remove_, tip::kRemoveItems);
   offer_ = &buttons.Add<kit::Button>(
       "offer", texts.GetLocalizedValue("offerItems"), kit::ButtonKind::Main, [this] {
         // A copy: the gift clears the selection it reads.
-        const std::vector<int> picked = game_.ui.indexOfItemsSelectedToThrowAway;
-        PressOfferSelectedItems(game_, picked);
+        const std::vector<int> picked = game_->ui.indexOfItemsSelectedToThrowAway;
+        PressOfferSelectedItems(*game_, picked);
         AfterChange();
       });
 
@@ -85,13 +86,13 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
   box.Add<ui::Label>("question", texts.GetLocalizedValue("removeItemsQuestion"), kit::Body()).SetWrap(true);
   auto& answers = box.Add<ui::Row>("answers", kit::kGap);
   answers.Add<kit::Button>("yes", texts.GetLocalizedValue("Yes"), kit::ButtonKind::Danger, [this] {
-    if (CharacterGroup* group = InventoryGroup(game_)) ThrowAwaySelectedItems(game_, *group);
-    OnClick_OpenInventory(game_, false);
+    if (CharacterGroup* group = InventoryGroup(*game_)) ThrowAwaySelectedItems(*game_, *group);
+    OnClick_OpenInventory(*game_, false);
     AfterChange();
   });
   answers.Add<kit::Button>("no", texts.GetLocalizedValue("No"), [this] {
-    game_.cues.Push(cue::Sound{std::string(sound::kClick)});
-    DeselectAnyInventoryItem(game_);
+    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
+    DeselectAnyInventoryItem(*game_);
     Refresh();
   });
 }
@@ -105,9 +106,9 @@ ItemSlot& InventoryPanel::Slot(int position) {
       PressSlot(slot, button == engine::PointerButton::Secondary);
     };
     slot.onDragBegin = [this, &slot] {
-      const CharacterGroup* group = InventoryGroup(game_);
+      const CharacterGroup* group = InventoryGroup(*game_);
       if (group && slot.Index() < static_cast<int>(group->itemsInInventory.size()) &&
-          MayDragInventoryItems(game_))
+          MayDragInventoryItems(*game_))
         slot.BeginGhost();
     };
     // Whatever happened, the slot shows what the model holds once the drag is over.
@@ -117,38 +118,38 @@ ItemSlot& InventoryPanel::Slot(int position) {
     };
     slot.onDrop = [this, &slot](ui::Node& source) { DropOn(slot, source); };
     slot.SetTooltip([this, &slot](ui::Node& into) {
-      const CharacterGroup* group = InventoryGroup(game_);
+      const CharacterGroup* group = InventoryGroup(*game_);
       if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return;
       const Item& item = group->itemsInInventory[static_cast<std::size_t>(slot.Index())];
-      BuildItemTooltip(into, game_.language(), item,
-                       InventoryItemTooltip(item, game_.ui.panels.characterCard));
+      BuildItemTooltip(into, game_->language(), item,
+                       InventoryItemTooltip(item, game_->ui.panels.characterCard));
     });
   }
   return *slots_[static_cast<std::size_t>(position)];
 }
 
-void InventoryPanel::Refresh() {
-  const CharacterGroup* group = InventoryGroup(game_);
-  const bool shown = group && game_.ui.panels.groupInventory;
+void InventoryPanel::Refresh() const {
+  const CharacterGroup* group = InventoryGroup(*game_);
+  const bool shown = group && game_->ui.panels.groupInventory;
   window_->SetVisible(shown);
   if (equipment_) equipment_->Refresh();
   if (!shown) return;
   window_->SetCounter(GetCarryValuesFormattedString(*group));
   dispose_->SetStyle(
-      kit::ButtonStyleFor(game_.ui.isDisposeModeOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
-  const bool picked = !game_.ui.indexOfItemsSelectedToThrowAway.empty();
+      kit::ButtonStyleFor(game_->ui.isDisposeModeOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  const bool picked = !game_->ui.indexOfItemsSelectedToThrowAway.empty();
   remove_->SetVisible(picked);
-  offer_->SetVisible(picked && game_.ui.panels.talk);
-  removalBox_->SetVisible(game_.ui.isRemovalBoxShown);
+  offer_->SetVisible(picked && game_->ui.panels.talk);
+  removalBox_->SetVisible(game_->ui.isRemovalBoxShown);
   RefreshSlots();
 }
 
-void InventoryPanel::RefreshSlots() {
-  const CharacterGroup& group = *InventoryGroup(game_);
+void InventoryPanel::RefreshSlots() const {
+  const CharacterGroup& group = *InventoryGroup(*game_);
   const int capacity = group.GetMaxCarryValue();
   const int dead = GetCarryValueOfTheDead(group);
   const int count = static_cast<int>(group.itemsInInventory.size());
-  if (capacity > 0) Slot(capacity - 1);
+  if (capacity > 0) makeSlot_(capacity - 1);
   for (int i = 0; i < SlotCount(); ++i) {
     ItemSlot& slot = *slots_[static_cast<std::size_t>(i)];
     slot.SetVisible(i < capacity);
@@ -156,30 +157,30 @@ void InventoryPanel::RefreshSlots() {
         slot, i < count ? &group.itemsInInventory[static_cast<std::size_t>(i)] : nullptr,
         SlotCounts::AmmoShots);
     slot.SetDeadMarks(dead > 0 && i >= capacity - dead);
-    slot.SetSelected(IsItemSelected(game_, i));
+    slot.SetSelected(IsItemSelected(*game_, i));
   }
 }
 
 // After an action on the items the group panel is redrawn, with what that does to the game
 // (the throwable chosen again, the automatic next turn).
 void InventoryPanel::AfterChange() {
-  ShowAndRefreshCharacterGroupInfo(game_);
+  ShowAndRefreshCharacterGroupInfo(*game_);
   Refresh();
   if (changed_) changed_();
 }
 
 bool InventoryPanel::ActOnCard(ItemSlot& slot) {
-  CharacterGroup* group = InventoryGroup(game_);
+  CharacterGroup* group = InventoryGroup(*game_);
   if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return true;
   // Alt puts a weapon in the alternative slot.
-  return PressItemForCardMember(game_, *group, slot.Index(), game_.ui.pressKeys.leftAlt);
+  return PressItemForCardMember(*game_, *group, slot.Index(), game_->ui.pressKeys.leftAlt);
 }
 
 void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
-  InterfaceState& ui = game_.ui;
-  CharacterGroup* group = InventoryGroup(game_);
+  InterfaceState& ui = game_->ui;
+  CharacterGroup* group = InventoryGroup(*game_);
   if (!group) return;
-  const engine::Seconds now = game_.clock.RealNow();
+  const engine::Seconds now = game_->clock.RealNow();
   const bool doubleTap = !right && lastTapped_ == &slot && now - lastTap_ < kDoubleTap;
   lastTapped_ = &slot;
   lastTap_ = now;
@@ -192,7 +193,7 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
     lastTapped_ = nullptr;  // a second tap that acted on the card is no double tap
   } else if (right && !control) {
     if (!holdsItem) return;
-    SelectItemOnInventory(game_, *group, p, true);
+    SelectItemOnInventory(*game_, *group, p, true);
     ui.isRemovalBoxShown = true;
     Refresh();
     return;
@@ -202,26 +203,26 @@ void InventoryPanel::PressSlot(ItemSlot& slot, bool right) {
     DivideAmmo(*group, p);
   } else if ((ui.isDisposeModeOn || ui.panels.talk) && holdsItem) {
     // Picking does not redraw through the opening, so dispose mode survives it.
-    SelectItemOnInventory(game_, *group, p, false);
+    SelectItemOnInventory(*game_, *group, p, false);
     Refresh();
     return;
   }
-  OnClick_OpenInventory(game_, false);
+  OnClick_OpenInventory(*game_, false);
   AfterChange();
 }
 
 void InventoryPanel::DropOn(ItemSlot& target, ui::Node& source) {
   const auto* from = dynamic_cast<ItemSlot*>(&source);
-  CharacterGroup* group = InventoryGroup(game_);
+  CharacterGroup* group = InventoryGroup(*game_);
   if (from && from->IsGhosted() && group) {
     if (from->IsEquipment()) {
-      UnequipItem(game_, *group, game_.ui.currentSelectedCharacterIndex,
+      UnequipItem(*game_, *group, game_->ui.currentSelectedCharacterIndex,
                   static_cast<EquipSlot>(from->Index()));
     } else {
       MoveItemOnto(*group, from->Index(), target.Index());
     }
   }
-  OnClick_OpenInventory(game_, false);
+  OnClick_OpenInventory(*game_, false);
   AfterChange();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/time/clock.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 class LocalizationManager;
@@ -43,7 +44,7 @@ class InventoryPanel {
   // Runs after the panel changed the group, so that the group panel and the card redraw too.
   void SetOnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
   // Shows the panel while the interface state says it is open, and copies the group's items.
-  void Refresh();
+  void Refresh() const;
 
   kit::Window& Window() { return *window_; }
   ItemSlot& Slot(int position);  // "slot<position>", made when first needed
@@ -55,9 +56,9 @@ class InventoryPanel {
   bool ActOnCard(ItemSlot& slot);
   void DropOn(ItemSlot& target, ui::Node& source);
   void AfterChange();
-  void RefreshSlots();
+  void RefreshSlots() const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   const LocalizationManager& texts_;
   kit::Window* window_;
   ui::Grid* grid_;
@@ -66,7 +67,8 @@ class InventoryPanel {
   kit::Button* remove_;
   kit::Button* offer_;
   ui::Node* removalBox_;
-  std::vector<ItemSlot*> slots_;  // the pool only grows; a slot is never destroyed
+  std::vector<ItemSlot*> slots_;       // the pool only grows; a slot is never destroyed
+  std::function<void(int)> makeSlot_;  // what the redraw makes slots with, up to a position
   EquipmentSlots* equipment_ = nullptr;
   std::function<void()> changed_;
   ItemSlot* lastTapped_ = nullptr;

@@ -24,7 +24,7 @@ std::string CellPointer::MarkerPicture(PointerMarkerKind marker) {
 }
 
 void CellPointer::Update(double seconds, const PointerFrame& frame) {
-  InterfaceState& ui = game_.ui;
+  InterfaceState& ui = game_->ui;
   if (frame.cell != outlined_) {
     // The pointer left the cell: a press begun there no longer counts.
     pressedOn_.reset();
@@ -39,7 +39,7 @@ void CellPointer::Update(double seconds, const PointerFrame& frame) {
   ui.isSwiping = frame.swiping;
   if (frame.overInterface || frame.swiping) {
     pressedOn_.reset();
-    HideAllAvailableMovePoints(game_.world);
+    HideAllAvailableMovePoints(game_->world);
     ResetPointer();
     return;
   }
@@ -48,7 +48,7 @@ void CellPointer::Update(double seconds, const PointerFrame& frame) {
   Hover(p);
   if (frame.released) {
     ui.timeMouseDown = 0;
-    HideAllAvailableMovePoints(game_.world);
+    HideAllAvailableMovePoints(game_->world);
   }
   if (frame.pressed) pressedOn_ = p;
   if (frame.held) ui.timeMouseDown += static_cast<float>(seconds);
@@ -56,12 +56,12 @@ void CellPointer::Update(double seconds, const PointerFrame& frame) {
 }
 
 void CellPointer::Hover(engine::HexPoint p) {
-  CharacterGroup* selected = game_.world.Group(game_.ui.selectedGroup);
+  CharacterGroup* selected = game_->world.Group(game_->ui.selectedGroup);
   if (!selected) {
     ResetPointer();
     return;
   }
-  const PointerMarker marker = PointerMarkerForCell(game_, selected, p);
+  const PointerMarker marker = PointerMarkerForCell(*game_, selected, p);
   switch (marker.marker) {
     case PointerMarkerKind::Reset: ResetPointer(); break;
     case PointerMarkerKind::Keep: break;
@@ -70,32 +70,32 @@ void CellPointer::Hover(engine::HexPoint p) {
       attackTint_ = marker.attackTint;
       break;
   }
-  CharacterGroup* target = ReturnCharacterGroupIn(game_.world, p);
+  CharacterGroup* target = ReturnCharacterGroupIn(game_->world, p);
   switch (marker.preview) {
     case AttackPreviewCall::Leave: break;
-    case AttackPreviewCall::Hide: HideAllCharactersThatCanAttackSignal(game_); break;
+    case AttackPreviewCall::Hide: HideAllCharactersThatCanAttackSignal(*game_); break;
     case AttackPreviewCall::Near:
     case AttackPreviewCall::Ranged:
       if (target)
-        SetCharactersThatCanAttack(game_, marker.preview == AttackPreviewCall::Near, *selected, *target);
+        SetCharactersThatCanAttack(*game_, marker.preview == AttackPreviewCall::Near, *selected, *target);
       break;
   }
-  HideAllAvailableMovePoints(game_.world);
-  if (marker.showPath) ShowAvailableMovesTo(game_, *selected, p, selected->isInsideCar);
+  HideAllAvailableMovePoints(game_->world);
+  if (marker.showPath) ShowAvailableMovesTo(*game_, *selected, p, selected->isInsideCar);
 }
 
 bool CellPointer::ReleasesCount() const {
-  if (game_.ui.panels.AnyBlocking()) return false;
-  if (game_.ui.isNextTurnButtonShown) return true;
+  if (game_->ui.panels.AnyBlocking()) return false;
+  if (game_->ui.isNextTurnButtonShown) return true;
   for (const int box : kTutorialBoxesTakingReleases) {
-    if (game_.ui.tutorial.boxShown == box) return true;
+    if (game_->ui.tutorial.boxShown == box) return true;
   }
   return false;
 }
 
 void CellPointer::Release(engine::HexPoint p) {
-  CharacterGroup* selected = game_.world.Group(game_.ui.selectedGroup);
-  GiveCellOrder(game_, selected, OrderForCellRelease(game_, selected, p));
+  CharacterGroup* selected = game_->world.Group(game_->ui.selectedGroup);
+  GiveCellOrder(*game_, selected, OrderForCellRelease(*game_, selected, p));
 }
 
 void CellPointer::ResetPointer() {

@@ -9,6 +9,7 @@
 
 #include "engine/hex/hex_point.h"
 #include "rules/turns/cell_orders.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 
@@ -40,7 +41,7 @@ class CellPointer {
   void ResetPointer();
   bool ReleasesCount() const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::optional<engine::HexPoint> outlined_;
   std::optional<engine::HexPoint> pressedOn_;
   std::optional<PointerMarkerKind> marker_;

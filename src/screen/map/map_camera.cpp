@@ -22,7 +22,7 @@ void MapCamera::OnSwipe(engine::Vec2 movement, float seconds) {
   target_.x -= movement.x * Speed() * seconds;
   target_.y += movement.y * Speed() * seconds;
   isSwiping_ = true;
-  game_.ui.isSwiping = true;
+  game_->ui.isSwiping = true;
 }
 
 // A drag that ends over the interface or off the map must not leave the player without a
@@ -31,7 +31,7 @@ void MapCamera::OnDragEnd() { OnSwipeEnd(); }
 
 void MapCamera::OnSwipeEnd() {
   isSwiping_ = false;
-  game_.ui.isSwiping = false;
+  game_->ui.isSwiping = false;
   if (showPointer_) showPointer_(true);
 }
 
@@ -45,7 +45,7 @@ void MapCamera::HandleZoom(float deltaPinch, float seconds) {
 
 void MapCamera::Update(float horizontal, float vertical, float seconds) {
   // Keys that type a name or a code neither pan the map nor pull it back this frame.
-  if (!IsTypingText(game_)) {
+  if (!IsTypingText(*game_)) {
     target_.x += horizontal * Speed() * kKeyPanFactor * seconds;
     target_.y += vertical * Speed() * kKeyPanFactor * seconds;
     KeepInBounds();
@@ -55,7 +55,7 @@ void MapCamera::Update(float horizontal, float vertical, float seconds) {
 
 void MapCamera::KeepInBounds() {
   const float s = view_.zoom, m = kBoundsMargin;
-  const auto w = static_cast<float>(game_.world.width);
+  const auto w = static_cast<float>(game_->world.width);
   const float xLow = s - m - engine::kHexCellWidth * w, xHigh = m - s + engine::kHexCellWidth * w;
   const float yLow = s - m - kBoundsPerRow * w, yHigh = m - s + kBoundsPerRow * w;
   if (target_.x < xLow) target_.x += (xLow - target_.x) * 0.5f;
@@ -66,8 +66,8 @@ void MapCamera::KeepInBounds() {
 
 void MapCamera::Follow(float seconds) {
   engine::Vec2 goal = target_;
-  const CharacterGroup* selected = game_.world.Group(game_.ui.selectedGroup);
-  const bool following = game_.ui.isFollowCamera && selected && selected->IsPlayerGroup();
+  const CharacterGroup* selected = game_->world.Group(game_->ui.selectedGroup);
+  const bool following = game_->ui.isFollowCamera && selected && selected->IsPlayerGroup();
   if (following) {
     const auto at = engine::HexToWorld(selected->currentPositionCell);
     goal = {at.x, at.y};

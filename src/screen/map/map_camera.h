@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/graphics/camera.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 
@@ -61,7 +62,7 @@ class MapCamera {
   float Speed() const { return kSpeed * view_.zoom / kReferenceZoom; }
   void Follow(float seconds);
 
-  GameManager& game_;
+  kit::GameRef game_;
   std::function<void(bool)> showPointer_;
   engine::Camera view_;
   engine::Vec2 target_{};

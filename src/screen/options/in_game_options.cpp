@@ -49,7 +49,7 @@ constexpr std::string_view kAutoFeedKeys[3] = {"autoFeedHungry", "autoFeedVeryHu
 InGameOptions::InGameOptions(GameManager& game, engine::App& app, const LocalizationManager& texts,
                              ui::Node& parent)
     : game_(game), app_(app), texts_(texts) {
-  const Language language = game_.language();
+  const Language language = game_->language();
   window_ = &parent.Add<kit::Window>("options", pause_text::kTitle.In(language),
                                      [this] { PressClosePausePanel(); });
   // Hung from the top, so that the title and the tabs stay where they are on pages of any height.
@@ -60,11 +60,11 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
     if (page == kVideoPage) PressOptionsVideo();
     if (page == kAudioPage) PressOptionsAudio();
   });
-  tooltips::BindButtonTooltip(tabs_->AddTab("settings", texts_.GetLocalizedValue("general")), game_,
+  tooltips::BindButtonTooltip(tabs_->AddTab("settings", texts_.GetLocalizedValue("general")), *game_,
                               ButtonTip::SettingsTab);
-  tooltips::BindButtonTooltip(tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab")), game_,
+  tooltips::BindButtonTooltip(tabs_->AddTab("video", texts_.GetLocalizedValue("videoTab")), *game_,
                               ButtonTip::VideoTab);
-  tooltips::BindButtonTooltip(tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab")), game_,
+  tooltips::BindButtonTooltip(tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab")), *game_,
                               ButtonTip::AudioTab);
   BuildSettings();
   BuildVideo();
@@ -105,7 +105,7 @@ OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std:
 void InGameOptions::BuildSettings() {
   auto& grid = window_->Add<ui::Grid>("settingsPage", 2, kit::kPad);
   settingsHolder_ = &grid;
-  const Language language = game_.language();
+  const Language language = game_->language();
   using namespace pause_text;
   fast_ = AddSwitch(grid, "fast", kFastAnimations.In(language), [this](int v) { PressFastAnimation(v); });
   grids_ = AddSwitch(grid, "grid", kDisplayGrid.In(language), [this](int v) { PressDisplayGrid(v); });
@@ -125,7 +125,7 @@ void InGameOptions::BuildSettings() {
 void InGameOptions::BuildVideo() {
   auto& grid = window_->Add<ui::Grid>("videoPage", 2, kit::kPad);
   videoHolder_ = &grid;
-  const Language language = game_.language();
+  const Language language = game_->language();
   fullScreen_ = AddSwitch(grid, "fullScreen", pause_text::kFullScreen.In(language),
                           [this](int v) { PressFullScreen(v); });
   AddLabel(grid, "resolutionLabel", pause_text::kResolution.In(language));
@@ -150,7 +150,7 @@ void InGameOptions::BuildAudio() {
   soundHolder_ = &grid;
   const auto addVolume = [this, &grid](std::string_view name, const Text& text, ui::Slider*& slider,
                                        ui::Label*& value, std::function<void(float)> change) {
-    AddLabel(grid, std::string(name) + "Label", text.In(game_.language()));
+    AddLabel(grid, std::string(name) + "Label", text.In(game_->language()));
     value = &grid.Add<ui::Label>(std::string(name) + "Value", "", kit::Body());
     value->SetMinSize({64, 0});
     slider = &grid.Add<ui::Slider>(name, 0.0f, 1.0f, 1.0f, std::move(change));
@@ -166,8 +166,8 @@ void InGameOptions::BuildAudio() {
 bool InGameOptions::IsOpen() const { return window_->IsVisible(); }
 
 void InGameOptions::PressPauseButton() {
-  auto& panels = game_.ui.panels;
-  HidePanelTutorialTooltips(game_);
+  auto& panels = game_->ui.panels;
+  HidePanelTutorialTooltips(*game_);
   panels.groupInventory = panels.splitJoin = panels.location = panels.camp = panels.storeAtCamp = false;
   panels.options = true;
   window_->SetVisible(true);
@@ -175,13 +175,13 @@ void InGameOptions::PressPauseButton() {
 }
 
 void InGameOptions::PressClosePausePanel() {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
-  game_.ui.panels.options = false;
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->ui.panels.options = false;
   window_->SetVisible(false);
 }
 
 void InGameOptions::ShowPage(int page) {
-  game_.cues.Push(cue::Sound{std::string(sound::kClick)});
+  game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   tabs_->Select(page);
   settingsHolder_->SetVisible(page == kSettingsPage);
   videoHolder_->SetVisible(page == kVideoPage);
@@ -195,8 +195,8 @@ void InGameOptions::PressOptionsSettings() { ShowPage(kSettingsPage); }
 void InGameOptions::PressOptionsVideo() { ShowPage(kVideoPage); }
 void InGameOptions::PressOptionsAudio() { ShowPage(kAudioPage); }
 
-void InGameOptions::RefreshOptionsSettings() {
-  const Settings& s = game_.settings;
+void InGameOptions::RefreshOptionsSettings() const {
+  const Settings& s = game_->settings;
   Mark(fast_, s.hasFastAnimation);
   Mark(grids_, s.hasGrids);
   Mark(autoStore_, s.hasAutoStore);
@@ -209,8 +209,8 @@ void InGameOptions::RefreshOptionsSettings() {
   }
 }
 
-void InGameOptions::RefreshOptionsVideo() {
-  const Settings& s = game_.settings;
+void InGameOptions::RefreshOptionsVideo() const {
+  const Settings& s = game_->settings;
   Mark(fullScreen_, s.isFullScreen);
   // A choice without a button of its own leaves the marks as they were.
   // The mark follows what the screen is drawn at: a first run in full screen is at the display's own
@@ -222,12 +222,13 @@ void InGameOptions::RefreshOptionsVideo() {
   }
   Mark(vsync_, s.isVSync);
   Mark(grain_, s.hasGrainEffect);
+  scale_->SetRange(kMinScale, options::LargestScale(app_));
   scale_->SetValue(s.uiScale);
-  scaleValue_->SetText(Percent(s.uiScale) + "%");
+  scaleValue_->SetText(Percent(scale_->Value()) + "%");
 }
 
-void InGameOptions::RefreshOptionsAudio() {
-  const Settings& s = game_.settings;
+void InGameOptions::RefreshOptionsAudio() const {
+  const Settings& s = game_->settings;
   soundValue_->SetText(Percent(s.soundFxVolume));
   sound_->SetValue(s.soundFxVolume);
   ambientValue_->SetText(Percent(s.ambientFxVolume));
@@ -238,95 +239,95 @@ void InGameOptions::RefreshOptionsAudio() {
 
 // The on button passes 0 and the off button 1.
 void InGameOptions::SetBool(std::string_view key, bool& field, int value) {
-  options::SetSwitch(field, key, value, game_.store);
+  options::SetSwitch(field, key, value, game_->store);
 }
 
 void InGameOptions::PressFastAnimation(int value) {
-  SetBool(tag::hasFastAnimation, game_.settings.hasFastAnimation, value);
+  SetBool(tag::hasFastAnimation, game_->settings.hasFastAnimation, value);
   PressOptionsSettings();
 }
 
 void InGameOptions::PressDisplayGrid(int value) {
   // The map draws its outlines from the setting; the grid button of the heads-up display reads it too.
-  SetBool(tag::hasGrids, game_.settings.hasGrids, value);
+  SetBool(tag::hasGrids, game_->settings.hasGrids, value);
   PressOptionsSettings();
 }
 
-void InGameOptions::PressShowGrids() { PressDisplayGrid(game_.settings.hasGrids ? 1 : 0); }
+void InGameOptions::PressShowGrids() { PressDisplayGrid(game_->settings.hasGrids ? 1 : 0); }
 
 void InGameOptions::PressAutoStore(int value) {
-  SetBool(tag::hasAutoStore, game_.settings.hasAutoStore, value);
+  SetBool(tag::hasAutoStore, game_->settings.hasAutoStore, value);
   PressOptionsSettings();
 }
 
 void InGameOptions::PressAutoUnequip(int value) {
-  SetBool(tag::hasAutoUnequip, game_.settings.hasAutoUnequip, value);
+  SetBool(tag::hasAutoUnequip, game_->settings.hasAutoUnequip, value);
   PressOptionsSettings();
 }
 
 void InGameOptions::PressAutoNextTurn(int value) {
-  SetBool(tag::hasAutoNextTurn, game_.settings.hasAutoNextTurn, value);
+  SetBool(tag::hasAutoNextTurn, game_->settings.hasAutoNextTurn, value);
   PressOptionsSettings();
 }
 
 void InGameOptions::PressShowTooltips(int value) {
-  SetBool(tag::hasShowTooltips, game_.settings.hasShowTooltips, value);
+  SetBool(tag::hasShowTooltips, game_->settings.hasShowTooltips, value);
   PressOptionsSettings();
 }
 
 void InGameOptions::PressConfirmToScrapOptions(int value) {
-  SetBool(tag::scrapConfirmation, game_.settings.scrapConfirmation, value);
+  SetBool(tag::scrapConfirmation, game_->settings.scrapConfirmation, value);
   PressOptionsSettings();
 }
 
 void InGameOptions::PressTriggerAutoFeed() {
-  int& trigger = game_.settings.autoFeedTrigger;
+  int& trigger = game_->settings.autoFeedTrigger;
   trigger = trigger + 1 >= 3 ? 0 : trigger + 1;
-  if (game_.store) SettingsStore(*game_.store).WriteInt(tag::autoFeedTrigger, trigger);
+  if (game_->store) SettingsStore(*game_->store).WriteInt(tag::autoFeedTrigger, trigger);
   RefreshOptionsSettings();
 }
 
 void InGameOptions::PressFullScreen(int value) {
-  options::SetFullScreen(game_.settings, app_, value, game_.store);
+  options::SetFullScreen(game_->settings, app_, value, game_->store);
   PressOptionsVideo();
 }
 
 void InGameOptions::PressVSync(int value) {
-  options::SetVSync(game_.settings, app_, value, game_.store);
+  options::SetVSync(game_->settings, app_, value, game_->store);
   PressOptionsVideo();
 }
 
 void InGameOptions::PressGrainEffect(int value) {
   // The game screen lays the grain over the map while the setting is on.
-  SetBool(tag::hasGrainEffect, game_.settings.hasGrainEffect, value);
+  SetBool(tag::hasGrainEffect, game_->settings.hasGrainEffect, value);
   PressOptionsVideo();
 }
 
 void InGameOptions::PressResolution(int value) {
-  options::SetResolution(game_.settings, app_, value, game_.store);
+  options::SetResolution(game_->settings, app_, value, game_->store);
   if (const auto size = CameraSizeFor(value); size && setCameraSize_) setCameraSize_(*size);
   PressOptionsVideo();
 }
 
 void InGameOptions::PressUIScaleChangeValue(float value) {
-  options::SetInterfaceScale(game_.settings, app_, value, game_.store);
+  options::SetInterfaceScale(game_->settings, app_, value, game_->store);
   scaleValue_->SetText(Percent(value) + "%");
 }
 
 void InGameOptions::PressSoundChangeValue(float value) {
   soundValue_->SetText(Percent(value));
-  options::SetLevel(game_.settings.soundFxVolume, tag::soundFxVolume, value, game_.store);
+  options::SetLevel(game_->settings.soundFxVolume, tag::soundFxVolume, value, game_->store);
   if (audio_) audio_->SetSoundVolume();
 }
 
 void InGameOptions::PressAmbientChangeValue(float value) {
   ambientValue_->SetText(Percent(value));
-  options::SetLevel(game_.settings.ambientFxVolume, tag::ambientFxVolume, value, game_.store);
+  options::SetLevel(game_->settings.ambientFxVolume, tag::ambientFxVolume, value, game_->store);
   if (audio_) audio_->SetAmbientVolume();
 }
 
 void InGameOptions::PressMusicChangeValue(float value) {
   musicValue_->SetText(Percent(value));
-  options::SetLevel(game_.settings.musicFxVolume, tag::musicFxVolume, value, game_.store);
+  options::SetLevel(game_->settings.musicFxVolume, tag::musicFxVolume, value, game_->store);
   if (audio_) audio_->SetMusicVolume();
 }

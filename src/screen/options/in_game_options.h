@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/node.h"
+#include "screen/kit/game_ref.h"
 #include "screen/options/setting_changes.h"
 
 namespace engine {
@@ -72,9 +73,9 @@ class InGameOptions {
   void PressAmbientChangeValue(float value);
   void PressMusicChangeValue(float value);
 
-  void RefreshOptionsSettings();
-  void RefreshOptionsVideo();
-  void RefreshOptionsAudio();
+  void RefreshOptionsSettings() const;
+  void RefreshOptionsVideo() const;
+  void RefreshOptionsAudio() const;
 
  private:
   void ShowPage(int page);
@@ -86,7 +87,7 @@ class InGameOptions {
   void BuildVideo();
   void BuildAudio();
 
-  GameManager& game_;
+  kit::GameRef game_;
   engine::App& app_;
   const LocalizationManager& texts_;
   ExitActions exit_;

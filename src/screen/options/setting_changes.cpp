@@ -1,5 +1,8 @@
 #include "screen/options/setting_changes.h"
 
+#include <algorithm>
+
+#include "engine/app/app.h"
 #include "model/settings.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
@@ -41,6 +44,8 @@ void SetInterfaceScale(Settings& settings, engine::App& app, float value, engine
   SetLevel(settings.uiScale, settings_tag::uiScale, value, files);
   app.SetInterfaceScale(value);
 }
+
+float LargestScale(const engine::App& app) { return std::clamp(app.FittingScale(), kMinScale, kMaxScale); }
 
 std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100)); }
 

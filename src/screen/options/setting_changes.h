@@ -29,6 +29,9 @@ void SetFullScreen(Settings& settings, engine::App& app, int pressed, engine::St
 void SetResolution(Settings& settings, engine::App& app, int choice, engine::Store* files);
 void SetVSync(Settings& settings, engine::App& app, int pressed, engine::Store* files);
 void SetInterfaceScale(Settings& settings, engine::App& app, float value, engine::Store* files);
+// The top of the scale slider: the scale past which the window would no longer hold the whole
+// interface, within the slider's range, so that every step of the slider changes what is seen.
+float LargestScale(const engine::App& app);
 
 // A volume or a scale as its label shows it: hundredths, cut toward zero.
 std::string Percent(float value);

@@ -63,6 +63,7 @@ constexpr int kFirstBox = 1;
 
 TutorialPanel::TutorialPanel(GameManager& game, const LocalizationManager& texts, ui::Node& interface)
     : game_(game), texts_(texts), interface_(interface) {
+  rebuild_ = [this] { Build(); };
   Build();
 }
 
@@ -71,7 +72,7 @@ TutorialPanel::~TutorialPanel() = default;
 void TutorialPanel::Build() {
   layer_ = &interface_.Add<ui::Node>("tutorial");
   layer_->SetAnchor(ui::Anchor::Fill);
-  covers_ = &layer_->Add<TutorialCovers>("covers", game_, interface_);
+  covers_ = &layer_->Add<TutorialCovers>("covers", *game_, interface_);
   // The basics and the boxes beside or under them keep to the top left, clear of the map's middle
   // where the group stands, of the group panel below and of the inventory and the card.
   auto& top = layer_->Add<ui::Row>("", kit::kGap, ui::Cross::Start);
@@ -83,9 +84,9 @@ void TutorialPanel::Build() {
   AddBox(*layer_, kFirstBox);
   for (int box = kFirstBox + 1; box <= kBoxCount; ++box) AddBox(box < kFirstNarrowBox ? beside : left, box);
   skip_ = &layer_->Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
-                                    [this] { PressSkipTutorialButton(game_); });
+                                    [this] { PressSkipTutorialButton(*game_); });
   skip_->SetAnchor(ui::Anchor::TopLeft, {kit::kPad + kDayCounterWidth + kit::kGap, kit::kPad});
-  tips_ = std::make_unique<TutorialTooltips>(game_, texts_, *layer_);
+  tips_ = std::make_unique<TutorialTooltips>(*game_, texts_, *layer_);
   Refresh();
 }
 
@@ -107,10 +108,10 @@ void TutorialPanel::AddBox(ui::Node& layer, int box) {
     auto& buttons = window.Add<ui::Row>("buttons", kit::kGap);
     if (box == kFirstBox) {
       buttons.Add<kit::Button>("skip", texts_.GetLocalizedValue("skipTutorial"),
-                               [this] { PressSkipTutorial(game_); });
+                               [this] { PressSkipTutorial(*game_); });
     }
     buttons.Add<kit::Button>("continue", texts_.GetLocalizedValue(words.button), kit::ButtonKind::Main,
-                             [this, box] { PressContinueTutorial(game_, box - 1); });
+                             [this, box] { PressContinueTutorial(*game_, box - 1); });
   }
   if (box == kFirstBox) window.SetAnchor(ui::Anchor::Center);  // in the middle of the covered screen
   boxes_[static_cast<std::size_t>(box - 1)] = &window;
@@ -131,10 +132,10 @@ void TutorialPanel::AddBasics(ui::Node& layer) {
 // The camp manager fills the middle of the screen from near its top. The basics and the boxes
 // move beside it when there is room on one side, else under it when they fit above the heads-up
 // buttons and the cards that its jobs are given with; else they step aside until it closes.
-void TutorialPanel::KeepClearOfCampManager() {
+void TutorialPanel::KeepClearOfCampManager() const {
   ui::Vec2 at{kit::kPad, kTopOfBoxes};
   bool shown = true;
-  const ui::Node* camp = game_.ui.panels.camp ? interface_.Find("camp") : nullptr;
+  const ui::Node* camp = game_->ui.panels.camp ? interface_.Find("camp") : nullptr;
   if (camp && camp->IsShown()) {
     const ui::Rect c = camp->Bounds();
     const ui::Rect screen = interface_.Bounds();
@@ -174,7 +175,7 @@ const ui::Node* TutorialPanel::GroupPanelNode() const {
 }
 
 const ui::Node* TutorialPanel::PlacePanel() const {
-  const ui::Node* place = game_.ui.panels.location ? interface_.Find("location") : nullptr;
+  const ui::Node* place = game_->ui.panels.location ? interface_.Find("location") : nullptr;
   return place && place->IsShown() ? place : nullptr;
 }
 
@@ -183,7 +184,7 @@ const ui::Node* TutorialPanel::PlacePanel() const {
 // under them. Where they would lie on the camp manager or the place panel they drop below it, over
 // the next-turn control if need be (the Space key also ends the turn), their texts wider to fit
 // there, or narrower to stand beside it.
-void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
+void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) const {
   ui::Node& tips = tips_->Layer();
   const ui::Rect screen = interface_.Bounds();
   const ui::Node* panel = camp ? camp : PlacePanel();
@@ -219,30 +220,30 @@ void TutorialPanel::KeepTooltipsClear(const ui::Node* camp) {
   tips.SetAnchor(ui::Anchor::BottomRight, {-kit::kPad, -bottom});
 }
 
-void TutorialPanel::Refresh() {
+void TutorialPanel::Refresh() const {
   // The boxes, covers and tooltips lie over what they cover and explain, some of which is made
   // later (the place panels the first time they open): then the layer is made again on top. The
   // intro's curtain stays over it until it lifts.
-  if (interface_.Children().back().get() != layer_ && !game_.ui.isIntroCurtainShown) {
+  if (interface_.Children().back().get() != layer_ && !game_->ui.isIntroCurtainShown) {
     interface_.Remove(*layer_);
-    Build();
+    rebuild_();
     return;
   }
   // The pause panel and the ending cover the game, and the tutorial with it.
-  const OpenPanels& panels = game_.ui.panels;
+  const OpenPanels& panels = game_->ui.panels;
   layer_->SetVisible(!panels.ending && !panels.options && !panels.quitConfirmation);
   tips_->Refresh();
   KeepClearOfCampManager();
-  const TutorialState& t = game_.ui.tutorial;
+  const TutorialState& t = game_->ui.tutorial;
   for (int box = kFirstBox; box <= kBoxCount; ++box)
     boxes_[static_cast<std::size_t>(box - 1)]->SetVisible(t.boxShown == box);
   skip_->SetVisible(t.isSkipButtonShown);
   // The attack preview shows at the left, under the boxes that stand below the basics: while it
   // shows, the basics step aside and the box rises clear of it.
   const bool narrowBox = t.boxShown >= kFirstNarrowBox && t.boxShown <= kBoxCount;
-  const bool previewBelow = narrowBox && game_.ui.attackPreview.isShown;
+  const bool previewBelow = narrowBox && game_->ui.attackPreview.isShown;
   basics_->SetVisible(t.isBasicsPanelShown && t.basicsEntriesShown > 0 && !previewBelow);
-  const Language language = game_.language();
+  const Language language = game_->language();
   for (std::size_t i = 0; i < basicsEntries_.size(); ++i) {
     const bool learned = static_cast<int>(i) < t.basicsEntriesShown;
     basicsEntries_[i]->SetVisible(learned);

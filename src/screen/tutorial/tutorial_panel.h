@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/ui/node.h"
+#include "screen/kit/game_ref.h"
 
 struct GameManager;
 class LocalizationManager;
@@ -35,24 +37,25 @@ class TutorialPanel {
   TutorialPanel(GameManager& game, const LocalizationManager& texts, ui::Node& interface);
   ~TutorialPanel();
 
-  void Refresh();
+  void Refresh() const;
 
  private:
   void Build();
   void AddBox(ui::Node& layer, int box);
   void AddBasics(ui::Node& layer);
-  void KeepClearOfCampManager();
-  void KeepTooltipsClear(const ui::Node* camp);
+  void KeepClearOfCampManager() const;
+  void KeepTooltipsClear(const ui::Node* camp) const;
   const ui::Node* PlacePanel() const;  // the place panel when it is open
   float TopOfHudBelow() const;         // the highest of the group panel and its buttons
   const ui::Node* GroupPanelNode() const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   const LocalizationManager& texts_;
   ui::Node& interface_;
   ui::Node* layer_;
-  ui::Node* top_;       // the basics and the boxes beside or under them
-  ui::Size topSize_{};  // as it was last laid out while shown
+  std::function<void()> rebuild_;  // how the redraw makes the layer again on top
+  ui::Node* top_;                  // the basics and the boxes beside or under them
+  mutable ui::Size topSize_{};     // as it was last laid out while shown
   TutorialCovers* covers_;
   std::array<kit::Window*, kBoxCount> boxes_{};
   ui::Node* basics_;

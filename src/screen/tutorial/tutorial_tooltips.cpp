@@ -59,7 +59,7 @@ TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager&
     // The close button stands in the title's row, which keeps the box short enough for the room
     // under the camp manager on a small screen.
     box.Find("header")->Add<kit::Button>("closeTip", texts.GetLocalizedValue("close"), kit::ButtonKind::Main,
-                                         [this, i] { CloseTutorialTooltips(game_, i); });
+                                         [this, i] { CloseTutorialTooltips(*game_, i); });
     boxes_[static_cast<std::size_t>(i)] = &box;
   }
   Refresh();
@@ -79,8 +79,8 @@ void TutorialTooltips::SetTextWidth(float width) {
 }
 
 bool TutorialTooltips::IsShown(int tooltip) const {
-  const TutorialState& t = game_.ui.tutorial;
-  const OpenPanels& panels = game_.ui.panels;
+  const TutorialState& t = game_->ui.tutorial;
+  const OpenPanels& panels = game_->ui.panels;
   if (panels.ending) return false;  // the ending covers the game
   switch (static_cast<TutorialTooltip>(tooltip)) {
     case TutorialTooltip::Location: return t.isLocationHintShown && panels.location;
@@ -95,7 +95,7 @@ bool TutorialTooltips::IsShown(int tooltip) const {
   return false;
 }
 
-void TutorialTooltips::Refresh() {
+void TutorialTooltips::Refresh() const {
   for (int i = 0; i < kTooltipCount; ++i) boxes_[static_cast<std::size_t>(i)]->SetVisible(IsShown(i));
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/ui/node.h"
 #include "screen/hud/turn_hud.h"
+#include "screen/kit/game_ref.h"
 #include "screen/kit/palette.h"
 
 struct GameManager;
@@ -32,7 +33,7 @@ class TutorialTooltips {
  public:
   TutorialTooltips(GameManager& game, const LocalizationManager& texts, ui::Node& parent);
 
-  void Refresh();
+  void Refresh() const;
   // The column of the boxes, at the bottom right over the console.
   ui::Node& Layer() { return *layer_; }
   // How wide their texts run: wider makes them shorter, narrower lets them stand beside a panel.
@@ -41,7 +42,7 @@ class TutorialTooltips {
  private:
   bool IsShown(int tooltip) const;
 
-  GameManager& game_;
+  kit::GameRef game_;
   ui::Node* layer_;
   std::vector<ui::Node*> texts_;  // each box's column of texts and its lines
   float textWidth_ = kTooltipTextWidths[0];

@@ -16,7 +16,7 @@ inline constexpr Text kNewLine2{"in the land of the dead.", "la tierra de los mu
                                 "a terra dos mortos."};
 
 // A continued game: the day prefix, then the day and " ...".
-inline constexpr Text kDayPrefix{"Day ", "Día ", "Dia "};
+inline constexpr Text kDayPrefix{"Day ", "Dia ", "Dia "};
 inline constexpr Text kCampLine1{
     "After setting an encampment a group of survivors search for resources...",
     "Tras levantar un campamento, un grupo de sobrevivientes busca recursos...",
