@@ -37,7 +37,7 @@ Loading::Loading(Application& application)
   auto& column = Interface().Top().Add<ui::Column>("loading", 0.0f, ui::Cross::Center);
   column.SetAnchor(ui::Anchor::Center);
   circularLogo_ = &AddGlowing(column, "logo", "title/logo", kLogoSide, kLogoGlow, shadowCircular_, 1);
-  gameName_ = &AddGlowing(column, "name", "title/stragglers", kTitle, kTitleGlow, shadownName_, kTitleAspect);
+  gameName_ = &AddGlowing(column, "name", "title/stragglers", kTitle, kTitleGlow, shadowName_, kTitleAspect);
   ShowAlphas();
   PrepareTheRun();
 }
@@ -45,7 +45,7 @@ Loading::Loading(Application& application)
 Loading::~Loading() {
   auto& tweens = application_.tweens;
   for (const void* key : {static_cast<const void*>(circularLogo_), static_cast<const void*>(shadowCircular_),
-                          static_cast<const void*>(shadownName_), static_cast<const void*>(gameName_)}) {
+                          static_cast<const void*>(shadowName_), static_cast<const void*>(gameName_)}) {
     tweens.Cancel(key);
   }
 }
@@ -77,7 +77,7 @@ void Loading::ShowAlphas() {
   };
   shade(circularLogo_, logoAlpha_);
   shade(shadowCircular_, logoShadowAlpha_);
-  shade(shadownName_, nameShadowAlpha_);
+  shade(shadowName_, nameShadowAlpha_);
   shade(gameName_, nameAlpha_);
 }
 
@@ -91,7 +91,7 @@ engine::Routine Loading::StartLoading() {
   co_await engine::WaitSeconds{Seconds{kLogoFadeIn}};
   const engine::TweenOptions flash{.loop = engine::Loop::PingPong, .loops = 1};
   tweens.To(shadowCircular_, &logoShadowAlpha_, 1.0f, Seconds{kFlash}, flash);
-  tweens.To(shadownName_, &nameShadowAlpha_, 1.0f, Seconds{kFlash}, flash);
+  tweens.To(shadowName_, &nameShadowAlpha_, 1.0f, Seconds{kFlash}, flash);
   co_await engine::WaitSeconds{Seconds{kBeforeTitle}};
   tweens.To(gameName_, &nameAlpha_, 1.0f, Seconds{kTitleFadeIn});
   co_await engine::WaitSeconds{Seconds{kTitleShown}};

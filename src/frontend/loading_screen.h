@@ -42,7 +42,7 @@ class Loading final : public kit::UiScreen {
   engine::SoundSource& soundIntro_;
   ui::Image* circularLogo_;
   ui::Image* shadowCircular_;
-  ui::Image* shadownName_;
+  ui::Image* shadowName_;
   ui::Image* gameName_;
   // The images' alphas, which the tweens move; the sequence starts with all four transparent.
   float logoAlpha_ = 0, logoShadowAlpha_ = 0, nameShadowAlpha_ = 0, nameAlpha_ = 0;

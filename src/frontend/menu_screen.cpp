@@ -168,7 +168,7 @@ void MainMenu::Enter() {
   ReadSettings();
   SetSoundVolume();
   SetMusicVolume();
-  application_.routines.Start(this, "StartLocatization", StartLocatization());
+  application_.routines.Start(this, "StartLocatization", StartLocalization());
   SetSoundVolume();
   SetMusicVolume();
   survivors_.GenerateRandomSurvivorsToPlayWith(application_.random);
@@ -195,7 +195,7 @@ void MainMenu::ShowNotice(std::string_view key) {
   notice_->SetVisible(true);
 }
 
-engine::Routine MainMenu::StartLocatization() {
+engine::Routine MainMenu::StartLocalization() {
   CheckLanguage();
   while (!Texts().GetIsReady()) co_await engine::WaitFrames{1};
 }

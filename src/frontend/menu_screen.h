@@ -92,7 +92,7 @@ class MainMenu final : public kit::UiScreen {
   engine::Routine FadeInToMenu();
   engine::Routine FadeOut(int isNewGame);
   engine::Routine FadeOutSound(engine::MusicTrack& track, double fadeTime);
-  engine::Routine StartLocatization();
+  engine::Routine StartLocalization();
 
   Application& application_;
   Settings settings_;

@@ -300,13 +300,13 @@ int CharacterStats::GetCarryValueOfCharacter() const {
   return base + (HasPerk(Perk::DogBackpack) ? 3 : 0);
 }
 
-bool CharacterStats::IsXPwork() const {
+bool CharacterStats::IsXPWork() const {
   return currentJob == Job::Building || currentJob == Job::Crafting || currentJob == Job::Producing ||
          currentJob == Job::Upgrading || currentJob == Job::Farming;
 }
 
 void CharacterStats::UpdateCharactersXPofWork() {
-  if (IsXPwork()) IncreaseXP(1);
+  if (IsXPWork()) IncreaseXP(1);
 }
 
 void CharacterStats::IncreaseXP(int valueToAdd) {

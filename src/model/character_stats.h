@@ -186,7 +186,7 @@ struct CharacterStats {
   DamageRange GetPerkDamageRange() const;
   int GetCarryValueOfCharacter() const;
 
-  bool IsXPwork() const;
+  bool IsXPWork() const;
   void UpdateCharactersXPofWork();
   // At most one level a call; the excess experience is dropped.
   void IncreaseXP(int valueToAdd);

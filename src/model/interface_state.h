@@ -62,7 +62,7 @@ struct OpenPanels {
 // the covers, pointers and basics list go with the boxes as the tutorial moves on.
 struct TutorialState {
   int boxShown = -1;  // the tutorial box on show, 1..16, -1 none
-  bool skipedTutorial = false;
+  bool skippedTutorial = false;
   bool isBlockShown = false;                     // the cover over the map and screen around the box
   bool isBlockButtonsShown = false;              // the cover over the HUD's action buttons
   bool isBlockButtonsButInventoryShown = false;  // the same, with the inventory button left free

@@ -69,6 +69,6 @@ struct LifetimeTotals {
   int totalAccessoriesFound = 0;
   int totalWoodCollected = 0;
   int totalCannedFoodConsumed = 0;
-  int totalAdrenalieConsumed = 0;
+  int totalAdrenalineConsumed = 0;
   int totalFarmedFoodConsumed = 0;
 };

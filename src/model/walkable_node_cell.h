@@ -24,7 +24,7 @@ struct WalkableNodeCell {
   bool hasSupplyCrate = false;
   bool isSupplyCrateFalling = false;
   double supplyCrateFallStartedAt = -1;  // real-clock seconds; the fall's picture follows it
-  int usefullValue = 0;                  // a mountain's stone picture 0..2; a forest's wood cut so far
+  int usefulValue = 0;                   // a mountain's stone picture 0..2; a forest's wood cut so far
 
   int roadPiece = -1;  // the road picture, -1 none
   bool hasRoadCrack = false;

@@ -99,8 +99,8 @@ void IncreaseTotalCannedFoodConsumed(GameManager& game) {
         {{10, "10_cannedfood"}, {100, "100_cannedfood"}});
 }
 
-void IncreaseTotalAdrenalieConsumed(GameManager& game) {
-  Count(game, &LifetimeTotals::totalAdrenalieConsumed, tag::totalAdrenalieConsumed, 1,
+void IncreaseTotalAdrenalineConsumed(GameManager& game) {
+  Count(game, &LifetimeTotals::totalAdrenalineConsumed, tag::totalAdrenalineConsumed, 1,
         {{10, "adrenaline_10"}, {100, "adrenaline_100"}});
 }
 

@@ -20,5 +20,5 @@ void AddCountToTotalWeaponsFound(GameManager& game, int value);
 void AddCountToTotalAccessoriesFound(GameManager& game, int value);
 void AddCountToTotalWoodCollected(GameManager& game, int value);
 void IncreaseTotalCannedFoodConsumed(GameManager& game);
-void IncreaseTotalAdrenalieConsumed(GameManager& game);
+void IncreaseTotalAdrenalineConsumed(GameManager& game);
 void IncreaseTotalFarmedFoodConsumed(GameManager& game);

@@ -76,7 +76,7 @@ bool ReadCells(MapGenerator& world, SaveReader& save, engine::Random& random, st
       reason = fmt::format("the map cell {} is cut short", cell.numberInGrid);
       return false;
     }
-    if (cell.isMountain && (cell.usefullValue < 0 || cell.usefullValue >= kStonePictures)) {
+    if (cell.isMountain && (cell.usefulValue < 0 || cell.usefulValue >= kStonePictures)) {
       reason = fmt::format("the map cell {} shows a stone that does not exist", cell.numberInGrid);
       return false;
     }

@@ -129,6 +129,6 @@ void ReadGameScreenSettings(SettingsStore& store, Settings& s, LifetimeTotals& t
   store.Read(tag::totalAccessoriesFound, t.totalAccessoriesFound, 0);
   store.Read(tag::totalWoodCollected, t.totalWoodCollected, 0);
   store.Read(tag::totalCannedFoodConsumed, t.totalCannedFoodConsumed, 0);
-  store.Read(tag::totalAdrenalieConsumed, t.totalAdrenalieConsumed, 0);
+  store.Read(tag::totalAdrenalineConsumed, t.totalAdrenalineConsumed, 0);
   store.Read(tag::totalFarmedFoodConsumed, t.totalFarmedFoodConsumed, 0);
 }

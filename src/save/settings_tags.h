@@ -65,7 +65,7 @@ inline constexpr std::string_view totalClothesFound = "totalClothesFound";
 inline constexpr std::string_view totalAccessoriesFound = "totalAccessoriesFound";
 inline constexpr std::string_view totalWoodCollected = "totalWoodCollected";
 inline constexpr std::string_view totalCannedFoodConsumed = "totalCannedFoodConsumed";
-inline constexpr std::string_view totalAdrenalieConsumed = "totalAdrenalieConsumed";
+inline constexpr std::string_view totalAdrenalineConsumed = "totalAdrenalieConsumed";
 inline constexpr std::string_view totalFarmedFoodConsumed = "totalFarmedFoodConsumed";
 
 }  // namespace settings_tag

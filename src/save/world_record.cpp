@@ -80,7 +80,7 @@ const Layout<WalkableNodeCell>& TileLayout() {
              return true;
            }},
           // The tail came later; an older record ends before it.
-          IntField<WalkableNodeCell>("usefullValue", &WalkableNodeCell::usefullValue, kSignedCount),
+          IntField<WalkableNodeCell>("usefullValue", &WalkableNodeCell::usefulValue, kSignedCount),
           CellFlag("hasProxMine", &WalkableNodeCell::hasProxMine),
           CellFlag("hasSupplyCrate", &WalkableNodeCell::hasSupplyCrate),
       });

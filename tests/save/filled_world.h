@@ -141,12 +141,12 @@ inline void Fill(GameManager& game, int mapSize) {
     switch (i % 7) {
       case 1:
         c.isForest = true;
-        c.usefullValue = i % 90;
+        c.usefulValue = i % 90;
         break;
       case 2:
         c.isMountain = true;
         c.isWalkable = false;
-        c.usefullValue = i % 3;
+        c.usefulValue = i % 3;
         break;
       case 3: c.isWater = true; break;
       case 4: c.wasForest = true; break;

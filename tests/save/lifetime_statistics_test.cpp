@@ -63,7 +63,7 @@ TEST_F(Lifetime, ThresholdsAreAskedInOrderAndAgainOnEveryLaterCount) {
 
   asked.clear();
   AddCountToTotalCharactersKilled(game, 100);
-  IncreaseTotalAdrenalieConsumed(game);
+  IncreaseTotalAdrenalineConsumed(game);
   AddCountToTotalAccessoriesFound(game, 10);
   AddCountToTotalZombiesPukersKilled(game);
   EXPECT_EQ(asked, (Strings{"killchar_10", "killchar_100", "acessory"}));

@@ -59,11 +59,11 @@ TEST_F(SmallWorld, TileRecordsKeepEveryFlagAndTheTerrain) {
     EXPECT_EQ(record::GetObjectInSaveFormat(back), record::GetObjectInSaveFormat(cell));
   }
   WalkableNodeCell cell;
-  cell.usefullValue = 9;
+  cell.usefulValue = 9;
   ASSERT_TRUE(record::SetTileFromTheString(cell, "True;False;False;False;False;true;-1"));
   EXPECT_FALSE(cell.isUncovered);  // only "True" lifts the fog
   EXPECT_FALSE(cell.isForest || cell.hasProxMine || cell.hasSupplyCrate);
-  EXPECT_EQ(cell.usefullValue, 9);
+  EXPECT_EQ(cell.usefulValue, 9);
   ASSERT_TRUE(record::SetTileFromTheString(cell, "True;False;False;False;False;True;wood"));
   EXPECT_TRUE(cell.isForest);
   EXPECT_FALSE(record::SetTileFromTheString(cell, "True;False;False;False;False;True"));

@@ -105,7 +105,7 @@ TEST(ScreenReadsModel, EveryFieldOfTheInterfaceStateIsReadByTheScreen) {
       {"alreadyShowTutorialEncampment", "the same"},
       {"alreadyShowTutorialEnterLocation", "the same"},
       {"alreadyShowTutorialLocation", "the same"},
-      {"skipedTutorial", "the tutorial's memory that it was skipped; the boxes show what follows"},
+      {"skippedTutorial", "the tutorial's memory that it was skipped; the boxes show what follows"},
       {"auxCharacterGroup", "what an answered question acts on"},
       {"auxPointClicked", "the same"},
       {"auxPointOfAttackDialogOption", "the same"},

@@ -168,7 +168,7 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   at.Continue(16);
   EXPECT_EQ(at.Box(), -1);
   EXPECT_FALSE(at.game.Get("tutorial/basics").IsShown());
-  EXPECT_TRUE(world.ui.tutorial.skipedTutorial);
+  EXPECT_TRUE(world.ui.tutorial.skippedTutorial);
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TutorialWalkthrough, ::testing::Values(false, true),

@@ -49,7 +49,7 @@ inline void LayHandBuiltWorld(GameManager& game, int side = 18) {
     } else if (roll % 40 == 1) {
       cell.isMountain = true;
       cell.isWalkable = false;
-      cell.usefullValue = static_cast<int>(roll / 40 % 3);
+      cell.usefulValue = static_cast<int>(roll / 40 % 3);
     }
   }
   const auto clear = [&](engine::HexPoint p) -> WalkableNodeCell& {

@@ -23,7 +23,7 @@ void ArrangeCardSpeech(driver::Driver& game, GameManager& manager) {
   while (group->listOfCharacters.size() < 4) group->listOfCharacters.push_back(group->listOfCharacters[0]);
   manager.ui.selectedGroup = group->Handle();
   game.Seconds(0.3);
-  SetPhilosoferSpeech(manager, 0);
+  SetPhilosopherSpeech(manager, 0);
   game.Seconds(1.0);
   const GroupHandle h = group->Handle();
   manager.cues.Push(cue::CardMood{.group = h, .memberIndex = 1, .encouraged = true});

@@ -57,7 +57,7 @@ void AnswerSafe(EventContext& event, int answer) {
       SetMessageSafeOpenByForce(game, m);
       Find(event);
     } else if (draw <= 6) {
-      SetMessageNoiseSafeAtractZombieKilled(game, m);
+      SetMessageNoiseSafeAttractZombieKilled(game, m);
       ZombiesAppear(event, 1);
       VaultAlarm(event);
     } else {
@@ -79,20 +79,20 @@ void AnswerCarAlarm(EventContext& event, int answer) {
   CharacterStats& m = event.Member();
   if (answer == 0) {
     if (StatTest(game.random, m.GetSpeed())) {
-      SetMessageSurvivorSucessEscapeAreaWithCarAlarm(game, m);
+      SetMessageSurvivorSuccessEscapeAreaWithCarAlarm(game, m);
     } else {
       SetMessageSurvivorFailedToEscapeAreaWithCarAlarm(game, m);
       ZombiesAppear(event, 2);
     }
   } else if (answer == 1) {
     if (StatTest(game.random, m.GetIntelligence())) {
-      SetMessageDisableAlarmCarSucessful(game);
+      SetMessageDisableAlarmCarSuccessful(game);
     } else {
       SetMessageFailedToDisableCarAlarm(game, m);
       ZombiesAppear(event, 4);
     }
   } else if (StatTest(game.random, m.GetFocus())) {
-    SetMessageHideSucessFromAlarmCar(game, m);
+    SetMessageHideSuccessFromAlarmCar(game, m);
   } else {
     SetMessageHideFailFromAlarmCar(game, m);
     ZombiesAppear(event, 2);
@@ -113,7 +113,7 @@ void AnswerCorridor(EventContext& event, int answer) {
     EventDeath(event);
   } else if (answer == 1) {
     if (game.random.Range(0, 20) <= 4 && m.currentHealth >= kHeroHealth) {
-      SetMessageSurvivorMiraclousKilledAllZombies(game, m);
+      SetMessageSurvivorMiraculousKilledAllZombies(game, m);
       m.GetHit(m.currentHealth - 1);
       SetMorale(game, event.group, 20, event.memberIndex);
     } else {

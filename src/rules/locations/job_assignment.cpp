@@ -93,7 +93,7 @@ bool ToLaboratory(GameManager& game, const OpenCamp& open, CharacterStats& c) {
   }
   const bool virus = med.itemID == ItemId::ZVirusImmunity;
   if (virus && !c.HasPerk(Perk::VirologistExpert)) {
-    SetMessageCharacterRequiresVirulogistToCraft(game);
+    SetMessageCharacterRequiresVirologistToCraft(game);
     return false;
   }
   if (!virus && !c.HasPerk(Perk::ChemistExpert)) {

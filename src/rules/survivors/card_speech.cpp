@@ -68,7 +68,7 @@ bool IsThereCardSpeechDisplaying(const GameManager& game) {
   return game.ui.speech.IsThereCardSpeechDisplaying();
 }
 
-void SetPhilosoferSpeech(GameManager& game, int position) {
+void SetPhilosopherSpeech(GameManager& game, int position) {
   SayAtOnce(game, position, AnyLine(game, game.speeches.philosopherSpeeches));
 }
 

@@ -13,7 +13,7 @@ void SetCharacterCardSpeech(GameManager& game, int position, std::string_view te
 bool IsThereCardSpeechDisplaying(const GameManager& game);
 
 // The philosopher's and the priest's lines are said at once, whatever else is being said.
-void SetPhilosoferSpeech(GameManager& game, int position);
+void SetPhilosopherSpeech(GameManager& game, int position);
 void SetPriestSpeech(GameManager& game, int position);
 void SetPoliticianSpeech(GameManager& game, int position);
 

@@ -42,7 +42,7 @@ void CountConsumed(GameManager& game, ItemId id) {
     case ItemId::CannedFood:
     case ItemId::CannedFood2:
     case ItemId::CannedFood3: IncreaseTotalCannedFoodConsumed(game); break;
-    case ItemId::Adrenaline: IncreaseTotalAdrenalieConsumed(game); break;
+    case ItemId::Adrenaline: IncreaseTotalAdrenalineConsumed(game); break;
     case ItemId::Broccoli:
     case ItemId::Carrot:
     case ItemId::Potato:

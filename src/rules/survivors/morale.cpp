@@ -11,7 +11,7 @@ constexpr int kPsychologistRelief = 2;
 
 int WithPsychologist(GameManager& game, const CharacterGroup& group, int moraleValue) {
   if (moraleValue >= 0 || !group.HasAliveProfession(Profession::Psychologist)) return moraleValue;
-  SetMessagePsyChologistIntervene(game);
+  SetMessagePsychologistIntervene(game);
   return moraleValue + kPsychologistRelief;
 }
 

@@ -207,7 +207,7 @@ void SpeakAfterTurn(GameManager& game) {
     SetPriestSpeech(game, GetPriestPos(*group));
     RestoreHP(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Philosopher) && oneInAHundred()) {
-    SetPhilosoferSpeech(game, GetPhilosopherPos(*group));
+    SetPhilosopherSpeech(game, GetPhilosopherPos(*group));
     SetMorale(game, *group, 1);
   } else if (group->HasAliveProfession(Profession::Politician) && oneInAHundred()) {
     SetPoliticianSpeech(game, GetPoliticianPos(*group));

@@ -30,7 +30,7 @@ void CollectWoodAccordingToNumberOfCharacters(GameManager& game, CharacterGroup&
   WalkableNodeCell* cell = game.world.Cell(group.currentPositionCell);
   if (!cell) return;
   IncreaseWoodCuttingHere(game, *cell, count);
-  if (cell->usefullValue >= game.world.maxWoodInForests) RemoveAnyCharacterJob(group);
+  if (cell->usefulValue >= game.world.maxWoodInForests) RemoveAnyCharacterJob(group);
 }
 
 void LeaveJob(CharacterStats& member) {

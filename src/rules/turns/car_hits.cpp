@@ -169,7 +169,7 @@ engine::Routine NPCGetsAttackedByCar(GameManager& game, GroupHandle gangHandle, 
 
 }  // namespace
 
-MoveDirection GetDirectionOfTheMovementBetweenTwoPoins(HexPoint pointA, HexPoint pointB) {
+MoveDirection GetDirectionOfTheMovementBetweenTwoPoints(HexPoint pointA, HexPoint pointB) {
   const HexPoint d = pointB - pointA;
   for (int i = 0; i < 6; ++i) {
     if (kDirectionSteps[static_cast<std::size_t>(i)] == d) return static_cast<MoveDirection>(i);

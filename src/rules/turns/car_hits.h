@@ -19,7 +19,7 @@ enum class MoveDirection : int {
 };
 
 // The direction of the step from a to b; north-east as well when b is no neighbour of a.
-MoveDirection GetDirectionOfTheMovementBetweenTwoPoins(engine::HexPoint pointA, engine::HexPoint pointB);
+MoveDirection GetDirectionOfTheMovementBetweenTwoPoints(engine::HexPoint pointA, engine::HexPoint pointB);
 engine::HexPoint StepInDirection(engine::HexPoint from, MoveDirection direction);
 
 // Where a rammed group is thrown: a free cell ahead or to either side of the direction of travel,

@@ -411,7 +411,7 @@ void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order)
     case CellOrderKind::EndThrowMode: ModesOff(game); break;
     case CellOrderKind::PushCar:
       ModesOff(game);
-      PuhCarTo(game, *s, p);
+      PushCarTo(game, *s, p);
       break;
     case CellOrderKind::SelectGroup: SelectPlayerGroupOn(game, p); break;
     case CellOrderKind::ShowHordeInfo:

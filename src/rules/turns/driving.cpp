@@ -56,7 +56,7 @@ void StepOnto(GameManager& game, CharacterGroup& group, CarScript& car, HexPoint
 }
 
 void Ram(GameManager& game, CharacterGroup& group, HexPoint from, HexPoint cell) {
-  const MoveDirection direction = GetDirectionOfTheMovementBetweenTwoPoins(from, cell);
+  const MoveDirection direction = GetDirectionOfTheMovementBetweenTwoPoints(from, cell);
   if (CharacterGroup* horde = GetZombieCharacter(game.world, cell))
     AttackedByCar(game, *horde, direction, group);
   if (CharacterGroup* gang = GangOn(game.world, cell)) NPCAttackedByCar(game, *gang, direction, group);

@@ -41,7 +41,7 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
     // A save that cannot be read would leave no game at all; the player gets a new one.
     result.isNewGame = true;
     result.loadFault = loaded.reason;
-    game.ui.tutorial.skipedTutorial = false;
+    game.ui.tutorial.skippedTutorial = false;
     StartNewGame(game);
     return result;
   }

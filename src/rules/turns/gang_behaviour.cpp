@@ -67,11 +67,11 @@ bool ScavengerLowBand(GameManager& game, CharacterGroup& gang) {
     return true;
   }
   if (!seen && Is(gang, GangMood::Calm)) {
-    GenerateScavagingPoint(game, gang);
+    GenerateScavengingPoint(game, gang);
     return true;
   }
   if (Is(gang, GangMood::Aggressive)) {
-    MoveNPCSurvivorGroupToScavangePoint(game, gang);
+    MoveNPCSurvivorGroupToScavengePoint(game, gang);
     return true;
   }
   if (IsEither(gang, GangMood::Appeased, GangMood::GoingHome)) {
@@ -155,8 +155,8 @@ bool DefenderAtHome(GameManager& game, CharacterGroup& gang, bool upperBand) {
 
 bool ScavengerUpperBand(GameManager& game, CharacterGroup& gang) {
   switch (gang.currentBehaviourNPC) {
-    case GangMood::Calm: GenerateScavagingPoint(game, gang); return true;
-    case GangMood::Aggressive: MoveNPCSurvivorGroupToScavangePoint(game, gang); return true;
+    case GangMood::Calm: GenerateScavengingPoint(game, gang); return true;
+    case GangMood::Aggressive: MoveNPCSurvivorGroupToScavengePoint(game, gang); return true;
     case GangMood::Appeased:
     case GangMood::GoingHome: MoveNPCSurvivorGroupToHome(game, gang); return true;
     default: return false;

@@ -45,7 +45,7 @@ constexpr auto AnyCell = [](HexPoint) { return true; };
 
 std::vector<HexPoint> GangPath(const MapGenerator& world, HexPoint from, HexPoint to) {
   return world.grid.FindPath(
-      from, to, Estimate, [&](HexPoint p) { return IsCellAcessibleForNPCGroup(world, p); }, OneStep);
+      from, to, Estimate, [&](HexPoint p) { return IsCellAccessibleForNPCGroup(world, p); }, OneStep);
 }
 
 std::vector<HexPoint> FreePath(const MapGenerator& world, HexPoint from, HexPoint to) {
@@ -61,18 +61,18 @@ void StepAlong(GameManager& game, CharacterGroup& gang, const std::vector<HexPoi
 // when there are two or more to choose from.
 void MoveTowards(GameManager& game, CharacterGroup& gang, HexPoint target) {
   const MapGenerator& world = game.world;
-  if (IsCellAcessibleForNPCGroup(world, target)) {
+  if (IsCellAccessibleForNPCGroup(world, target)) {
     StepAlong(game, gang, GangPath(world, gang.currentPositionCell, target));
     return;
   }
   std::vector<HexPoint> candidates;
   for (const HexPoint n : world.grid.Neighbours(target)) {
-    if (IsCellAcessibleForNPCGroup(world, n)) candidates.push_back(n);
+    if (IsCellAccessibleForNPCGroup(world, n)) candidates.push_back(n);
   }
   if (candidates.empty()) {
     for (const HexPoint n : world.grid.Neighbours(target)) {
       for (const HexPoint m : world.grid.Neighbours(n)) {
-        if (IsCellAcessibleForNPCGroup(world, m)) candidates.push_back(m);
+        if (IsCellAccessibleForNPCGroup(world, m)) candidates.push_back(m);
       }
     }
   }
@@ -182,7 +182,7 @@ HexPoint ReturnPointWithLessDistance(const MapGenerator& world, HexPoint start,
 }
 
 HexPoint NPCSurvivorGetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint to) {
-  return BestCellNextTo(game, from, to, IsCellAcessibleForNPCGroup);
+  return BestCellNextTo(game, from, to, IsCellAccessibleForNPCGroup);
 }
 
 HexPoint GetNearestPoIPoint(GameManager& game, HexPoint p) {
@@ -211,7 +211,7 @@ void MoveNPCSurvivorGroupToHome(GameManager& game, CharacterGroup& gang) {
   MoveTowards(game, gang, gang.currentHomePoint);
 }
 
-void MoveNPCSurvivorGroupToScavangePoint(GameManager& game, CharacterGroup& gang) {
+void MoveNPCSurvivorGroupToScavengePoint(GameManager& game, CharacterGroup& gang) {
   MoveTowards(game, gang, gang.currentPositionToGo);
 }
 
@@ -223,7 +223,7 @@ void MoveNPCSurvivorToHeardNoise(GameManager& game, CharacterGroup& gang) {
   } else {
     std::vector<HexPoint> candidates;
     for (const HexPoint n : world.grid.Neighbours(target)) {
-      if (IsCellAcessibleForNPCGroup(world, n)) candidates.push_back(n);
+      if (IsCellAccessibleForNPCGroup(world, n)) candidates.push_back(n);
     }
     if (!candidates.empty()) {
       StepAlong(game, gang, GangPath(world, gang.currentPositionCell, game.random.Pick(candidates)));
@@ -242,7 +242,7 @@ void MoveNPCSurvivorChaseSurvivor(GameManager& game, CharacterGroup& gang, const
   gang.hasHeardSound = false;
 }
 
-void GenerateScavagingPoint(GameManager& game, CharacterGroup& gang) {
+void GenerateScavengingPoint(GameManager& game, CharacterGroup& gang) {
   gang.currentPositionToGo = GetNearestPoIPoint(game, gang.currentHomePoint);
   gang.currentBehaviourNPC = GangMood::Aggressive;
 }

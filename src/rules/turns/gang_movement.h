@@ -33,10 +33,10 @@ engine::HexPoint GetNearestPoIPoint(GameManager& game, engine::HexPoint p);
 // The moves. One that finds no way leaves the gang where it stands.
 void MoveNPCSurvivorGroupToRaid(GameManager& game, CharacterGroup& gang);
 void MoveNPCSurvivorGroupToHome(GameManager& game, CharacterGroup& gang);
-void MoveNPCSurvivorGroupToScavangePoint(GameManager& game, CharacterGroup& gang);
+void MoveNPCSurvivorGroupToScavengePoint(GameManager& game, CharacterGroup& gang);
 void MoveNPCSurvivorToHeardNoise(GameManager& game, CharacterGroup& gang);
 void MoveNPCSurvivorChaseSurvivor(GameManager& game, CharacterGroup& gang, const CharacterGroup& target);
-void GenerateScavagingPoint(GameManager& game, CharacterGroup& gang);
+void GenerateScavengingPoint(GameManager& game, CharacterGroup& gang);
 
 // The step: the gang takes the cell at once, and one frame later meets what is there.
 void MoveNPCGroupTo(GameManager& game, CharacterGroup& gang, engine::HexPoint cell);

@@ -259,7 +259,7 @@ engine::Routine GoNextTurn(GameManager& game) {
 }
 
 void StartAutoNextTurnIfDue(GameManager& game) {
-  if (AllPLayerCharsWithActionPoints(game.world)) return;
+  if (AllPlayerCharsWithActionPoints(game.world)) return;
   if (!game.settings.hasAutoNextTurn || !game.ui.canPassTurnByAutoTurn) return;
   game.ui.canPassTurnByAutoTurn = false;
   game.routines.Start(&game.ui, "GoNextTurn", GoNextTurn(game));
@@ -287,7 +287,7 @@ void CheckForLose(GameManager& game) {
   SetEndingLoseBySurvivorsAllDeath(game);
 }
 
-bool AllPLayerCharsWithActionPoints(MapGenerator& world) {
+bool AllPlayerCharsWithActionPoints(MapGenerator& world) {
   for (const CharacterGroup* g : GetListOfPlayerGroups(world)) {
     if (g->actionPoints > 0) return true;
   }

@@ -36,7 +36,7 @@ bool HasLose(const MapGenerator& world);
 // Lost by the death of every group or of the V.I.P.
 bool IsGameLost(const GameManager& game);
 void CheckForLose(GameManager& game);
-bool AllPLayerCharsWithActionPoints(MapGenerator& world);
+bool AllPlayerCharsWithActionPoints(MapGenerator& world);
 
 // The dead leave their groups; first the inventory drops what only they could carry.
 void RemoveItemInInventoryOfDeathCharactersCarryWeight(MapGenerator& world);

@@ -97,7 +97,7 @@ std::vector<HexPoint> GetListOfPointFromDistanceFromPoint(const MapGenerator& wo
   return world.grid.PointsInRange(from, AlwaysTrue, UnitCost, static_cast<float>(distance));
 }
 
-void PuhCarTo(GameManager& game, CharacterGroup& group, HexPoint moveCarTo) {
+void PushCarTo(GameManager& game, CharacterGroup& group, HexPoint moveCarTo) {
   if (CarScript* car = GetCarPlaceWithThePoint(game.world, group.currentPositionCell)) {
     MoveCarToByPush(game, *car, moveCarTo);
   }

@@ -27,7 +27,7 @@ std::vector<engine::HexPoint> GetListOfPointFromDistanceFromPoint(const MapGener
                                                                   engine::HexPoint fromThisPoint,
                                                                   int distance);
 // Pushes the car on the group's cell one cell on, for an action point.
-void PuhCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
+void PushCarTo(GameManager& game, CharacterGroup& group, engine::HexPoint moveCarTo);
 
 void DeselectAnyCharacterGroup(GameManager& game);
 // The group becomes the selection: the one before is let go with its marks and panels, and the

@@ -22,7 +22,7 @@ bool IsNormalGround(const WalkableNodeCell& cell) { return cell.IsNormalGround()
 std::vector<HexPoint> OpenNeighbours(const MapGenerator& world, HexPoint around, auto keep) {
   std::vector<HexPoint> cells;
   for (const HexPoint n : world.grid.Neighbours(around)) {
-    if (IsCellAcessibleForZombie(world, n) && keep(*world.Cell(n))) cells.push_back(n);
+    if (IsCellAccessibleForZombie(world, n) && keep(*world.Cell(n))) cells.push_back(n);
   }
   return cells;
 }
@@ -61,12 +61,12 @@ void SpawnZombiesAroundAndPointToAttackAndDistance(GameManager& game, HexPoint t
   const auto ring = game.world.grid.PointsInRange(thisPoint, AnyCell, OneStep, static_cast<float>(distance));
   for (const HexPoint p : ring) {
     if (engine::HexDistance(thisPoint, p) + 1 < distance) continue;  // the path count, both ends
-    if (!IsCellAcessibleForZombie(game.world, p)) continue;
+    if (!IsCellAccessibleForZombie(game.world, p)) continue;
     if (game.random.Range(0, spawnProbability) == 0) SpawnZombieAttackerHorde(game, p, thisPoint);
   }
 }
 
-void CheckForZombieSpawnAfterCalllAbility(GameManager& game, HexPoint thisPoint) {
+void CheckForZombieSpawnAfterCallAbility(GameManager& game, HexPoint thisPoint) {
   const int turn = game.world.turnCounter;
   const int hordes = turn <= 999 ? 1 : turn <= 1999 ? 2 : turn <= 2999 ? 3 : turn == 3000 ? 0 : 4;
   SpawnNumberOfZombies(game, hordes, thisPoint);

@@ -145,7 +145,7 @@ std::optional<HexPoint> GetPointNotInRangeOfPlayerGroup(GameManager& game) {
   const MapGenerator& world = game.world;
   std::vector<HexPoint> cells;
   for (const HexPoint n : world.grid.Neighbours(GetAnyPlayerCharPoint(world))) {
-    if (IsCellAcessibleForZombie(world, n)) cells.push_back(n);
+    if (IsCellAccessibleForZombie(world, n)) cells.push_back(n);
   }
   if (cells.empty()) return std::nullopt;
   return game.random.Pick(cells);

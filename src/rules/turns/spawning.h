@@ -65,7 +65,7 @@ void SpawnNumberOfZombies(GameManager& game, int number, engine::HexPoint around
 void SpawnZombiesAmbush(GameManager& game, engine::HexPoint aroundThisPoint);
 void SpawnZombiesAroundAndPointToAttackAndDistance(GameManager& game, engine::HexPoint thisPoint,
                                                    int distance, int spawnProbability);
-void CheckForZombieSpawnAfterCalllAbility(GameManager& game, engine::HexPoint thisPoint);
+void CheckForZombieSpawnAfterCallAbility(GameManager& game, engine::HexPoint thisPoint);
 // Every horde but the brutes marches on the point; the special zombies keep their kind.
 void TurnAllZombiesToAttackPlayerEncampment(GameManager& game, engine::HexPoint thisPoint);
 

@@ -77,7 +77,7 @@ void ConfirmAction_OpenSplitJoin(GameManager& game) {
   OpenSplitJoinGroupPanel(game, game.ui.auxPointClicked);
 }
 
-void ConfirmAction_Movejoin(GameManager& game) {
+void ConfirmAction_MoveJoin(GameManager& game) {
   if (CloseCampActionMenuWhenStale(game)) return;
   CloseMenu(game);
   CharacterGroup* s = SelectedPlayerGroup(game);

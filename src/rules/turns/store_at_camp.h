@@ -19,7 +19,7 @@ void ConfirmAction_OpenSplitJoin(GameManager& game);
 // Every member and item of the selected group joins the camp's group, which then has no action
 // point left; the emptied group leaves the map. Nothing happens unless another player group on
 // foot stands there.
-void ConfirmAction_Movejoin(GameManager& game);
+void ConfirmAction_MoveJoin(GameManager& game);
 void ConfirmAction_StoreResources(GameManager& game);
 void ConfirmAction_SelectGroup(GameManager& game);
 void ConfirmAction_Cancel(GameManager& game);

@@ -113,7 +113,7 @@ bool InfectAfterBite(GameManager& game, CharacterGroup& target, int index) {
   if (!BiteMayInfect(game, victim)) return false;
   if (victim.IsCharacterInfected() || !victim.HasAtLeastLimbs(4)) return false;
   if (victim.HasPerk(Perk::ZVirusImmunity)) {
-    SetMessageisImuneToVirus(game, victim);
+    SetMessageIsImmuneToVirus(game, victim);
     return false;
   }
   SetInfectedLimb(victim, game.random.Range(0, 100));
@@ -337,7 +337,7 @@ void SetDamageThisEncampment(GameManager& game, CharacterGroup& brute, HexPoint 
 void ZombieCallerAbility(GameManager& game, CharacterGroup& screamer) {
   game.cues.Push(cue::TokenEffect{screamer.Handle(), cue::TokenEffectKind::ZombieCall});
   SetZombiesHeardNoiseTo(game, screamer.currentPositionCell);
-  CheckForZombieSpawnAfterCalllAbility(game, screamer.currentPositionCell);
+  CheckForZombieSpawnAfterCallAbility(game, screamer.currentPositionCell);
   if (screamer.isSeen) game.cues.Push(cue::Sound{std::string(sound::kScreamerCall)});
 }
 

@@ -35,7 +35,7 @@ bool IsRoadCell(const MapGenerator& world, HexPoint p) {
 
 std::vector<HexPoint> ZombiePath(const MapGenerator& world, HexPoint from, HexPoint to) {
   return world.grid.FindPath(
-      from, to, Estimate, [&](HexPoint p) { return IsCellAcessibleForZombie(world, p); }, OneStep);
+      from, to, Estimate, [&](HexPoint p) { return IsCellAccessibleForZombie(world, p); }, OneStep);
 }
 
 // One step along a zombie path to the goal, when the path has a second cell.
@@ -50,12 +50,12 @@ void StepTowardsBlockedGoal(GameManager& game, CharacterGroup& horde, HexPoint g
   const MapGenerator& world = game.world;
   std::vector<HexPoint> candidates;
   for (const HexPoint n : world.grid.Neighbours(goal)) {
-    if (IsCellAcessibleForZombie(world, n)) candidates.push_back(n);
+    if (IsCellAccessibleForZombie(world, n)) candidates.push_back(n);
   }
   if (candidates.empty()) {
     for (const HexPoint n : world.grid.Neighbours(goal)) {
       for (const HexPoint m : world.grid.Neighbours(n)) {
-        if (IsCellAcessibleForZombie(world, m)) candidates.push_back(m);
+        if (IsCellAccessibleForZombie(world, m)) candidates.push_back(m);
       }
     }
   }
@@ -64,7 +64,7 @@ void StepTowardsBlockedGoal(GameManager& game, CharacterGroup& horde, HexPoint g
 }
 
 void StepOrGoAround(GameManager& game, CharacterGroup& horde, HexPoint goal) {
-  if (IsCellAcessibleForZombie(game.world, goal)) {
+  if (IsCellAccessibleForZombie(game.world, goal)) {
     StepTowards(game, horde, goal);
   } else {
     StepTowardsBlockedGoal(game, horde, goal);
@@ -104,7 +104,7 @@ HexPoint ZombieGetNearestPointFromTo(GameManager& game, HexPoint from, HexPoint 
   const MapGenerator& world = game.world;
   std::vector<HexPoint> reachable;
   for (const HexPoint n : world.grid.Neighbours(to)) {
-    if (IsCellAcessibleForZombie(world, n) && !ZombiePath(world, from, n).empty()) reachable.push_back(n);
+    if (IsCellAccessibleForZombie(world, n) && !ZombiePath(world, from, n).empty()) reachable.push_back(n);
   }
   if (reachable.empty()) return from;
   game.random.Shuffle(reachable);  // ties go to a random one of the nearest
@@ -138,7 +138,7 @@ bool GetPointNextToRoad(const MapGenerator& world, HexPoint from, HexPoint roadC
   const auto besideRoad = world.grid.Neighbours(roadCell);
   for (const HexPoint n : world.grid.Neighbours(from)) {
     const bool alsoBesideRoad = std::find(besideRoad.begin(), besideRoad.end(), n) != besideRoad.end();
-    if (alsoBesideRoad && IsCellAcessibleForZombie(world, n)) {
+    if (alsoBesideRoad && IsCellAccessibleForZombie(world, n)) {
       out = n;
       return true;
     }
@@ -161,7 +161,7 @@ void MoveZombieMigrationFunction(GameManager& game, CharacterGroup& horde) {
     horde.currentPositionToGo = GetRandomRoadEndPointExcluding(game, goal);
     return;
   }
-  if (IsCellAcessibleForZombie(world, road[1])) {
+  if (IsCellAccessibleForZombie(world, road[1])) {
     MoveZombieGroup(game, horde, road[1]);
     return;
   }
@@ -173,7 +173,7 @@ HexPoint GetClearRandomPointForZombie(GameManager& game, HexPoint from) {
   const MapGenerator& world = game.world;
   std::vector<HexPoint> open;
   for (const HexPoint n : world.grid.Neighbours(from)) {
-    if (IsCellAcessibleForZombie(world, n)) open.push_back(n);
+    if (IsCellAccessibleForZombie(world, n)) open.push_back(n);
   }
   return open.empty() ? from : game.random.Pick(open);
 }

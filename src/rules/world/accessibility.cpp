@@ -18,11 +18,11 @@ bool IsCellAccessible(const MapGenerator& world, engine::HexPoint p) {
   return cell && cell->IsAccessible();
 }
 
-bool IsCellAcessibleForNPCGroup(const MapGenerator& world, engine::HexPoint p) {
+bool IsCellAccessibleForNPCGroup(const MapGenerator& world, engine::HexPoint p) {
   return IsCellAccessible(world, p);
 }
 
-bool IsCellAcessibleForZombie(const MapGenerator& world, engine::HexPoint p) {
+bool IsCellAccessibleForZombie(const MapGenerator& world, engine::HexPoint p) {
   if (!IsCellAccessible(world, p)) return false;
   if (!IsPointPlayerEncampment(world, p)) return true;
   const Location* camp = GetLocationWithThePoint(world, p);

@@ -10,9 +10,9 @@ struct MapGenerator;
 // Walkable and free: player groups on foot, spawn cells, most free-cell searches.
 bool IsCellAccessible(const MapGenerator& world, engine::HexPoint p);
 // Gangs follow the same rule as groups on foot.
-bool IsCellAcessibleForNPCGroup(const MapGenerator& world, engine::HexPoint p);
+bool IsCellAccessibleForNPCGroup(const MapGenerator& world, engine::HexPoint p);
 // Walkable and free, and not the player's camp once a wall, spiked wall or wire fence stands.
-bool IsCellAcessibleForZombie(const MapGenerator& world, engine::HexPoint p);
+bool IsCellAccessibleForZombie(const MapGenerator& world, engine::HexPoint p);
 // A driven car: walkable, no forest, no temporary place but a tiny town or farm, free, no car.
 bool IsCellAccessibleForCar(const MapGenerator& world, engine::HexPoint p);
 inline bool IsPointAccessibleForCar(const MapGenerator& world, engine::HexPoint p) {

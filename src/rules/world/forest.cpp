@@ -5,8 +5,8 @@
 #include "save/save_file.h"
 
 void IncreaseWoodCuttingHere(GameManager& game, WalkableNodeCell& cell, int valueToIncrease) {
-  cell.usefullValue += valueToIncrease;
-  if (cell.usefullValue >= game.world.maxWoodInForests) {
+  cell.usefulValue += valueToIncrease;
+  if (cell.usefulValue >= game.world.maxWoodInForests) {
     cell.wasForest = true;
     cell.isForest = false;
   }

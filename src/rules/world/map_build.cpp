@@ -41,7 +41,7 @@ void PlaceSites(GameManager& game, const MapCounts& counts) {
   GenerateMilitaryBase(game);
   GeneratePowerPlant(game);
   GeneratePrison(game);
-  GenerateAiport(game);
+  GenerateAirport(game);
   for (int f = 0; f < counts.factories; ++f) GenerateIndustrialFactory(game, f);
   for (int s = 0; s < counts.shacks; ++s) GenerateAbandonedShack(game);
   for (int a = 0; a < kArrays; ++a) GenerateAbandonedArraySats(game);

@@ -164,7 +164,7 @@ void GeneratePrison(GameManager& game) {
   PlaceSite(game, kSiteTries, "Ao Gerar Prison", LocationKind::Prison, 0);
 }
 
-void GenerateAiport(GameManager& game) {
+void GenerateAirport(GameManager& game) {
   PlaceSite(game, kSiteTries, "Ao Gerar Airport", LocationKind::Airport, 0);
 }
 

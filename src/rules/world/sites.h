@@ -21,7 +21,7 @@ void GenerateResearchCenter(GameManager& game);
 void GenerateMilitaryBase(GameManager& game);
 void GeneratePowerPlant(GameManager& game);
 void GeneratePrison(GameManager& game);
-void GenerateAiport(GameManager& game);
+void GenerateAirport(GameManager& game);
 void GenerateIndustrialFactory(GameManager& game, int factoryNumber);
 
 // Temporary places.

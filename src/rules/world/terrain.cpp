@@ -73,7 +73,7 @@ void GenerateBaseGrassland(MapGenerator& world, engine::Random& random) {
 void GenerateForest(WalkableNodeCell& cell) { cell.isForest = true; }
 
 void GenerateStone(WalkableNodeCell& cell, bool firstTime, engine::Random& random) {
-  if (firstTime) cell.usefullValue = random.Range(0, kStonePictures);
+  if (firstTime) cell.usefulValue = random.Range(0, kStonePictures);
   cell.isMountain = true;
   cell.isWalkable = false;
 }

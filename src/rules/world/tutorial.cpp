@@ -85,7 +85,7 @@ void RunStep(GameManager& game, int step) {
     case kLastStep:
       t.isBasicsPanelShown = false;
       game.achievements->SetUnlockAchievement("tutorial");
-      t.skipedTutorial = true;
+      t.skippedTutorial = true;
       break;
     default: break;
   }
@@ -155,7 +155,7 @@ void DisableTutorial(GameManager& game) {
   t.boxShown = -1;
   t.isBlockShown = t.isBlockButtonsShown = t.isBlockButtonsButInventoryShown = false;
   HidePointers(t);
-  t.skipedTutorial = true;
+  t.skippedTutorial = true;
 }
 
 void PressSkipTutorial(GameManager& game) { DisableTutorial(game); }

@@ -20,7 +20,7 @@ CampActionMenuPanel::CampActionMenuPanel(GameManager& game, ui::Node& parent) : 
   buttons.Add<kit::Button>("joinSplit", text::kJoinSplit.In(language),
                            [this] { ConfirmAction_OpenSplitJoin(*game_); });
   moveAndJoin_ = &buttons.Add<kit::Button>("moveAndJoin", text::kMoveAndJoin.In(language),
-                                           [this] { ConfirmAction_Movejoin(*game_); });
+                                           [this] { ConfirmAction_MoveJoin(*game_); });
   buttons.Add<kit::Button>("store", text::kStoreAtCamp.In(language),
                            [this] { ConfirmAction_StoreResources(*game_); });
   buttons.Add<kit::Button>("selectGroup", text::kSelectGroup.In(language),

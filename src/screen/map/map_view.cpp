@@ -294,7 +294,7 @@ void MapView::PlayBlow(const cue::Blow& blow, double now) {
   const CharacterGroup* group = game_.world.Group(blow.group);
   const CharacterGroup* target = game_.world.Group(blow.target);
   if (!group) return;
-  const int toward = target ? static_cast<int>(GetDirectionOfTheMovementBetweenTwoPoins(
+  const int toward = target ? static_cast<int>(GetDirectionOfTheMovementBetweenTwoPoints(
                                   group->currentPositionCell, target->currentPositionCell))
                             : 1;
   const CharacterStats* shown = BlowMember(*group, blow.kind);

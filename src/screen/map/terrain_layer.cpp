@@ -300,7 +300,7 @@ void DrawGrowth(const Frame& frame, int i) {
                {.anchor = {centre.x + looks.grassAt.x, centre.y - looks.grassAt.y}, .tint = tint});
   }
   if (cell.isMountain) {
-    const int stone = std::clamp(cell.usefullValue, 0, 2);
+    const int stone = std::clamp(cell.usefulValue, 0, 2);
     frame.Draw(frame.pictures.stones[static_cast<std::size_t>(stone)], {.anchor = centre, .tint = tint});
   }
   if (cell.wasForest && !cell.isForest && !frame.tempAt[slot]) {
@@ -341,7 +341,7 @@ std::uint64_t GrowthLook(const Frame& frame, int i) {
   std::uint64_t look = IsDeepInFog(frame, i) ? 1 : 0;
   look |= (cell.isForest ? 2u : 0u) | (cell.isMountain ? 4u : 0u) | (cell.wasForest ? 8u : 0u) |
           (cell.isRoad ? 16u : 0u) | (holdsSomething ? 32u : 0u);
-  return look | static_cast<std::uint64_t>(std::clamp(cell.usefullValue, 0, 2)) << 8;
+  return look | static_cast<std::uint64_t>(std::clamp(cell.usefulValue, 0, 2)) << 8;
 }
 
 // Trees reach well above their cell and a little to the sides.

@@ -54,6 +54,6 @@ void SetMessageNothingToRaid(GameManager& game) { Write(game, kNothingToRaid); }
 void SetMessageNoMoreSlotsAvailable(GameManager& game) { Write(game, kNoSlots); }
 void SetMessageCharacterRequiresMunitionsExpertSkillToCraft(GameManager& game) { Write(game, kMunitions); }
 void SetMessageCharacterRequiresGunExpertSkillToCraft(GameManager& game) { Write(game, kGunExpert); }
-void SetMessageCharacterRequiresVirulogistToCraft(GameManager& game) { Write(game, kVirologist); }
+void SetMessageCharacterRequiresVirologistToCraft(GameManager& game) { Write(game, kVirologist); }
 void SetMessageCharacterRequiresChemistExpertSkillToCraft(GameManager& game) { Write(game, kChemist); }
 void SetMessageCharacterMustBeMechanicToRepair(GameManager& game) { Write(game, kMechanic); }

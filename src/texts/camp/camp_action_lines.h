@@ -12,6 +12,6 @@ void SetMessageNothingToRaid(GameManager& game);
 void SetMessageNoMoreSlotsAvailable(GameManager& game);
 void SetMessageCharacterRequiresMunitionsExpertSkillToCraft(GameManager& game);
 void SetMessageCharacterRequiresGunExpertSkillToCraft(GameManager& game);
-void SetMessageCharacterRequiresVirulogistToCraft(GameManager& game);
+void SetMessageCharacterRequiresVirologistToCraft(GameManager& game);
 void SetMessageCharacterRequiresChemistExpertSkillToCraft(GameManager& game);
 void SetMessageCharacterMustBeMechanicToRepair(GameManager& game);

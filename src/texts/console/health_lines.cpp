@@ -102,7 +102,7 @@ void SetMessageWasInfected(GameManager& game, const CharacterStats& thisCharacte
 void SetMessageWasBlinded(GameManager& game, const CharacterStats& thisCharacter) {
   Write(game, kWasBlinded, {.name = Name(thisCharacter)});
 }
-void SetMessageisImuneToVirus(GameManager& game, const CharacterStats& thisCharacter) {
+void SetMessageIsImmuneToVirus(GameManager& game, const CharacterStats& thisCharacter) {
   Write(game, BySex(thisCharacter, kImmuneFemale, kImmuneMale), {.name = Name(thisCharacter)});
 }
 void SetMessageLowHealth(GameManager& game, const CharacterStats& thisCharacter) {
@@ -125,7 +125,7 @@ void SetMessageItemConsumed(GameManager& game, int ID_To_Consume) {
   Write(game, ConsumedEnding(item.itemID), {.item = item.GetItemName(game.language())});
 }
 
-void SetMessagePsyChologistIntervene(GameManager& game) { Write(game, kPsychologist); }
+void SetMessagePsychologistIntervene(GameManager& game) { Write(game, kPsychologist); }
 void SetMessageDoctorCouldNotCreateBag(GameManager& game, const CharacterStats& thisCharacter) {
   Write(game, kDoctorCouldNotCreateBag, {.name = Name(thisCharacter)});
 }

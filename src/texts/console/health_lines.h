@@ -8,13 +8,13 @@ struct GameManager;
 void SetMessageCharacterKilledByZombification(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageWasInfected(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageWasBlinded(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageisImuneToVirus(GameManager& game, const CharacterStats& thisCharacter);
+void SetMessageIsImmuneToVirus(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageLowHealth(GameManager& game, const CharacterStats& thisCharacter);
 // `statNumber`: 0 strength, 1 speed, 2 focus, 3 endurance, 4 intelligence.
 void SetMessageCharacterMaximumStat(GameManager& game, const CharacterStats& thisCharacter, int statNumber);
 // A food or medicine item, 6000 to 6014, eaten or used; any other id writes an empty line.
 void SetMessageItemConsumed(GameManager& game, int ID_To_Consume);
-void SetMessagePsyChologistIntervene(GameManager& game);
+void SetMessagePsychologistIntervene(GameManager& game);
 void SetMessageDoctorCouldNotCreateBag(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageDoctorCreatedBag(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageOnlyMedicCanConsume(GameManager& game);

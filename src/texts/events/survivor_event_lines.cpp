@@ -202,7 +202,7 @@ void SetMessageSurvivorThankYouAndLeft(GameManager& game) { Write(game, kThanked
 void SetMessageSurvivorThankYouAndLeftNoItem(GameManager& game) { Write(game, kThankedNoItem); }
 void SetMessageSurvivorThankYouAndLeftAndDecideToJoin(GameManager& game) { Write(game, kThankedAndJoined); }
 void SetMessageAlarmOnSafe(GameManager& game) { Write(game, kAlarmOnSafe); }
-void SetMessageDisableAlarmCarSucessful(GameManager& game) { Write(game, kCarAlarmMuted); }
+void SetMessageDisableAlarmCarSuccessful(GameManager& game) { Write(game, kCarAlarmMuted); }
 void SetMessageKilledCelebrity(GameManager& game) { Write(game, kCelebrity); }
 
 void SetMessageFirstKitUsedForCharacter(GameManager& game, int survivorID) {
@@ -228,10 +228,10 @@ void SetMessageCouldNotOpenSafe(GameManager& game, const CharacterStats& c) {
 void SetMessageSafeOpenByForce(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, kSafeForced, c);
 }
-void SetMessageNoiseSafeAtractZombieKilled(GameManager& game, const CharacterStats& c) {
+void SetMessageNoiseSafeAttractZombieKilled(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, kSafeNoise, c);
 }
-void SetMessageSurvivorSucessEscapeAreaWithCarAlarm(GameManager& game, const CharacterStats& c) {
+void SetMessageSurvivorSuccessEscapeAreaWithCarAlarm(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, kAlarmEscaped, c);
 }
 void SetMessageSurvivorFailedToEscapeAreaWithCarAlarm(GameManager& game, const CharacterStats& c) {
@@ -240,7 +240,7 @@ void SetMessageSurvivorFailedToEscapeAreaWithCarAlarm(GameManager& game, const C
 void SetMessageFailedToDisableCarAlarm(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, kAlarmNotDisarmed, c);
 }
-void SetMessageHideSucessFromAlarmCar(GameManager& game, const CharacterStats& c) {
+void SetMessageHideSuccessFromAlarmCar(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, kAlarmHidden, c);
 }
 void SetMessageHideFailFromAlarmCar(GameManager& game, const CharacterStats& c) {
@@ -249,7 +249,7 @@ void SetMessageHideFailFromAlarmCar(GameManager& game, const CharacterStats& c) 
 void SetMessageCharacterWasNoHopeWasEaten(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, BySex(c, kEatenAliveFemale, kEatenAlive), c);
 }
-void SetMessageSurvivorMiraclousKilledAllZombies(GameManager& game, const CharacterStats& c) {
+void SetMessageSurvivorMiraculousKilledAllZombies(GameManager& game, const CharacterStats& c) {
   WriteNamed(game, kHeroicAct, c);
 }
 void SetMessageSurvivorDiedFightingToTheDead(GameManager& game, const CharacterStats& c) {

@@ -20,7 +20,7 @@ void SetMessageSurvivorThankYouAndLeft(GameManager& game);
 void SetMessageSurvivorThankYouAndLeftNoItem(GameManager& game);
 void SetMessageSurvivorThankYouAndLeftAndDecideToJoin(GameManager& game);
 void SetMessageAlarmOnSafe(GameManager& game);
-void SetMessageDisableAlarmCarSucessful(GameManager& game);
+void SetMessageDisableAlarmCarSuccessful(GameManager& game);
 void SetMessageKilledCelebrity(GameManager& game);
 
 // The stranger's portrait id decides "he" or "she": below 16 a man.
@@ -33,14 +33,14 @@ void SetMessageCharacterDidNotSurviveAmputation(GameManager& game, const Charact
 void SetMessageSafeSuccessfulOpen(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageCouldNotOpenSafe(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSafeOpenByForce(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageNoiseSafeAtractZombieKilled(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageSurvivorSucessEscapeAreaWithCarAlarm(GameManager& game, const CharacterStats& thisCharacter);
+void SetMessageNoiseSafeAttractZombieKilled(GameManager& game, const CharacterStats& thisCharacter);
+void SetMessageSurvivorSuccessEscapeAreaWithCarAlarm(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSurvivorFailedToEscapeAreaWithCarAlarm(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageFailedToDisableCarAlarm(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageHideSucessFromAlarmCar(GameManager& game, const CharacterStats& thisCharacter);
+void SetMessageHideSuccessFromAlarmCar(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageHideFailFromAlarmCar(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageCharacterWasNoHopeWasEaten(GameManager& game, const CharacterStats& thisCharacter);
-void SetMessageSurvivorMiraclousKilledAllZombies(GameManager& game, const CharacterStats& thisCharacter);
+void SetMessageSurvivorMiraculousKilledAllZombies(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSurvivorDiedFightingToTheDead(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSurvivorEscapedThroughVents(GameManager& game, const CharacterStats& thisCharacter);
 void SetMessageSurvivorCouldNotReachVent(GameManager& game, const CharacterStats& thisCharacter);

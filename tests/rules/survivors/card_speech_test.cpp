@@ -100,7 +100,7 @@ TEST_F(CardSpeechTest, ThePhilosopherSpeaksOverARunningLineAndEitherEndFreesTheP
   Select({Named("Ann", 10), Named("Bob")});
   SetCharacterCardSpeech(game, 0, "hungry");
   Wait(3);
-  SetPhilosoferSpeech(game, 1);
+  SetPhilosopherSpeech(game, 1);
   Wait(1.2);
   ASSERT_EQ(Shown().size(), 2u);
   EXPECT_EQ(Shown()[1].first, 1);

@@ -205,7 +205,7 @@ TEST_F(Upkeep, AdrenalineGivesAPointAndNothingElse) {
   ConsumeItem(game, g, 0, Adrenaline);
   EXPECT_EQ(g.actionPoints, 2);
   EXPECT_EQ(g.listOfCharacters[0].currentHealth, 3);
-  EXPECT_EQ(game.totals.totalAdrenalieConsumed, 1);
+  EXPECT_EQ(game.totals.totalAdrenalineConsumed, 1);
 }
 
 struct RecordedAchievements : AchievementService {
@@ -285,7 +285,7 @@ TEST_F(Upkeep, DogsCutNoWoodAndAUsedUpForestEndsTheJobs) {
   }
   EXPECT_EQ(game.totals.totalWoodCollected, total);
   EXPECT_EQ(game.console.parts.size(), 11u);  // one line a turn, also for a turn that cut none
-  game.world.Cell(g.currentPositionCell)->usefullValue = 89;
+  game.world.Cell(g.currentPositionCell)->usefulValue = 89;
   while (g.isChoppingWood) CollectWoodAccordingToNumberOfCharacters(game, g);
   EXPECT_EQ(g.listOfCharacters[0].currentJob, Job::None);
 }

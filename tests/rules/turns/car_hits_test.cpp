@@ -40,13 +40,13 @@ class CarHits : public ::testing::Test {
 
 TEST_F(CarHits, DirectionsRunClockwiseFromNorthEast) {
   const HexPoint o{2, 2};
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{0, 1}), MoveDirection::NorthEast);
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{1, 0}), MoveDirection::East);
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{1, -1}), MoveDirection::SouthEast);
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{0, -1}), MoveDirection::SouthWest);
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{-1, 0}), MoveDirection::West);
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{-1, 1}), MoveDirection::NorthWest);
-  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoins(o, o + HexPoint{3, 0}), MoveDirection::NorthEast);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{0, 1}), MoveDirection::NorthEast);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{1, 0}), MoveDirection::East);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{1, -1}), MoveDirection::SouthEast);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{0, -1}), MoveDirection::SouthWest);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{-1, 0}), MoveDirection::West);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{-1, 1}), MoveDirection::NorthWest);
+  EXPECT_EQ(GetDirectionOfTheMovementBetweenTwoPoints(o, o + HexPoint{3, 0}), MoveDirection::NorthEast);
 }
 
 TEST_F(CarHits, AHordeWithNowhereAheadIsThrownBackWhereTheCarCameFrom) {

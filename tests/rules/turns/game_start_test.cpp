@@ -49,7 +49,7 @@ TEST_F(GameStart, ANewGameBuildsTheMapAndHoldsTheNextTurnForTheTutorial) {
   EXPECT_EQ(PlayerGroups(*game), 1);
   EXPECT_FALSE(game->ui.isNextTurnButtonShown);
   EXPECT_EQ(game->ui.tutorial.boxShown, 1);
-  EXPECT_FALSE(game->ui.tutorial.skipedTutorial);
+  EXPECT_FALSE(game->ui.tutorial.skippedTutorial);
 }
 
 TEST_F(GameStart, AContinuedGameReadsTheSaveWithTheTutorialOff) {
@@ -65,7 +65,7 @@ TEST_F(GameStart, AContinuedGameReadsTheSaveWithTheTutorialOff) {
   EXPECT_EQ(game->world.turnCounter, 57);
   EXPECT_EQ(PlayerGroups(*game), 1);
   EXPECT_TRUE(game->ui.isNextTurnButtonShown);
-  EXPECT_TRUE(game->ui.tutorial.skipedTutorial);
+  EXPECT_TRUE(game->ui.tutorial.skippedTutorial);
   EXPECT_EQ(game->ui.tutorial.boxShown, -1);
 }
 

@@ -38,7 +38,7 @@ TEST(GangMovement, AScavengerAtItsPointHealsTurnsBackAndEndsItsTurn) {
   CharacterGroup& gang = StandGang(*game, {0, 0}, 6, GroupBehavior::Scavenge, GangMood::Aggressive, 20, 5);
   gang.currentHomePoint = {-3, 0};
   gang.currentPositionToGo = {1, 0};
-  MoveNPCSurvivorGroupToScavangePoint(*game, gang);
+  MoveNPCSurvivorGroupToScavengePoint(*game, gang);
   Frames(*game, 3);
   EXPECT_EQ(gang.currentPositionCell, (HexPoint{1, 0}));
   EXPECT_EQ(gang.currentBehaviourNPC, GangMood::Appeased);

@@ -69,7 +69,7 @@ TEST_F(StoreAtCamp, MoveAndJoinBringsEveryoneInAndNothingOnceTheMenuIsStale) {
   game.settings.hasAutoStore = false;                       // arriving in the camp would store the wood
   home->isChoppingWood = true;
   OpenCampActionMenu(game, kCamp, true);
-  ConfirmAction_Movejoin(game);
+  ConfirmAction_MoveJoin(game);
   ASSERT_EQ(home->listOfCharacters.size(), 2u);
   EXPECT_EQ(home->listOfCharacters[1].currentJob, Job::Lumberer);
   EXPECT_EQ(home->itemsInInventory.size(), 9u);
@@ -80,7 +80,7 @@ TEST_F(StoreAtCamp, MoveAndJoinBringsEveryoneInAndNothingOnceTheMenuIsStale) {
   game.ui.selectedGroup = late.Handle();
   OpenCampActionMenu(game, kCamp, true);
   game.ui.selectedGroup = home->Handle();  // X while the menu is open
-  ConfirmAction_Movejoin(game);
+  ConfirmAction_MoveJoin(game);
   EXPECT_FALSE(game.ui.panels.confirmDoubleAction);
   EXPECT_EQ(late.listOfCharacters.size(), 1u);
   EXPECT_EQ(home->listOfCharacters.size(), 2u);

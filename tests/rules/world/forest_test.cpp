@@ -18,9 +18,9 @@ TEST(Forest, CuttingToTheLimitLeavesCutDownForestAndEveryCutIsSaved) {
     WalkableNodeCell& cell = game->world.cells[5];
     cell.isForest = c.cutBefore < kMaxWoodInForests;
     cell.wasForest = !cell.isForest;
-    cell.usefullValue = c.cutBefore;
+    cell.usefulValue = c.cutBefore;
     IncreaseWoodCuttingHere(*game, cell, c.cut);
-    EXPECT_EQ(cell.usefullValue, c.cutBefore + c.cut);
+    EXPECT_EQ(cell.usefulValue, c.cutBefore + c.cut);
     EXPECT_EQ(cell.isForest, c.forestAfter) << c.cutBefore << "+" << c.cut;
     EXPECT_EQ(cell.wasForest, !c.forestAfter) << c.cutBefore << "+" << c.cut;
     EXPECT_EQ(game->world.heldTileWrites, std::vector<int>{5});

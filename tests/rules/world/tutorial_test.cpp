@@ -72,7 +72,7 @@ TEST(Tutorial, EveryStepMovesOnFromItsOwnBoxWithItsCoversAndTheNextTurnControl) 
     EXPECT_EQ(AnyTutorialActive(game), want.box > 0);
   }
   EXPECT_FALSE(t.isBasicsPanelShown);
-  EXPECT_TRUE(t.skipedTutorial);
+  EXPECT_TRUE(t.skippedTutorial);
   EXPECT_EQ(achievements, std::vector<std::string>{"tutorial"});
 }
 
@@ -125,7 +125,7 @@ TEST(Tutorial, SkippingFromTheFirstBoxLeavesTheSkipButtonAndTheBasicsAlone) {
   EXPECT_EQ(t.boxShown, -1);
   EXPECT_FALSE(t.isBlockShown);
   EXPECT_TRUE(game.ui.isNextTurnButtonShown);
-  EXPECT_TRUE(t.skipedTutorial);
+  EXPECT_TRUE(t.skippedTutorial);
   EXPECT_FALSE(t.isSkipButtonShown);
   EXPECT_EQ(t.basicsEntriesShown, 0);
   EXPECT_EQ(Clicks(game.cues), 0);
@@ -145,7 +145,7 @@ TEST(Tutorial, TheSkipButtonHidesEveryBoxCoverPointerAndTheBasics) {
   EXPECT_FALSE(t.isSkipButtonShown);
   EXPECT_FALSE(t.isBasicsPanelShown);
   EXPECT_TRUE(game.ui.isNextTurnButtonShown);
-  EXPECT_TRUE(t.skipedTutorial);
+  EXPECT_TRUE(t.skippedTutorial);
   EXPECT_EQ(Clicks(game.cues), 1);
 }
 
