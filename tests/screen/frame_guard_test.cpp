@@ -29,6 +29,7 @@
 #include "screen/group/character_card.h"
 #include "screen/group/perk_list.h"
 #include "support/driver.h"
+#include "support/map_world.h"
 #include "support/new_game.h"
 #include "texts/quests/quest_texts.h"
 
@@ -151,13 +152,7 @@ void OpenEvent(NewGame& at, EventId event) {
 void OpenPlace(NewGame& at) {
   GameManager& g = at.World();
   CharacterGroup& group = at.Group();
-  Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
-  if (!place) {
-    place = &g.world.listOfLocations.Add();
-    place->myHexPoint = group.currentPositionCell;
-    g.world.Cell(place->myHexPoint)->isLocation = true;
-  }
-  place->typeOfLocation = LocationKind::City;
+  test::CityUnder(g, group);
   OpenLocationPanel(g);
   at.game.Seconds(0.5);
 }

@@ -114,13 +114,7 @@ TEST(GroupRedraw, AMemberCardDroppedOnAnAreaOfThePlaceSendsItExploring) {
   NewGame at;
   GameManager& g = at.World();
   CharacterGroup& group = at.Group();
-  Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
-  if (!place) {
-    place = &g.world.listOfLocations.Add();
-    place->myHexPoint = group.currentPositionCell;
-    g.world.Cell(place->myHexPoint)->isLocation = true;
-  }
-  place->typeOfLocation = LocationKind::City;
+  test::CityUnder(g, group);
   at.Select(group);
   at.game.Press("hud/group/actions/enterPlace");
   ASSERT_TRUE(g.ui.panels.location);

@@ -9,6 +9,7 @@
 #include "engine/hex/hex_grid.h"
 #include "model/game_manager.h"
 #include "rules/world/line_of_sight.h"
+#include "rules/world/map_queries.h"
 
 namespace test {
 
@@ -125,6 +126,18 @@ inline std::unique_ptr<GameManager> HandBuiltWorld(int side = 18) {
   auto game = std::make_unique<GameManager>();
   LayHandBuiltWorld(*game, side);
   return game;
+}
+
+// The place the group stands on, made a city; one is laid there first when there is none.
+inline Location& CityUnder(GameManager& game, const CharacterGroup& group) {
+  Location* place = GetLocationWithThePoint(game.world, group.currentPositionCell);
+  if (!place) {
+    place = &game.world.listOfLocations.Add();
+    place->myHexPoint = group.currentPositionCell;
+    game.world.Cell(place->myHexPoint)->isLocation = true;
+  }
+  place->typeOfLocation = LocationKind::City;
+  return *place;
 }
 
 }  // namespace test

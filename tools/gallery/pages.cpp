@@ -385,13 +385,7 @@ static const std::vector<Page>& ScreenPages() {
          GameScreen& screen = NewMap(game);
          GameManager& g = screen.Game();
          CharacterGroup& group = *g.world.Group(g.ui.selectedGroup);
-         Location* place = GetLocationWithThePoint(g.world, group.currentPositionCell);
-         if (!place) {
-           place = &g.world.listOfLocations.Add();
-           place->myHexPoint = group.currentPositionCell;
-           g.world.Cell(place->myHexPoint)->isLocation = true;
-         }
-         place->typeOfLocation = LocationKind::City;
+         Location* place = &test::CityUnder(g, group);
          Portraits(group);
          place->locationAreaExplored = {35.5f, 100, 4.25f, 0};
          g.quests[QuestSlot::CivilianRescue] = 1;
