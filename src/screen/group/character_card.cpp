@@ -102,6 +102,8 @@ ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view te
   return parent.Add<ui::Label>(name, text, style);
 }
 
+constexpr float kHoveredStatScale = 1.04f;
+
 // The narrowest a bar of a pair may be; the pair shares the card's width.
 constexpr float kHalfBar = 152;
 
@@ -214,6 +216,15 @@ void CharacterCard::BuildStats(ui::Node& middle) {
         &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
     statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
     tips_->Bind(row, tip::kStrength + s);
+    // The stat under the pointer grows a little, to say which one the tooltip explains.
+    ui::Label* name = statNames_[static_cast<std::size_t>(s)];
+    const auto magnify = [name](float scale) {
+      engine::TextStyle style = name->Style();
+      style.magnify = scale;
+      name->SetStyle(style);
+    };
+    row.onEnter = [magnify] { magnify(kHoveredStatScale); };
+    row.onLeave = [magnify] { magnify(1); };
     statValues_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
     plus_[static_cast<std::size_t>(s)] =
