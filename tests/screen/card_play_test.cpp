@@ -145,8 +145,11 @@ TEST(CardPlay, TheCardOpensOnTheMemberPressedAndKeepsItsTabAndRecordAcrossEscape
     auto& field = at.game.GetAs<ui::TextField>("side/card/info/name");
     field.SetText("");
     field.Type("Rae");
-    at.game.PressKey("E");  // a letter of the name, not the inventory
+    const int front = at.group->currentIndexOfFrontCharacter;
+    for (const char* key : {"E", "X", "C", "V"}) at.game.PressKey(key);  // letters, not shortcuts
     EXPECT_FALSE(at.World().ui.panels.groupInventory);
+    EXPECT_EQ(at.World().ui.selectedGroup, at.group->Handle());
+    EXPECT_EQ(at.group->currentIndexOfFrontCharacter, front);
     at.game.PressKey("Return");
     EXPECT_EQ(members[0].characterName, "Rae");
     EXPECT_EQ(at.game.LabelText("side/card/header/title"), "Rae");

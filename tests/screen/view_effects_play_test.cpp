@@ -8,7 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/survivors/card_speech.h"
 #include "screen/game_screen.h"
+#include "screen/group/card_effects.h"
 #include "support/driver.h"
 #include "support/new_game.h"
 
@@ -117,4 +119,28 @@ TEST(ViewEffectsPlay, TheTutorialsArrowBobsOverWhatItPointsAt) {
   ASSERT_GE(tops[0], 0) << "no arrow over the next-turn button";
   EXPECT_NEAR(tops[1] - tops[0], 8, 1.5) << "a second later it stands lower";
   EXPECT_NEAR(tops[2], tops[0], 1.5) << "and another second later back where it was";
+}
+
+// A line said over a card shows in its bubble a moment later, holds eight seconds and fades; while
+// it runs, another card says nothing.
+TEST(ViewEffectsPlay, ASpokenLineHoldsItsBubbleForEightSecondsAndKeepsTheOthersQuiet) {
+  NewGame at;
+  const auto speaking = [&](int card) {
+    return at.game.GetAs<CardEffects>("hud/group/cards/card" + std::to_string(card) + "/face/effects")
+        .IsSpeechShown();
+  };
+  SetCharacterCardSpeech(at.World(), 1, "Let them come.");
+  SetCharacterCardSpeech(at.World(), 2, "Quiet.");
+  at.game.Seconds(1.5);
+  EXPECT_TRUE(speaking(1));
+  EXPECT_FALSE(speaking(2));
+  at.game.Seconds(7.5);
+  EXPECT_TRUE(speaking(1));
+  at.game.Seconds(1.5);
+  EXPECT_FALSE(speaking(1));
+  EXPECT_FALSE(speaking(2));
+  SetCharacterCardSpeech(at.World(), -1, "Nobody.");
+  SetCharacterCardSpeech(at.World(), 2, "Now me.");
+  at.game.Seconds(1.5);
+  EXPECT_TRUE(speaking(2));
 }
