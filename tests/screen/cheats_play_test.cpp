@@ -118,3 +118,21 @@ TEST(CheatsPlay, TheCheatsActOnTheCardsMemberAndTheSwitchesSayTheirState) {
   at.game.Press("cheats/panel9/rain0");
   EXPECT_EQ(at.NewestConsoleLine(), "Rain Stoppped");
 }
+
+// Left Shift with Return typed as one quick chord, down and up between two frames, still opens the
+// field; so does Left Shift with Backspace close it.
+TEST(CheatsPlay, AQuickChordBetweenTwoFramesOpensAndClosesTheField) {
+  CheatGame at;
+  engine::App& app = at.game.App();
+  const auto chord = [&](const char* key) {
+    app.SendKey({"Left Shift", true});
+    app.SendKey({key, true});
+    app.SendKey({key, false});
+    app.SendKey({"Left Shift", false});
+    at.game.Frames(2);
+  };
+  chord("Return");
+  EXPECT_TRUE(at.Shown("codeField"));
+  chord("Backspace");
+  EXPECT_FALSE(at.Shown("codeField"));
+}
