@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -61,10 +62,16 @@ TEST(CardPlay, TheZVirusFromTheInventoryAsksWhereAndInfectsTheCardsMemberThere) 
   at.group->itemsInInventory = {Item(ItemId::ZVirus), Item(ItemId::ZVirus), Item(ItemId::ZVirus)};
   at.game.Press("hud/group/cards/card1");
   at.game.PressKey("E");
+  const ui::Rect card = at.game.Get("side/card").Bounds();
   at.game.Press("side/inventory/slots/slot0");
   at.game.Frames(1);
   ASSERT_TRUE(at.Shown("side/card/zVirus"));
   EXPECT_EQ(at.group->itemsInInventory.size(), 2u);
+  // The choice lies over the card, which keeps its size and place.
+  const ui::Rect after = at.game.Get("side/card").Bounds();
+  EXPECT_EQ(std::tie(after.x, after.y, after.w, after.h), std::tie(card.x, card.y, card.w, card.h));
+  const ui::Rect panel = at.game.Get("side/card/zVirus/close").Bounds();
+  EXPECT_TRUE(card.Contains({panel.x, panel.y}) && card.Contains({panel.x + panel.w, panel.y + panel.h}));
   EXPECT_FALSE(at.Shown("side/card/zVirus/parts/part1")) << "the torso is infected already";
   at.game.Press("side/card/zVirus/parts/part0");  // the head, on screen at 1280 x 720
   EXPECT_TRUE(m.infectedInTheHead);

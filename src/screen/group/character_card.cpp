@@ -137,6 +137,7 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   tabs_->AddTab("skills", texts_.GetLocalizedValue("skillsTab"));
   // Unnamed, so that the tabs are found by their own names.
   auto& pages = window_->Add<kit::Pages>("");
+  pages_ = &pages;
   info_ = &pages.Add<ui::Column>("info", kit::kGap, ui::Cross::Stretch);
   BuildInfo(*info_);
   equipmentTab_ = &pages.Add<ui::Column>("equipmentTab", kit::kGap, ui::Cross::Start);
@@ -150,7 +151,7 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   points_ = &window_->Counter();
   points_->SetColor(kit::colour::kAccent);
   tooltips::BindButtonTooltip(*points_, *game_, ButtonTip::LevelPoints);
-  zVirus_ = std::make_unique<ZVirusPanel>(*game_, *window_, [this] { Changed(); });
+  zVirus_ = std::make_unique<ZVirusPanel>(*game_, *pages_, [this] { Changed(); });
   for (kit::Bar* bar : {health_, hunger_, xp_}) bar->Reading().SetVisible(true);
   window_->SetVisible(false);
 }

@@ -87,6 +87,7 @@ class CharacterCard {
   const LocalizationManager& texts_;
   std::function<void()> changed_;
   kit::Window* window_;
+  ui::Node* pages_;  // the tabs' pages, which the Z virus choice lies over
   kit::TabStrip* tabs_;
   ui::Node* info_;
   ui::Node* equipmentTab_;
