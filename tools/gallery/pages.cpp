@@ -422,6 +422,12 @@ static const std::vector<Page>& ScreenPages() {
          game.Press("side/card/info/buttons/moreStats");
          game.Seconds(0.5);
        }},
+      {"character_card_zvirus",
+       [](driver::Driver& game) {
+         // The Z virus used from the inventory asks on the card where to inject it.
+         GameScreen& screen = NewMap(game);
+         ArrangeZVirusChoice(game, screen.Game());
+       }},
       {"information_after_card",
        [](driver::Driver& game) {
          // The information panel opened over the character card and the inventory closes them.
