@@ -12,6 +12,7 @@
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/perk.h"
+#include "rules/events/event_flow.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
@@ -169,4 +170,42 @@ TEST(CardPlay, TheCardOpensOnTheMemberPressedAndKeepsItsTabAndRecordAcrossEscape
     EXPECT_EQ(at.game.LabelText("side/card/info/feed/autoFeed/label"), "ON");
     EXPECT_FALSE(members[1].hasAutoFeed);
   }
+}
+
+// A dog's card shows no body and greys the two stats a dog has no use for; the next survivor's card
+// shows them again.
+TEST(CardPlay, ADogsCardHasNoBodyAndGreysFocusAndIntelligence) {
+  CardGame at;
+  at.group->listOfCharacters[1].isDog = true;
+  const auto colour = [&](int stat, const char* part) {
+    return at.game.GetAs<ui::Label>("side/card/info/middle/stats/stat" + std::to_string(stat) + "/" + part)
+        .Style()
+        .color;
+  };
+  const engine::Color grey{0.2f, 0.2f, 0.2f, 1}, white{1, 1, 1, 1};
+  at.game.Press("hud/group/cards/card1");
+  EXPECT_FALSE(at.Shown("side/card/info/middle/body/head"));
+  EXPECT_FALSE(at.Shown("side/card/info/middle/body/headTip"));
+  for (const int stat : {2, 4}) {
+    EXPECT_EQ(colour(stat, "name"), grey) << stat;
+    EXPECT_EQ(colour(stat, "value"), grey) << stat;
+  }
+  EXPECT_EQ(colour(0, "name"), white);
+  at.game.Press("hud/group/cards/card0");
+  EXPECT_TRUE(at.Shown("side/card/info/middle/body/head"));
+  EXPECT_EQ(colour(2, "name"), white);
+  EXPECT_EQ(colour(4, "name"), white);
+}
+
+// While an event waits for an answer, the card's dismissal is refused with a line, and asks nothing.
+TEST(CardPlay, DismissingWhileAnEventWaitsIsRefusedWithALine) {
+  CardGame at(1);
+  at.game.Press("hud/group/cards/card1");
+  SetGameEvent(at.World(), EventId::SurvivorFound, *at.group, 0);
+  at.game.Frames(2);
+  ASSERT_TRUE(at.World().ui.panels.event);
+  at.game.Press("side/card/info/buttons/dismiss");
+  EXPECT_FALSE(at.World().ui.panels.question);
+  EXPECT_NE(at.NewestConsoleLine().find("Acción no disponible"), std::string::npos) << at.NewestConsoleLine();
+  EXPECT_FALSE(at.group->listOfCharacters[1].isCharacterLeaving);
 }
