@@ -209,3 +209,17 @@ TEST(CardPlay, DismissingWhileAnEventWaitsIsRefusedWithALine) {
   EXPECT_NE(at.NewestConsoleLine().find("Acción no disponible"), std::string::npos) << at.NewestConsoleLine();
   EXPECT_FALSE(at.group->listOfCharacters[1].isCharacterLeaving);
 }
+
+// Opening and closing the record leaves the card's size and place, and its button under the pointer.
+TEST(CardPlay, TheRecordOpensWithinTheCardAndLeavesItsButtonUnderThePointer) {
+  CardGame at;
+  at.game.Press("hud/group/cards/card1");
+  const ui::Rect card = at.game.Get("side/card").Bounds();
+  const ui::Rect button = at.game.Get("side/card/info/buttons/moreStats").Bounds();
+  at.game.Press("side/card/info/buttons/moreStats");
+  ASSERT_TRUE(at.Shown("side/card/info/middle/counters"));
+  const ui::Rect open = at.game.Get("side/card").Bounds();
+  EXPECT_EQ(std::tie(open.x, open.y, open.w, open.h), std::tie(card.x, card.y, card.w, card.h));
+  at.game.PressAt(button.Center());
+  EXPECT_FALSE(at.Shown("side/card/info/middle/counters"));
+}

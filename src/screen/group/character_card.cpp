@@ -198,11 +198,15 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   takeAction_ =
       &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
                                 [this] { OnClick_TakeActionCharacter(*game_); });
-  counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
+  // The record keeps its room while it is closed, so that opening it neither widens the card nor
+  // moves its buttons from under the pointer; in small print, it is no taller than the figure.
+  counters_ = &middle.Add<kit::Pages>("").Add<ui::Grid>("counters", 2, 2.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
-    AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
+    AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText, kit::kSmallText))
         .SetLiteral(texts_.GetLocalizedValue(kCounterKeys[i]));
-    counterValues_[i] = &AddLabel(*counters_, fmt::format("value{}", i), "0");
+    counterValues_[i] =
+        &AddLabel(*counters_, fmt::format("value{}", i), "0", kit::Body(kit::colour::kText, kit::kSmallText));
+    counterValues_[i]->SetPadding({.left = kit::kGap});  // clear of the longest name
   }
   counters_->SetVisible(false);
 }
