@@ -77,8 +77,8 @@ std::vector<Labels> PlayEverySteps(const char* systemLanguage) {
 }
 
 // Words that the three languages share, and the languages' own names.
-const std::set<std::string> kSameInEveryLanguage = {"On",      "Off",     "Normal",   "General",
-                                                     "Audio",   "English", "Español", "Português"};
+const std::set<std::string> kSameInEveryLanguage = {"On",    "Off",     "Normal",  "General",
+                                                    "Audio", "English", "Español", "Português"};
 
 bool HasWord(const std::string& text) {
   for (std::size_t i = 0, run = 0; i < text.size(); ++i) {

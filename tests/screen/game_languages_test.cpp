@@ -126,11 +126,17 @@ const std::vector<Case>& Cases() {
       {"the inventory", [](Play& at) { at.game.PressKey("E"); }},
       {"the options", [](Play& at) { Presses(at, {"hud/hudButtons/corner/options"}); }},
       {"the options' video page",
-       [](Play& at) { Presses(at, {"hud/hudButtons/corner/options", "options/tabs/video"}); }},
+       [](Play& at) {
+         Presses(at, {"hud/hudButtons/corner/options", "options/tabs/video"});
+       }},
       {"the options' audio page",
-       [](Play& at) { Presses(at, {"hud/hudButtons/corner/options", "options/tabs/audio"}); }},
+       [](Play& at) {
+         Presses(at, {"hud/hudButtons/corner/options", "options/tabs/audio"});
+       }},
       {"the quit question",
-       [](Play& at) { Presses(at, {"hud/hudButtons/corner/options", "options/leave/exitToMenu"}); }},
+       [](Play& at) {
+         Presses(at, {"hud/hudButtons/corner/options", "options/leave/exitToMenu"});
+       }},
       {"the information's objectives", [](Play& at) { Presses(at, {"hud/hudButtons/corner/information"}); }},
       {"the survival book",
        [](Play& at) {
@@ -174,7 +180,7 @@ const std::vector<Case>& Cases() {
 
 // Words that the three languages share, the switches' "ON" and "OFF" among them.
 const std::set<std::string> kSameInEveryLanguage = {"On",     "Off",     "ON",   "OFF",
-                                                     "Normal", "General", "Info", "Audio"};
+                                                    "Normal", "General", "Info", "Audio"};
 
 // The labels shown, but the survivors' and the gangs' names, which no language changes.
 Labels Shown(int language, const Case& c) {
