@@ -144,3 +144,17 @@ TEST(ViewEffectsPlay, ASpokenLineHoldsItsBubbleForEightSecondsAndKeepsTheOthersQ
   at.game.Seconds(1.5);
   EXPECT_TRUE(speaking(2));
 }
+
+// C and V change the front member under the pointer's tooltip, which goes with the old one.
+TEST(ViewEffectsPlay, CAndVTakeAwayTheTooltipShown) {
+  NewGame at;
+  for (const char* key : {"C", "V"}) {
+    SCOPED_TRACE(key);
+    at.game.Hover("hud/hudButtons/groupButtons/members/next");
+    at.game.Seconds(0.5);
+    ASSERT_GT(at.TooltipBox().w, 0);
+    at.game.PressKey(key);
+    EXPECT_EQ(at.TooltipBox().w, 0);
+    at.game.HoverAt({900, 300});
+  }
+}

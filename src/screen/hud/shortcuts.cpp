@@ -90,12 +90,15 @@ void RunShortcuts(GameManager& game, const engine::Input& keys, const ShortcutTa
   if (keys.WasPressed("E") && HasSelectedAPlayerGroup(game)) OnClick_OpenInventory(game, true);
   if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) OnPressSplitJoinGroup(game);
   if (keys.WasPressed("X")) SelectNextPlayerGroup(game);
+  // The front member changes under a tooltip that may tell of the one before; it goes.
   if (keys.WasPressed("C") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
       HasSelectedAPlayerGroup(game)) {
+    if (targets.hideTooltips) targets.hideTooltips();
     PressPreviousPortrait(game);
   }
   if (keys.WasPressed("V") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
       HasSelectedAPlayerGroup(game)) {
+    if (targets.hideTooltips) targets.hideTooltips();
     PressNextPortrait(game);
   }
   if (keys.WasPressed("Q") && HasSelectedAPlayerGroup(game)) PressQuickAction(game);
