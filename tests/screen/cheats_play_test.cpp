@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
+#include "model/group_kinds.h"
+#include "rules/locations/jobs.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
 #include "support/new_game.h"
@@ -135,4 +138,36 @@ TEST(CheatsPlay, AQuickChordBetweenTwoFramesOpensAndClosesTheField) {
   EXPECT_TRUE(at.Shown("codeField"));
   chord("Backspace");
   EXPECT_FALSE(at.Shown("codeField"));
+}
+
+// The camp's, the zombies' and the fog's cheats, pressed in turn.
+TEST(CheatsPlay, TheWorldCheatsFillTheCampSpawnZombiesAndLiftTheFog) {
+  CheatGame at;
+  Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
+  const auto before = camp.stored.amount;
+  const auto zombies = [&] {
+    int hordes = 0, brutes = 0;
+    for (const CharacterGroup& g : at.World().world.listOfCharacterGroups) {
+      if (!g.isCharacterGroupActive || !g.IsZombieGroup()) continue;
+      ++hordes;
+      if (g.Type() == GroupType::Brute) ++brutes;
+    }
+    return std::pair{hordes, brutes};
+  };
+  const auto [hordes, brutes] = zombies();
+  at.Enter("UseTricksUp");
+  at.game.Press("cheatsButton");
+  at.game.Press("cheats/panel0/open7");
+  at.game.Press("cheats/panel7/fullStock");
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(camp.stored.amount[i], before[i] + 999) << i;
+  at.game.Press("cheats/back");
+  at.game.Press("cheats/panel0/open8");
+  at.game.Press("cheats/panel8/spawnNearby");
+  EXPECT_GT(zombies().first, hordes);
+  at.game.Press("cheats/panel8/spawnBrute");
+  EXPECT_EQ(zombies().second, brutes + 1);
+  at.game.Press("cheats/back");
+  at.game.Press("cheats/panel0/open9");
+  at.game.Press("cheats/panel9/removeFog");
+  for (const WalkableNodeCell& cell : at.World().world.cells) ASSERT_TRUE(cell.isUncovered);
 }
