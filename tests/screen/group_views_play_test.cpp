@@ -10,11 +10,13 @@
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
+#include "rules/survivors/card_speech.h"
 #include "rules/survivors/group.h"
 #include "rules/world/line_of_sight.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
+#include "screen/group/card_effects.h"
 #include "screen/kit/bar.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
@@ -157,4 +159,24 @@ TEST(GroupViewsPlay, AGangsRowLooksAtItsHomeWhereAPlaceStandsOnIt) {
   at.game.Press(row);
   at.game.Frames(1);
   EXPECT_EQ(camera.Target(), (engine::Vec2{0, 0}));
+}
+
+// A line being said over a player's card does not go on over the gang member who takes the card
+// in the gang's view, and is back when the player's group is.
+TEST(GroupViewsPlay, AGangMemberTakesNoneOfThePlayersBubblesOrMarks) {
+  ViewsGame at;
+  CharacterGroup& gang = at.Add(Faction::NpcSurvivor, at.CellThreeAway(), 2);
+  gang.currentReputation = 60;
+  SetCharacterCardSpeech(at.World(), 0, "Stay close.");
+  at.game.Seconds(1.5);
+  const std::string effects = "hud/group/cards/card0/face/effects";
+  ASSERT_TRUE(at.game.GetAs<CardEffects>(effects).IsSpeechShown());
+  at.game.PressCell(gang.currentPositionCell);
+  at.game.Frames(1);
+  ASSERT_EQ(at.World().ui.selectedGroup, gang.Handle());
+  EXPECT_FALSE(at.Shown(effects));
+  at.game.Seconds(1);
+  at.game.PressCell(at.player->currentPositionCell);
+  at.game.Frames(1);
+  EXPECT_TRUE(at.Shown(effects));
 }
