@@ -1,0 +1,155 @@
+// The group panel played where a player meets it: the car panel of a car entered with the
+// button, the marks and job words of the member cards, the column of action buttons, the marks
+// that an attack, a meal and the end of a turn leave on the cards, the bubbles the members speak
+// in, and the item pictures of the inventory, in each of the game's languages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "rules/survivors/card_speech.h"
+#include "rules/world/map_queries.h"
+#include "screen/game_screen.h"
+#include "screen/group/card_effects.h"
+#include "support/driver.h"
+#include "support/map_world.h"
+#include "support/new_game.h"
+
+using driver::Driver;
+
+namespace {
+
+struct NewGame {
+  explicit NewGame(driver::DriverOptions options = {}) : game(std::move(options)) {
+    test::PlayNewGame(game);
+    game.PressKey("Space");  // the intro is skipped
+    game.Frames(2);
+    game.Press("tutorial/box1/buttons/skip");
+    game.Frames(2);
+    Select(Group());
+  }
+  GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }
+  GameManager& World() { return Screen().Game(); }
+  CharacterGroup& Group() { return test::FirstPlayerGroup(World()); }
+  void Select(const CharacterGroup& group) {
+    game.PressCell(group.currentPositionCell);
+    game.Frames(2);
+  }
+  // A drivable car of that model on the group's cell, laid open for it to drive out of.
+  CarScript& CarUnderTheGroup(int model, int fuel) {
+    World().world.Cell(Group().currentPositionCell)->isForest = false;
+    CarScript& car = World().world.listOfUsableCars.emplace_back();
+    car.SetCarNumber(model, false, World().random);
+    car.myHexPoint = Group().currentPositionCell;
+    car.condition = 40;
+    car.fuelRemaining = fuel;
+    return car;
+  }
+  CardEffects& Effects(int card) {
+    return game.GetAs<CardEffects>("hud/group/cards/card" + std::to_string(card) + "/face/effects");
+  }
+
+  Driver game;
+};
+
+}  // namespace
+
+// The car panel of a car entered with the button reads that car in the game's language: its
+// model, condition, fuel (red when empty) or battery, the seats taken by the living, the refuel
+// button live only with a jerry can, and the car's own points in the corner.
+TEST(GroupPanelPlay, TheCarPanelReadsTheCarEnteredInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    std::string pickup, electric, condition, fuel, battery, seats, refuel, needsCan;
+  };
+  for (const Case& c : {Case{"en", "Pickup Truck", "Electric Car", "Condition", "Fuel", "Battery", "Seats",
+                             "Refuel", "Requires a Jerry Can"},
+                        Case{"es", "Camioneta", "Coche Eléctrico", "Estado", "Combustible", "Batería",
+                             "Asientos", "Repostar", "Requiere un bidón"},
+                        Case{"pt", "Caminhonete", "Carro Elétrico", "Condição", "Combustível", "Bateria",
+                             "Assentos", "Reabastecer", "Requer um galão"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    CharacterGroup& group = at.Group();
+    group.actionPoints = 3;
+    at.CarUnderTheGroup(0, 0);
+    at.game.Frames(1);
+    EXPECT_EQ(at.game.LabelText("hud/group/actions/enterCar/seats"), "6");  // the seats it offers
+    at.game.Press("hud/group/actions/enterCar");
+    at.game.Frames(1);
+    ASSERT_TRUE(group.isInsideCar);
+    ASSERT_TRUE(at.game.Get("hud/group/carPanel").IsShown());
+    const int living = group.GetNumberOfAliveCharacters();
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/name"), c.pickup);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/condition/caption"), c.condition);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/condition/value"), "40/100");
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/caption"), c.fuel);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/value"), "0/140");
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/seats/caption"), c.seats);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/seats/value"), std::to_string(living) + "/6");
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/refuel/label"), c.refuel);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/refuel/detail"), c.needsCan);
+    EXPECT_EQ(at.game.LabelText("hud/group/car/value"), "6");  // the car's own points
+    const auto red = [&](std::string_view path) {
+      const engine::Color colour = at.game.GetAs<ui::Label>(path).Style().color;
+      return colour.r > 0.5f && colour.g < 0.4f && colour.b < 0.4f;
+    };
+    EXPECT_TRUE(red("hud/group/carPanel/fuel/value"));
+    EXPECT_TRUE(red("hud/group/carPanel/fuel/caption"));
+    EXPECT_FALSE(at.game.Get("hud/group/carPanel/refuel").IsEnabled());
+
+    // With a jerry can the button fills the tank, and the figures turn white again.
+    group.itemsInInventory.push_back(Item(ItemId::JerryCan));
+    at.game.Frames(1);
+    ASSERT_TRUE(at.game.Get("hud/group/carPanel/refuel").IsEnabled());
+    at.game.Press("hud/group/carPanel/refuel");
+    at.game.Frames(1);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/value"), "140/140");
+    EXPECT_FALSE(red("hud/group/carPanel/fuel/value"));
+    EXPECT_FALSE(at.game.Get("hud/group/carPanel/refuel").IsEnabled());  // the can is spent
+
+    // The electric car runs on a battery and has no refuel button.
+    at.game.Press("hud/group/actions/exitCar");
+    at.game.Frames(1);
+    ASSERT_FALSE(group.isInsideCar);
+    EXPECT_FALSE(at.game.Get("hud/group/carPanel").IsShown());
+    at.World().world.listOfUsableCars.pop_back();
+    at.CarUnderTheGroup(kElectricCarModel, 30).maxCarryCapacity = 8;  // room for the whole group
+    group.actionPoints = 3;
+    at.game.Frames(1);
+    at.game.Press("hud/group/actions/enterCar");
+    at.game.Frames(1);
+    ASSERT_TRUE(group.isInsideCar);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/name"), c.electric);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/caption"), c.battery);
+    EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/value"), "30/150");
+    EXPECT_FALSE(at.game.Find("hud/group/carPanel/refuel")->IsShown());
+    EXPECT_EQ(at.game.LabelText("hud/group/car/value"), "6");
+  }
+}
+
+// With a second car pushed onto the cell, the refuel button still fills the car the group drives,
+// the one whose fuel the panel shows.
+TEST(GroupPanelPlay, TheRefuelButtonFillsTheCarThePanelShows) {
+  NewGame at;
+  CharacterGroup& group = at.Group();
+  auto& cars = at.World().world.listOfUsableCars;
+  group.actionPoints = 3;
+  const std::size_t parked = cars.size();
+  at.CarUnderTheGroup(0, 0).myHexPoint = group.currentPositionCell + engine::HexPoint{1, 0};
+  at.CarUnderTheGroup(1, 0).maxCarryCapacity = 8;
+  at.game.Frames(1);
+  at.game.Press("hud/group/actions/enterCar");
+  at.game.Frames(1);
+  ASSERT_EQ(group.currentIndexOfCarDriving, static_cast<int>(parked + 1));
+  cars[parked].myHexPoint = group.currentPositionCell;  // pushed here by another group
+  group.itemsInInventory.push_back(Item(ItemId::JerryCan));
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/value"), "0/160");
+  at.game.Press("hud/group/carPanel/refuel");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/value"), "160/160");
+  EXPECT_EQ(cars[parked].fuelRemaining, 0);
+}
