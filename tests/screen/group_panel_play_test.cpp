@@ -153,3 +153,81 @@ TEST(GroupPanelPlay, TheRefuelButtonFillsTheCarThePanelShows) {
   EXPECT_EQ(at.game.LabelText("hud/group/carPanel/fuel/value"), "160/160");
   EXPECT_EQ(cars[parked].fuelRemaining, 0);
 }
+
+// Each mark of a member card follows its member after the next frame, and the words of a dead or
+// leaving member and of the jobs read in the game's language; on the airport's runway the
+// explorer is cleaning it.
+TEST(GroupPanelPlay, EachMarkAndWordOfACardFollowsItsMemberInTheGamesLanguage) {
+  struct Words {
+    const char* language;
+    std::string dead, leaving, exploring, resting, cleaning;
+  };
+  for (const Words& w : {Words{"en", "Dead", "Leaving", "Exploring", "Resting", "Cleaning"},
+                         Words{"es", "Muerto", "Se va", "Explorando", "Descansando", "Limpiando"},
+                         Words{"pt", "Morto", "Partindo", "Explorando", "Descansando", "Limpando"}}) {
+    SCOPED_TRACE(w.language);
+    NewGame at({.systemLanguage = w.language});
+    GameManager& g = at.World();
+    CharacterGroup& group = at.Group();
+    const CharacterStats fresh = group.listOfCharacters[1];
+    const std::string card = "hud/group/cards/card1/";
+    const auto shown = [&](const std::string& part) { return at.game.Get(card + part).IsShown(); };
+    const auto play = [&](auto&& change) {
+      group.listOfCharacters[1] = fresh;
+      change(group.listOfCharacters[1]);
+      at.game.Frames(1);
+    };
+
+    play([](CharacterStats& m) { m.tempBlinded = 2; });
+    EXPECT_FALSE(shown("face/blinded"));  // blindness shows only with its perk
+    play([](CharacterStats& m) {
+      m.tempBlinded = 2;
+      m.AddPerkOnce(ToInt(Perk::Blinded));
+    });
+    EXPECT_TRUE(shown("face/blinded"));
+    play([](CharacterStats& m) { m.isVIP = true; });
+    EXPECT_FALSE(shown("face/vip"));
+    g.settings.isChallengeMode = true;
+    play([](CharacterStats& m) { m.isVIP = true; });
+    EXPECT_TRUE(shown("face/vip"));
+    g.settings.isChallengeMode = false;
+    play([](CharacterStats& m) { m.hungryLevel = 41; });
+    EXPECT_FALSE(shown("face/hungerMark"));
+    play([](CharacterStats& m) { m.hungryLevel = 40; });
+    EXPECT_TRUE(shown("face/hungerMark"));
+    play([](CharacterStats& m) { m.unspentLevelPoint = 2; });
+    EXPECT_TRUE(shown("face/levelBadge"));
+    EXPECT_EQ(at.game.LabelText(card + "face/levelBadge/count"), "2");
+    play([](CharacterStats& m) { m.infectedInTheLeftArm = true; });
+    EXPECT_TRUE(shown("face/warning"));
+    play([](CharacterStats& m) { m.currentJob = Job::Resting; });
+    EXPECT_EQ(at.game.LabelText(card + "face/jobBand/job"), w.resting);
+    play([](CharacterStats& m) { m.currentJob = Job::None; });
+    EXPECT_FALSE(shown("face/jobBand"));
+
+    play([](CharacterStats& m) { m.currentHealth = 0; });
+    EXPECT_TRUE(shown("face/dead"));
+    EXPECT_FALSE(shown("face/jobBand"));
+    EXPECT_EQ(at.game.LabelText(card + "health/reading"), w.dead);
+    play([](CharacterStats& m) {
+      m.currentHealth = 0;
+      m.isCharacterLeaving = true;
+    });
+    EXPECT_EQ(at.game.LabelText(card + "health/reading"), w.leaving);
+
+    const auto explore = [](int zone) {
+      return [zone](CharacterStats& m) {
+        m.currentJob = Job::Exploring;
+        m.currentLocationZoneExploring = zone;
+      };
+    };
+    test::CityUnder(g, group);
+    play(explore(4));
+    EXPECT_EQ(at.game.LabelText(card + "face/jobBand/job"), w.exploring);
+    GetLocationWithThePoint(g.world, group.currentPositionCell)->typeOfLocation = LocationKind::Airport;
+    play(explore(3));
+    EXPECT_EQ(at.game.LabelText(card + "face/jobBand/job"), w.exploring);
+    play(explore(4));
+    EXPECT_EQ(at.game.LabelText(card + "face/jobBand/job"), w.cleaning);
+  }
+}
