@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/assets.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
 #include "rules/survivors/card_speech.h"
@@ -16,6 +17,8 @@
 #include "support/driver.h"
 #include "support/map_world.h"
 #include "support/new_game.h"
+#include "texts/language/language.h"
+#include "texts/language/localization.h"
 
 using driver::Driver;
 
@@ -229,5 +232,104 @@ TEST(GroupPanelPlay, EachMarkAndWordOfACardFollowsItsMemberInTheGamesLanguage) {
     EXPECT_EQ(at.game.LabelText(card + "face/jobBand/job"), w.exploring);
     play(explore(4));
     EXPECT_EQ(at.game.LabelText(card + "face/jobBand/job"), w.cleaning);
+  }
+}
+
+// The column of action buttons holds the buttons that the group's cell offers, in their fixed
+// order, and grows by one button's height for each one shown.
+TEST(GroupPanelPlay, TheActionColumnGrowsByOneButtonForEachActionTheCellOffers) {
+  NewGame at;
+  GameManager& g = at.World();
+  CharacterGroup& group = at.Group();
+  WalkableNodeCell& cell = *g.world.Cell(group.currentPositionCell);
+  const auto height = [&] { return at.game.Get("hud/group/actions").Bounds().h; };
+  const auto top = [&](std::string_view button) {
+    return at.game.Get("hud/group/actions/" + std::string(button)).Bounds().y;
+  };
+  cell.isForest = true;
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("hud/group/actions/collectWood").IsShown());
+  const float one = height();
+  at.CarUnderTheGroup(0, 10);  // laid on open ground: the wood goes, push and enter come
+  cell.isForest = true;
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("hud/group/actions/pushCar").IsShown());
+  ASSERT_TRUE(at.game.Get("hud/group/actions/enterCar").IsShown());
+  const float three = height();
+  EXPECT_LT(top("pushCar"), top("enterCar"));
+  EXPECT_LT(top("enterCar"), top("collectWood"));
+  const float step = top("enterCar") - top("pushCar");
+  EXPECT_NEAR(top("collectWood") - top("enterCar"), step, 0.5f);
+  EXPECT_NEAR(three - one, 2 * step, 0.5f);
+  g.world.listOfUsableCars.pop_back();
+  cell.isForest = false;
+  std::erase_if(group.itemsInInventory, [](const Item& item) {
+    return item.itemID == ItemId::SurvivalTents || item.itemID == ItemId::ProximityMine;
+  });
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("hud/group/actions").IsShown());  // nothing to offer, no column
+}
+
+// What a fight, the end of a turn and a starving member leave on the cards, as they happen in the
+// game: a resting member's "No Attack" after the group strikes a horde, the damage each member
+// took floated at the turn's end, and a hunger line in the game's language a second after the
+// group is selected.
+TEST(GroupPanelPlay, AFightTheTurnsEndAndHungerMarkTheCardsInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    int index;
+    std::string noAttack;
+  };
+  for (const Case& c :
+       {Case{"en", 0, "No Attack"}, Case{"es", 1, "Sin Ataque"}, Case{"pt", 2, "Sem Ataque"}}) {
+    SCOPED_TRACE(c.language);
+    {
+      NewGame at({.systemLanguage = c.language});
+      GameManager& g = at.World();
+      CharacterGroup& group = at.Group();
+      group.listOfCharacters[1].currentJob = Job::Resting;
+      engine::HexPoint beside{};
+      for (const engine::HexPoint p : g.world.grid.Neighbours(group.currentPositionCell)) {
+        const WalkableNodeCell* cell = g.world.Cell(p);
+        if (cell && !cell->isOccupied && cell->IsNormalGround()) beside = p;
+      }
+      CharacterGroup& horde = test::AddGroup(g, Faction::Zombie, beside);
+      horde.numberOfZombies = 30;
+      horde.isSeen = true;
+      at.game.Frames(2);
+      at.game.PressCell(beside);
+      ASSERT_TRUE(at.game.RunUntil([&] { return at.Effects(1).IsMarkShown(); }, 3));
+      EXPECT_EQ(at.Effects(1).MarkText(), c.noAttack);
+      at.game.Seconds(2);
+      EXPECT_FALSE(at.Effects(1).IsMarkShown());  // it grows, fades and goes
+    }
+    NewGame at({.systemLanguage = c.language});
+    GameManager& g = at.World();
+    CharacterGroup& group = at.Group();
+    group.damageToTakeEachChar.assign(group.listOfCharacters.size(), 0);
+    group.damageToTakeEachChar[2] = 7;
+    const int turn = g.world.turnCounter;
+    at.game.Press("hud/turn/nextTurn");
+    ASSERT_TRUE(at.game.RunUntil([&] { return at.Effects(2).IsHitShown(7); }, 10));
+    EXPECT_EQ(g.world.turnCounter, turn + 1);
+    EXPECT_FALSE(at.Effects(1).IsHitShown(7));
+    at.game.Seconds(1.5);
+    EXPECT_FALSE(at.Effects(2).IsHitShown(7));
+
+    LocalizationManager texts(engine::FindAssetsFolder() / "text");
+    texts.LoadLocalizedText(LanguageResource(g.settings.language));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 4; ++i)
+      lines.push_back(texts.GetLocalizedValue("hungerLowSpeech" + std::to_string(i)));
+    g.ui.speech = {};
+    group.listOfCharacters[c.index].hungryLevel = 10;
+    at.Select(group);
+    EXPECT_FALSE(at.Effects(c.index).IsSpeechShown());  // a second's pause first
+    ASSERT_TRUE(at.game.RunUntil([&] { return at.Effects(c.index).IsSpeechShown(); }, 2));
+    const SpeechBubble* bubble = g.ui.speech.Find(c.index);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), bubble->text), lines.end()) << bubble->text;
+    at.game.Seconds(10);
+    EXPECT_FALSE(at.Effects(c.index).IsSpeechShown());
   }
 }
