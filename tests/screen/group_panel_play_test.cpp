@@ -333,3 +333,77 @@ TEST(GroupPanelPlay, AFightTheTurnsEndAndHungerMarkTheCardsInTheGamesLanguage) {
     EXPECT_FALSE(at.Effects(c.index).IsSpeechShown());
   }
 }
+
+// The weapon on a member card shows the mods that its model can carry and that are fitted, and
+// only those; an improved model shows none.
+TEST(GroupPanelPlay, TheCardsWeaponShowsTheModsItsModelCarries) {
+  NewGame at;
+  CharacterStats& member = at.Group().listOfCharacters[0];
+  const std::string slot = "hud/group/cards/card0/face/weapon/";
+  const auto mods = [&] {
+    std::string shown;
+    for (const char* mod : {"modSight", "modGrip", "modSuppressor"}) {
+      if (const ui::Node* overlay = at.game.Find(slot + mod); overlay && overlay->IsShown())
+        shown += std::string(shown.empty() ? "" : " ") + mod;
+    }
+    return shown;
+  };
+  struct Case {
+    ItemId weapon;
+    std::vector<WeaponMod> fitted;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {ItemId::Handgun, {WeaponMod::Sight}, ""},
+      {ItemId::Handgun, {WeaponMod::Suppressor}, "modSuppressor"},
+      {ItemId::Shotgun, {WeaponMod::Sight, WeaponMod::Grip, WeaponMod::Suppressor}, "modSight modGrip"},
+      {ItemId::Ak47AssaultRifle, {WeaponMod::Sight, WeaponMod::Grip}, "modGrip"},
+      {ItemId::ImprovedHandgun, {WeaponMod::Suppressor}, ""},
+      {ItemId::AssaultRifle, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.weapon));
+    Item weapon(c.weapon);
+    for (const WeaponMod mod : c.fitted) weapon.SetMod(mod);
+    member.equipmentWeaponItem = weapon;
+    at.game.Frames(1);
+    ASSERT_TRUE(at.game.Get(slot + "picture").IsShown());
+    EXPECT_EQ(mods(), c.shown);
+  }
+  member.equipmentWeaponItem.reset();
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get("hud/group/cards/card0/face/weapon").IsShown());
+}
+
+// While the tutorial's second box is read, the map takes no press, as under an open panel.
+TEST(GroupPanelPlay, TheMapTakesNoPressWhileTheTutorialsSecondBoxIsRead) {
+  Driver game;
+  test::PlayNewGame(game);
+  game.PressKey("Space");  // the intro is skipped
+  game.Frames(2);
+  game.Press("tutorial/box1/buttons/continue");
+  game.Frames(2);
+  GameManager& g = dynamic_cast<GameScreen&>(game.Screen()).Game();
+  ASSERT_EQ(g.ui.tutorial.boxShown, 2);
+  CharacterGroup& group = test::FirstPlayerGroup(g);
+  engine::HexPoint free{};
+  for (const engine::HexPoint p : g.world.grid.Neighbours(group.currentPositionCell)) {
+    const WalkableNodeCell* cell = g.world.Cell(p);
+    if (cell && !cell->isOccupied && cell->IsNormalGround()) free = p;
+  }
+  const engine::HexPoint at = group.currentPositionCell;
+  const int points = group.actionPoints;
+  game.PressCell(group.currentPositionCell);
+  game.Frames(2);
+  game.PressCell(free);
+  game.Seconds(2);
+  EXPECT_EQ(group.currentPositionCell, at);
+  EXPECT_EQ(group.actionPoints, points);
+  EXPECT_EQ(g.ui.tutorial.boxShown, 2);
+  game.Press("tutorial/box2/buttons/continue");
+  game.Frames(2);
+  EXPECT_EQ(g.ui.tutorial.boxShown, 3);
+  game.PressCell(group.currentPositionCell);
+  game.Frames(2);
+  EXPECT_TRUE(g.ui.IsSelected(group.Handle()));  // box 3 asks for it, and the map takes it
+}
