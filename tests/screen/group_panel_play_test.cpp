@@ -12,6 +12,8 @@
 #include "model/game_manager.h"
 #include "rules/survivors/card_speech.h"
 #include "rules/world/map_queries.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "screen/group/card_effects.h"
 #include "support/driver.h"
@@ -406,4 +408,45 @@ TEST(GroupPanelPlay, TheMapTakesNoPressWhileTheTutorialsSecondBoxIsRead) {
   game.PressCell(group.currentPositionCell);
   game.Frames(2);
   EXPECT_TRUE(g.ui.IsSelected(group.Handle()));  // box 3 asks for it, and the map takes it
+}
+
+// With the camp founded by force, the line over the map counts the turns left in the game's
+// language, and after the tenth turn the camp stands and the line is gone.
+TEST(GroupPanelPlay, TheForcedCampCountsDownInTheGamesLanguageAndIsFounded) {
+  struct Case {
+    const char* language;
+    std::string ten, nine;
+  };
+  for (const Case& c :
+       {Case{"en", "The encampment will be built in: 10 Turns", "The encampment will be built in: 9 Turns"},
+        Case{"es", "El campamento se construirá en: 10 Turnos", "El campamento se construirá en: 9 Turnos"},
+        Case{"pt", "O acampamento será construído em: 10 Turnos",
+             "O acampamento será construído em: 9 Turnos"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language, .storedSettings = [](SettingsStore& s) {
+                  s.WriteBool(settings_tag::forcePlayerSetEncampment, true);
+                }});
+    GameManager& g = at.World();
+    ASSERT_TRUE(g.settings.forcePlayerSetEncampment);
+    ASSERT_TRUE(at.game.Get("hud/turn/campCountdown").IsShown());
+    EXPECT_EQ(at.game.LabelText("hud/turn/campCountdown"), c.ten);
+    const auto endTurn = [&] {
+      const int turn = g.world.turnCounter;
+      at.game.Press("hud/turn/nextTurn");
+      return at.game.RunUntil([&] { return g.world.turnCounter == turn + 1 && g.ui.isNextTurnButtonShown; },
+                              30);
+    };
+    ASSERT_TRUE(endTurn());
+    EXPECT_EQ(at.game.LabelText("hud/turn/campCountdown"), c.nine);
+    if (std::string(c.language) != "en") continue;
+    g.world.Cell(at.Group().currentPositionCell)->isForest = false;  // a cell a camp may stand on
+    while (g.world.turnCounter < 11) {
+      for (ui::Node* panel : {at.game.Find("event"), at.game.Find("talk")}) {
+        if (panel && panel->IsShown()) g.ui.panels = {};  // no event is answered here
+      }
+      ASSERT_TRUE(endTurn());
+    }
+    EXPECT_TRUE(HasPlayerEncampment(g.world));
+    EXPECT_FALSE(at.game.Get("hud/turn/campCountdown").IsShown());
+  }
 }
