@@ -4,6 +4,7 @@
 // in, and the item pictures of the inventory, in each of the game's languages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -449,4 +450,78 @@ TEST(GroupPanelPlay, TheForcedCampCountsDownInTheGamesLanguageAndIsFounded) {
     EXPECT_TRUE(HasPlayerEncampment(g.world));
     EXPECT_FALSE(at.game.Get("hud/turn/campCountdown").IsShown());
   }
+}
+
+// The group's buttons that cost a point say so in the console when none is left, and otherwise
+// act: the camp's question, the split and join mode, the push mode, each undone by a second press.
+TEST(GroupPanelPlay, TheGroupsButtonsRefuseWithoutAPointAndOtherwiseActUntilPressedAgain) {
+  NewGame at;
+  GameManager& g = at.World();
+  CharacterGroup& group = at.Group();
+  at.CarUnderTheGroup(0, 10);
+  group.itemsInInventory.push_back(Item(ItemId::SurvivalTents));
+  at.game.Frames(2);
+  const auto newest = [&] {
+    std::string line;
+    for (int i = 0;; ++i) {
+      const ui::Node* node = at.game.Find("console/lines/text/line" + std::to_string(i));
+      if (!node || !node->IsShown()) return line;
+      line = at.game.LabelText("console/lines/text/line" + std::to_string(i));
+    }
+  };
+  struct Case {
+    const char* button;
+    std::function<bool()> acted;
+  };
+  const std::vector<Case> cases{
+      {"hud/group/actions/pushCar", [&] { return g.ui.mapMode == MapMode::PushCar; }},
+      {"hud/hudButtons/groupButtons/splitJoin", [&] { return g.ui.mapMode == MapMode::SplitJoin; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    group.actionPoints = 0;
+    at.game.Press(c.button);
+    at.game.Frames(1);
+    EXPECT_FALSE(c.acted());
+    EXPECT_EQ(newest(), "Not enough action points");
+    group.actionPoints = 2;
+    at.game.Press(c.button);
+    at.game.Frames(1);
+    EXPECT_TRUE(c.acted());
+    at.game.Press(c.button);
+    at.game.Frames(1);
+    EXPECT_FALSE(c.acted());
+    EXPECT_EQ(g.ui.mapMode, MapMode::None);
+  }
+  // Found the camp here: without a point a line, with one the question.
+  g.world.listOfUsableCars.pop_back();
+  g.world.Cell(group.currentPositionCell)->isForest = false;
+  group.actionPoints = 0;
+  at.game.Frames(2);
+  at.game.Press("hud/group/actions/buildCamp");
+  at.game.Frames(1);
+  EXPECT_FALSE(g.ui.panels.question);
+  EXPECT_EQ(newest(), "Not enough action points");
+  group.actionPoints = 1;
+  at.game.Press("hud/group/actions/buildCamp");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.game.Get("hud/question").IsShown());
+  at.game.Press("hud/question/window/yes");
+  at.game.Frames(2);
+  ASSERT_TRUE(HasPlayerEncampment(g.world));
+  EXPECT_EQ(group.actionPoints, 0);
+
+  // The camp button opens the manager and closes it again; the inventory key closes it too.
+  at.game.Press("hud/group/actions/manageCamp");
+  at.game.Frames(1);
+  ASSERT_TRUE(g.ui.panels.camp);
+  at.game.Press("hud/group/actions/manageCamp");
+  at.game.Frames(1);
+  EXPECT_FALSE(g.ui.panels.camp);
+  at.game.Press("hud/group/actions/manageCamp");
+  at.game.Frames(1);
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  EXPECT_FALSE(g.ui.panels.camp);
+  EXPECT_TRUE(at.game.Get("side/inventory").IsShown());
 }
