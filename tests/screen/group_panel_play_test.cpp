@@ -10,7 +10,9 @@
 
 #include "engine/app/assets.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "model/game_manager.h"
+#include "rules/locations/jobs.h"
 #include "rules/survivors/card_speech.h"
 #include "rules/world/map_queries.h"
 #include "save/settings_store.h"
@@ -524,4 +526,39 @@ TEST(GroupPanelPlay, TheGroupsButtonsRefuseWithoutAPointAndOtherwiseActUntilPres
   at.game.Frames(1);
   EXPECT_FALSE(g.ui.panels.camp);
   EXPECT_TRUE(at.game.Get("side/inventory").IsShown());
+}
+
+// Two of the developer's cheats as the code field opens them: a full stock shows at once in the
+// open camp manager, and the switch of always infected survivors reads its state.
+TEST(GroupPanelPlay, TheFullStockShowsInTheOpenCampAndInfectAlwaysReadsItsState) {
+  NewGame at;
+  GameManager& g = at.World();
+  CharacterGroup& group = at.Group();
+  Location& camp = SetEncampment(g, group.currentPositionCell);
+  at.game.Frames(2);
+  at.game.Press("hud/group/actions/manageCamp");
+  at.game.Frames(1);
+  const int wood = camp.stored.amount[0];
+  EXPECT_EQ(at.game.LabelText("camp/body/camp/stores/wood/count"), std::to_string(wood));
+  engine::App& app = at.game.App();
+  app.SendKey({"Left Shift", true});
+  at.game.PressKey("Return");
+  app.SendKey({"Left Shift", false});
+  at.game.Frames(2);
+  at.game.GetAs<ui::TextField>("codeField/text").Type("UseTricksUp");
+  at.game.PressKey("Return");
+  at.game.Frames(2);
+  at.game.Press("cheatsButton");
+  at.game.Press("cheats/panel0/open7");
+  at.game.Press("cheats/panel7/fullStock");
+  at.game.Frames(1);
+  EXPECT_EQ(camp.stored.amount[0], wood + 999);
+  EXPECT_EQ(at.game.LabelText("camp/body/camp/stores/wood/count"), std::to_string(wood + 999));
+  at.game.Press("cheats/back");
+  at.game.Press("cheats/panel0/open8");
+  EXPECT_EQ(at.game.LabelText("cheats/panel8/infectAlways/label"), "Infect Always OFF");
+  at.game.Press("cheats/panel8/infectAlways");
+  at.game.Frames(1);
+  EXPECT_TRUE(g.world.alwaysInfectedSurvivor);
+  EXPECT_EQ(at.game.LabelText("cheats/panel8/infectAlways/label"), "Infect Always ON");
 }
