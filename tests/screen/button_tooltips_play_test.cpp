@@ -1,0 +1,80 @@
+// The action buttons' shared tooltip as a player meets it in a game: the guard mode's tooltip
+// carries, under its title and description, the switch's mark and whether the group is on guard
+// now; no other button's tooltip shows them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
+#include "model/game_manager.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/new_game.h"
+
+namespace {
+
+struct ButtonsGame {
+  explicit ButtonsGame(int language)
+      : game({.storedSettings = [language](SettingsStore& s) {
+          s.WriteInt(settings_tag::language, language);
+        }}) {
+    test::PlayNewGame(game);
+    game.PressKey("Space");  // past the intro
+    game.Frames(2);
+    game.Press("tutorial/box1/buttons/skip");
+    World().settings.hasShowTooltips = false;
+    group = &test::FirstPlayerGroup(World());
+    World().ui.selectedGroup = group->Handle();
+    game.Frames(2);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  // The tooltip box that a pointer resting on the widget brings up, or none.
+  ui::Node* Rest(const std::string& path) {
+    game.Hover("hud/turn/nextTurn");
+    game.Frames(2);
+    game.Hover(path);
+    game.Seconds(0.5);
+    const ui::Node& layer = game.Screen().Interface().TooltipLayer();
+    if (!layer.IsShown() || layer.Children().empty()) return nullptr;
+    return layer.Children().front().get();  // the box
+  }
+
+  driver::Driver game;
+  CharacterGroup* group = nullptr;
+};
+
+}  // namespace
+
+TEST(ButtonTooltipsPlay, TheGuardModesTooltipTellsWhetherTheGroupIsOnGuard) {
+  struct Case {
+    int language;
+    std::string title, on, off;
+  };
+  for (const Case& c : {Case{0, "Guard Mode", "ON", "OFF"}, Case{1, "Modo Guardia", "ENCENDIDO", "APAGADO"},
+                        Case{2, "Modo Guarda", "LIGADO", "DESLIGADO"}}) {
+    SCOPED_TRACE(c.language);
+    ButtonsGame at(c.language);
+    ui::Node* tip = at.Rest("hud/group/guard");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->FindAs<ui::Label>("text")->Text().rfind(c.title, 0), 0u);
+    ASSERT_NE(tip->Find("guard/state"), nullptr);
+    EXPECT_EQ(tip->FindAs<ui::Label>("guard/state")->Text(), c.off);
+    EXPECT_TRUE(tip->Find("guard/mark")->IsShown());
+
+    at.game.Press("hud/group/guard");
+    at.game.Frames(2);
+    ASSERT_TRUE(at.group->isGuardMode);
+    tip = at.Rest("hud/group/guard");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->FindAs<ui::Label>("guard/state")->Text(), c.on);
+
+    // Another button's tooltip has its title and description only.
+    tip = at.Rest("hud/group/throw");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Find("guard"), nullptr);
+  }
+}
