@@ -1,0 +1,83 @@
+// The console lines that a player's own refused actions write, read off the console of a game in
+// each of the three languages, with their colours.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "rules/events/event_flow.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/new_game.h"
+
+namespace {
+
+struct ConsoleGame {
+  explicit ConsoleGame(int language)
+      : game({.storedSettings = [language](SettingsStore& s) {
+          s.WriteInt(settings_tag::language, language);
+        }}) {
+    test::PlayNewGame(game);
+    game.PressKey("Space");  // past the intro
+    game.Frames(2);
+    game.Press("tutorial/box1/buttons/skip");
+    World().settings.hasShowTooltips = false;
+    group = &test::FirstPlayerGroup(World());
+    game.PressCell(group->currentPositionCell);
+    game.Frames(2);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  // The newest line as the console shows it, and its colour.
+  const ui::Label& NewestLine() {
+    for (int i = 0;; ++i) {
+      const ui::Node* next = game.Find("console/lines/text/line" + std::to_string(i + 1));
+      if (!next || !next->IsShown())
+        return game.GetAs<ui::Label>("console/lines/text/line" + std::to_string(i));
+    }
+  }
+
+  driver::Driver game;
+  CharacterGroup* group = nullptr;
+};
+
+}  // namespace
+
+// A throw without a point left, and the next turn asked for during an event, are refused
+// with a red line in the game's language.
+TEST(ConsolePlay, ARefusedActionSaysWhyInRedInTheGamesLanguage) {
+  struct Case {
+    int language;
+    std::string noPoints, inEvent;
+  };
+  for (const Case& c :
+       {Case{0, "Not enough action points", "Can't pass turns while in events."},
+        Case{1, "No hay suficientes Puntos de Acción", "No puede pasar turno mientras está en el evento"},
+        Case{2, "Pontos de Ação insuficientes", "Não pode passar turno enquanto estiver no evento"}}) {
+    SCOPED_TRACE(c.language);
+    ConsoleGame at(c.language);
+    at.group->itemsInInventory.push_back(Item(ItemId::Grenade));
+    at.group->actionPoints = 0;
+    at.game.Frames(2);
+    at.game.Press("hud/group/throw");
+    at.game.Frames(2);
+    EXPECT_EQ(at.NewestLine().Text(), c.noPoints);
+    const auto& runs = at.NewestLine().Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_TRUE(runs[0].color);
+    EXPECT_GT(runs[0].color->r, 0.6f);
+    EXPECT_LT(runs[0].color->g, 0.4f);
+
+    SetGameEvent(at.World(), EventId::SurvivorFound, *at.group, 0);
+    at.game.Frames(2);
+    const int turn = at.World().world.turnCounter;
+    at.game.PressKey("Space");
+    at.game.Frames(2);
+    EXPECT_EQ(at.NewestLine().Text(), c.inEvent);
+    ASSERT_TRUE(at.NewestLine().Runs().at(0).color);
+    EXPECT_LT(at.NewestLine().Runs()[0].color->g, 0.4f);
+    EXPECT_EQ(at.World().world.turnCounter, turn);
+  }
+}
