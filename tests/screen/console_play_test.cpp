@@ -12,6 +12,7 @@
 #include "screen/game_screen.h"
 #include "support/driver.h"
 #include "support/new_game.h"
+#include "texts/console/message_console.h"
 
 namespace {
 
@@ -80,4 +81,28 @@ TEST(ConsolePlay, ARefusedActionSaysWhyInRedInTheGamesLanguage) {
     EXPECT_LT(at.NewestLine().Runs()[0].color->g, 0.4f);
     EXPECT_EQ(at.World().world.turnCounter, turn);
   }
+}
+
+// Many lines in one turn: the console keeps its newest fifty and shows the newest inside its box,
+// also after the player scrolled up to read an older one.
+TEST(ConsolePlay, TheNewestLineIsInViewAfterManyAndAfterScrollingUp) {
+  ConsoleGame at(0);
+  for (int i = 0; i < 60; ++i) SetTextConsoleScrollCorrect(at.World(), "line " + std::to_string(i));
+  at.game.Frames(3);
+  EXPECT_LE(at.World().console.parts.size(), 50u);  // past fifty the two oldest go
+  EXPECT_GE(at.World().console.parts.size(), 49u);
+  const auto inView = [&] {
+    const engine::Rect box = at.game.Get("console/lines").Bounds();
+    const engine::Rect line = at.NewestLine().Bounds();
+    return line.y >= box.y - 1 && line.y + line.h <= box.y + box.h + 1;
+  };
+  EXPECT_EQ(at.NewestLine().Text(), "line 59");
+  EXPECT_TRUE(inView());
+  at.game.Get("console/lines").Wheel(400);  // up towards the oldest
+  at.game.Frames(2);
+  ASSERT_FALSE(inView()) << "the player scrolled up";
+  SetTextConsoleScrollCorrect(at.World(), "the newest");
+  at.game.Frames(3);
+  EXPECT_EQ(at.NewestLine().Text(), "the newest");
+  EXPECT_TRUE(inView());
 }
