@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/hex/hex_grid.h"
 #include "model/game_manager.h"
+#include "model/perk.h"
 #include "model/sound_names.h"
+#include "rules/world/map_queries.h"
+#include "rules/world/weather.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/audio/game_audio.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
+#include "support/map_world.h"
 #include "support/new_game.h"
 
 namespace {
@@ -288,4 +293,82 @@ TEST(GameSoundsPlay, TheAudioSlidersSetWhatPlaysAndWhatComesNext) {
   const auto click = at.Since(mark, sound::kClick);
   ASSERT_FALSE(click.empty());
   EXPECT_FLOAT_EQ(click.back().volume, settings.soundFxVolume);
+}
+
+// A dog that bites into a horde beside its group barks one of its attack sounds, not a weapon's.
+TEST(GameSoundsPlay, ADogsBiteSoundsAsADog) {
+  Listening at;
+  CharacterGroup& group = at.StartWithOneMember();
+  CharacterStats& dog = group.listOfCharacters[0];
+  dog.isDog = true;
+  dog.perks = {ToInt(DogRace::Rottweiler)};
+  dog.equipmentWeaponItem.reset();
+  group.actionPoints = 3;
+  MapGenerator& world = at.World().world;
+  std::optional<engine::HexPoint> beside;
+  for (const engine::HexPoint p : world.grid.Neighbours(group.currentPositionCell)) {
+    const WalkableNodeCell* cell = world.Cell(p);
+    if (cell && cell->isWalkable && !cell->isOccupied && !cell->isForest && !cell->isMountain &&
+        !cell->isHighGround && !cell->isLocation && !cell->isTempLocation && GetIndexOfCarAt(world, p) < 0) {
+      beside = p;
+      break;
+    }
+  }
+  ASSERT_TRUE(beside);
+  CharacterGroup& horde = test::AddGroup(at.World(), Faction::Zombie, *beside);
+  horde.numberOfZombies = 3;
+  horde.isSeen = true;
+  at.game.Frames(2);
+  const std::size_t mark = at.heard.size();
+  at.game.PressCell(*beside);
+  at.game.Frames(2);
+  if (at.World().ui.panels.question) at.game.Press("hud/question/window/yes");
+  ASSERT_TRUE(at.game.RunUntil([&] { return !at.Since(mark, sound::kDogAttack.stem).empty(); }, 5));
+  EXPECT_TRUE(at.Since(mark, "melee_").empty());
+  EXPECT_FLOAT_EQ(at.Since(mark, sound::kDogAttack.stem)[0].volume, kEffects);
+}
+
+// A hungry member fed by itself as the turn ends is heard eating, once.
+TEST(GameSoundsPlay, AMemberWhoFeedsItselfAtTheTurnsEndIsHeardEating) {
+  Listening at;
+  CharacterGroup& group = at.StartWithOneMember();
+  CharacterStats& member = group.listOfCharacters[0];
+  member.hasAutoFeed = true;
+  member.hungryLevel = 20;
+  group.itemsInInventory = {Item(ItemId::CannedFood)};
+  at.game.Frames(2);
+  const std::size_t mark = at.heard.size();
+  const int turn = at.World().world.turnCounter;
+  at.game.Press("hud/turn/nextTurn");
+  ASSERT_TRUE(at.game.RunUntil([&] { return at.World().world.turnCounter == turn + 1; }, 10));
+  at.game.Frames(2);
+  EXPECT_TRUE(group.itemsInInventory.empty()) << "the member ate";
+  const auto eaten = at.Since(mark, std::string(sound::kEat.stem) + "_");
+  ASSERT_EQ(eaten.size(), 1u);
+  EXPECT_FLOAT_EQ(eaten[0].volume, kEffects);
+}
+
+// Heavy rain that comes is heard stepping up, each loop fading in from silence and the lighter
+// giving way, until the heavy one plays alone at the ambient volume; when it ends it stops.
+TEST(GameSoundsPlay, HeavyRainStepsUpToItsOwnLoopAtTheAmbientVolumeAndStopsWhenItEnds) {
+  Listening at;
+  at.StartWithOneMember();
+  ASSERT_TRUE(at.game.RunUntil([&] { return !at.World().ui.isIntroCurtainShown; }, 30));
+  const std::size_t mark = at.heard.size();
+  SetRainingLevel(at.World(), 3);
+  at.game.Seconds(6);
+  engine::Audio& audio = at.game.App().Sound();
+  for (std::string_view loop : {sound::kRainLight, sound::kRainMedium, sound::kRainHeavy}) {
+    SCOPED_TRACE(loop);
+    const auto started = at.Since(mark, loop);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_LT(started[0].volume, kAmbient) << "it fades in";
+    EXPECT_EQ(audio.Source(loop).IsPlaying(), loop == sound::kRainHeavy);
+  }
+  EXPECT_FLOAT_EQ(audio.Source(sound::kRainHeavy).Volume(), kAmbient);
+  SetRainingLevel(at.World(), 0);
+  at.game.Seconds(3);
+  for (std::string_view loop : {sound::kRainLight, sound::kRainMedium, sound::kRainHeavy}) {
+    EXPECT_FALSE(audio.Source(loop).IsPlaying()) << loop;
+  }
 }
