@@ -372,3 +372,30 @@ TEST(GameSoundsPlay, HeavyRainStepsUpToItsOwnLoopAtTheAmbientVolumeAndStopsWhenI
     EXPECT_FALSE(audio.Source(loop).IsPlaying()) << loop;
   }
 }
+
+// While a brute closes in, as the turn engine marks it, its own track takes the place of the
+// rotation's; once the last brute is gone the rotation picks a track again at its next check.
+TEST(GameSoundsPlay, TheBrutesTrackTakesOverWhileItClosesInAndTheRotationComesBack) {
+  Listening at;
+  at.StartWithOneMember();
+  ASSERT_TRUE(at.game.RunUntil([&] { return !at.World().ui.isIntroCurtainShown; }, 30));
+  engine::MusicTrack& first = at.Track(sound::kMusicGame2);
+  ASSERT_TRUE(first.IsPlaying());
+  const std::size_t mark = at.heard.size();
+  at.World().ui.isBossMusicPlaying = true;
+  at.game.Frames(2);
+  const auto brute = at.FirstMusicSince(mark);
+  ASSERT_TRUE(brute);
+  EXPECT_EQ(brute->name, sound::kMusicBrute);
+  EXPECT_FLOAT_EQ(brute->volume, kMusic);
+  EXPECT_FALSE(first.IsPlaying());
+
+  at.World().ui.isBossMusicPlaying = false;
+  at.game.Frames(2);
+  EXPECT_FALSE(at.Track(sound::kMusicBrute).IsPlaying());
+  const std::size_t after = at.heard.size();
+  at.game.Seconds(GameAudio::kRotationCheck + 0.5);
+  const auto next = at.FirstMusicSince(after);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->name.starts_with("music_game_")) << next->name;
+}
