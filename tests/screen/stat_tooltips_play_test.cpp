@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/locations/jobs.h"
 #include "rules/world/weather.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
@@ -176,5 +177,30 @@ TEST(StatTooltipsPlay, TheInventorysButtonsNameTheSortAndTheRemoval) {
     const std::string next = at.Rest("side/inventory/buttons/sort");
     EXPECT_NE(next, melee) << "the tooltip follows the sort";
     EXPECT_NE(next, "(none)");
+  }
+}
+
+// The camp manager's stores name each resource, and the storage tab's buttons say where they send
+// it, in the game's language.
+TEST(StatTooltipsPlay, TheCampsStoresNameTheirResourcesAndTheTakeButtonsWhereTheyGo) {
+  struct Case {
+    int language;
+    std::string wood, materials, send;
+  };
+  for (const Case& c : {Case{0, "Wood", "Construction Materials", "Send to group inventory"},
+                        Case{1, "Madera", "Materiales de Construcción", "Enviar al inventario del grupo"},
+                        Case{2, "Madeira", "Materiais de Construção", "Enviar para o inventário do grupo"}}) {
+    SCOPED_TRACE(c.language);
+    TipsGame at(c.language);
+    Location& camp = SetEncampment(at.World(), at.group->currentPositionCell);
+    camp.stored = {{60, 60, 30, 20, 10, 10}};
+    at.game.Frames(2);
+    at.game.Press("hud/group/actions/manageCamp");
+    at.game.Frames(2);
+    EXPECT_EQ(at.Rest("camp/body/camp/stores/wood"), c.wood);
+    EXPECT_EQ(at.Rest("camp/body/camp/stores/materials"), c.materials);
+    at.game.Press("camp/body/camp/tabs/storage");
+    at.game.Frames(2);
+    EXPECT_EQ(at.Rest("camp/body/camp/storageTab/take/tools"), c.send);
   }
 }
