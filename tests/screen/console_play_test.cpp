@@ -2,10 +2,14 @@
 // each of the three languages, with their colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/ui/label.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/events/event_flow.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
@@ -105,4 +109,33 @@ TEST(ConsolePlay, TheNewestLineIsInViewAfterManyAndAfterScrollingUp) {
   at.game.Frames(3);
   EXPECT_EQ(at.NewestLine().Text(), "the newest");
   EXPECT_TRUE(inView());
+}
+
+// A prosthetic clicked onto a survivor with every limb is refused with its line and the refusal's
+// sound; the item stays in the inventory.
+TEST(ConsolePlay, AProstheticForAWholeSurvivorIsRefusedWithItsLineAndItsSound) {
+  for (const auto& [language, line] :
+       {std::pair{0, "Only amputee survivors can equip a prosthetics."},
+        std::pair{1, "Solo los sobrevivientes amputados pueden equipar una prótesis."},
+        std::pair{2, "Apenas sobreviventes amputados podem equipar uma prótese."}}) {
+    SCOPED_TRACE(language);
+    ConsoleGame at(language);
+    std::vector<std::string> heard;
+    at.game.App().Sound().SetStartWatcher(
+        [&heard](const engine::Audio::Start& start) { heard.emplace_back(start.name); });
+    at.group->listOfCharacters.resize(1);
+    at.group->itemsInInventory = {Item(ItemId::ProstheticArm)};
+    at.game.Frames(2);
+    at.game.Press("hud/group/cards/card0");
+    at.game.Frames(1);
+    at.game.PressKey("E");
+    at.game.Frames(1);
+    heard.clear();
+    at.game.Press("side/inventory/slots/slot0");
+    at.game.Frames(2);
+    at.game.App().Sound().SetStartWatcher({});
+    EXPECT_EQ(at.group->itemsInInventory.size(), 1u);
+    EXPECT_NE(at.NewestLine().Text().find(line), std::string::npos) << at.NewestLine().Text();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), std::string(sound::kRefuse)), 1);
+  }
 }
