@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "engine/hex/hex_grid.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "rules/world/map_queries.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
@@ -77,4 +79,38 @@ TEST(ButtonTooltipsPlay, TheGuardModesTooltipTellsWhetherTheGroupIsOnGuard) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->Find("guard"), nullptr);
   }
+}
+
+// An action that takes its own button away takes the button's tooltip with it: founding the camp
+// hides the found-camp button, and no tooltip stays behind over the map.
+TEST(ButtonTooltipsPlay, AnActionThatRemovesItsButtonTakesItsTooltipAway) {
+  ButtonsGame at(0);
+  at.group->itemsInInventory.push_back(Item(ItemId::SurvivalTents));
+  MapGenerator& world = at.World().world;
+  for (const engine::HexPoint p : world.grid.Neighbours(at.group->currentPositionCell)) {
+    const WalkableNodeCell* cell = world.Cell(p);
+    if (cell && cell->isWalkable && !cell->isOccupied && !cell->isForest && !cell->isMountain &&
+        !cell->isHighGround && !cell->isLocation && !cell->isTempLocation && GetIndexOfCarAt(world, p) < 0) {
+      world.Cell(at.group->currentPositionCell)->isOccupied = false;
+      at.group->currentPositionCell = p;  // open ground, where a camp may stand
+      world.Cell(p)->isOccupied = true;
+      break;
+    }
+  }
+  at.game.PressCell(at.group->currentPositionCell);
+  at.game.Frames(2);
+  const std::string found = "hud/group/actions/buildCamp";
+  ASSERT_TRUE(at.game.Get(found).IsShown());
+  at.game.Hover(found);
+  at.game.Seconds(0.5);
+  ASSERT_NE(at.game.Screen().Interface().TooltipOwner(), nullptr);
+  at.game.Press(found);
+  at.game.Frames(2);
+  if (at.World().ui.panels.question) at.game.Press("hud/question/window/yes");
+  at.game.Seconds(1);
+  ASSERT_TRUE(IsPointPlayerEncampment(world, at.group->currentPositionCell));
+  ASSERT_FALSE(at.game.Get(found).IsShown());
+  const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+  EXPECT_TRUE(!layer.IsShown() || layer.Children().empty());
+  EXPECT_EQ(at.game.Screen().Interface().TooltipOwner(), nullptr);
 }
