@@ -2,6 +2,8 @@
 // each of the three languages, with their colours.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -137,5 +139,38 @@ TEST(ConsolePlay, AProstheticForAWholeSurvivorIsRefusedWithItsLineAndItsSound) {
     EXPECT_EQ(at.group->itemsInInventory.size(), 1u);
     EXPECT_NE(at.NewestLine().Text().find(line), std::string::npos) << at.NewestLine().Text();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), std::string(sound::kRefuse)), 1);
+  }
+}
+
+// What a member uses from the inventory is told in yellow with the item's name in the game's
+// language and the ending of its kind.
+TEST(ConsolePlay, AnItemUsedFromTheInventoryIsToldByNameInTheGamesLanguage) {
+  struct Case {
+    int language;
+    ItemId item;
+    std::string ending;
+  };
+  for (const Case& c : {Case{0, ItemId::FirstAidKit, " used"}, Case{0, ItemId::CannedFood, " consumed"},
+                        Case{1, ItemId::FirstAidKit, " usado"}, Case{1, ItemId::CannedFood, " consumado"},
+                        Case{2, ItemId::Adrenaline, " usada"}, Case{2, ItemId::CannedFood, " consumida"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", c.language, ToInt(c.item)));
+    ConsoleGame at(c.language);
+    at.group->listOfCharacters.resize(1);
+    at.group->listOfCharacters[0].currentHealth = 5;
+    at.group->listOfCharacters[0].hungryLevel = 50;
+    at.group->itemsInInventory = {Item(c.item)};
+    at.game.Frames(2);
+    at.game.Press("hud/group/cards/card0");
+    at.game.Frames(1);
+    at.game.PressKey("E");
+    at.game.Frames(1);
+    at.game.Press("side/inventory/slots/slot0");
+    at.game.Frames(2);
+    ASSERT_TRUE(at.group->itemsInInventory.empty());
+    const std::string name(Item(c.item).GetItemName(static_cast<Language>(c.language)));
+    EXPECT_EQ(at.NewestLine().Text(), name + c.ending);
+    ASSERT_FALSE(at.NewestLine().Runs().empty());
+    ASSERT_TRUE(at.NewestLine().Runs()[0].color);
+    EXPECT_GT(at.NewestLine().Runs()[0].color->g, 0.7f) << "yellow";
   }
 }
