@@ -52,12 +52,12 @@ struct ButtonsGame {
 }  // namespace
 
 TEST(ButtonTooltipsPlay, TheGuardModesTooltipTellsWhetherTheGroupIsOnGuard) {
+  // The state reads as the screen's other switches do, the same in every language.
   struct Case {
     int language;
-    std::string title, on, off;
+    std::string title, on = "ON", off = "OFF";
   };
-  for (const Case& c : {Case{0, "Guard Mode", "ON", "OFF"}, Case{1, "Modo Guardia", "ENCENDIDO", "APAGADO"},
-                        Case{2, "Modo Guarda", "LIGADO", "DESLIGADO"}}) {
+  for (const Case& c : {Case{0, "Guard Mode"}, Case{1, "Modo Guardia"}, Case{2, "Modo Guarda"}}) {
     SCOPED_TRACE(c.language);
     ButtonsGame at(c.language);
     ui::Node* tip = at.Rest("hud/group/guard");

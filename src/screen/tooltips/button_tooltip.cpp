@@ -7,7 +7,7 @@
 #include "model/game_manager.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tooltip.h"
-#include "texts/camp/camp_controls.h"
+#include "texts/hud/hud_texts.h"
 
 namespace tooltips {
 
@@ -22,14 +22,14 @@ std::string Markup(const GameManager& game, const LocalizationManager* texts, Bu
 }
 
 // Under the guard mode's texts, the mark that the switch lights and whether the selected group
-// is on guard now, in the colours of the switch.
+// is on guard now, in the colours of the switch and in the words of the screen's other switches.
 void AddGuardState(ui::Node& box, const GameManager& game) {
   const CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
   const bool on = group && group->isGuardMode;
   auto& row = box.Add<ui::Row>("guard", kit::kGap);
   row.Add<ui::Image>("mark", "buttons/guard", ui::Size{kGuardMark, kGuardMark})
       .SetTint(on ? kit::colour::kAccent : kit::colour::kQuietText);
-  row.Add<ui::Label>("state", std::string((on ? kSwitchOn : kSwitchOff).In(game.language())),
+  row.Add<ui::Label>("state", std::string(on ? kGridOn : kGridOff),
                      kit::Title(on ? kit::colour::kAccent : kit::colour::kQuietText, kit::kTitleText));
 }
 
