@@ -174,3 +174,34 @@ TEST(ConsolePlay, AnItemUsedFromTheInventoryIsToldByNameInTheGamesLanguage) {
     EXPECT_GT(at.NewestLine().Runs()[0].color->g, 0.7f) << "yellow";
   }
 }
+
+// A group that cuts wood with a full inventory is told at the turn's end, with the refusal's sound,
+// in the game's language.
+TEST(ConsolePlay, CuttingWoodWithAFullInventoryIsToldAtTheTurnsEnd) {
+  for (const auto& [language, full] : {std::pair{0, "Can't collect wood, inventory is full"},
+                                       std::pair{1, "No se puede recolectar madera, Inventario lleno"},
+                                       std::pair{2, "Não é possível coletar madeira, Inventario cheio"}}) {
+    SCOPED_TRACE(language);
+    ConsoleGame at(language);
+    ASSERT_TRUE(at.World().world.Cell(at.group->currentPositionCell)->isForest) << "the start is a wood";
+    ASSERT_TRUE(at.game.Get("hud/group/actions/collectWood").IsShown());
+    at.game.Press("hud/group/actions/collectWood");
+    at.game.Frames(2);
+    if (at.World().ui.panels.question) at.game.Press("hud/question/window/yes");
+    at.game.Frames(2);
+    ASSERT_TRUE(at.group->isChoppingWood);
+    while (!at.group->InventoryIsFull()) at.group->itemsInInventory.emplace_back(ItemId::Wood);
+    std::vector<std::string> heard;
+    at.game.App().Sound().SetStartWatcher(
+        [&heard](const engine::Audio::Start& start) { heard.emplace_back(start.name); });
+    const int turn = at.World().world.turnCounter;
+    at.game.PressKey("Space");
+    ASSERT_TRUE(at.game.RunUntil([&] { return at.World().world.turnCounter == turn + 1; }, 10));
+    at.game.Frames(2);
+    at.game.App().Sound().SetStartWatcher({});
+    const auto& parts = at.World().console.parts;
+    EXPECT_TRUE(
+        std::ranges::any_of(parts, [&](const std::string& p) { return p.find(full) != std::string::npos; }));
+    EXPECT_GE(std::count(heard.begin(), heard.end(), std::string(sound::kRefuse)), 1);
+  }
+}
