@@ -111,6 +111,7 @@ TEST(GameSoundsPlay, ANewGameBeginsOnItsSecondTrackAndAContinuedOneTenSecondsIn)
   EXPECT_EQ(first->name, sound::kMusicGame2);
   EXPECT_FLOAT_EQ(first->volume, kMusic);
   EXPECT_TRUE(at.Since(0, sound::kWind).empty()) << "the wind waits for the intro to lift";
+  EXPECT_FALSE(at.Track("music_menu").IsPlaying()) << "the menu's music gave way";
   ASSERT_TRUE(at.game.RunUntil([&] { return !at.World().ui.isIntroCurtainShown; }, 30));
   at.game.Frames(1);
   const auto wind = at.Since(0, sound::kWind);
@@ -124,6 +125,10 @@ TEST(GameSoundsPlay, ANewGameBeginsOnItsSecondTrackAndAContinuedOneTenSecondsIn)
   at.game.Press("options/leave/saveAndExit");
   ASSERT_TRUE(at.game.RunUntilScreen("menu", 5));
   at.game.Seconds(1.1);
+  for (std::string_view track :
+       {sound::kMusicGame1, sound::kMusicGame2, sound::kMusicGame3, sound::kMusicGame4})
+    EXPECT_FALSE(at.Track(track).IsPlaying()) << track << " went on in the menu";
+  EXPECT_FALSE(at.game.App().Sound().Source(sound::kWind).IsPlaying());
   at.game.Press("main/continue");
   ASSERT_TRUE(at.game.RunUntilScreen("gameplay", 5));
   at.game.Frames(2);
