@@ -204,3 +204,19 @@ TEST(StatTooltipsPlay, TheCampsStoresNameTheirResourcesAndTheTakeButtonsWhereThe
     EXPECT_EQ(at.Rest("camp/body/camp/storageTab/take/tools"), c.send);
   }
 }
+
+// Closing the card by its key while the pointer rests on one of its rows takes the row's tooltip
+// away with the card.
+TEST(StatTooltipsPlay, ClosingTheCardUnderARestingPointerTakesItsTooltipAway) {
+  TipsGame at;
+  at.OpenCard();
+  at.game.Hover("side/card/info/middle/stats/stat0");
+  at.game.Seconds(0.5);
+  ASSERT_NE(at.game.Screen().Interface().TooltipOwner(), nullptr);
+  at.game.PressKey("Escape");
+  at.game.Frames(2);
+  ASSERT_FALSE(at.game.Get("side/card").IsShown());
+  EXPECT_EQ(at.game.Screen().Interface().TooltipOwner(), nullptr);
+  const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+  EXPECT_TRUE(!layer.IsShown() || layer.Children().empty());
+}
