@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "model/perk.h"
 #include "rules/locations/jobs.h"
 #include "rules/world/weather.h"
 #include "save/settings_store.h"
@@ -219,4 +220,28 @@ TEST(StatTooltipsPlay, ClosingTheCardUnderARestingPointerTakesItsTooltipAway) {
   EXPECT_EQ(at.game.Screen().Interface().TooltipOwner(), nullptr);
   const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
   EXPECT_TRUE(!layer.IsShown() || layer.Children().empty());
+}
+
+// A dog's card names its race when the pointer rests on it among the perks, in the game's language.
+TEST(StatTooltipsPlay, ADogsCardNamesItsRace) {
+  for (const auto& [language, race] :
+       {std::pair{0, "German Shepherd"}, std::pair{1, "Pastor Alemán"}, std::pair{2, "Pastor Alemão"}}) {
+    SCOPED_TRACE(language);
+    TipsGame at(language);
+    at.Member().isDog = true;
+    at.Member().perks = {ToInt(DogRace::GermanShepherd)};
+    at.game.Frames(2);
+    at.OpenCard();
+    at.game.Press("side/card/tabs/skills");
+    at.game.Frames(2);
+    at.game.Hover("side/card/skills/perkList/owned/perk0");
+    at.game.Seconds(0.5);
+    const ui::Node& layer = at.game.Screen().Interface().TooltipLayer();
+    ASSERT_FALSE(layer.Children().empty());
+    ui::Node& shown = *layer.Children().front();
+    const auto* title = shown.Name() == "perkTooltip" ? shown.FindAs<ui::Label>("title")
+                                                      : shown.FindAs<ui::Label>("perkTooltip/title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Text(), race);
+  }
 }
