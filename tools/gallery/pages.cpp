@@ -489,6 +489,7 @@ static const std::vector<Page>& ScreenPages() {
       TooltipPage("tooltip_perk", TooltipShown::OwnedPerk),
       TooltipPage("tooltip_perk_offer", TooltipShown::OfferedPerk),
       TooltipPage("tooltip_rain", TooltipShown::Rain),
+      TooltipPage("tooltip_guard", TooltipShown::GuardMode),
       TooltipPage("tooltip_place_help", TooltipShown::PlaceHelp),
   });
   return pages;

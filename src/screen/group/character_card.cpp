@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "engine/ui/button.h"
@@ -41,6 +42,27 @@
 namespace group {
 
 namespace {
+
+// A row that keeps room for its hidden buttons as well, so that the card keeps its width and its
+// place when the bitten member's button comes and goes under a resting pointer.
+class RoomyRow : public ui::Row {
+ public:
+  explicit RoomyRow(float gap) : ui::Row(gap), gap_(gap) {}
+
+ protected:
+  ui::Size MeasureContent(ui::TextMeasurer& measurer, float availableWidth) override {
+    const ui::Size shown = ui::Row::MeasureContent(measurer, availableWidth);
+    float along = 0;
+    for (const std::unique_ptr<ui::Node>& child : Children()) {
+      along += child->MeasureAsShown(measurer, availableWidth).w + gap_;
+    }
+    if (!Children().empty()) along -= gap_;
+    return {std::max(shown.w, along), shown.h};
+  }
+
+ private:
+  float gap_;
+};
 
 using engine::Color;
 
@@ -189,7 +211,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
 
   // One row for the card's buttons, so that the card stays within a 720-line screen also while
   // the bitten mark and the points to spend are shown.
-  auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
+  auto& buttons = tab.Add<RoomyRow>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
