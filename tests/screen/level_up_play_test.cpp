@@ -1,0 +1,164 @@
+// The level-up box of the character card as a player spends points on it: the + buttons of the
+// stats and the perk chooser, for a survivor and for a dog, read back after the next frame.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "model/game_manager.h"
+#include "model/perk.h"
+#include "rules/survivors/founding.h"
+#include "rules/survivors/perks.h"
+#include "screen/game_screen.h"
+#include "support/driver.h"
+#include "support/new_game.h"
+
+namespace {
+
+constexpr std::string_view kStats[] = {"strength", "speed", "focus", "endurance", "intelligence"};
+
+struct LevelUp {
+  LevelUp() {
+    test::PlayNewGame(game);
+    game.Press("tutorial/box1/buttons/skip");
+    World().settings.hasShowTooltips = false;
+    group = &test::FirstPlayerGroup(World());
+    group->listOfCharacters.resize(1);
+    AddNewRandomDogCharacter(World(), *group, 1);
+    for (CharacterStats& m : group->listOfCharacters) {
+      m.baseStrength = m.baseSpeed = m.baseFocus = m.baseEndurance = m.baseIntelligence = 5;
+      m.RefreshStats();
+    }
+    World().ui.selectedGroup = group->Handle();
+    game.Frames(2);
+  }
+  GameManager& World() { return dynamic_cast<GameScreen&>(game.Screen()).Game(); }
+  CharacterStats& Survivor() { return group->listOfCharacters[0]; }
+  CharacterStats& Dog() { return group->listOfCharacters[1]; }
+  void Press(const std::string& path) {
+    game.Press(path);
+    game.Frames(1);
+  }
+  bool Shown(const std::string& path) {
+    ui::Node* node = game.Find(path);
+    return node && node->IsShown();
+  }
+  static std::string Plus(std::size_t stat) { return fmt::format("side/card/info/middle/stats/stat{}/plus", stat); }
+  static std::string Choice(int position) { return fmt::format("side/card/skills/chooser/choices/choice{}", position); }
+  // The stats whose + button shows, by name.
+  std::vector<std::string_view> PlusesShown() {
+    std::vector<std::string_view> shown;
+    for (std::size_t s = 0; s < 5; ++s)
+      if (Shown(Plus(s))) shown.push_back(kStats[s]);
+    return shown;
+  }
+  // The chooser's positions that show.
+  std::vector<int> ChoicesShown() {
+    std::vector<int> shown;
+    for (int p = 0; p < kPerkChoiceCount; ++p)
+      if (Shown(Choice(p))) shown.push_back(p);
+    return shown;
+  }
+  bool Greyed(int position) {
+    return game.GetAs<ui::Image>(Choice(position) + "/picture").Style().tint.r < 0.5f;
+  }
+
+  driver::Driver game;
+  CharacterGroup* group = nullptr;
+};
+
+}  // namespace
+
+TEST(LevelUpPlay, APlusButtonSpendsAPointUntilTheStatReachesTenAndADogHasNoneForFocusOrIntelligence) {
+  LevelUp at;
+  CharacterStats& ann = at.Survivor();
+  ann.unspentLevelPoint = 2;
+  ann.baseSpeed = 9;
+  at.game.Frames(1);
+  at.Press("hud/group/cards/card0");
+  EXPECT_EQ(at.PlusesShown(), (std::vector<std::string_view>{"strength", "speed", "focus", "endurance",
+                                                             "intelligence"}));
+  EXPECT_EQ(at.game.LabelText("side/card/header/counter"), "Points to spend: 2");
+
+  at.Press(at.Plus(1));
+  EXPECT_EQ(ann.baseSpeed, 10);
+  EXPECT_EQ(at.PlusesShown(), (std::vector<std::string_view>{"strength", "focus", "endurance", "intelligence"}));
+  EXPECT_EQ(at.game.LabelText("side/card/header/counter"), "Points to spend: 1");
+
+  // A point of endurance raises the maximum health by one and leaves the health as it was.
+  const int health = ann.currentHealth, most = ann.GetMaxHealth();
+  at.Press(at.Plus(3));
+  EXPECT_EQ(ann.baseEndurance, 6);
+  EXPECT_EQ(ann.GetMaxHealth(), most + 1);
+  EXPECT_EQ(ann.currentHealth, health);
+  EXPECT_EQ(at.game.LabelText("side/card/info/middle/stats/stat3/value"), "6");
+  // The last point spent, the whole box goes: no + button, no count, no chooser.
+  EXPECT_TRUE(at.PlusesShown().empty());
+  EXPECT_FALSE(at.Shown("side/card/header/counter"));
+  EXPECT_FALSE(at.Shown("side/card/skills/chooser"));
+
+  at.Dog().unspentLevelPoint = 1;
+  at.game.Frames(1);
+  at.Press("hud/group/cards/card1");
+  EXPECT_EQ(at.PlusesShown(), (std::vector<std::string_view>{"strength", "speed", "endurance"}));
+  at.Press(at.Plus(0));
+  EXPECT_EQ(at.Dog().baseStrength, 6);
+  EXPECT_EQ(at.Dog().unspentLevelPoint, 0);
+  EXPECT_TRUE(at.PlusesShown().empty());
+}
+
+TEST(LevelUpPlay, TheChooserOffersEachKindItsOwnPerksAndGreysThoseOutOfReach) {
+  LevelUp at;
+  CharacterStats& ann = at.Survivor();
+  ann.unspentLevelPoint = 1;
+  ann.currentLevel = 4;
+  ann.perks.resize(1);  // the profession alone
+  at.Dog().unspentLevelPoint = 1;
+  at.Dog().perks.resize(1);  // the race alone
+  at.game.Frames(1);
+
+  at.Press("hud/group/cards/card1");
+  at.Press("side/card/tabs/skills");
+  EXPECT_EQ(at.ChoicesShown(), (std::vector<int>{7, 9, 19, 20, 21, 22, 23, 24, 25}));
+  EXPECT_TRUE(at.Greyed(21));  // Training II before Training I
+  EXPECT_FALSE(at.Greyed(20));
+
+  at.Press("hud/group/cards/card0");
+  std::vector<int> survivors;
+  for (int p = 0; p <= 18; ++p) survivors.push_back(p);
+  EXPECT_EQ(at.ChoicesShown(), survivors);
+
+  // Munitions Expert waits for level 5: grey and deaf to a press at level 4.
+  EXPECT_TRUE(at.Greyed(10));
+  at.Press(at.Choice(10));
+  EXPECT_FALSE(at.Shown("side/card/skills/chooser/accept"));
+  ann.currentLevel = 5;
+  at.game.Frames(1);
+  EXPECT_FALSE(at.Greyed(10));
+  at.Press(at.Choice(10));
+  EXPECT_TRUE(at.Shown("side/card/skills/chooser/accept"));
+
+  // Virologist Expert: level 20, Chemist Expert and an intelligence of 8, equipment counted.
+  ann.currentLevel = 20;
+  ann.baseIntelligence = 7;
+  ann.RefreshStats();
+  ann.perks.push_back(ToInt(Perk::ChemistExpert));
+  at.game.Frames(1);
+  EXPECT_TRUE(at.Greyed(18));
+  at.group->itemsInInventory = {Item(ItemId::NerdGlasses)};
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  at.Press("side/inventory/slots/slot0");
+  ASSERT_TRUE(ann.equipmentUtilityItem1 || ann.equipmentUtilityItem2) << "the glasses were not worn";
+  EXPECT_EQ(ann.GetIntelligence(), 8);
+  EXPECT_FALSE(at.Greyed(18));
+  at.Press(at.Choice(18));
+  at.Press("side/card/skills/chooser/accept");
+  EXPECT_TRUE(ann.HasPerk(ToInt(Perk::VirologistExpert)));
+  EXPECT_EQ(ann.unspentLevelPoint, 0);
+  EXPECT_FALSE(at.Shown("side/card/skills/chooser"));
+}
