@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "model/group_kinds.h"
 #include "rules/events/quests.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/cars.h"
 #include "rules/turns/question.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
@@ -94,6 +96,67 @@ TEST(GameControls, ZAndTheSplitButtonSwitchTheSplitModeAndEOpensTheInventory) {
   EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
   at.game.Press("hud/hudButtons/groupButtons/inventory");
   EXPECT_TRUE(at.World().ui.panels.groupInventory);
+}
+
+// Z as the player meets it: over the inventory, twice over the map, over an open split panel, and
+// with no point left.
+TEST(GameControls, TheZKeyMarksTheNeighboursTakesThemBackAndComesBackOverAnOpenPanel) {
+  NewGame at;
+  CharacterGroup& first = at.First();
+  first.actionPoints = 2;
+  CharacterGroup& other = at.Add(Faction::Survivor, at.FreeNeighbour(first.currentPositionCell), 2);
+  const engine::HexPoint hordeAt = at.FreeNeighbour(first.currentPositionCell, other.currentPositionCell);
+  CharacterGroup& horde = at.Add(Faction::Zombie, hordeAt, 0);
+  horde.listOfCharacters = {CharacterStats::Zombie(0), CharacterStats::Zombie(0)};
+  const auto marked = [&](engine::HexPoint p) {
+    const auto& points = at.World().world.possiblePointsToUse;
+    return std::find(points.begin(), points.end(), p) != points.end();
+  };
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.World().ui.panels.groupInventory);
+
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::SplitJoin);
+  EXPECT_TRUE(marked(other.currentPositionCell));
+  EXPECT_FALSE(marked(hordeAt)) << "a horde's cell is no place to split to";
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  EXPECT_FALSE(marked(other.currentPositionCell));
+
+  at.game.PressKey("Z");
+  at.game.PressCell(other.currentPositionCell);
+  at.game.Frames(2);
+  const std::string panel = "splitJoinLayer/splitJoin";
+  ASSERT_TRUE(at.game.Get(panel).IsShown());
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.game.Press(panel + "/sides/selected/portraits/portrait0");
+  at.game.Frames(1);
+  const std::size_t moved = at.World().splitJoin.destinyListOfChars.size();
+  // Over the open panel Z marks the cells again and leaves the panel and its moves as they were;
+  // once more, it ends the mode and closes the panel with nothing written back.
+  at.game.PressKey("Z");
+  at.game.Frames(2);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::SplitJoin);
+  EXPECT_TRUE(marked(other.currentPositionCell));
+  EXPECT_TRUE(at.game.Get(panel).IsShown());
+  EXPECT_EQ(at.World().splitJoin.destinyListOfChars.size(), moved);
+  at.game.PressKey("Z");
+  at.game.Frames(2);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  EXPECT_FALSE(at.game.Get(panel).IsShown());
+  EXPECT_EQ(other.listOfCharacters.size(), 2u);
+
+  first.actionPoints = 0;
+  at.game.Frames(1);
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  ASSERT_FALSE(at.World().console.parts.empty());
+  EXPECT_NE(at.World().console.parts.back().find("Not enough action points"), std::string::npos);
 }
 
 TEST(GameControls, QTakesTheActionOfTheGroupsCell) {
@@ -184,6 +247,150 @@ TEST(GameControls, TheCampMenuStoresItemsAndMovesTheGroupIn) {
   EXPECT_EQ(inCamp.actionPoints, 0);
   EXPECT_EQ(inCamp.itemsInInventory.back().itemID, ItemId::Handgun);
   EXPECT_EQ(at.World().world.Group(gone), nullptr);
+}
+
+// The press on the camp asks only a group on foot with a point left, and offers Move and Join only
+// while the camp's group is on foot; the menu reads in the game's language.
+TEST(GameControls, TheCampMenuOpensOnlyForAGroupOnFootWithAPointAndInItsLanguage) {
+  struct Case {
+    const char* language;
+    const char *title, *joinSplit, *moveAndJoin, *store, *select, *cancel, *noPoints;
+  };
+  for (const Case& c :
+       {Case{"en", "Action to take", "Join / Split Group", "Move and Join", "Store at the \nEncampment",
+             "Select Group", "Cancel", "Not enough action points"},
+        Case{"es", "Acción a realizar", "Unir / Dividir Grupo", "Mover y Unir", "Almacenar en el Campamento",
+             "Seleccionar Grupo", "Cancelar", "No hay suficientes Puntos de Acción"},
+        Case{"pt", "Ação a tomar", "Juntar / Dividir Grupo", "Mover e Juntar", "Armazenar no Acampamento",
+             "Selecionar Grupo", "Cancelar", "Pontos de Ação insuficientes"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    CharacterGroup& inCamp = at.First();
+    Location& camp = SetEncampment(at.World(), inCamp.currentPositionCell);
+    CharacterGroup& visitor = at.Add(Faction::Survivor, at.FreeNeighbour(inCamp.currentPositionCell), 2);
+    const auto addCarUnder = [&](CharacterGroup& group) {
+      CarScript& car = at.World().world.listOfUsableCars.emplace_back();
+      car.SetCarNumber(1, false, at.World().random);
+      car.myHexPoint = group.currentPositionCell;
+      car.maxCarryCapacity = 8;
+      car.condition = 60;
+    };
+    const auto pressCamp = [&] {
+      at.game.PressCell(camp.myHexPoint);
+      at.game.Frames(2);
+      return at.game.Get("campActionMenu").IsShown();
+    };
+    at.World().ui.selectedGroup = visitor.Handle();
+    visitor.actionPoints = 0;
+    at.game.Frames(2);
+    EXPECT_FALSE(pressCamp()) << "no point left";
+    EXPECT_NE(at.World().console.parts.back().find(c.noPoints), std::string::npos);
+    // The press then goes on as any press on a group: it selects the camp's group.
+    EXPECT_TRUE(at.World().ui.IsSelected(inCamp.Handle()));
+
+    at.World().ui.selectedGroup = visitor.Handle();
+    visitor.actionPoints = 3;
+    at.game.Frames(1);
+    ASSERT_TRUE(pressCamp());
+    EXPECT_EQ(at.game.LabelText("campActionMenu/header/title"), c.title);
+    const std::string buttons = "campActionMenu/buttons/";
+    EXPECT_EQ(at.game.LabelText(buttons + "joinSplit/label"), c.joinSplit);
+    EXPECT_EQ(at.game.LabelText(buttons + "moveAndJoin/label"), c.moveAndJoin);
+    EXPECT_EQ(at.game.LabelText(buttons + "store/label"), c.store);
+    EXPECT_EQ(at.game.LabelText(buttons + "selectGroup/label"), c.select);
+    EXPECT_EQ(at.game.LabelText("campActionMenu/cancel/label"), c.cancel);
+    at.game.Press("campActionMenu/cancel");
+    at.game.Frames(1);
+    EXPECT_FALSE(at.game.Get("campActionMenu").IsShown());
+    EXPECT_EQ(visitor.actionPoints, 3);
+    EXPECT_TRUE(at.World().ui.IsSelected(visitor.Handle()));
+
+    // The camp's group in a car: the menu still opens, and Move and Join takes no press.
+    addCarUnder(inCamp);
+    SetDrivingThisCar(at.World(), inCamp, 0, true);
+    at.game.Frames(2);
+    ASSERT_TRUE(pressCamp());
+    EXPECT_FALSE(at.game.Get(buttons + "moveAndJoin").IsEnabled());
+    at.game.Press(buttons + "moveAndJoin");
+    at.game.Frames(1);
+    EXPECT_TRUE(at.game.Get("campActionMenu").IsShown());
+    EXPECT_EQ(at.World().world.Group(visitor.Handle()), &visitor) << "nobody moved in";
+    at.game.Press(buttons + "joinSplit");
+    at.game.Frames(2);
+    EXPECT_FALSE(at.game.Get("campActionMenu").IsShown());
+    ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+    EXPECT_EQ(at.World().splitJoin.destinyListOfChars.size(), inCamp.listOfCharacters.size());
+    at.game.Press("splitJoinLayer/splitJoin/header/close");
+    at.game.Frames(2);
+    EXPECT_EQ(visitor.listOfCharacters.size(), 2u);
+
+    // The visitor in a car of its own gets no menu.
+    addCarUnder(visitor);
+    at.game.Frames(2);
+    at.game.Press("hud/group/actions/enterCar");
+    ASSERT_TRUE(visitor.isInsideCar);
+    visitor.actionPoints = 3;
+    at.game.Frames(1);
+    EXPECT_FALSE(pressCamp()) << "from a car";
+  }
+}
+
+// The store panel as a player uses it: closing it undoes every move; building resources already in
+// the storage become stock; a gun taken lands where it stands on the group's side; what the group
+// cannot carry stays in the camp.
+TEST(GameControls, TheStorePanelKeepsTheCampsItemsAndTurnsItsResourcesIntoStock) {
+  NewGame at;
+  CharacterGroup& inCamp = at.First();
+  Location& camp = SetEncampment(at.World(), inCamp.currentPositionCell);
+  CharacterGroup& visitor = at.Add(Faction::Survivor, at.FreeNeighbour(inCamp.currentPositionCell), 1);
+  visitor.listOfCharacters[0].baseStrength = 1;  // carries 4
+  visitor.itemsInInventory = {Item(ItemId::Knife), Item(ItemId::Axe)};
+  camp.itemsInInventory = {Item(ItemId::Wood), Item(ItemId::Handgun), Item(ItemId::Toaster),
+                           Item(ItemId::Toaster), Item(ItemId::Toaster)};
+  at.World().ui.selectedGroup = visitor.Handle();
+  at.game.Frames(2);
+  const auto open = [&] {
+    visitor.actionPoints = 2;
+    at.game.Frames(1);
+    at.game.PressCell(camp.myHexPoint);
+    at.game.Frames(2);
+    at.game.Press("campActionMenu/buttons/store");
+    at.game.Frames(1);
+    return at.game.Get("storeAtCamp").IsShown();
+  };
+  const std::string group = "storeAtCamp/sides/group/", storage = "storeAtCamp/sides/storage/";
+
+  ASSERT_TRUE(open());
+  EXPECT_EQ(at.game.LabelText(group + "counter"), "2/4");
+  EXPECT_FALSE(at.game.Get("storeAtCamp/accept").IsShown());
+  at.game.Press(group + "items/item0");
+  at.game.Press(storage + "items/item0");
+  at.game.Frames(1);
+  EXPECT_TRUE(at.game.Get("storeAtCamp/accept").IsShown());
+  at.game.Press("storeAtCamp/header/close");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
+  EXPECT_EQ(visitor.itemsInInventory.size(), 2u);
+  EXPECT_EQ(camp.itemsInInventory.size(), 5u);
+  EXPECT_EQ(visitor.actionPoints, 2) << "closing costs nothing";
+
+  ASSERT_TRUE(open());
+  const int wood = camp.stored.amount[0];
+  at.game.Press(storage + "items/item1");  // the handgun, after the knife and the axe
+  for (int i = 0; i < 3; ++i) at.game.Press(storage + "items/item1");  // the toasters, past the limit
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText(group + "counter"), "6/4");
+  at.game.Press("storeAtCamp/accept");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
+  ASSERT_EQ(visitor.itemsInInventory.size(), 4u);
+  EXPECT_EQ(visitor.itemsInInventory[2].itemID, ItemId::Handgun);
+  EXPECT_EQ(visitor.itemsInInventory[3].itemID, ItemId::Toaster);
+  EXPECT_EQ(camp.stored.amount[0], wood + 1) << "the wood in the storage is stock now";
+  ASSERT_EQ(camp.itemsInInventory.size(), 2u);
+  EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::Toaster);
+  EXPECT_EQ(camp.itemsInInventory[1].itemID, ItemId::Toaster);
+  EXPECT_EQ(visitor.actionPoints, 0);
 }
 
 TEST(GameControls, AHordeOrAGangOnViewShowsWhatIsKnownAndNoActions) {

@@ -47,8 +47,12 @@ struct LevelUp {
     ui::Node* node = game.Find(path);
     return node && node->IsShown();
   }
-  static std::string Plus(std::size_t stat) { return fmt::format("side/card/info/middle/stats/stat{}/plus", stat); }
-  static std::string Choice(int position) { return fmt::format("side/card/skills/chooser/choices/choice{}", position); }
+  static std::string Plus(std::size_t stat) {
+    return fmt::format("side/card/info/middle/stats/stat{}/plus", stat);
+  }
+  static std::string Choice(int position) {
+    return fmt::format("side/card/skills/chooser/choices/choice{}", position);
+  }
   // The stats whose + button shows, by name.
   std::vector<std::string_view> PlusesShown() {
     std::vector<std::string_view> shown;
@@ -80,13 +84,14 @@ TEST(LevelUpPlay, APlusButtonSpendsAPointUntilTheStatReachesTenAndADogHasNoneFor
   ann.baseSpeed = 9;
   at.game.Frames(1);
   at.Press("hud/group/cards/card0");
-  EXPECT_EQ(at.PlusesShown(), (std::vector<std::string_view>{"strength", "speed", "focus", "endurance",
-                                                             "intelligence"}));
+  EXPECT_EQ(at.PlusesShown(),
+            (std::vector<std::string_view>{"strength", "speed", "focus", "endurance", "intelligence"}));
   EXPECT_EQ(at.game.LabelText("side/card/header/counter"), "Points to spend: 2");
 
   at.Press(at.Plus(1));
   EXPECT_EQ(ann.baseSpeed, 10);
-  EXPECT_EQ(at.PlusesShown(), (std::vector<std::string_view>{"strength", "focus", "endurance", "intelligence"}));
+  EXPECT_EQ(at.PlusesShown(),
+            (std::vector<std::string_view>{"strength", "focus", "endurance", "intelligence"}));
   EXPECT_EQ(at.game.LabelText("side/card/header/counter"), "Points to spend: 1");
 
   // A point of endurance raises the maximum health by one and leaves the health as it was.
