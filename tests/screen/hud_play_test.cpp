@@ -6,6 +6,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/turns/turn_counter.h"
+#include "rules/world/map_queries.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
@@ -225,4 +226,57 @@ TEST(GameIntro, ANewGameOpensBehindTheCurtainInTheChosenLanguage) {
   EXPECT_EQ(game.LabelText("hud/turn/nextTurn/detail"), "Turno: 1");
   EXPECT_EQ(game.LabelText("hud/turn/day/label"), "Día 0");
   EXPECT_TRUE(game.RunUntil([&] { return !screen.Game().ui.isIntroCurtainShown; }, 20));
+}
+
+// The forced camp chosen in the setup: the countdown over the map from the first turn, in the
+// game's language, down to 1 on turn 10; on turn 11 the camp stands where the tents are, unless
+// the group stands in a forest, where the countdown keeps its figure until the next turn allows.
+TEST(HudPlay, TheForcedCampCountsDownFromTheFirstTurnAndStandsOnTheEleventh) {
+  struct Case {
+    const char* language;
+    const char* first;
+  };
+  for (const Case& c : {Case{"en", "The encampment will be built in: 10 Turns"},
+                        Case{"es", "El campamento se construirá en: 10 Turnos"},
+                        Case{"pt", "O acampamento será construído em: 10 Turnos"}}) {
+    SCOPED_TRACE(c.language);
+    Driver game({.systemLanguage = c.language});
+    ASSERT_TRUE(game.RunUntilScreen("menu", 15));
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/gameOptions/forceCamp/value");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    ASSERT_TRUE(game.RunUntilScreen("gameplay", 3));
+    game.Seconds(1);
+    game.Press("tutorial/box1/buttons/skip");
+    GameManager& world = dynamic_cast<GameScreen&>(game.Screen()).Game();
+    ASSERT_TRUE(world.settings.forcePlayerSetEncampment);
+    ASSERT_TRUE(game.RunUntil([&] { return !world.ui.isIntroCurtainShown; }, 20));
+    ASSERT_TRUE(game.Get("hud/turn/campCountdown").IsShown());
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), c.first);
+    if (std::string_view(c.language) != "en") continue;
+
+    CharacterGroup& group = test::FirstPlayerGroup(world);
+    const auto endTurn = [&] {
+      const int turn = world.world.turnCounter;
+      game.Press("hud/turn/nextTurn");
+      return game.RunUntil(
+          [&] { return world.world.turnCounter == turn + 1 && game.Get("hud/turn/nextTurn").IsShown(); }, 60);
+    };
+    while (world.world.turnCounter < 10) ASSERT_TRUE(endTurn()) << "turn " << world.world.turnCounter;
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 1 Turns");
+    WalkableNodeCell& cell = *world.world.Cell(group.currentPositionCell);
+    ASSERT_FALSE(cell.isLocation || cell.isTempLocation || cell.isMountain);
+    cell.isForest = true;
+    ASSERT_TRUE(endTurn());
+    EXPECT_FALSE(HasPlayerEncampment(world.world)) << "no camp in a forest";
+    EXPECT_TRUE(game.Get("hud/turn/campCountdown").IsShown());
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 1 Turns");
+    cell.isForest = false;
+    ASSERT_TRUE(endTurn());
+    EXPECT_TRUE(HasPlayerEncampment(world.world));
+    EXPECT_TRUE(IsPointPlayerEncampment(world.world, group.currentPositionCell));
+    EXPECT_FALSE(game.Get("hud/turn/campCountdown").IsShown());
+  }
 }
