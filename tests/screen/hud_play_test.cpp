@@ -229,7 +229,8 @@ TEST(GameIntro, ANewGameOpensBehindTheCurtainInTheChosenLanguage) {
 }
 
 // The forced camp chosen in the setup: the countdown over the map from the first turn, in the
-// game's language, down to 1 on turn 10; on turn 11 the camp stands where the tents are, unless
+// game's language, down to 1 on turn 10 (a game continued after the program ended reads its own
+// turn's figure); on turn 11 the camp stands where the tents are, unless
 // the group stands in a forest, where the countdown keeps its figure until the next turn allows.
 TEST(HudPlay, TheForcedCampCountsDownFromTheFirstTurnAndStandsOnTheEleventh) {
   struct Case {
@@ -250,33 +251,46 @@ TEST(HudPlay, TheForcedCampCountsDownFromTheFirstTurnAndStandsOnTheEleventh) {
     ASSERT_TRUE(game.RunUntilScreen("gameplay", 3));
     game.Seconds(1);
     game.Press("tutorial/box1/buttons/skip");
-    GameManager& world = dynamic_cast<GameScreen&>(game.Screen()).Game();
-    ASSERT_TRUE(world.settings.forcePlayerSetEncampment);
-    ASSERT_TRUE(game.RunUntil([&] { return !world.ui.isIntroCurtainShown; }, 20));
+    GameManager* at = &dynamic_cast<GameScreen&>(game.Screen()).Game();
+    ASSERT_TRUE(at->settings.forcePlayerSetEncampment);
+    ASSERT_TRUE(game.RunUntil([&] { return !at->ui.isIntroCurtainShown; }, 20));
     ASSERT_TRUE(game.Get("hud/turn/campCountdown").IsShown());
     EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), c.first);
     if (std::string_view(c.language) != "en") continue;
 
-    CharacterGroup& group = test::FirstPlayerGroup(world);
     const auto endTurn = [&] {
-      const int turn = world.world.turnCounter;
+      const int turn = at->world.turnCounter;
       game.Press("hud/turn/nextTurn");
       return game.RunUntil(
-          [&] { return world.world.turnCounter == turn + 1 && game.Get("hud/turn/nextTurn").IsShown(); }, 60);
+          [&] { return at->world.turnCounter == turn + 1 && game.Get("hud/turn/nextTurn").IsShown(); }, 60);
     };
-    while (world.world.turnCounter < 10) ASSERT_TRUE(endTurn()) << "turn " << world.world.turnCounter;
+    while (at->world.turnCounter < 5) ASSERT_TRUE(endTurn()) << "turn " << at->world.turnCounter;
+    // Continued after the program ended, the countdown comes back with the saved turn.
+    game.RestartAfterAKill();
+    ASSERT_TRUE(game.RunUntilScreen("menu", 15));
+    game.Seconds(1.1);
+    game.Press("main/continue");
+    ASSERT_TRUE(game.RunUntilScreen("gameplay", 5));
+    game.Frames(2);
+    game.PressKey("Space");  // past the intro
+    game.Frames(2);
+    at = &dynamic_cast<GameScreen&>(game.Screen()).Game();
+    ASSERT_EQ(at->world.turnCounter, 5);
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 6 Turns");
+    while (at->world.turnCounter < 10) ASSERT_TRUE(endTurn()) << "turn " << at->world.turnCounter;
     EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 1 Turns");
-    WalkableNodeCell& cell = *world.world.Cell(group.currentPositionCell);
+    CharacterGroup& group = test::FirstPlayerGroup(*at);
+    WalkableNodeCell& cell = *at->world.Cell(group.currentPositionCell);
     ASSERT_FALSE(cell.isLocation || cell.isTempLocation || cell.isMountain);
     cell.isForest = true;
     ASSERT_TRUE(endTurn());
-    EXPECT_FALSE(HasPlayerEncampment(world.world)) << "no camp in a forest";
+    EXPECT_FALSE(HasPlayerEncampment(at->world)) << "no camp in a forest";
     EXPECT_TRUE(game.Get("hud/turn/campCountdown").IsShown());
     EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 1 Turns");
     cell.isForest = false;
     ASSERT_TRUE(endTurn());
-    EXPECT_TRUE(HasPlayerEncampment(world.world));
-    EXPECT_TRUE(IsPointPlayerEncampment(world.world, group.currentPositionCell));
+    EXPECT_TRUE(HasPlayerEncampment(at->world));
+    EXPECT_TRUE(IsPointPlayerEncampment(at->world, group.currentPositionCell));
     EXPECT_FALSE(game.Get("hud/turn/campCountdown").IsShown());
   }
 }
