@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view kStats[] = {"strength", "speed", "focus", "endurance", "intelligence"};
 
 struct LevelUp {
-  LevelUp() {
+  explicit LevelUp(driver::DriverOptions options = {}) : game(std::move(options)) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");
     World().settings.hasShowTooltips = false;
@@ -166,4 +167,42 @@ TEST(LevelUpPlay, TheChooserOffersEachKindItsOwnPerksAndGreysThoseOutOfReach) {
   EXPECT_TRUE(ann.HasPerk(ToInt(Perk::VirologistExpert)));
   EXPECT_EQ(ann.unspentLevelPoint, 0);
   EXPECT_FALSE(at.Shown("side/card/skills/chooser"));
+}
+
+// The level-up box widens the card. Spending the last point leaves the card where it stands, so a
+// second click at the same place lands on the card and not on the map beneath it.
+TEST(LevelUpPlay, TheCardStaysPutWhenTheLastPointIsSpent) {
+  LevelUp at({.window = {1280, 720}});
+  const engine::HexPoint start = at.group->currentPositionCell;
+  at.group->actionPoints = 2;
+  for (const char* spend : {"plus", "perk"}) {
+    SCOPED_TRACE(spend);
+    at.Survivor().unspentLevelPoint = 1;
+    at.game.Frames(1);
+    at.Press("hud/group/cards/card0");
+    const bool perk = std::string_view(spend) == "perk";
+    if (perk) {
+      at.Press("side/card/tabs/skills");
+      at.Press(at.Choice(0));
+    }
+    at.game.Frames(2);
+    const std::string button = perk ? "side/card/skills/chooser/accept" : at.Plus(0);
+    const engine::Rect before = at.game.Get("side/card").Bounds();
+    const engine::Vec2 pointer = at.game.Get(button).Bounds().Center();
+    at.game.PressAt(pointer);
+    at.game.Frames(2);
+    EXPECT_EQ(at.Survivor().unspentLevelPoint, 0);
+    const engine::Rect after = at.game.Get("side/card").Bounds();
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.w, before.w);
+    at.game.PressAt(pointer);
+    at.game.Seconds(1);
+    EXPECT_EQ(at.group->currentPositionCell, start) << "the second click went to the map";
+    at.Press("side/card/header/close");
+    at.game.Frames(2);
+  }
+  // Opened again with nothing to spend, it takes its own size.
+  at.Press("hud/group/cards/card0");
+  at.game.Frames(2);
+  EXPECT_LT(at.game.Get("side/card").Bounds().w, 400);
 }
