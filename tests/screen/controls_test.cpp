@@ -527,6 +527,44 @@ TEST(GameControls, TheSplitPanelStaysPutAsPortraitsMoveAcross) {
   }
 }
 
+// A portrait dragged onto the other side's box moves across; onto its own box, or a dead member's,
+// nothing moves, though a click moves the dead across. The empty side is a box as tall as the other.
+TEST(GameControls, APortraitDraggedOntoTheOtherSideMovesAcrossAndADeadOneOnlyByAClick) {
+  NewGame at({.window = {1280, 720}});
+  CharacterGroup& first = at.First();
+  first.actionPoints = 2;
+  first.listOfCharacters.resize(3);
+  first.listOfCharacters[2].currentHealth = 0;
+  const engine::HexPoint empty = at.FreeNeighbour(first.currentPositionCell);
+  at.game.Frames(1);
+  at.game.PressKey("Z");
+  at.game.PressCell(empty);
+  at.game.Frames(2);
+  const std::string panel = "splitJoinLayer/splitJoin/sides/";
+  ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  EXPECT_EQ(at.game.Get(panel + "destiny").Bounds().h, at.game.Get(panel + "selected").Bounds().h);
+  const auto& l = at.World().splitJoin;
+
+  at.game.Drag(panel + "selected/portraits/portrait0", panel + "selected");
+  at.game.Frames(1);
+  EXPECT_EQ(l.currentListOfSelectedChars.size(), 3u) << "dropped on its own side";
+  at.game.Drag(panel + "selected/portraits/portrait2", panel + "destiny");
+  at.game.Frames(1);
+  EXPECT_EQ(l.destinyListOfChars.size(), 0u) << "the dead are not dragged";
+  at.game.Drag(panel + "selected/portraits/portrait0", panel + "destiny");
+  at.game.Frames(1);
+  ASSERT_EQ(l.destinyListOfChars.size(), 1u);
+  EXPECT_TRUE(at.game.Get("splitJoinLayer/splitJoin/accept").IsShown());
+  at.game.Press(panel + "selected/portraits/portrait1");  // the dead member, second now
+  at.game.Frames(1);
+  EXPECT_EQ(l.destinyListOfChars.size(), 2u);
+  EXPECT_FALSE(l.destinyListOfChars.back().IsAlive());
+  at.game.Drag(panel + "destiny/portraits/portrait0", panel + "selected");
+  at.game.Frames(1);
+  EXPECT_EQ(l.currentListOfSelectedChars.size(), 2u);
+  EXPECT_EQ(l.destinyListOfChars.size(), 1u);
+}
+
 // The marker that stands in for the pointer over the map is as large on the screen at every
 // interface scale, as the system's pointer is; it grows with the display, not with the scale.
 TEST(GameControls, ThePointerMarkerKeepsItsSizeOnTheScreen) {

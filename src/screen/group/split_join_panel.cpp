@@ -67,7 +67,8 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSplitJoinTabOpen(tab); });
   tabs_->AddTab("members", card_text::kMembersTab.In(language));
   tabs_->AddTab("items", card_text::kItemsTab.In(language));
-  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Start);
+  // Two boxes of one height: an empty side is as large a place to drop a portrait on as the other.
+  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Stretch);
   BuildSide(row, SplitJoinSide::Selected, "selected");
   BuildSide(row, SplitJoinSide::Destiny, "destiny");
   accept_ = &window_->Add<kit::Button>("accept", card_text::kAccept.In(language), kit::ButtonKind::Main,
