@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <string>
 
 #include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
@@ -527,8 +529,9 @@ TEST(GameControls, TheSplitPanelStaysPutAsPortraitsMoveAcross) {
   }
 }
 
-// A portrait dragged onto the other side's box moves across; onto its own box, or a dead member's,
-// nothing moves, though a click moves the dead across. The empty side is a box as tall as the other.
+// A portrait dragged onto the other side's box moves across under the pointer; onto its own box, or a dead
+// member's, nothing moves, though a click moves the dead across. The empty side is a box as tall as the
+// other.
 TEST(GameControls, APortraitDraggedOntoTheOtherSideMovesAcrossAndADeadOneOnlyByAClick) {
   NewGame at({.window = {1280, 720}});
   CharacterGroup& first = at.First();
@@ -551,8 +554,24 @@ TEST(GameControls, APortraitDraggedOntoTheOtherSideMovesAcrossAndADeadOneOnlyByA
   at.game.Drag(panel + "selected/portraits/portrait2", panel + "destiny");
   at.game.Frames(1);
   EXPECT_EQ(l.destinyListOfChars.size(), 0u) << "the dead are not dragged";
-  at.game.Drag(panel + "selected/portraits/portrait0", panel + "destiny");
+  // Halfway, the portrait follows the pointer; dropped, it is gone from under it.
+  const engine::Vec2 from = at.game.Get(panel + "selected/portraits/portrait0").Bounds().Center();
+  const engine::Vec2 to = at.game.Get(panel + "destiny").Bounds().Center();
+  const auto send = [&](engine::PointerEvent::Kind kind, engine::Vec2 where) {
+    at.game.App().SendPointer({.kind = kind, .position = where});
+    at.game.Step();
+  };
+  send(engine::PointerEvent::Kind::Move, from);
+  send(engine::PointerEvent::Kind::Down, from);
+  for (int i = 1; i <= 8; ++i) send(engine::PointerEvent::Kind::Move, from + (to - from) * (i / 8.0f));
+  ui::Root& root = at.game.Screen().Interface();
+  ASSERT_EQ(root.DragLayer().Children().size(), 1u);
+  const engine::Rect ghost = root.DragLayer().Children().front()->Bounds();
+  EXPECT_LT(std::abs(ghost.Center().x - to.x), 2 + ghost.w / 2);
+  EXPECT_LT(std::abs(ghost.Center().y - to.y), 2 + ghost.h / 2);
+  send(engine::PointerEvent::Kind::Up, to);
   at.game.Frames(1);
+  EXPECT_TRUE(root.DragLayer().Children().empty());
   ASSERT_EQ(l.destinyListOfChars.size(), 1u);
   EXPECT_TRUE(at.game.Get("splitJoinLayer/splitJoin/accept").IsShown());
   at.game.Press(panel + "selected/portraits/portrait1");  // the dead member, second now

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
 #include "rules/turns/group_redraw.h"
@@ -127,11 +128,18 @@ void SplitJoinPanel::AddPortraitSlot(SplitJoinSide side) {
   const int i = static_cast<int>(s.portraitSlots.size());
   auto& b = s.portraits->Add<ui::Button>(fmt::format("portrait{}", i), "",
                                          [this, side, i] { MoveMember(side, i); });
-  b.onDragBegin = [this, side, i] {
+  b.onDragBegin = [this, side, i, &b] {
     const auto& list = MembersOf(*game_, side);
     if (i < static_cast<int>(list.size()) && list[static_cast<std::size_t>(i)].IsAlive()) {
       dragged_ = i;
       draggedFrom_ = side;
+      // The portrait goes along under the pointer.
+      if (ui::Root* root = b.GetRoot()) {
+        root->DragLayer()
+            .Add<ui::Image>("ghost", PortraitPicture(list[static_cast<std::size_t>(i)].characterID),
+                            kPortrait)
+            .SetAspect(1);
+      }
     }
   };
   b.onDragEnd = [this](bool) {
