@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -582,6 +584,74 @@ TEST(GameControls, APortraitDraggedOntoTheOtherSideMovesAcrossAndADeadOneOnlyByA
   at.game.Frames(1);
   EXPECT_EQ(l.currentListOfSelectedChars.size(), 2u);
   EXPECT_EQ(l.destinyListOfChars.size(), 1u);
+}
+
+// The items tab marks what the new group cannot carry, and accept asks first: No goes back to the
+// panel, Yes drops the marked items. A car full to its seats takes nobody more.
+TEST(GameControls, TheSplitPanelMarksWhatCannotBeCarriedAsksFirstAndKeepsACarsSeats) {
+  NewGame at({.window = {1280, 720}});
+  CharacterGroup& first = at.First();
+  first.actionPoints = 2;
+  first.listOfCharacters.resize(3);
+  first.listOfCharacters[0].baseStrength = 1;  // carries 4
+  first.listOfCharacters[0].RefreshStats();
+  first.itemsInInventory.assign(6, Item(ItemId::Knife));
+  const engine::HexPoint empty = at.FreeNeighbour(first.currentPositionCell);
+  at.game.Frames(1);
+  at.game.PressKey("Z");
+  at.game.PressCell(empty);
+  at.game.Frames(2);
+  const std::string window = "splitJoinLayer/splitJoin/", sides = window + "sides/";
+  ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  at.game.Press(sides + "selected/portraits/portrait0");
+  at.game.Press(window + "tabs/items");
+  at.game.Frames(1);
+  for (int i = 0; i < 5; ++i) at.game.Press(sides + "selected/items/item0");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText(sides + "destiny/counter"), "5/4");
+  EXPECT_FALSE(at.game.Get(sides + "destiny/items/item3/removed").IsShown());
+  EXPECT_TRUE(at.game.Get(sides + "destiny/items/item4/removed").IsShown());
+
+  at.game.Press(window + "accept");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.game.Get(window + "confirmation").IsShown());
+  at.game.Press(window + "confirmation/answers/no");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get(window + "confirmation").IsShown());
+  EXPECT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  EXPECT_EQ(first.listOfCharacters.size(), 3u) << "nothing written yet";
+  at.game.Press(window + "accept");
+  at.game.Press(window + "confirmation/answers/yes");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  CharacterGroup* made = ReturnCharacterGroupIn(at.World().world, empty);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->listOfCharacters.size(), 1u);
+  EXPECT_EQ(made->itemsInInventory.size(), 4u);
+  EXPECT_EQ(first.itemsInInventory.size(), 1u);
+  EXPECT_EQ(first.actionPoints, 0);
+
+  // Next turn the two of the first group join the new group, which sits in a car with one seat free.
+  CarScript& car = at.World().world.listOfUsableCars.emplace_back();
+  car.SetCarNumber(1, false, at.World().random);
+  car.myHexPoint = empty;
+  car.condition = 60;
+  const auto seats = static_cast<std::size_t>(car.Model().seats);
+  while (made->listOfCharacters.size() + 1 < seats) made->listOfCharacters.push_back(test::Member(20));
+  SetDrivingThisCar(at.World(), *made, static_cast<int>(at.World().world.listOfUsableCars.size()) - 1, true);
+  first.actionPoints = 2;
+  at.game.Frames(2);
+  at.game.PressKey("Z");
+  at.game.PressCell(empty);
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  at.game.Press(window + "tabs/members");
+  EXPECT_EQ(at.game.LabelText(sides + "destiny/seats"), fmt::format("{}/{}", seats - 1, seats));
+  at.game.Press(sides + "selected/portraits/portrait0");
+  at.game.Press(sides + "selected/portraits/portrait0");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText(sides + "destiny/seats"), fmt::format("{}/{}", seats, seats));
+  EXPECT_EQ(at.World().splitJoin.currentListOfSelectedChars.size(), 1u) << "the car was full";
 }
 
 // The marker that stands in for the pointer over the map is as large on the screen at every
