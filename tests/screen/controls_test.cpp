@@ -140,6 +140,9 @@ TEST(GameControls, TheZKeyMarksTheNeighboursTakesThemBackAndComesBackOverAnOpenP
   at.game.Press(panel + "/sides/selected/portraits/portrait0");
   at.game.Frames(1);
   const std::size_t moved = at.World().splitJoin.destinyListOfChars.size();
+  at.game.Press("hud/group/cards/card1");  // the cards open no character card under the panel
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().ui.panels.characterCard);
   // Over the open panel Z marks the cells again and leaves the panel and its moves as they were;
   // once more, it ends the mode and closes the panel with nothing written back.
   at.game.PressKey("Z");
