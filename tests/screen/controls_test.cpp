@@ -650,6 +650,8 @@ TEST(GameControls, TheSplitPanelMarksWhatCannotBeCarriedAsksFirstAndKeepsACarsSe
   ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
   at.game.Press(window + "tabs/members");
   EXPECT_EQ(at.game.LabelText(sides + "destiny/seats"), fmt::format("{}/{}", seats - 1, seats));
+  EXPECT_TRUE(at.game.Get(sides + "destiny/carIcon").IsShown());
+  EXPECT_FALSE(at.game.Get(sides + "selected/carIcon").IsShown()) << "a group on foot";
   at.game.Press(sides + "selected/portraits/portrait0");
   at.game.Press(sides + "selected/portraits/portrait0");
   at.game.Frames(1);

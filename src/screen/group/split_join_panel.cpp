@@ -100,7 +100,12 @@ void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string
   zone.SetMaxWidth(kSideWidth);
   const Text& title = side == SplitJoinSide::Selected ? card_text::kCurrentGroup : card_text::kDestinyGroup;
   zone.Add<ui::Label>("title", title.In(language), kit::Body(kit::colour::kQuietText)).SetWrap(true);
-  s.seats = &zone.Add<ui::Label>("seats", "", kit::Body(kit::colour::kAccent));
+  // A side in a car shows the car beside its seats taken and its seats. Unnamed, so that the
+  // count is found as the side's own.
+  auto& car = zone.Add<ui::Row>("", kit::kGap);
+  s.car = &car;
+  car.Add<ui::Image>("carIcon", "hud/car_points", ui::Size{28, 28}).SetAspect(1);
+  s.seats = &car.Add<ui::Label>("seats", "", kit::Body(kit::colour::kAccent));
   s.counter = &zone.Add<ui::Label>("counter", "", kit::Body());
   s.portraits = &zone.Add<ui::Grid>("portraits", kPortraitColumns, kit::kGap);
   s.items = &zone.Add<ui::Grid>("items", kItemColumns, kit::kGap);
@@ -199,7 +204,7 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
   }
   s.counter->SetText(fmt::format("{}/{}", items.size(), CarryCapacity(members)));
   const int seats = SeatCount(*game_, side);
-  s.seats->SetVisible(seats >= 0);
+  s.car->SetVisible(seats >= 0);
   if (seats >= 0) s.seats->SetText(fmt::format("{}/{}", members.size(), seats));
 }
 
