@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
@@ -387,6 +388,21 @@ TEST(GameControls, TheStorePanelKeepsTheCampsItemsAndTurnsItsResourcesIntoStock)
   for (int i = 0; i < 3; ++i) at.game.Press(storage + "items/item1");  // the toasters, past the limit
   at.game.Frames(1);
   EXPECT_EQ(at.game.LabelText(group + "counter"), "6/4");
+  // The two the group cannot carry show faded, and say where they stay.
+  const auto faded = [&](int i) {
+    return at.game.GetAs<ui::Image>(group + "items/item" + std::to_string(i) + "/picture").Style().tint.a <
+           0.5f;
+  };
+  EXPECT_FALSE(faded(3));
+  EXPECT_TRUE(faded(4));
+  EXPECT_TRUE(faded(5));
+  at.game.Hover(group + "items/item5");
+  at.game.Frames(2);
+  ui::Root& root = at.game.Screen().Interface();
+  ASSERT_FALSE(root.TooltipLayer().Children().empty());
+  const auto* stays = root.TooltipLayer().Children().front()->FindAs<ui::Label>("stays");
+  ASSERT_NE(stays, nullptr);
+  EXPECT_EQ(stays->Text(), "Too much to carry: it stays in the storage");
   at.game.Press("storeAtCamp/accept");
   at.game.Frames(1);
   EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
