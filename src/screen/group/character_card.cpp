@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
@@ -311,12 +312,16 @@ void CharacterCard::Refresh() const {
 // next click to the map beneath.
 void CharacterCard::KeepSizeWhileOpen() const {
   const bool open = window_->IsVisible();
+  // A window of another size lays the card out afresh.
+  const ui::Root* root = window_->GetRoot();
+  const ui::Size canvas = root ? root->CanvasSize() : ui::Size{};
   ui::Size keep{};
-  if (open && wasOpen_) {
+  if (open && wasOpen_ && canvas == keptFor_) {
     const ui::Rect laid = window_->Bounds();
     keep = {std::max(keptSize_.w, laid.w), std::max(keptSize_.h, laid.h)};
   }
   wasOpen_ = open;
+  keptFor_ = canvas;
   if (keep == keptSize_) return;
   keptSize_ = keep;
   window_->SetMinSize(keep);

@@ -105,6 +105,7 @@ class CharacterCard {
   // The largest size the card has had since it opened, and whether it was open last frame.
   mutable ui::Size keptSize_{};
   mutable bool wasOpen_ = false;
+  mutable ui::Size keptFor_{};  // the canvas it was kept on
   std::array<ui::Label*, 5> statNames_{};
   std::array<ui::Label*, 5> statValues_{};
   std::array<ui::Button*, 5> plus_{};
