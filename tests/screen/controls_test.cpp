@@ -103,8 +103,8 @@ TEST(GameControls, ZAndTheSplitButtonSwitchTheSplitModeAndEOpensTheInventory) {
   EXPECT_TRUE(at.World().ui.panels.groupInventory);
 }
 
-// Z as the player meets it: over the inventory, twice over the map, over an open split panel, and
-// with no point left.
+// Z as the player meets it: over the inventory, twice over the map, over an open split panel, in a
+// name being typed, and with no point left.
 TEST(GameControls, TheZKeyMarksTheNeighboursTakesThemBackAndComesBackOverAnOpenPanel) {
   NewGame at;
   CharacterGroup& first = at.First();
@@ -157,6 +157,17 @@ TEST(GameControls, TheZKeyMarksTheNeighboursTakesThemBackAndComesBackOverAnOpenP
   EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
   EXPECT_FALSE(at.game.Get(panel).IsShown());
   EXPECT_EQ(other.listOfCharacters.size(), 2u);
+
+  // A Z typed into the card's name field is a letter of the name.
+  at.game.Press("hud/group/cards/card0");
+  at.game.Press("side/card/info/name");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.World().ui.isNameEditing);
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.game.PressKey("Return");
+  at.game.Frames(1);
 
   first.actionPoints = 0;
   at.game.Frames(1);
