@@ -132,6 +132,20 @@ TEST(LevelUpPlay, TheChooserOffersEachKindItsOwnPerksAndGreysThoseOutOfReach) {
   EXPECT_EQ(at.ChoicesShown(), (std::vector<int>{7, 9, 19, 20, 21, 22, 23, 24, 25}));
   EXPECT_TRUE(at.Greyed(21));  // Training II before Training I
   EXPECT_FALSE(at.Greyed(20));
+  // The dog's bag bought, the open inventory holds three more at once.
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  const auto capacity = [&] {
+    const std::string counter = at.game.LabelText("side/inventory/header/counter");
+    return std::stoi(counter.substr(counter.find('/') + 1));
+  };
+  const int before = capacity();
+  at.Press(at.Choice(19));
+  at.Press("side/card/skills/chooser/accept");
+  EXPECT_TRUE(at.Dog().HasPerk(ToInt(Perk::DogBackpack)));
+  EXPECT_EQ(capacity(), before + 3);
+  at.game.PressKey("E");
+  at.game.Frames(1);
 
   at.Press("hud/group/cards/card0");
   std::vector<int> survivors;
