@@ -318,6 +318,12 @@ TEST(GameControls, TheCampMenuOpensOnlyForAGroupOnFootWithAPointAndInItsLanguage
     EXPECT_EQ(at.game.LabelText(buttons + "store/label"), c.store);
     EXPECT_EQ(at.game.LabelText(buttons + "selectGroup/label"), c.select);
     EXPECT_EQ(at.game.LabelText("campActionMenu/cancel/label"), c.cancel);
+    // While the menu asks, the map takes no order.
+    const engine::HexPoint at0 = visitor.currentPositionCell;
+    at.game.PressCell(at.FreeNeighbour(at0, inCamp.currentPositionCell));
+    at.game.Seconds(1);
+    EXPECT_EQ(visitor.currentPositionCell, at0);
+    EXPECT_TRUE(at.game.Get("campActionMenu").IsShown());
     at.game.Press("campActionMenu/cancel");
     at.game.Frames(1);
     EXPECT_FALSE(at.game.Get("campActionMenu").IsShown());
