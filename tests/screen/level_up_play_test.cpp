@@ -10,11 +10,13 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/perk.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/perks.h"
 #include "screen/game_screen.h"
+#include "screen/kit/ui_screen.h"
 #include "support/driver.h"
 #include "support/new_game.h"
 
@@ -219,4 +221,40 @@ TEST(LevelUpPlay, TheCardStaysPutWhenTheLastPointIsSpent) {
   at.Press("hud/group/cards/card0");
   at.game.Frames(2);
   EXPECT_LT(at.game.Get("side/card").Bounds().w, 400);
+}
+
+// The level-up box and a perk's tooltip read in the game's language.
+TEST(LevelUpPlay, TheBoxAndThePerksReadInTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    const char *points, *title, *accept, *perk, *lacking;
+  };
+  for (const Case& c : {Case{"en", "Points to spend: 2", "AVAILABLE PERKS", "ACCEPT", "Munitions Expert",
+                             "Requires at least Level 5"},
+                        Case{"es", "Puntos por gastar: 2", "HABILIDADES DISPONIBLES", "ACEPTAR",
+                             "Experto en Municiones", "Requiere al menos Nivel 5"},
+                        Case{"pt", "Pontos para gastar: 2", "HABILIDADES DISPONÍVEIS", "ACEITAR",
+                             "Especialista em Munições", "Requer pelo menos Nível 5"}}) {
+    SCOPED_TRACE(c.language);
+    LevelUp at({.systemLanguage = c.language});
+    at.Survivor().unspentLevelPoint = 2;
+    at.Survivor().currentLevel = 4;
+    at.game.Frames(1);
+    at.Press("hud/group/cards/card0");
+    EXPECT_EQ(at.game.LabelText("side/card/header/counter"), c.points);
+    at.Press("side/card/tabs/skills");
+    at.Press(at.Choice(0));
+    EXPECT_EQ(at.game.LabelText("side/card/skills/chooser/title"), c.title);
+    EXPECT_EQ(at.game.LabelText("side/card/skills/chooser/accept/label"), c.accept);
+    at.World().settings.hasShowTooltips = true;
+    at.game.Hover(at.Choice(10));
+    at.game.Seconds(1);
+    ui::Root& root = at.game.Screen().Interface();
+    ASSERT_FALSE(root.TooltipLayer().Children().empty());
+    ui::Node& tip = *root.TooltipLayer().Children().front();
+    ASSERT_NE(tip.FindAs<ui::Label>("title"), nullptr);
+    EXPECT_EQ(tip.FindAs<ui::Label>("title")->Text(), c.perk);
+    ASSERT_NE(tip.FindAs<ui::Label>("requirements"), nullptr);
+    EXPECT_EQ(tip.FindAs<ui::Label>("requirements")->Text(), c.lacking);
+  }
 }
