@@ -191,6 +191,14 @@ TEST(LevelUpPlay, TheCardStaysPutWhenTheLastPointIsSpent) {
   LevelUp at({.window = {1280, 720}});
   const engine::HexPoint start = at.group->currentPositionCell;
   at.group->actionPoints = 2;
+  // The card's own size, with nothing to spend.
+  at.Survivor().unspentLevelPoint = 0;
+  at.game.Frames(1);
+  at.Press("hud/group/cards/card0");
+  at.game.Frames(2);
+  const float ownWidth = at.game.Get("side/card").Bounds().w;
+  at.Press("side/card/header/close");
+  at.game.Frames(2);
   for (const char* spend : {"plus", "perk"}) {
     SCOPED_TRACE(spend);
     at.Survivor().unspentLevelPoint = 1;
@@ -204,6 +212,7 @@ TEST(LevelUpPlay, TheCardStaysPutWhenTheLastPointIsSpent) {
     at.game.Frames(2);
     const std::string button = perk ? "side/card/skills/chooser/accept" : at.Plus(0);
     const engine::Rect before = at.game.Get("side/card").Bounds();
+    EXPECT_GT(before.w, ownWidth) << "the level-up box widens the card";
     const engine::Vec2 pointer = at.game.Get(button).Bounds().Center();
     at.game.PressAt(pointer);
     at.game.Frames(2);
@@ -220,7 +229,7 @@ TEST(LevelUpPlay, TheCardStaysPutWhenTheLastPointIsSpent) {
   // Opened again with nothing to spend, it takes its own size.
   at.Press("hud/group/cards/card0");
   at.game.Frames(2);
-  EXPECT_LT(at.game.Get("side/card").Bounds().w, 400);
+  EXPECT_EQ(at.game.Get("side/card").Bounds().w, ownWidth);
 }
 
 // The level-up box and a perk's tooltip read in the game's language.
