@@ -173,13 +173,15 @@ void GameScreen::AddInventory() {
   inventory_->Refresh();
 }
 
-// The icons' room beside the card and the inventory is kept only while there are icons, so that
-// on a small screen the card stays clear of the tutorial's boxes at the top left.
+// The card and the inventory keep the icons' room beside them whenever it leaves the tutorial's
+// column at the top left clear. Whether it does depends on the screen and on which of the two are
+// open, never on the icons themselves, so that no panel moves under the pointer because an icon
+// appeared. On a screen too narrow for all three the panels lie over the icons until they close.
 void GameScreen::KeepSideClearOfNotifications() {
-  const auto& icons = game_->notifications.icons;
-  const bool any =
-      std::any_of(icons.begin(), icons.end(), [](const Notification& n) { return n.isActivated; });
-  const float right = any ? kNotificationsWidth + kit::kGap : 0;
+  const float room = kNotificationsWidth + kit::kGap;
+  const float panels = side_->Measured().w - side_->Padding().right;
+  const float leftFree = Interface().Top().Bounds().w - kit::kPad - panels - room;
+  const float right = leftFree >= tutorial::kTextWidth + 3 * kit::kPad + kit::kGap ? room : 0;
   if (side_->Padding().right != right) side_->SetPadding({.right = right});
 }
 
