@@ -141,8 +141,8 @@ TEST(NotificationsPlay, TheCallingKindsChimeAndTheNextTurnClearsTheRowForReuse) 
   EXPECT_FALSE(at.Shown("notifications/icon0/warning"));
 }
 
-// The card and the inventory stand where they opened when the first icon of a turn appears, on a
-// large screen beside the icons and on a small one over them, and when the last icon goes.
+// The card and the inventory stand where they opened, beside the icons' room, when the first icon
+// of a turn appears and when the last one goes.
 TEST(NotificationsPlay, TheCardAndTheInventoryStayPutWhenIconsComeAndGo) {
   for (const engine::PixelSize window : {engine::PixelSize{1920, 1080}, engine::PixelSize{1280, 720}}) {
     SCOPED_TRACE(window.width);
@@ -162,14 +162,14 @@ TEST(NotificationsPlay, TheCardAndTheInventoryStayPutWhenIconsComeAndGo) {
     ASSERT_TRUE(at.Shown("notifications/icon0"));
     EXPECT_EQ(at.game.Get("side/card").Bounds(), card);
     EXPECT_EQ(at.game.Get("side/inventory").Bounds(), inventory);
-    if (window.width == 1280) {
-      EXPECT_THROW(at.game.Press("notifications/icon0"), std::exception);  // under the inventory
-      continue;
-    }
     EXPECT_FALSE(at.game.Get("notifications/icon0").Bounds().Overlaps(inventory));
+    at.game.Hover("notifications/icon0");
+    at.game.Seconds(1.0);
+    EXPECT_EQ(at.Tooltip(), "New location found.");
     at.game.Press("notifications/icon0", engine::PointerButton::Secondary);  // dismissed
     at.game.Frames(3);
     EXPECT_FALSE(at.Shown("notifications/icon0"));
+    EXPECT_EQ(at.Tooltip(), "(none)") << "its text goes with it";
     EXPECT_EQ(at.game.Get("side/card").Bounds(), card);
     EXPECT_EQ(at.game.Get("side/inventory").Bounds(), inventory);
   }
