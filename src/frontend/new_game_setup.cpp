@@ -316,6 +316,7 @@ void NewGameSetup::OpenSetup() {
   UpdateSurvivorStuff();
   menu_.RefreshLoadGameButton();
   RefreshOtherGameOptions();
+  ShowMemoryWarning();
 }
 
 void NewGameSetup::ShowScreen(ui::Node* screen) {
@@ -349,6 +350,11 @@ void NewGameSetup::RefreshCamps() {
   campsValue_->SetText(std::to_string(camps));
   campsIncrease_->SetEnabled(camps < kMaxCamps);
   campsDecrease_->SetEnabled(camps > 0);
+}
+
+void NewGameSetup::ShowMemoryWarning() {
+  const int size = menu_.MenuSettings().mapSize;
+  memoryWarning_->SetVisible(size >= kFirstLargeMap && size < static_cast<int>(kMapSizes.size()));
 }
 
 void NewGameSetup::RefreshOtherGameOptions() {
@@ -420,7 +426,7 @@ void NewGameSetup::PressMapSize() {
   const int& v = menu_.MenuSettings().mapSize;
   const int before = v;
   Cycle(menu_.MenuSettings().mapSize, kMapSizes.size(), tag::mapSize);
-  if (v != before) memoryWarning_->SetVisible(v >= kFirstLargeMap);
+  if (v != before) ShowMemoryWarning();
 }
 
 void NewGameSetup::PressDayNightCycle() { Toggle(menu_.MenuSettings().isNightOn, tag::isNightOn); }
@@ -456,6 +462,7 @@ void NewGameSetup::ResetGameStartingOptions() {
   store.WriteInt(tag::zombieBruteInvasionValue, s.zombieBruteInvasionValue = start.zombieBruteInvasionValue);
   store.WriteBool(tag::survivorsGetInfected, s.survivorsGetInfected = start.survivorsGetInfected);
   RefreshOtherGameOptions();
+  ShowMemoryWarning();
   UpdateSurvivorStuff();
 }
 

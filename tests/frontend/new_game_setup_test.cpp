@@ -105,6 +105,28 @@ TEST(NewGameSetup, OptionRowsCycleWrapAndStoreAtOnce) {
   EXPECT_EQ(game.Settings().LoadInt(tag::gameDifficulty), 0);
 }
 
+// The warning of a large map's memory tells of the size shown beside it: when the setup opens on
+// a stored size, and after the reset brings the standard size back.
+TEST(NewGameSetup, TheMemoryWarningFollowsTheMapSizeShown) {
+  const struct {
+    int stored;
+    bool warned;
+  } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+  for (const auto& c : cases) {
+    Driver game({.storedSettings = [&c](SettingsStore& s) { s.WriteInt(tag::mapSize, c.stored); }});
+    AtMenu(game);
+    game.Press("main/newGame");
+    game.Step();
+    EXPECT_EQ(game.Get("setup/difficulty/memoryWarning").IsShown(), c.warned) << c.stored;
+    for (int i = 0; i < 4 && ValueOf(game, "mapSize") != "Large"; ++i) PressOption(game, "mapSize");
+    ASSERT_TRUE(game.Get("setup/difficulty/memoryWarning").IsShown());
+    game.Press("setup/difficulty/buttons/reset");
+    game.Step();
+    EXPECT_EQ(ValueOf(game, "mapSize"), "Standard");
+    EXPECT_FALSE(game.Get("setup/difficulty/memoryWarning").IsShown()) << c.stored;
+  }
+}
+
 TEST(NewGameSetup, AnEditedChoiceStartsTheGameWithSixSafeSurvivors) {
   Driver game;
   AtMenu(game);
