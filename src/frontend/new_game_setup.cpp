@@ -174,6 +174,10 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   card.name->onChange = [this, slot](const std::string& text) {
     menu_.Survivors().slots[static_cast<std::size_t>(slot)].name = SanitizeSurvivorName(text);
   };
+  card.name->onEnd = [this](const std::string&) {
+    menu_.Survivors().NameTheUnnamed();
+    UpdateSurvivorStuff();
+  };
   auto& profession = side.Add<ui::Row>("profession", kit::kGap);
   card.profession = &profession.Add<ui::Image>("icon", "", ui::Size{40, 40});
   kit::SetTooltip(*card.profession, [this, slot] {
@@ -487,6 +491,7 @@ void NewGameSetup::PressCloseStartGamePanel() {
 }
 
 void NewGameSetup::PressStartGame() {
+  menu_.Survivors().NameTheUnnamed();
   menu_.Store().WriteText(tag::customSurvivor, menu_.Survivors().GetSurvivorChoiceSaveFormat());
   menu_.FadeOutToGameplay(1);
 }

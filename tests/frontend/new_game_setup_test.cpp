@@ -158,6 +158,42 @@ TEST(NewGameSetup, AnEditedChoiceStartsTheGameWithSixSafeSurvivors) {
       << "only slot 0 is the V.I.P.";
 }
 
+// A name wiped out on a card or in the editor is the portrait's name again once the typing ends,
+// so that no survivor walks into the game without one.
+TEST(NewGameSetup, ANameLeftBlankIsThePortraitsNameAgain) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/newGame");
+  game.Press("setup/difficulty/buttons/next");
+  const auto clear = [&game](std::string_view field) {
+    game.Press(field);
+    for (int i = 0; i < 20; ++i) game.PressKey("Backspace");
+    game.App().SendText({"  "});
+    game.Step();
+  };
+  const std::string card1 = "setup/survivors/cards/card1/top/side/name";
+  const std::string drawn1 = game.GetAs<ui::TextField>(card1).Text();
+  clear(card1);
+  EXPECT_EQ(game.GetAs<ui::TextField>(card1).Text(), "  ");
+  game.Press("setup/survivors/heading");  // typing ends elsewhere
+  game.Step();
+  EXPECT_EQ(game.GetAs<ui::TextField>(card1).Text(), drawn1);
+
+  game.Press("setup/survivors/cards/card2/buttons/edit");
+  const std::string drawn2 = game.GetAs<ui::TextField>("setup/editor/side/name").Text();
+  clear("setup/editor/side/name");
+  game.Press("setup/editor/side/back");  // straight from the field
+  EXPECT_EQ(game.GetAs<ui::TextField>("setup/survivors/cards/card2/top/side/name").Text(), drawn2);
+
+  clear("setup/survivors/cards/card3/top/side/name");
+  game.Press("setup/survivors/buttons/start");  // straight from the field
+  SurvivorChoice stored;
+  ASSERT_TRUE(stored.LoadValuesFromPreviousGame(*game.Settings().LoadText(tag::customSurvivor)));
+  for (const SurvivorSlot& slot : stored.slots) {
+    EXPECT_EQ(slot.name, GetSurvivorNameById(slot.portrait));
+  }
+}
+
 TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) {
   Driver game;
   AtMenu(game);
