@@ -101,7 +101,9 @@ void NewGameSetup::BuildDifficultyScreen() {
   auto& camps = grid.Add<ui::Row>("npcCamps", kit::kGap);
   campsTitle_ = &AddTitleLabel(camps, "title", kOptionTitleWidth);
   campsDecrease_ = &camps.Add<kit::Button>("decrease", "-", [this] { PressDecreaseNPCCamps(); });
-  campsValue_ = &camps.Add<ui::Label>("value", "", kit::Title(kit::colour::kText, 28));
+  engine::TextStyle campsStyle = kit::Title(kit::colour::kText, 28);
+  campsStyle.align = engine::Align::Center;  // midway between the two buttons
+  campsValue_ = &camps.Add<ui::Label>("value", "", campsStyle);
   campsValue_->SetMinSize({40, 0});
   campsIncrease_ = &camps.Add<kit::Button>("increase", "+", [this] { PressIncreaseNPCCamps(); });
   respawn_ = AddOption(grid, "npcRespawn", &NewGameSetup::PressNPCAllowRespawn, false);
