@@ -129,6 +129,30 @@ TEST(LoadingScreen, TheMenuIsRequestedTenSecondsInAndOnlyAfterTheLogoHasFadedOut
   EXPECT_FALSE(logoStillFading);
 }
 
+// The logo plays its ten seconds whatever the player presses, and stands still while the window
+// is out of focus.
+TEST(LoadingScreen, NeitherPressesNorALostFocusChangeItsCourse) {
+  Driver game;
+  EXPECT_FALSE(game.App().RunsInBackground());
+  game.Seconds(1.0);
+  for (const char* key : {"Escape", "Space", "Return", "F11"}) game.PressKey(key);
+  game.PressAt({200, 200});
+  game.PressAt({200, 200}, engine::PointerButton::Secondary);
+  game.Step();
+  EXPECT_EQ(game.ScreenName(), "loading");
+  EXPECT_FALSE(game.App().IsQuitting());
+  const double before = game.GameTime();
+  const float alpha = Alpha(game, "loading/logo/picture");
+  game.App().SendFocus(false);
+  game.Frames(20 * 60);  // twenty seconds away
+  EXPECT_EQ(game.ScreenName(), "loading");
+  EXPECT_EQ(game.GameTime(), before);
+  EXPECT_EQ(Alpha(game, "loading/logo/picture"), alpha);
+  game.App().SendFocus(true);
+  ASSERT_TRUE(game.RunUntilScreen("menu", Loading::kSequence));
+  EXPECT_NEAR(game.GameTime(), Loading::kSequence, Driver::kFrame);  // ten seconds of play, not thirty
+}
+
 TEST(MainMenu, TheBackdropFillsWindowsOfEveryShape) {
   for (const engine::PixelSize window :
        {engine::PixelSize{1680, 1050}, engine::PixelSize{1280, 720}, engine::PixelSize{1280, 1024}}) {
