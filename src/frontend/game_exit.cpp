@@ -1,5 +1,7 @@
 #include "frontend/game_exit.h"
 
+#include <utility>
+
 #include "engine/app/app.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
@@ -49,7 +51,8 @@ void GameExit::SetTexts() {
 
 bool GameExit::IsLost() const { return game_.ui.isGameLost || game_.ui.hasVIPDied; }
 
-void GameExit::PressExitToMenu() {
+void GameExit::PressExitToMenu(std::function<void()> answeredNo) {
+  answeredNo_ = std::move(answeredNo);
   question_->SetVisible(true);
   game_.ui.panels.quitConfirmation = true;
 }
@@ -57,6 +60,7 @@ void GameExit::PressExitToMenu() {
 void GameExit::PressNoExitApplication() {
   question_->SetVisible(false);
   game_.ui.panels.quitConfirmation = false;
+  if (auto stay = std::exchange(answeredNo_, {})) stay();
 }
 
 void GameExit::PressYesExitApplication() { SaveAndLeave(); }

@@ -77,8 +77,9 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
   });
   leave.Add<kit::Button>("exitToMenu", pause_text::kExitToMenu.In(language), [this] {
     // The quit question stands alone over the map: under this panel it could not be answered.
+    // A player who stays comes back to this panel, on the page it was left at.
     PressClosePausePanel();
-    if (exit_.exitToMenu) exit_.exitToMenu();
+    if (exit_.exitToMenu) exit_.exitToMenu([this] { ReopenPausePanel(); });
   });
   leave.Add<kit::Button>("continueGame", pause_text::kContinueGame.In(language),
                          [this] { PressClosePausePanel(); });
@@ -178,6 +179,11 @@ void InGameOptions::PressClosePausePanel() {
   game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   game_->ui.panels.options = false;
   window_->SetVisible(false);
+}
+
+void InGameOptions::ReopenPausePanel() {
+  game_->ui.panels.options = true;
+  window_->SetVisible(true);
 }
 
 void InGameOptions::ShowPage(int page) {

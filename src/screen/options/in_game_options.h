@@ -29,7 +29,8 @@ class LocalizationManager;
 // hands these in.
 struct ExitActions {
   std::function<void()> saveAndExit{};
-  std::function<void()> exitToMenu{};
+  // Asks whether to leave; `answeredNo` runs when the player stays.
+  std::function<void(std::function<void()> answeredNo)> exitToMenu{};
 };
 
 // An on and an off button; the one that matches the setting carries the mark.
@@ -50,6 +51,8 @@ class InGameOptions {
   bool IsOpen() const;
   void PressPauseButton();
   void PressClosePausePanel();
+  // Shows the panel again as it was left, when the player stays after asking to quit.
+  void ReopenPausePanel();
 
   void PressOptionsSettings();
   void PressOptionsVideo();
