@@ -121,6 +121,8 @@ void DeselectAnyInventoryItem(GameManager& game) {
   game.ui.isRemovalBoxShown = false;
 }
 
+void RefreshInventoryOfSelectedCharacterGroup(GameManager& game) { DeselectAnyInventoryItem(game); }
+
 bool IsItemSelected(const GameManager& game, int position) {
   const auto& picked = game.ui.indexOfItemsSelectedToThrowAway;
   return std::find(picked.begin(), picked.end(), position) != picked.end();
@@ -163,7 +165,7 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   }
   ui.panels.groupInventory = true;
   ui.panels.information = false;  // the inventory would lie under it
-  DeselectAnyInventoryItem(game);
+  RefreshInventoryOfSelectedCharacterGroup(game);
 }
 
 void OnClick_CloseInventory(GameManager& game) {
