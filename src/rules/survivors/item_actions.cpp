@@ -134,6 +134,23 @@ void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group) {
   game.cues.Push(cue::Sound{std::string(sound::kItemThrowAway)});
 }
 
+void SetDisposeMode(GameManager& game) { game.ui.isDisposeModeOn = !game.ui.isDisposeModeOn; }
+
+void PressRemoveSelectedItems(GameManager& game) {
+  game.ui.isRemovalBoxShown = true;
+  game.ui.isDisposeModeOn = false;
+}
+
+void PressYesThrowItem(GameManager& game) {
+  if (CharacterGroup* group = InventoryGroup(game)) ThrowAwaySelectedItems(game, *group);
+  OnClick_OpenInventory(game, false);
+}
+
+void PressNoThrowAway(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  DeselectAnyInventoryItem(game);
+}
+
 CharacterGroup* InventoryGroup(GameManager& game) {
   CharacterGroup* group = game.world.Group(game.ui.selectedGroup);
   if (!group || !group->isCharacterGroupActive || !group->IsPlayerGroup() || !group->isControllable)

@@ -37,6 +37,12 @@ void RefreshInventoryOfSelectedCharacterGroup(GameManager& game);
 bool IsItemSelected(const GameManager& game, int position);
 // Throws the picked items away and clears the pick.
 void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group);
+// The inventory's own buttons: dispose mode on or off (a left click then picks), the question
+// before the picked items go (dispose mode ends), and its Yes and No.
+void SetDisposeMode(GameManager& game);
+void PressRemoveSelectedItems(GameManager& game);
+void PressYesThrowItem(GameManager& game);
+void PressNoThrowAway(GameManager& game);
 
 // The group whose inventory the panel shows: the selected group when it is an active player group.
 CharacterGroup* InventoryGroup(GameManager& game);

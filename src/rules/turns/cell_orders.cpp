@@ -474,6 +474,6 @@ PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoin
   const bool canAct = s->actionPoints >= 1 && s->canAction;
   marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable &&
                     game.ui.timeMouseDown >= kPathPreviewHold && canAct &&
-                    game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.AnyBlocking();
+                    game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.HasAnyMenuOpen();
   return marker;
 }

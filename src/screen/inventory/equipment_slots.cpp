@@ -63,7 +63,7 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
       if (!worn) return;  // an empty slot has no tooltip
       ItemTooltipContent content;
       if (game_->ui.panels.groupInventory && game_->ui.panels.characterCard) content.hint = ItemHint::Unequip;
-      BuildItemTooltip(into, game_->language(), *worn, content);
+      SetCorrectTooltip(into, game_->language(), *worn, content);
     });
   }
 }

@@ -18,7 +18,7 @@ SplitItemSlot::SplitItemSlot(int index, SplitSide side, bool isStore, std::funct
     ItemTooltipContent content;
     content.hint = ItemHint::Transfer;
     content.removedWarning = IsMarkedRemoved();
-    BuildItemTooltip(into, language(), items[static_cast<std::size_t>(index_)], content);
+    SetCorrectTooltip(into, language(), items[static_cast<std::size_t>(index_)], content);
   });
 }
 
