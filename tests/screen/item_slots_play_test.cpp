@@ -82,6 +82,16 @@ TEST(ItemSlotsPlay, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing
   at.Press("side/inventory/slots/slot0");  // a plain click after them wears the main weapon
   ASSERT_TRUE(member.equipmentWeaponItem);
   EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
+
+  // On the card's own slot Control takes nothing off either; a plain click does.
+  at.Press("side/card/tabs/equipment");
+  const std::string weapon = at.game.Get("side/card/equipmentTab").Find("equipment")->Find("weapon")->Path();
+  at.game.HoldKey("Left Ctrl");
+  at.Press(weapon);
+  at.game.ReleaseKey("Left Ctrl");
+  EXPECT_TRUE(member.equipmentWeaponItem);
+  at.Press(weapon);
+  EXPECT_FALSE(member.equipmentWeaponItem);
 }
 
 TEST(ItemSlotsPlay, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {

@@ -94,7 +94,9 @@ void EquipmentSlots::Refresh() const {
 void EquipmentSlots::PressSlot(ItemSlot& slot) {
   CharacterGroup* group = InventoryGroup(*game_);
   const InterfaceState& ui = game_->ui;
-  if (group && ui.panels.groupInventory && ui.panels.characterCard && !ui.isDisposeModeOn) {
+  // A left press with Control picks; on the card it takes nothing off.
+  if (group && ui.panels.groupInventory && ui.panels.characterCard && !ui.isDisposeModeOn &&
+      !ui.pressKeys.IsMultipleSelection()) {
     UnequipItem(*game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
   }
   OnClick_OpenInventory(*game_, false);
