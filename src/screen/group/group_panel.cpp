@@ -80,7 +80,7 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
     // Under a camp or place panel a card is dragged onto a job; its portrait goes along.
     card.onDragBegin = [this, &card] {
       ui::Root* root = card.GetRoot();
-      if (root && CanDragCharacterCard(*game_))
+      if (root && CanDragCharacterCard(*game_, card.Index()))
         root->DragLayer().Add<ui::Image>("ghost", card.Portrait().Picture(), ui::Size{96, 96}).SetAspect(1);
     };
     cards_.push_back(&card);
