@@ -154,7 +154,7 @@ void NotificationBar::Refresh() const {
     icon.warning->SetVisible(bitten);
     icon.picture->SetVisible(!bitten);
     if (bitten) {
-      icon.portrait->SetPicture(PortraitPicture(n.indexOfFaceToShow));
+      SetCorrectPortrait(n.indexOfFaceToShow, *icon.portrait);
     } else {
       icon.picture->SetPicture(PictureOf(n));
     }
