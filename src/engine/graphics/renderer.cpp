@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <string_view>
@@ -43,9 +45,11 @@ void RendererState::FitLayerPages() {
 
 void RendererState::FindTargetRelease() {
   attachTexture = nullptr;
+  softwareRenderer = false;
   SDL_RendererInfo info{};
   if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || !info.name) return;
   const std::string_view name = info.name;
+  softwareRenderer = name == "software";
   const char* call = name == "opengl"      ? "glFramebufferTexture2DEXT"
                      : name == "opengles2" ? "glFramebufferTexture2D"
                                            : nullptr;
@@ -231,6 +235,15 @@ void RendererState::Flush() {
   batchTexture = nullptr;
 }
 
+SDL_Rect RendererState::DrawnInto() const {
+  if (openLayer && openLayer->drawing && openLayer->layer && openLayer->layer->page)
+    return {0, 0, openLayer->layer->page->width, openLayer->layer->page->height};
+  if (screenWidth > 0 && screenHeight > 0) return {0, 0, screenWidth, screenHeight};
+  // The size of the frame is not known: nothing is cut.
+  constexpr int kFar = 1 << 20;
+  return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+}
+
 void RendererState::ApplyClip() {
   Flush();
   if (openLayer && openLayer->drawing) {
@@ -312,6 +325,41 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
   s.ApplyClip();
 }
 
+// A large upright picture that reaches past the edge of what it is drawn into is cut at that edge
+// before it is handed on: the software renderer scales such a picture through a picture of its
+// own each time, and loses it past the bottom of a layer's page. Within, the clip cuts it. Small
+// pictures, on the atlas, are left whole: a cut moves where the renderer reads them by a texel.
+void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect where, bool mirror,
+                 SDL_Color c) {
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  if (b.x <= a.x || b.y <= a.y) return;
+  const SDL_Rect clip = s.DrawnInto();
+  const float x0 = std::max(a.x, static_cast<float>(clip.x)), y0 = std::max(a.y, static_cast<float>(clip.y));
+  float x1 = std::min(b.x, static_cast<float>(clip.x + clip.w));
+  float y1 = std::min(b.y, static_cast<float>(clip.y + clip.h));
+  if (x1 <= x0 || y1 <= y0) return;
+  // The software renderer takes the corner and the size each to the whole pixel below: a picture
+  // cut at the far edge reaches past it by the fraction its corner loses, so that it ends there.
+  if (s.softwareRenderer) {
+    if (b.x > x1) x1 += x0 - std::floor(x0);
+    if (b.y > y1) y1 += y0 - std::floor(y0);
+  }
+  const auto share = [](float v, float from, float to) { return (v - from) / (to - from); };
+  float u0 = share(x0, a.x, b.x), u1 = share(x1, a.x, b.x);
+  const float v0 = share(y0, a.y, b.y), v1 = share(y1, a.y, b.y);
+  if (mirror) u0 = 1 - u0, u1 = 1 - u1;
+  const auto texel = [&sprite](float u, float v) {
+    return SDL_FPoint{sprite.u0 + u * (sprite.u1 - sprite.u0), sprite.v0 + v * (sprite.v1 - sprite.v0)};
+  };
+  s.Draw(sprite.texture,
+         {{{x0, y0}, c, texel(u0, v0)},
+          {{x1, y0}, c, texel(u1, v0)},
+          {{x1, y1}, c, texel(u1, v1)},
+          {{x0, y1}, c, texel(u0, v1)}},
+         {0, 1, 2, 0, 2, 3});
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
@@ -385,18 +433,21 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   const auto sprite =
       s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
   if (!sprite.texture) return;
+  const SDL_Color c = ToSdl(style.tint);
+  const auto texel = [&sprite](Vec2 uv) {
+    return SDL_FPoint{sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)};
+  };
+  if (style.rotationDegrees == 0 && sprite.own) {
+    DrawUpright(s, sprite, where, style.mirrorX, c);
+    return;
+  }
   const ImageMesh mesh = BuildImageMesh(where, style);
   if (mesh.indices.empty()) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.points.size());
-  const SDL_Color c = ToSdl(style.tint);
   for (std::size_t i = 0; i < mesh.points.size(); ++i) {
     const Vec2 px = s.ToPixels(mesh.points[i]);
-    const Vec2 uv = mesh.uvs[i];
-    vertices.push_back(
-        {{px.x, px.y},
-         c,
-         {sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)}});
+    vertices.push_back({{px.x, px.y}, c, texel(mesh.uvs[i])});
   }
   s.Draw(sprite.texture, vertices, mesh.indices);
 }
@@ -599,6 +650,17 @@ void Renderer::EndLayer() {
     s.Flush();
     s.pixelShift = {};
     if (s.rasterising && layer.page && layer.page->straight && open.drewSomething) s.StraightenSlot(layer);
+    if (std::getenv("DUMPL") && layer.page) {
+      static int n = 0;
+      PixelImage img{layer.area.w, layer.area.h,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(layer.area.w) * layer.area.h)};
+      SDL_RenderSetClipRect(s.sdl, nullptr);
+      SDL_RenderReadPixels(s.sdl, &layer.area, SDL_PIXELFORMAT_ARGB8888, img.argb.data(), layer.area.w * 4);
+      img.WritePng("/tmp/idle-layer" + std::to_string(n++) + ".png");
+      std::fprintf(stderr, "layer %d area %d %d %d %d part %d %d %d %d to %d %d\n", n - 1, layer.area.x,
+                   layer.area.y, layer.area.w, layer.area.h, layer.part.x, layer.part.y, layer.part.w,
+                   layer.part.h, open.to.x, open.to.y);
+    }
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
   }

@@ -84,9 +84,11 @@ float TreeSway(int cellIndex, int tree, double now, bool inSight, double leftSig
   return 0;
 }
 
+bool CloudPulses(int cellIndex) { return Pick(Mix(static_cast<std::uint32_t>(cellIndex), 30), 3) == 0; }
+
 float CloudPulse(int cellIndex, double now, float startScale) {
   const auto i = static_cast<std::uint32_t>(cellIndex);
-  if (Pick(Mix(i, 30), 3) != 0) return startScale;
+  if (!CloudPulses(cellIndex)) return startScale;
   const double delay = Between(Mix(i, 31), 0, 4);
   const double half = Between(Mix(i, 32), 2, 4);
   if (now < delay) return startScale;

@@ -35,6 +35,8 @@ struct RendererState {
   Vec2 ToPixels(Vec2 p) const;
   float PixelScale() const { return transforms.back().scale * pixelsPerUnit; }
   void ApplyClip();
+  // What is drawn into now, in its pixels: a layer's page, or the frame.
+  SDL_Rect DrawnInto() const;
   void FitLayerPages();  // the largest page the renderer takes
   // What the renderer needs to let go of a picture drawn into; see DestroyTarget.
   void FindTargetRelease();
@@ -61,6 +63,7 @@ struct RendererState {
   std::uint64_t frame = 0;
   // OpenGL's call that attaches a texture to a framebuffer, on the OpenGL renderers alone.
   void* attachTexture = nullptr;
+  bool softwareRenderer = false;  // SDL's own, which draws without a GPU
 
   // Kept layers are drawn into slots on shared pictures, the pages, so that laying all of them is
   // one call on one texture rather than a call and a change of texture each, which a renderer
