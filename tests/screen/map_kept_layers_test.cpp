@@ -104,7 +104,6 @@ TEST_F(MapKeptLayers, TheMapLaidFromKeptPiecesIsTheMapDrawnWhole) {
     const auto pieces = Draw(view, camera, now);
     const auto again = Draw(view, camera, now);
     const Difference d = Compare(whole, pieces);
-    if (std::getenv("DUMP")) { static int n; whole.WritePng("/tmp/idle-w" + std::to_string(n) + ".png"); pieces.WritePng("/tmp/idle-p" + std::to_string(n++) + ".png"); }
     // A seam or a lost cloud shows in thousands of pixels; a few stray ones are the rounding of a
     // picture scaled whole and cut.
     constexpr int kStray = 150;

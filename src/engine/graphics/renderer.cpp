@@ -650,17 +650,6 @@ void Renderer::EndLayer() {
     s.Flush();
     s.pixelShift = {};
     if (s.rasterising && layer.page && layer.page->straight && open.drewSomething) s.StraightenSlot(layer);
-    if (std::getenv("DUMPL") && layer.page) {
-      static int n = 0;
-      PixelImage img{layer.area.w, layer.area.h,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(layer.area.w) * layer.area.h)};
-      SDL_RenderSetClipRect(s.sdl, nullptr);
-      SDL_RenderReadPixels(s.sdl, &layer.area, SDL_PIXELFORMAT_ARGB8888, img.argb.data(), layer.area.w * 4);
-      img.WritePng("/tmp/idle-layer" + std::to_string(n++) + ".png");
-      std::fprintf(stderr, "layer %d area %d %d %d %d part %d %d %d %d to %d %d\n", n - 1, layer.area.x,
-                   layer.area.y, layer.area.w, layer.area.h, layer.part.x, layer.part.y, layer.part.w,
-                   layer.part.h, open.to.x, open.to.y);
-    }
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
   }

@@ -159,14 +159,8 @@ void DrawStillClouds(const Frame& frame, const StillCover& still, const engine::
       DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
   }
   for (const int i : still.edgeClouds) {
-    if (CloudRect(frame, i, kCloudSize, kCloudStartScale).Overlaps(drawn)) {
-      const auto r = CloudRect(frame, i, kCloudSize, kCloudStartScale);
-      const auto c = frame.Centre(i);
-      if (std::getenv("DBG"))
-        std::fprintf(stderr, "cloud %d %d at %.0f %.0f world %.0f %.0f\n", i, frame.keepGround ? 1 : 0, r.x,
-                     r.y, c.x, c.y);
+    if (CloudRect(frame, i, kCloudSize, kCloudStartScale).Overlaps(drawn))
       DrawCloud(frame, i, kCloudSize, 1, true);
-    }
   }
 }
 
@@ -193,7 +187,7 @@ void DrawKeptCover(const Frame& frame, CoverMap& cover) {
       const engine::Vec2 corner = frame.camera.WorldToCanvas({piece.x, piece.y + piece.h});
       const float k = frame.camera.Scale();
       const std::uint64_t id =
-          Hash(Hash(salt ^ static_cast<std::uint32_t>(px), static_cast<std::uint32_t>(py)), 0) + 2;
+          Hash(Hash(Hash(salt, 2), static_cast<std::uint32_t>(px)), static_cast<std::uint32_t>(py));
       const engine::Rect drawn{corner.x, corner.y, piece.w * k, piece.h * k};
       if (frame.painter.BeginLayer(id, version, drawn)) {
         for (const int i : still.fills) frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
@@ -211,8 +205,9 @@ void DrawKeptCover(const Frame& frame, CoverMap& cover) {
            std::bit_cast<std::uint32_t>(frame.camera.position.y));
   for (const int i : still.deepClouds) version = Hash(version, 2 * static_cast<std::uint64_t>(i));
   for (const int i : still.edgeClouds) version = Hash(version, 2 * static_cast<std::uint64_t>(i) + 1);
-  if (frame.painter.BeginLayer(Hash(salt, 1), version, frame.camera.viewport))
+  if (frame.painter.BeginLayer(Hash(salt, 1), version, frame.camera.viewport)) {
     DrawStillClouds(frame, still, frame.camera.viewport);
+  }
   frame.painter.EndLayer();
 }
 
