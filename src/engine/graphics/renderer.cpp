@@ -203,8 +203,23 @@ Vec2 RendererState::ToPixels(Vec2 p) const {
           (p.y * t.scale + t.offset.y) * pixelsPerUnit - pixelShift.y};
 }
 
+void RendererState::Digest(const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::uint64_t h = digest;
+  for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  digest = h;
+}
+
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
+  if (Digesting()) {
+    const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
+    Digest(&clip, sizeof clip);
+    Digest(&texture, sizeof texture);
+    Digest(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
+    Digest(indices.data(), indices.size() * sizeof(int));
+  }
+  if (probing) return;
   constexpr std::size_t kMaxBatch = 1 << 16;
   if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
   if (openLayer && openLayer->drawing) {
@@ -246,6 +261,7 @@ SDL_Rect RendererState::DrawnInto() const {
 
 void RendererState::ApplyClip() {
   Flush();
+  if (probing) return;
   if (openLayer && openLayer->drawing) {
     // Drawing in a layer is cut at its edges alone, which on a page are those of its slot.
     const Layer* layer = openLayer->layer;
@@ -375,11 +391,22 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
+  s.digest = 14695981039346656037ull;
+  s.Digest(&s.pixelsPerUnit, sizeof s.pixelsPerUnit);
+  s.Digest(&background, sizeof background);
+  if (s.probing) return;
   SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
   const SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawColor(s.sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(s.sdl);
 }
+
+void Renderer::SetProbing(bool on) {
+  state_->Flush();
+  state_->probing = on;
+}
+
+std::uint64_t Renderer::FrameDigest() const { return state_->digest; }
 
 void Renderer::EndFrame() {
   auto& s = *state_;
@@ -556,6 +583,16 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
 
 void Renderer::LayFilmGrain(Rect where) {
   auto& s = *state_;
+  if (s.probing) {
+    // The grain moves each frame: a frame with grain is never the same as the last.
+    const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
+    s.Digest(&next, sizeof next);
+    return;
+  }
+  if (s.Digesting()) {
+    const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
+    s.Digest(&next, sizeof next);
+  }
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
@@ -566,6 +603,13 @@ void Renderer::LayFilmGrain(Rect where) {
 bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   auto& s = *state_;
   if (s.openLayer) EndLayer();  // layers do not nest
+  if (s.Digesting()) {
+    const std::uint64_t key[2] = {id, version};
+    s.Digest(key, sizeof key);
+    const Vec2 corner = s.ToPixels({where.x, where.y});
+    s.Digest(&corner, sizeof corner);
+  }
+  if (s.probing) return false;
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   // Whole pixels, so that the kept picture is laid one to one, and layers side by side meet
@@ -680,12 +724,14 @@ void Renderer::EndLayer() {
               v0 = static_cast<float>(layer.area.y + u.y) / ph;
   const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
   const SDL_Color white{255, 255, 255, 255};
+  s.laying = true;
   s.Draw(layer.page->texture,
          {{{left, top}, white, {u0, v0}},
           {{right, top}, white, {u1, v0}},
           {{right, bottom}, white, {u1, v1}},
           {{left, bottom}, white, {u0, v1}}},
          {0, 1, 2, 0, 2, 3});
+  s.laying = false;
 }
 
 void Renderer::PopTransform() {

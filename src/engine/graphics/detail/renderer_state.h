@@ -58,6 +58,13 @@ struct RendererState {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool rasterising = true;
+  bool probing = false;
+  // Of what the frame shows (see Renderer::FrameDigest); what is drawn into a kept layer or lays
+  // one is left out, as its version stands for it.
+  std::uint64_t digest = 0;
+  void Digest(const void* data, std::size_t bytes);
+  bool Digesting() const { return !(openLayer && openLayer->drawing) && !laying; }
+  bool laying = false;
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
