@@ -1,5 +1,7 @@
 #include "frontend/game_exit.h"
 
+#include <utility>
+
 #include "engine/app/app.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
@@ -9,6 +11,7 @@
 #include "frontend/saved_game.h"
 #include "frontend/screens.h"
 #include "model/game_manager.h"
+#include "rules/turns/next_turn.h"
 #include "save/hand_over_flags.h"
 #include "save/save_file.h"
 #include "screen/kit/button.h"
@@ -49,7 +52,8 @@ void GameExit::SetTexts() {
 
 bool GameExit::IsLost() const { return game_.ui.isGameLost || game_.ui.hasVIPDied; }
 
-void GameExit::PressExitToMenu() {
+void GameExit::PressExitToMenu(std::function<void()> answeredNo) {
+  answeredNo_ = std::move(answeredNo);
   question_->SetVisible(true);
   game_.ui.panels.quitConfirmation = true;
 }
@@ -57,6 +61,7 @@ void GameExit::PressExitToMenu() {
 void GameExit::PressNoExitApplication() {
   question_->SetVisible(false);
   game_.ui.panels.quitConfirmation = false;
+  if (auto stay = std::exchange(answeredNo_, {})) stay();
 }
 
 void GameExit::PressYesExitApplication() { SaveAndLeave(); }
@@ -85,7 +90,7 @@ engine::Routine GameExit::SaveLateGame() {
   co_await engine::WaitRealSeconds{engine::Seconds{kSaveDelay}};
   // A save pressed while the turn plays waits for its end: a file written half way through
   // would continue the game with the rest of the turn lost.
-  co_await engine::WaitUntil{[this] { return !game_.ui.isTurnRunning; }};
+  co_await engine::WaitUntil{[this] { return !game_.ui.isTurnRunning && !IsTurnBeingSaved(game_); }};
   saveFailed_ =
       hooks_.fullSave ? !hooks_.fullSave() : FullSave(game_, application_.store) != SaveResult::Saved;
   saving_->SetVisible(false);

@@ -33,7 +33,8 @@ class GameExit {
 
   void SetTexts();
 
-  void PressExitToMenu();
+  // `answeredNo` runs once if the player answers No and stays.
+  void PressExitToMenu(std::function<void()> answeredNo = {});
   void PressNoExitApplication();
   void PressYesExitApplication();
   void PressSaveGame();
@@ -55,6 +56,7 @@ class GameExit {
   ui::Button* no_;
   ui::Label* leaving_;
   ui::Label* saving_;
+  std::function<void()> answeredNo_;
   bool saveRunning_ = false;
   bool saveFailed_ = false;
 };

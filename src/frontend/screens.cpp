@@ -77,8 +77,10 @@ void RegisterScreens(Application& application) {
     auto exit =
         std::make_shared<GameExit>(application, screen->Game(), screen->Interface().Top(), ExitHooks{});
     exit->SetTexts();
-    screen->SetExitActions({.saveAndExit = [exit] { exit->PressSaveGame(); },
-                            .exitToMenu = [exit] { exit->PressExitToMenu(); }});
+    screen->SetExitActions(
+        {.saveAndExit = [exit] { exit->PressSaveGame(); },
+         .exitToMenu =
+             [exit](std::function<void()> answeredNo) { exit->PressExitToMenu(std::move(answeredNo)); }});
     screen->SetEndingHooks([exit](GameManager&, ui::Node&) {
       return EndingPanelHooks{.backToMenu = [exit] { exit->PressBackToMenuFromEnding(); },
                               .tryAgain = [exit] { exit->PressTryAgain(); }};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fake_painter.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/root.h"
 #include "rules/locations/camp_fixture.h"
@@ -231,6 +232,31 @@ TEST_F(CampControls, TheStorageTabMovesStacksAndScrapsItems) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
   Click("camp/body/camp/tabs/buildings");
   EXPECT_TRUE(Shown("camp/body/camp/buildings"));
+}
+
+// A switch's sides, and the manager's two tabs, differ in colour only: the chosen side keeps the
+// font of the other, so that a press does not make the row jump.
+TEST_F(CampControls, BothSidesOfEverySwitchReadInOneFont) {
+  Build(Building::ElectricFence);
+  Build(Building::SolarPanels);
+  const auto sameFont = [this](const std::string& a, const std::string& b) {
+    Frame();
+    const auto* first = root.FindAs<ui::Button>(a);
+    const auto* second = root.FindAs<ui::Button>(b);
+    ASSERT_NE(first, nullptr) << a;
+    ASSERT_NE(second, nullptr) << b;
+    EXPECT_EQ(first->Style().text.font, second->Style().text.font) << a;
+    EXPECT_EQ(first->Style().text.size, second->Style().text.size) << a;
+    EXPECT_NE(first->Style().skin.normal.fill, second->Style().skin.normal.fill) << a << ": one side is lit";
+  };
+  Click("camp/body/camp/buildings/b6");
+  Click(std::string(kBuilding) + "fence/on");
+  sameFont(std::string(kBuilding) + "fence/on", std::string(kBuilding) + "fence/off");
+  sameFont("camp/body/camp/tabs/buildings", "camp/body/camp/tabs/storage");
+  Click("camp/body/camp/tabs/storage");
+  sameFont("camp/body/camp/tabs/storage", "camp/body/camp/tabs/buildings");
+  Click(std::string(kStorage) + "controls/scrapMode");
+  sameFont(std::string(kStorage) + "controls/scrapMode", std::string(kStorage) + "controls/transfer");
 }
 
 TEST_F(CampControls, TheTabsTheScrapSwitchAndTheTakeButtonsExplainThemselves) {

@@ -218,10 +218,8 @@ void BuildingPanel::RefreshOwnPanel(const Location& camp, const CharacterGroup& 
   fenceState_->SetColor(camp.isElectricFenceOn ? kit::colour::kGood : kit::colour::kText);
   fenceOn_->SetLabel(kSwitchOn.In(lang));
   fenceOff_->SetLabel(kSwitchOff.In(lang));
-  fenceOn_->SetStyle(
-      kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
-  fenceOff_->SetStyle(
-      kit::ButtonStyleFor(camp.isElectricFenceOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
+  fenceOn_->SetStyle(kit::ChoiceStyleFor(camp.isElectricFenceOn));
+  fenceOff_->SetStyle(kit::ChoiceStyleFor(!camp.isElectricFenceOn));
 }
 
 void BuildingPanel::RefreshEncampmentTrainStatPanel(const CharacterGroup& group, Building b) const {

@@ -126,8 +126,8 @@ void CampManagerPanel::Refresh() const {
   const bool storage = game_->ui.isStorageTabShown;
   buildingsTab_->SetLabel(kBuildingsTab.In(lang));
   storageTab_->SetLabel(kStorageTab.In(lang));
-  buildingsTab_->SetStyle(kit::ButtonStyleFor(storage ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
-  storageTab_->SetStyle(kit::ButtonStyleFor(storage ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  buildingsTab_->SetStyle(kit::ChoiceStyleFor(!storage));
+  storageTab_->SetStyle(kit::ChoiceStyleFor(storage));
   buildings_->SetVisible(!storage);
   open_->SetVisible(!storage);
   storage_->SetVisible(storage);

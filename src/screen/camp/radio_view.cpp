@@ -75,8 +75,8 @@ void RadioView::RefreshRadioPanel(const Location& camp) const {
   onAir_->SetVisible(camp.isRadioOn);
   const double onAir = onAirShown_.Update(camp.isRadioOn, game_->clock.RealNow().count());
   onAir_->SetTint(engine::Color{}.WithAlpha(kit::RadioIconOn(onAir) ? 1.0f : 0.0f));
-  on_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
-  off_->SetStyle(kit::ButtonStyleFor(camp.isRadioOn ? kit::ButtonKind::Normal : kit::ButtonKind::Main));
+  on_->SetStyle(kit::ChoiceStyleFor(camp.isRadioOn));
+  off_->SetStyle(kit::ChoiceStyleFor(!camp.isRadioOn));
   needs_->SetVisible(!camp.hasAdvancedRadioTower);
   needs_->FindAs<ui::Label>("caption")->SetText(kRadioUpgradeNeeds.In(lang));
   for (std::size_t i = 0; i < kAdvancedRadioNeeds.size(); ++i) {

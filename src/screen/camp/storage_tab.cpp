@@ -37,9 +37,7 @@ constexpr int kSortOrders = 7;
 // than the buildings page, leaving room under the camp manager on a small screen.
 constexpr float kListHeight = 2.5f * (88 + kit::kGap);
 
-void MarkChosen(ui::Button& button, bool chosen) {
-  button.SetStyle(kit::ButtonStyleFor(chosen ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
-}
+void MarkChosen(ui::Button& button, bool chosen) { button.SetStyle(kit::ChoiceStyleFor(chosen)); }
 
 StoragePress PressOf(const GameManager& game, engine::PointerButton button) {
   if (button != engine::PointerButton::Primary) return StoragePress::Right;

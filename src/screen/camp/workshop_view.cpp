@@ -29,9 +29,7 @@ int TurnsLeft(int units, int left) {
   return (left + units - 1) / units;
 }
 
-void MarkChosen(ui::Button& button, bool chosen) {
-  button.SetStyle(kit::ButtonStyleFor(chosen ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
-}
+void MarkChosen(ui::Button& button, bool chosen) { button.SetStyle(kit::ChoiceStyleFor(chosen)); }
 
 }  // namespace
 

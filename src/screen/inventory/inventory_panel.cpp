@@ -135,8 +135,7 @@ void InventoryPanel::Refresh() const {
   if (equipment_) equipment_->Refresh();
   if (!shown) return;
   window_->SetCounter(GetCarryValuesFormattedString(*group));
-  dispose_->SetStyle(
-      kit::ButtonStyleFor(game_->ui.isDisposeModeOn ? kit::ButtonKind::Main : kit::ButtonKind::Normal));
+  dispose_->SetStyle(kit::ChoiceStyleFor(game_->ui.isDisposeModeOn));
   const bool picked = !game_->ui.indexOfItemsSelectedToThrowAway.empty();
   remove_->SetVisible(picked);
   offer_->SetVisible(picked && game_->ui.panels.talk);

@@ -14,6 +14,7 @@ class App;
 }
 namespace ui {
 class Label;
+class Node;
 class Slider;
 }  // namespace ui
 namespace kit {
@@ -29,7 +30,8 @@ class LocalizationManager;
 // hands these in.
 struct ExitActions {
   std::function<void()> saveAndExit{};
-  std::function<void()> exitToMenu{};
+  // Asks whether to leave; `answeredNo` runs when the player stays.
+  std::function<void(std::function<void()> answeredNo)> exitToMenu{};
 };
 
 // An on and an off button; the one that matches the setting carries the mark.
@@ -50,6 +52,8 @@ class InGameOptions {
   bool IsOpen() const;
   void PressPauseButton();
   void PressClosePausePanel();
+  // Shows the panel again as it was left, when the player stays after asking to quit.
+  void ReopenPausePanel();
 
   void PressOptionsSettings();
   void PressOptionsVideo();
@@ -83,9 +87,9 @@ class InGameOptions {
   ui::Label& AddLabel(ui::Node& grid, std::string_view name, std::string_view text);
   OnOffSwitch AddSwitch(ui::Node& grid, std::string_view name, std::string_view text,
                         const std::function<void(int)>& press);
-  void BuildSettings();
-  void BuildVideo();
-  void BuildAudio();
+  void BuildSettings(ui::Node& pages);
+  void BuildVideo(ui::Node& pages);
+  void BuildAudio(ui::Node& pages);
 
   kit::GameRef game_;
   engine::App& app_;
