@@ -166,13 +166,16 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
 }
 
-void RendererState::StraightenSlot(const Layer& layer) {
+void RendererState::StraightenSlot(Layer& layer) {
   const SDL_Rect& area = layer.area;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
   SDL_RenderSetClipRect(sdl, nullptr);
+  layer.opaque = false;
   if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) return;
+  bool opaque = true;
   for (std::uint32_t& p : pixels) {
     const std::uint32_t a = p >> 24;
+    opaque = opaque && a == 255;
     if (a == 0 || a == 255) continue;
     const auto channel = [&](int shift) {
       const std::uint32_t c = (p >> shift & 0xff) * 255 + a / 2;
@@ -181,6 +184,7 @@ void RendererState::StraightenSlot(const Layer& layer) {
     p = (a << 24) | channel(16) | channel(8) | channel(0);
   }
   SDL_UpdateTexture(layer.page->texture, &area, pixels.data(), area.w * 4);
+  layer.opaque = opaque;
 }
 
 void RendererState::Rebind(SDL_Renderer* renderer) {
@@ -693,6 +697,7 @@ void Renderer::EndLayer() {
   if (open.drawing) {
     s.Flush();
     s.pixelShift = {};
+    layer.opaque = false;
     if (s.rasterising && layer.page && layer.page->straight && open.drewSomething) s.StraightenSlot(layer);
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
@@ -724,6 +729,13 @@ void Renderer::EndLayer() {
               v0 = static_cast<float>(layer.area.y + u.y) / ph;
   const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
   const SDL_Color white{255, 255, 255, 255};
+  // A layer covered all over (the ground, say) is copied rather than blended, which the renderer
+  // without a GPU does several times faster; its own call, as the page's other layers blend.
+  const bool copied = layer.opaque && layer.page->straight && s.rasterising;
+  if (copied) {
+    s.Flush();
+    SDL_SetTextureBlendMode(layer.page->texture, SDL_BLENDMODE_NONE);
+  }
   s.laying = true;
   s.Draw(layer.page->texture,
          {{{left, top}, white, {u0, v0}},
@@ -732,6 +744,10 @@ void Renderer::EndLayer() {
           {{left, bottom}, white, {u0, v1}}},
          {0, 1, 2, 0, 2, 3});
   s.laying = false;
+  if (copied) {
+    s.Flush();
+    SDL_SetTextureBlendMode(layer.page->texture, SDL_BLENDMODE_BLEND);
+  }
 }
 
 void Renderer::PopTransform() {

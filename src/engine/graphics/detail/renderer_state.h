@@ -99,6 +99,7 @@ struct RendererState {
     // The part of the picture that anything was drawn in, from the corner of `part`, the only
     // part laid; none at all for a layer with nothing in it, which keeps no slot.
     SDL_Rect used{};
+    bool opaque = false;  // every pixel of its part covered, on a straight page
   };
   struct OpenLayer {
     Layer* layer = nullptr;
@@ -120,7 +121,8 @@ struct RendererState {
   void FreeLayerSlot(Layer& layer);
   // Sets what was drawn in a layer's slot, which holds its colour times its alpha, back to its own
   // colour, for a page laid with a plain blend.
-  void StraightenSlot(const Layer& layer);
+  // Notes too whether it is covered all over.
+  void StraightenSlot(Layer& layer);
 };
 
 std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
