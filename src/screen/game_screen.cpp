@@ -338,7 +338,7 @@ void GameScreen::AddGroupPanels(ui::Node& side) {
 }
 
 void GameScreen::RefreshGroupPanels() {
-  card_->Refresh();
+  card_->RefreshCharacterStats();
   splitJoin_->Refresh();
 }
 

@@ -126,6 +126,15 @@ ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view te
 
 constexpr float kHoveredStatScale = 1.04f;
 
+void Magnify(ui::Label& label, float scale) {
+  engine::TextStyle style = label.Style();
+  style.magnify = scale;
+  label.SetStyle(style);
+}
+
+void ShowStatsOnPress(ui::Label& thisText) { Magnify(thisText, kHoveredStatScale); }
+void ShowStatsOnPressExit(ui::Label& thisText) { Magnify(thisText, 1); }
+
 // The narrowest a bar of a pair may be; the pair shares the card's width.
 constexpr float kHalfBar = 152;
 
@@ -245,13 +254,8 @@ void CharacterCard::BuildStats(ui::Node& middle) {
     tips_->Bind(row, tip::kStrength + s);
     // The stat under the pointer grows a little, to say which one the tooltip explains.
     ui::Label* name = statNames_[static_cast<std::size_t>(s)];
-    const auto magnify = [name](float scale) {
-      engine::TextStyle style = name->Style();
-      style.magnify = scale;
-      name->SetStyle(style);
-    };
-    row.onEnter = [magnify] { magnify(kHoveredStatScale); };
-    row.onLeave = [magnify] { magnify(1); };
+    row.onEnter = [name] { ShowStatsOnPress(*name); };
+    row.onLeave = [name] { ShowStatsOnPressExit(*name); };
     statValues_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
     plus_[static_cast<std::size_t>(s)] =
@@ -323,12 +327,12 @@ const CharacterStats* CharacterCard::Member() const {
   return group ? group->MemberAt(game_->ui.currentSelectedCharacterIndex) : nullptr;
 }
 
-void CharacterCard::Refresh() const {
+void CharacterCard::RefreshCharacterStats() const {
   SetCharacterTabOpen();
   const CharacterStats* m = game_->ui.panels.characterCard ? Member() : nullptr;
   if (!m) {
     window_->SetVisible(false);
-    zVirus_->Refresh();
+    zVirus_->RefreshZVirusInfectPanel();
     return;
   }
   // The camp manager and the place panel fill the middle of the screen, where the card would lie
@@ -339,7 +343,7 @@ void CharacterCard::Refresh() const {
   equipment_->Refresh();
   damage_->SetText(fmt::format("{}-{}", m->GetMinDamage(), m->GetMaxDamage()));
   perks_->Refresh();
-  zVirus_->Refresh();
+  zVirus_->RefreshZVirusInfectPanel();
 }
 
 // A flash starts only on a card that shows its rows; showing another member stops it.
@@ -349,16 +353,16 @@ void CharacterCard::RefreshRowFlashes() const {
     flashSeen_ = ui.healthRowsFlashedAt;
     const bool rowsShown = window_->IsShown() && info_->IsVisible();
     if (flashSeen_ >= 0) {
-      healthFlash_.FadeIn(flashSeen_, rowsShown);
-      if (ui.isHungerRowFlashing) hungerFlash_.FadeIn(flashSeen_, rowsShown);
+      healthFlash_.AnimationFadeIn(flashSeen_, rowsShown);
+      if (ui.isHungerRowFlashing) hungerFlash_.AnimationFadeIn(flashSeen_, rowsShown);
     }
   }
   if (ui.currentSelectedCharacterIndex != ui.characterCurrentWithHealthEffect) {
-    healthFlash_.Stop();
-    hungerFlash_.Stop();
+    healthFlash_.StopAnimation();
+    hungerFlash_.StopAnimation();
   }
   const double now = game_->clock.RealNow().count();
-  const auto colour = [now](const kit::LabelFlash& flash) {
+  const auto colour = [now](const kit::FlashingScript& flash) {
     return kit::Mix(kit::colour::kQuietText, kit::colour::kGood, flash.At(now).a);
   };
   healthTitle_->SetColor(colour(healthFlash_));
@@ -461,7 +465,7 @@ void CharacterCard::SetCharacterTabOpen() const {
 void CharacterCard::PressSetCharacterTab(int value) {
   characterTabOpen_ = value;
   perks_->DropChoice();  // switching tabs drops a perk chosen and not accepted
-  Refresh();
+  RefreshCharacterStats();
 }
 
 void CharacterCard::IncreaseStatButton(int stat) {
@@ -491,7 +495,7 @@ void CharacterCard::OnClick_DismissSurvivor() {
 void CharacterCard::ShowMoreStatsOfCharacter() {
   game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   isMoreStatsShown_ = !isMoreStatsShown_;
-  Refresh();
+  RefreshCharacterStats();
 }
 
 void CharacterCard::PressRename(const std::string& typed) {
@@ -510,7 +514,7 @@ void CharacterCard::Close() {
 
 void CharacterCard::Changed() {
   if (changed_) changed_();
-  Refresh();
+  RefreshCharacterStats();
 }
 
 }  // namespace group
