@@ -422,6 +422,13 @@ static const std::vector<Page>& ScreenPages() {
          game.Press("side/card/info/buttons/moreStats");
          game.Seconds(0.5);
        }},
+      {"character_card_equipment",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+         game.Press("side/card/tabs/equipment");
+         game.Seconds(0.5);
+       }},
       {"character_card_zvirus",
        [](driver::Driver& game) {
          // The Z virus used from the inventory asks on the card where to inject it.

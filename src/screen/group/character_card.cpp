@@ -489,7 +489,7 @@ void CharacterCard::PressSwapWeapon() {
 }
 
 void CharacterCard::OnClick_DismissSurvivor() {
-  if (AskToDismissCardMember(*game_)) Changed();
+  if (::OnClick_DismissSurvivor(*game_)) Changed();
 }
 
 void CharacterCard::ShowMoreStatsOfCharacter() {
