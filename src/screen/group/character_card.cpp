@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
@@ -332,18 +333,40 @@ void CharacterCard::RefreshCharacterStats() const {
   const CharacterStats* m = game_->ui.panels.characterCard ? Member() : nullptr;
   if (!m) {
     window_->SetVisible(false);
+    KeepSizeWhileOpen();
     zVirus_->RefreshZVirusInfectPanel();
     return;
   }
   // The camp manager and the place panel fill the middle of the screen, where the card would lie
   // under them; it comes back when they close.
   window_->SetVisible(!game_->ui.panels.camp && !game_->ui.panels.location);
+  KeepSizeWhileOpen();
   RefreshRowFlashes();
   RefreshInfo(*m);
   equipment_->Refresh();
   damage_->SetText(fmt::format("{}-{}", m->GetMinDamage(), m->GetMaxDamage()));
   perks_->Refresh();
   zVirus_->RefreshZVirusInfectPanel();
+}
+
+// The level-up box widens the card; spending the last point closes it. The card keeps the largest
+// size it has had until it closes, so that it does not shrink from under the pointer and leave the
+// next click to the map beneath.
+void CharacterCard::KeepSizeWhileOpen() const {
+  const bool open = window_->IsVisible();
+  // A window of another size lays the card out afresh.
+  const ui::Root* root = window_->GetRoot();
+  const ui::Size canvas = root ? root->CanvasSize() : ui::Size{};
+  ui::Size keep{};
+  if (open && wasOpen_ && canvas == keptFor_) {
+    const ui::Rect laid = window_->Bounds();
+    keep = {std::max(keptSize_.w, laid.w), std::max(keptSize_.h, laid.h)};
+  }
+  wasOpen_ = open;
+  keptFor_ = canvas;
+  if (keep == keptSize_) return;
+  keptSize_ = keep;
+  window_->SetMinSize(keep);
 }
 
 // A flash starts only on a card that shows its rows; showing another member stops it.
