@@ -95,6 +95,9 @@ TEST(CheatsPlay, TheCheatsActOnTheCardsMemberAndTheSwitchesSayTheirState) {
   at.game.Press("cheats/panel1/health");
   EXPECT_EQ(m.currentHealth, std::min(31, m.baseEndurance + m.bonusEndurance + 10));
   EXPECT_EQ(at.NewestConsoleLine(), "Selected Character Full Health");
+  m.currentHealth = m.GetMaxHealth() - 5;
+  at.game.Press("cheats/panel1/health");
+  EXPECT_EQ(m.currentHealth, m.GetMaxHealth()) << "thirty more, but no more than the most";
   at.game.Press("cheats/panel1/hunger");
   EXPECT_EQ(m.hungryLevel, 400);
   const int level = m.currentLevel, points = m.unspentLevelPoint;
