@@ -82,7 +82,7 @@ TEST(CardPlay, TheZVirusFromTheInventoryAsksWhereAndInfectsTheCardsMemberThere) 
   at.game.Press("side/card/tabs/info");
   EXPECT_EQ(at.game.GetAs<ui::Image>("side/card/info/middle/body/head").Style().tint,
             (engine::Color{1, 0, 0, 1}));
-  EXPECT_TRUE(at.Shown("side/card/info/buttons/takeAction"));
+  EXPECT_TRUE(at.Shown("side/card/takeAction"));
 
   CharacterStats& other = at.group->listOfCharacters[2];
   at.game.Press("hud/group/cards/card2");

@@ -243,13 +243,15 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
   EXPECT_FALSE(group->listOfCharacters[1].IsCharacterInfected());
 }
 
-TEST_F(Card, TheTakeActionMarkOfABittenMemberOpensTheBittenWindowOnThem) {
-  EXPECT_FALSE(Shown("card/info/buttons/takeAction")) << "nobody is bitten";
+TEST_F(Card, TheTakeActionMarkOfABittenMemberShowsOnEveryTabAndOpensTheBittenWindowOnThem) {
+  EXPECT_FALSE(Shown("card/takeAction")) << "nobody is bitten";
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters[1].infectedInTheLeftArm = true;
   group->listOfCharacters[1].turnsInfected = 1;
-  card->RefreshCharacterStats();
-  Click("card/info/buttons/takeAction");
+  // The mark is on whichever tab the card was left at.
+  card->PressSetCharacterTab(1);
+  ASSERT_TRUE(Shown("card/takeAction"));
+  Click("card/takeAction");
   EXPECT_TRUE(game.ui.panels.event);
   EXPECT_EQ(game.event.currentEventNumber, EventId::BittenLimb);
   EXPECT_EQ(game.event.currentCharacterIndexInEvent, 1);

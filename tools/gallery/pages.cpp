@@ -484,6 +484,12 @@ static const std::vector<Page>& ScreenPages() {
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
          ArrangeCharacterCard(game, screen.Game());
+         // Bitten, so that the mark that asks for action shows beside the tabs.
+         GameManager& g = screen.Game();
+         CharacterStats& bitten =
+             FirstGroup(g).listOfCharacters[static_cast<std::size_t>(g.ui.currentSelectedCharacterIndex)];
+         bitten.infectedInTheLeftArm = true;
+         bitten.turnsInfected = 1;
          game.Press("side/card/tabs/equipment");
          game.Seconds(0.5);
        }},

@@ -163,10 +163,17 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
       tips_(std::make_unique<tooltips::TooltipScript>(game, &texts, [this] { return Member(); })),
       smallTips_(std::make_unique<tooltips::SmallTooltips>(game)) {
   window_ = &parent.Add<kit::Window>("card", "", [this] { Close(); });
-  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSetCharacterTab(tab); });
+  // Unnamed, so that the tabs and the bitten member's button keep short paths. The button sits
+  // beside the tabs, to be seen whichever tab is open, and keeps its room while it is hidden.
+  auto& tabRow = window_->Add<RoomyRow>("", kit::kGap);
+  tabs_ = &tabRow.Add<kit::TabStrip>("tabs", [this](int tab) { PressSetCharacterTab(tab); });
+  tabs_->SetGrow(1);
   tabs_->AddTab("info", texts_.GetLocalizedValue("infoTab"));
   tabs_->AddTab("equipment", texts_.GetLocalizedValue("equipmentTab"));
   tabs_->AddTab("skills", texts_.GetLocalizedValue("skillsTab"));
+  takeAction_ =
+      &tabRow.Add<kit::Button>("takeAction", card_text::kTakeAction.In(game_->language()),
+                               kit::ButtonKind::Danger, [this] { OnClick_TakeActionCharacter(*game_); });
   // Unnamed, so that the tabs are found by their own names.
   auto& pages = window_->Add<kit::Pages>("");
   pages_ = &pages;
@@ -220,16 +227,13 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   BuildGrowth(tab);
 
   // One row for the card's buttons, so that the card stays within a 720-line screen also while
-  // the bitten mark and the points to spend are shown.
-  auto& buttons = tab.Add<RoomyRow>("buttons", kit::kGap);
+  // the points to spend are shown.
+  auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
                                            kit::ButtonKind::Danger, [this] { OnClick_DismissSurvivor(); });
   tooltips::BindButtonTooltip(dismiss, *game_, ButtonTip::Dismiss);
-  takeAction_ =
-      &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
-                                [this] { OnClick_TakeActionCharacter(*game_); });
   // The record keeps its room while it is closed, so that opening it neither widens the card nor
   // moves its buttons from under the pointer; in small print, it is no taller than the figure.
   counters_ = &middle.Add<kit::Pages>("").Add<ui::Grid>("counters", 2, 2.0f);
