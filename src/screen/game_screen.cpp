@@ -350,7 +350,7 @@ void GameScreen::AddGroupPanels(ui::Node& side) {
 }
 
 void GameScreen::RefreshGroupPanels() {
-  card_->Refresh();
+  card_->RefreshCharacterStats();
   splitJoin_->Refresh();
 }
 

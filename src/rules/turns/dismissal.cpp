@@ -16,7 +16,7 @@ constexpr int kDismissDamage = 100;
 
 }  // namespace
 
-bool AskToDismissCardMember(GameManager& game) {
+bool OnClick_DismissSurvivor(GameManager& game) {
   if (game.ui.panels.event || game.ui.panels.talk) {
     SetMessageActionNotAvailable(game);
     return false;
