@@ -8,12 +8,15 @@
 //     neighbours_ms  the median of the frames around it
 //     spike_ms       the one less the other
 //     ratio          the one over the other
+//     cpu_spike_ms, cpu_ratio  the same of the processor's time that the frames took, which the
+//                    other work of a busy machine leaves out
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -54,10 +57,39 @@ constexpr int kFramesSettling = 30;  // the map's pictures rasterised, the openi
 constexpr int kFramesBefore = 10;
 constexpr int kFramesAfter = 10;
 
-double DrawnFrameSeconds(engine::App& app) {
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A frame's time on the clock, and the processor's time that this thread took for it, which a
+// busy machine's other work leaves out.
+struct FrameTime {
+  double wall = 0, processor = 0;
+};
+
+FrameTime DrawnFrame(engine::App& app) {
   const auto start = std::chrono::steady_clock::now();
+  const double startCpu = ThreadSeconds();
   app.Step(kFrame, true);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          ThreadSeconds() - startCpu};
+}
+
+// The longest of the frames after, and the median of all the others.
+struct Spike {
+  double longest = 0, neighbours = 0;
+};
+
+Spike SpikeOf(std::vector<double> before, std::vector<double> after) {
+  const auto top = std::max_element(after.begin(), after.end());
+  const double longest = *top;
+  after.erase(top);
+  before.insert(before.end(), after.begin(), after.end());
+  const auto middle = before.begin() + static_cast<std::ptrdiff_t>(before.size() / 2);
+  std::nth_element(before.begin(), middle, before.end());
+  return {longest, *middle};
 }
 
 std::optional<engine::HexPoint> SplitCell(const GameManager& world) {
@@ -73,7 +105,7 @@ void PanelOpen(benchmark::State& state) {
   engine::log::SetStderrLevel(engine::log::Level::Error);
   const Opener& panel = kPanels[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(panel.name));
-  double longest = 0, neighbours = 0;
+  Spike wall, processor;
   for (auto _ : state) {
     state.PauseTiming();
     driver::Driver game({.window = {1280, 720}});
@@ -94,36 +126,37 @@ void PanelOpen(benchmark::State& state) {
     game.Frames(1);
     game.Press("tutorial/box1/buttons/skip");
     for (int i = 0; i < kFramesSettling; ++i) game.App().Step(kFrame, true);
-    std::vector<double> around;
-    for (int i = 0; i < kFramesBefore; ++i) around.push_back(DrawnFrameSeconds(game.App()));
+    std::vector<FrameTime> before;
+    for (int i = 0; i < kFramesBefore; ++i) before.push_back(DrawnFrame(game.App()));
     game.Press(panel.press);
     if (panel.ground == Ground::SplitCell) {
       // The button only asks for a cell: the frames up to the cell's press are not the panel's.
-      for (int i = 0; i < kFramesBefore; ++i)
-        around[static_cast<std::size_t>(i)] = DrawnFrameSeconds(game.App());
+      for (auto& frame : before) frame = DrawnFrame(game.App());
       if (const auto cell = SplitCell(world)) game.PressCell(*cell);
     }
     state.ResumeTiming();
-    std::vector<double> after;
-    for (int i = 0; i < kFramesAfter; ++i) after.push_back(DrawnFrameSeconds(game.App()));
+    std::vector<FrameTime> after;
+    for (int i = 0; i < kFramesAfter; ++i) after.push_back(DrawnFrame(game.App()));
     state.PauseTiming();
     if (!(world.ui.panels.*panel.open)) {
       state.SkipWithError("the panel did not open");
       return;
     }
-    const auto top = std::max_element(after.begin(), after.end());
-    longest = *top;
-    after.erase(top);
-    around.insert(around.end(), after.begin(), after.end());
-    std::nth_element(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2),
-                     around.end());
-    neighbours = around[around.size() / 2];
+    const auto times = [](const std::vector<FrameTime>& frames, double FrameTime::*of) {
+      std::vector<double> seconds;
+      for (const FrameTime& frame : frames) seconds.push_back(frame.*of);
+      return seconds;
+    };
+    wall = SpikeOf(times(before, &FrameTime::wall), times(after, &FrameTime::wall));
+    processor = SpikeOf(times(before, &FrameTime::processor), times(after, &FrameTime::processor));
     state.ResumeTiming();
   }
-  state.counters["longest_ms"] = longest * 1000;
-  state.counters["neighbours_ms"] = neighbours * 1000;
-  state.counters["spike_ms"] = (longest - neighbours) * 1000;
-  state.counters["ratio"] = neighbours > 0 ? longest / neighbours : 0;
+  state.counters["longest_ms"] = wall.longest * 1000;
+  state.counters["neighbours_ms"] = wall.neighbours * 1000;
+  state.counters["spike_ms"] = (wall.longest - wall.neighbours) * 1000;
+  state.counters["ratio"] = wall.neighbours > 0 ? wall.longest / wall.neighbours : 0;
+  state.counters["cpu_spike_ms"] = (processor.longest - processor.neighbours) * 1000;
+  state.counters["cpu_ratio"] = processor.neighbours > 0 ? processor.longest / processor.neighbours : 0;
 }
 
 }  // namespace

@@ -199,8 +199,20 @@ Vec2 RendererState::ToPixels(Vec2 p) const {
           (p.y * t.scale + t.offset.y) * pixelsPerUnit - pixelShift.y};
 }
 
+bool RendererState::MayPrepare() {
+  // What is kept already costs nearly nothing to find; the clock is asked before each picture or
+  // text that may have to be made, so the budget is overrun by one of them at most.
+  if (!preparing) return false;
+  if (preparing->unfinished || std::chrono::steady_clock::now() >= preparing->until) {
+    preparing->unfinished = true;
+    return false;
+  }
+  return true;
+}
+
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
+  if (preparing) return;  // made ready, not drawn
   constexpr std::size_t kMaxBatch = 1 << 16;
   if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
   if (openLayer && openLayer->drawing) {
@@ -320,6 +332,8 @@ Renderer::~Renderer() = default;
 void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   auto& s = *state_;
   ++s.frame;
+  s.preparing.reset();
+  s.madeAtFrameStart = s.pictures->Made() + s.texts->Made();
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   s.Flush();
   if (SDL_GetRendererOutputSize(s.sdl, &s.screenWidth, &s.screenHeight) != 0)
@@ -357,6 +371,45 @@ void Renderer::EndFrame() {
 #endif
 }
 
+bool Renderer::BeginPreparing(double budgetSeconds) {
+  auto& s = *state_;
+  if (s.pictures->Made() + s.texts->Made() > s.madeAtFrameStart) return false;
+  s.Flush();  // what was drawn before it lands as it was
+  s.preparing = detail::RendererState::Preparing{
+      .until =
+          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(std::max(0.0, budgetSeconds))),
+      .madeBefore = s.pictures->Made() + s.texts->Made()};
+  return true;
+}
+
+Painter::Prepared Renderer::EndPreparing() {
+  auto& s = *state_;
+  if (!s.preparing) return Prepared::Ready;
+  while (!s.readAhead.empty() && s.MayPrepare()) {
+    s.pictures->Has(s.readAhead.back());
+    s.readAhead.pop_back();
+  }
+  const auto done = *s.preparing;
+  s.preparing.reset();
+  if (done.unfinished) return Prepared::Unfinished;
+  return s.pictures->Made() + s.texts->Made() > done.madeBefore ? Prepared::Made : Prepared::Ready;
+}
+
+void Renderer::ReadAhead(std::string_view folder) {
+  auto& s = *state_;
+  std::error_code error;
+  const auto path = s.artFolder / folder;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".svg" && it->is_regular_file(error))
+      names.push_back(std::string(folder) + "/" + it->path().stem().string());
+  }
+  // Read in the order of their names, which is the same on every machine.
+  std::sort(names.rbegin(), names.rend());
+  s.readAhead.insert(s.readAhead.begin(), names.begin(), names.end());
+}
+
 void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
 
 std::optional<PixelImage> Renderer::ReadPixels() {
@@ -382,6 +435,7 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   auto& s = *state_;
   if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
   const float k = s.PixelScale();
+  if (s.preparing && !s.MayPrepare()) return;
   const auto sprite =
       s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
   if (!sprite.texture) return;
@@ -448,6 +502,7 @@ void Renderer::Text(const std::vector<TextRun>& runs, Rect where, const TextStyl
   const float opacity = detail::TextCache::Opacity(runs, style);
   if (opacity <= 0) return;
   const float k = s.PixelScale();
+  if (s.preparing && !s.MayPrepare()) return;
   const auto drawn = s.texts->Get(runs, style, k, opacity, s.frame);
   if (!drawn.texture) return;
   const auto share = [](Align align) {
@@ -505,6 +560,7 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
 
 void Renderer::LayFilmGrain(Rect where) {
   auto& s = *state_;
+  if (s.preparing) return;
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
@@ -514,7 +570,8 @@ void Renderer::LayFilmGrain(Rect where) {
 
 bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   auto& s = *state_;
-  if (s.openLayer) EndLayer();  // layers do not nest
+  if (s.preparing) return true;  // its content is prepared like the rest, and kept nowhere
+  if (s.openLayer) EndLayer();   // layers do not nest
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   // Whole pixels, so that the kept picture is laid one to one, and layers side by side meet
@@ -582,7 +639,7 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
 
 void Renderer::EndLayer() {
   auto& s = *state_;
-  if (!s.openLayer) return;
+  if (!s.openLayer || s.preparing) return;
   const auto open = *s.openLayer;
   s.openLayer.reset();
   if (!open.layer) {

@@ -104,6 +104,7 @@ int SvgCache::Bucket(float pixels) {
 SvgCache::Picture* SvgCache::Load(std::string_view name) {
   if (auto found = pictures_.find(name); found != pictures_.end()) return found->second.get();
   auto picture = std::make_unique<Picture>();
+  ++made_;
   const std::string key(name);
   // A name is a path under the art folder; one that climbs out of it is no picture of ours.
   const bool safe = !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/';
@@ -163,6 +164,7 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
   raster.lastWanted = frame;
   if (raster.sprite.texture) return raster.sprite;
 
+  ++made_;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.first, size.second);
   cairo_t* cr = cairo_create(surface);
   const RsvgRectangle viewport{0, 0, static_cast<double>(size.first), static_cast<double>(size.second)};

@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +58,17 @@ struct RendererState {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool rasterising = true;
+  // Between BeginPreparing and EndPreparing: pictures and texts are made ready, nothing is drawn.
+  struct Preparing {
+    std::chrono::steady_clock::time_point until{};
+    std::uint64_t madeBefore = 0;  // pictures and texts made before it began
+    bool unfinished = false;
+  };
+  std::optional<Preparing> preparing;
+  std::uint64_t madeAtFrameStart = 0;  // pictures and texts made before this frame
+  std::vector<std::string> readAhead;  // pictures to read in the time preparing leaves, last first
+  // True while preparing when there is still time to make what is missing.
+  bool MayPrepare();
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;

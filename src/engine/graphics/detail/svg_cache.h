@@ -51,6 +51,8 @@ class SvgCache {
   static int Bucket(float pixels);
   static constexpr int kAtlasSide = 2048, kAtlasLargest = 256, kAtlasPages = 4;
   int AtlasPages() const { return static_cast<int>(pages_.size()); }
+  // Pictures read and rasters made so far.
+  std::uint64_t Made() const { return made_; }
 
  private:
   struct Picture;
@@ -68,6 +70,7 @@ class SvgCache {
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
   std::vector<Page> pages_;
   bool atlasFull_ = false;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace engine::detail
