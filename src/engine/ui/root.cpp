@@ -154,18 +154,27 @@ void Root::PrepareHidden(Painter& painter, double budgetSeconds) {
 void Root::PrepareOne(Node& node, Painter& painter) {
   // Shown for the length of a layout and a drawing that reaches no pixel, then put back as it was,
   // laid out again before anything reads it. No handler runs and hover stays where it was.
-  std::vector<Node*> shown;
+  struct Hidden {
+    Node* node;
+    Size measured;
+    Rect bounds;
+  };
+  std::vector<Hidden> hidden;
   for (Node* at = &node; at; at = at->parent_) {
     if (!at->visible_) {
+      hidden.push_back({at, at->measured_, at->bounds_});
       at->visible_ = true;
-      shown.push_back(at);
     }
   }
   const Rect canvas{0, 0, canvas_.w, canvas_.h};
   main_->Measure(measurer_, canvas_.w);
   main_->Arrange(measurer_, canvas);
   node.Draw(painter);
-  for (Node* at : shown) at->visible_ = false;
+  for (const Hidden& h : hidden) {
+    h.node->visible_ = false;
+    h.node->measured_ = h.measured;
+    h.node->bounds_ = h.bounds;
+  }
   main_->Measure(measurer_, canvas_.w);
   main_->Arrange(measurer_, canvas);
 }
