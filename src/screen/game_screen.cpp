@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/app/app.h"
-#include "engine/graphics/renderer.h"
 #include "engine/hex/hex_layout.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
@@ -99,9 +98,6 @@ void GameScreen::Enter() {
   AddControls();
   KeepTooltipsOffTheTurnAndTheConsole();
   MountTalkAndEnding();  // the ending cover lies over everything
-  // What the closed panels will show as they open is the group's: its items, the camp's
-  // buildings, the members' perks. Their pictures are read in the idle time of the first frames.
-  for (const char* folder : {"items", "buildings", "perks"}) app_.Graphics().ReadAhead(folder);
   RefreshMessagesAndEvents();
   camera_->SetZoom(kStartZoom);
   // A continued game opens where its view was saved; a new one on its first group.

@@ -549,7 +549,6 @@ TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
   EXPECT_TRUE(Near(image.At(150, 75), kBackground));
 }
 
-
 // A closed panel kept ready is made on the frames before it opens, and draws nothing meanwhile;
 // the frame that opens it makes nothing more. A frame that made pictures of its own leaves the
 // panel for the next, and a budget that is spent stops the making until then.
@@ -561,6 +560,9 @@ TEST_F(RendererTest, AClosedPanelKeptReadyIsMadeBeforeItOpensAndDrawsNothingUnti
   root.SetCanvasSize({200, 100});
   auto& shown = root.Top().Add<ui::Label>("shown", "Seven survivors", TextStyle{.size = 12});
   shown.SetAnchor(ui::Anchor::BottomLeft);
+  root.Top()
+      .Add<ui::Image>("shownPicture", "flat/white", ui::Size{10, 10})
+      .SetAnchor(ui::Anchor::BottomRight);
   auto& panel = root.Top().Add<ui::Node>("panel");
   panel.SetAnchor(ui::Anchor::TopLeft).SetKeptReady(true);
   panel.Add<ui::Image>("picture", "flat/red", ui::Size{40, 40});
@@ -572,9 +574,9 @@ TEST_F(RendererTest, AClosedPanelKeptReadyIsMadeBeforeItOpensAndDrawsNothingUnti
     });
   };
 
-  // The shown label is made on the first frame, so the panel waits for the next.
+  // What is shown is made on the first frame, so the panel waits for the next.
   frame(1);
-  EXPECT_EQ(r.State().pictures->Made(), 0u);
+  EXPECT_EQ(r.State().pictures->Made(), 2u);  // the white picture read and rasterised
   const std::uint64_t beforeSpent = made();
   frame(0);  // no time at all: nothing is made
   EXPECT_EQ(made(), beforeSpent);
@@ -584,37 +586,20 @@ TEST_F(RendererTest, AClosedPanelKeptReadyIsMadeBeforeItOpensAndDrawsNothingUnti
   EXPECT_FALSE(panel.IsVisible());
   EXPECT_EQ(panel.Measured(), (ui::Size{}));
 
+  // A picture too large for the atlas would take a texture of its own: that waits until it shows.
+  auto& large = root.Top().Add<ui::Image>("large", "flat/halves", ui::Size{300, 60});
+  large.SetKeptReady(true).SetVisible(false);
+  const std::uint64_t beforeLarge = r.State().pictures->Made();
+  frame(1);
+  EXPECT_EQ(r.State().pictures->Made(), beforeLarge + 1);  // read, not rasterised
+  EXPECT_EQ(r.State().pictures->OwnRasters(), 0);
+  root.Top().Remove(large);
+
   panel.SetVisible(true);
   const std::uint64_t beforeOpening = made();
   const auto opened = frame(1);
   EXPECT_EQ(made(), beforeOpening);
   EXPECT_TRUE(Near(opened.At(20, 20), kRed));
-}
-
-// The pictures of a folder read ahead are read in the time that preparing leaves, one after
-// another, and none is rasterised until it is drawn.
-TEST_F(RendererTest, PicturesReadAheadAreReadInTheTimeLeftAndNotRasterised) {
-  Draw([](Painter&) {});
-  Renderer& r = *renderer_;
-  r.ReadAhead("flat");
-  r.ReadAhead("none such");  // a missing folder reads nothing
-  EXPECT_EQ(r.State().pictures->Made(), 0u);
-  Draw([&r](Painter&) {
-    ASSERT_TRUE(r.BeginPreparing(0));
-    EXPECT_EQ(r.EndPreparing(), Painter::Prepared::Unfinished);
-  });
-  EXPECT_EQ(r.State().pictures->Made(), 0u);
-  Draw([&r](Painter&) {
-    ASSERT_TRUE(r.BeginPreparing(1));
-    EXPECT_EQ(r.EndPreparing(), Painter::Prepared::Made);
-  });
-  EXPECT_EQ(r.State().pictures->Made(), 3u);  // red, halves and white, read
-  EXPECT_EQ(r.State().pictures->AtlasPages(), 0);
-  Draw([&r](Painter&) {
-    ASSERT_TRUE(r.BeginPreparing(1));
-    EXPECT_EQ(r.EndPreparing(), Painter::Prepared::Ready);
-  });
-  EXPECT_TRUE(faults_ == 0) << "no fault is logged for a missing folder";
 }
 
 }  // namespace

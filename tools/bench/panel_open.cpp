@@ -53,7 +53,9 @@ constexpr std::array kPanels{
     Opener{"place panel", "hud/group/actions/enterPlace", &OpenPanels::location, Ground::City},
 };
 constexpr double kFrame = 1.0 / 60;
-constexpr int kFramesSettling = 30;  // the map's pictures rasterised, the opening's fades done
+// The map's pictures rasterised, the opening's fades done, and two seconds on the screen, as a
+// player's first press comes no sooner: the time the closed panels are prepared in.
+constexpr int kFramesSettling = 120;
 constexpr int kFramesBefore = 10;
 constexpr int kFramesAfter = 10;
 

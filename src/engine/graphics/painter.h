@@ -107,8 +107,9 @@ class Painter : public TextMeasurer {
   // Preparing: what is drawn from here to EndPreparing reaches no pixel. It is only made ready to
   // be drawn (pictures read and rasterised, texts laid out and rasterised, at the sizes asked) and
   // kept as if drawn this frame, so that showing it later costs no more than any other frame.
-  // Once `budgetSeconds` have gone, nothing more is made. False: this painter keeps nothing, so
-  // there is nothing to prepare, and nothing is to be drawn.
+  // Once `budgetSeconds` have gone, nothing more is made; a picture that would need more room
+  // than the pictures have already is left until it is drawn. False: this painter keeps nothing,
+  // so there is nothing to prepare.
   virtual bool BeginPreparing(double /*budgetSeconds*/) { return false; }
   enum class Prepared : unsigned char {
     Ready,      // all of it was ready already

@@ -386,28 +386,10 @@ bool Renderer::BeginPreparing(double budgetSeconds) {
 Painter::Prepared Renderer::EndPreparing() {
   auto& s = *state_;
   if (!s.preparing) return Prepared::Ready;
-  while (!s.readAhead.empty() && s.MayPrepare()) {
-    s.pictures->Has(s.readAhead.back());
-    s.readAhead.pop_back();
-  }
   const auto done = *s.preparing;
   s.preparing.reset();
   if (done.unfinished) return Prepared::Unfinished;
   return s.pictures->Made() + s.texts->Made() > done.madeBefore ? Prepared::Made : Prepared::Ready;
-}
-
-void Renderer::ReadAhead(std::string_view folder) {
-  auto& s = *state_;
-  std::error_code error;
-  const auto path = s.artFolder / folder;
-  std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == ".svg" && it->is_regular_file(error))
-      names.push_back(std::string(folder) + "/" + it->path().stem().string());
-  }
-  // Read in the order of their names, which is the same on every machine.
-  std::sort(names.rbegin(), names.rend());
-  s.readAhead.insert(s.readAhead.begin(), names.begin(), names.end());
 }
 
 void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
@@ -436,8 +418,8 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
   const float k = s.PixelScale();
   if (s.preparing && !s.MayPrepare()) return;
-  const auto sprite =
-      s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
+  const auto sprite = s.pictures->Get(name, where.w * k, where.h * k, s.frame,
+                                      std::max(s.screenWidth, s.screenHeight), s.preparing.has_value());
   if (!sprite.texture) return;
   const ImageMesh mesh = BuildImageMesh(where, style);
   if (mesh.indices.empty()) return;

@@ -51,12 +51,7 @@ class Renderer final : public Painter {
   void PopTransform() override;
   // False also on a frame that made pictures or texts of its own: it has cost enough already.
   bool BeginPreparing(double budgetSeconds) override;
-  // What time is left goes to reading ahead the pictures asked for with ReadAhead.
   Prepared EndPreparing() override;
-  // The pictures of a folder under assets/art ("items") are read, a few at a time, in the time
-  // that preparing leaves over, so that a panel showing any of them does not wait to read it.
-  // Rasters are made only when a picture is drawn or prepared at a size.
-  void ReadAhead(std::string_view folder);
 
   detail::RendererState& State() { return *state_; }
 

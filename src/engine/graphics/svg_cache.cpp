@@ -127,8 +127,16 @@ SvgCache::Picture* SvgCache::Load(std::string_view name) {
 
 bool SvgCache::Has(std::string_view name) { return Load(name)->handle != nullptr; }
 
+bool SvgCache::FitsOnPages(int w, int h) const {
+  const int pw = w + 2, ph = h + 2;
+  if (atlasFull_ || pages_.empty() || pw > kAtlasLargest + 2 || ph > kAtlasLargest + 2) return false;
+  const Page& page = pages_.back();
+  const int shelfY = page.x + pw > kAtlasSide ? page.shelfY + page.shelfHeight : page.shelfY;
+  return shelfY + ph <= kAtlasSide;
+}
+
 Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame,
-                     int largest) {
+                     int largest, bool sparing) {
   Picture* picture = Load(name);
   if (!picture->handle) return {};
   const bool large = Bucket(pixelWidth) > kAtlasLargest || Bucket(pixelHeight) > kAtlasLargest;
@@ -158,6 +166,11 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
         best->lastWanted = frame;
       return best->sprite;
     }
+  }
+  if (sparing) {
+    const auto kept = picture->rasters.find(size);
+    const bool made = kept != picture->rasters.end() && kept->second.sprite.texture;
+    if (!made && (large || !FitsOnPages(size.first, size.second))) return {};
   }
   auto& raster = picture->rasters[size];
   raster.lastUsed = frame;

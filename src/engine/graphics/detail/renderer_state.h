@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,7 +65,6 @@ struct RendererState {
   };
   std::optional<Preparing> preparing;
   std::uint64_t madeAtFrameStart = 0;  // pictures and texts made before this frame
-  std::vector<std::string> readAhead;  // pictures to read in the time preparing leaves, last first
   // True while preparing when there is still time to make what is missing.
   bool MayPrepare();
   SDL_Texture* grain = nullptr;

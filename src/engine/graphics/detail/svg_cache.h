@@ -34,8 +34,10 @@ class SvgCache {
   // The picture rasterised for at least this many pixels, or, for one too large for the atlas,
   // for as many as the largest side given, `largest`, holds: the GPU scales it up from there. Null
   // for a missing picture, which is logged the first time.
-  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame,
-             int largest = 0);
+  // Sparing, a raster not made yet is made only where it takes room on the atlas pages there are:
+  // one that would start a page or take a texture of its own is left until it is drawn (null).
+  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame, int largest = 0,
+             bool sparing = false);
   // Lets go of rasters not used since `frame`, and of large ones shown since then only in the
   // place of smaller ones; between frames only, as it may empty the atlas. True when a texture of
   // its own went.
@@ -63,6 +65,8 @@ class SvgCache {
   Picture* Load(std::string_view name);
   // Places pixels (straight alpha) on an atlas page; none when every page is full.
   std::optional<Sprite> Place(const std::vector<std::uint32_t>& pixels, int w, int h);
+  // Whether Place would find room for a raster this size without a new page.
+  bool FitsOnPages(int w, int h) const;
   void ClearAtlas();
 
   SDL_Renderer* renderer_;
