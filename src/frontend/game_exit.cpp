@@ -11,6 +11,7 @@
 #include "frontend/saved_game.h"
 #include "frontend/screens.h"
 #include "model/game_manager.h"
+#include "rules/turns/next_turn.h"
 #include "save/hand_over_flags.h"
 #include "save/save_file.h"
 #include "screen/kit/button.h"
@@ -89,7 +90,7 @@ engine::Routine GameExit::SaveLateGame() {
   co_await engine::WaitRealSeconds{engine::Seconds{kSaveDelay}};
   // A save pressed while the turn plays waits for its end: a file written half way through
   // would continue the game with the rest of the turn lost.
-  co_await engine::WaitUntil{[this] { return !game_.ui.isTurnRunning; }};
+  co_await engine::WaitUntil{[this] { return !game_.ui.isTurnRunning && !IsTurnBeingSaved(game_); }};
   saveFailed_ =
       hooks_.fullSave ? !hooks_.fullSave() : FullSave(game_, application_.store) != SaveResult::Saved;
   saving_->SetVisible(false);

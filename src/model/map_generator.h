@@ -76,6 +76,9 @@ struct MapGenerator {
   // Cells changed since the last save, written with the next one so that they never reach the
   // file ahead of the groups and places they belong with.
   std::vector<int> heldTileWrites;
+  // The file holds every cell: a save has written them all, or the game was loaded from such a
+  // file. Until then every end-of-turn save writes them all.
+  bool everyTileSaved = false;
   bool alreadyPlaneEmergencyRadio = false;
   int planePlaneCrashTimer = 5;  // -1 once the plane has crashed
   bool alreadyPlaneCrashEvent = false;

@@ -269,6 +269,7 @@ void Adopt(MapGenerator& target, MapGenerator&& loaded) {
   target.alreadyPlaneCrashEvent = loaded.alreadyPlaneCrashEvent;
   target.pendingEvent = {};
   target.heldTileWrites.clear();
+  target.everyTileSaved = loaded.everyTileSaved;
 }
 
 }  // namespace
@@ -302,6 +303,8 @@ LoadResult LoadGame(GameManager& game, engine::Store& store) {
     return Failure(reason);
   }
   ReadWorldValues(game, world, quests, store);
+  // With no gap in the run, the last cell's record means that every cell has one.
+  world.everyTileSaved = store.Exists(kSaveFile, record::TileKey(world.CellCount() - 1));
   const bool suppliesSaved = store.Exists(kSaveFile, "currentSuppliesActive");
 
   // Everything has been read: from here on nothing can fail.

@@ -52,12 +52,13 @@ void SaveRecords(const MapGenerator& world, engine::Store& store, engine::StoreB
   record::DeleteKeysFrom(store, batch, "carPlace", static_cast<int>(world.listOfUsableCars.size()));
 }
 
-SaveResult Finish(engine::StoreBatch& batch, engine::Store& store, MapGenerator& world) {
+SaveResult Finish(engine::StoreBatch& batch, engine::Store& store, MapGenerator& world, bool everyTile) {
   if (!batch.Commit()) {
     engine::log::Error("The game could not be saved; the previous save is kept");
     return SaveResult::Failed;
   }
   world.heldTileWrites.clear();
+  world.everyTileSaved = world.everyTileSaved || everyTile;
   SettingsStore settings(store);
   settings.WriteBool(settings_tag::hasSavedGame, true);
   settings.Commit();
@@ -75,7 +76,11 @@ SaveResult SaveEndOfTurn(GameManager& game, engine::Store& store) {
   batch.SaveInt("planePlaneCrashTimer", world.planePlaneCrashTimer);
   record::SaveRainState(world.weather, batch);
   record::SaveQuests(game, batch);
-  if (world.turnCounter == kFirstTurnSaved) {
+  // The cells go whole at the end of the first turn, and with every later turn until a save of
+  // them all has reached the disk (the first one failed, on a full disk say): without them the
+  // file could never be continued.
+  const bool everyTile = world.turnCounter == kFirstTurnSaved || !world.everyTileSaved;
+  if (everyTile) {
     for (int i = 0; i < world.CellCount(); ++i) record::SaveTile(world, i, batch);
   } else {
     for (const int i : world.heldTileWrites) {
@@ -84,7 +89,7 @@ SaveResult SaveEndOfTurn(GameManager& game, engine::Store& store) {
   }
   SaveRecords(world, store, batch);
   record::SaveGameInfo(game, batch);
-  return Finish(batch, store, world);
+  return Finish(batch, store, world, everyTile);
 }
 
 SaveResult FullSave(GameManager& game, engine::Store& store) {
@@ -107,7 +112,7 @@ SaveResult FullSave(GameManager& game, engine::Store& store) {
   record::SaveGameInfo(game, batch);
   record::SaveQuests(game, batch);
   record::SaveRainState(world.weather, batch);
-  return Finish(batch, store, world);
+  return Finish(batch, store, world, true);
 }
 
 void DeleteSavedGame(engine::Store& store) {

@@ -229,6 +229,32 @@ TEST_F(SaveFile, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   EXPECT_EQ(FileText(folder), before);
 }
 
+// The first turn's save, the one that writes the cells, fails on a full disk; the next turn's
+// save, once there is room, writes them in its place, so that the game can be continued.
+TEST_F(SaveFile, WhenTheFirstTurnsSaveFailsALaterOneWritesTheCells) {
+  game.world.turnCounter = 2;
+  fs::create_directories(folder / "savegame.txt.tmp" / "blocked");
+  {
+    engine::Store store(folder);
+    ASSERT_EQ(SaveEndOfTurn(game, store), SaveResult::Failed);
+  }
+  fs::remove_all(folder / "savegame.txt.tmp");
+  engine::Store store(folder);
+  game.world.turnCounter = 3;
+  ASSERT_EQ(SaveEndOfTurn(game, store), SaveResult::Saved);
+  EXPECT_EQ(CountKeys(store, "tile"), game.world.CellCount());
+  GameManager loaded;
+  loaded.settings.mapSize = 0;
+  const LoadResult result = LoadGame(loaded, *Reopen(folder));
+  EXPECT_TRUE(result.ok) << result.reason;
+  // Loaded from a file of every cell, the next turn writes only the cells that changed.
+  loaded.world.cells[5].isUncovered = !loaded.world.cells[5].isUncovered;
+  engine::Store again(folder);
+  loaded.world.turnCounter = 4;
+  ASSERT_EQ(SaveEndOfTurn(loaded, again), SaveResult::Saved);
+  EXPECT_NE(*again.LoadString(kSaveFile, "tile5"), record::GetObjectInSaveFormat(loaded.world.cells[5]));
+}
+
 TEST_F(SaveFile, ADamagedSaveLoadsNothingAndIsLeftAlone) {
   {
     engine::Store store(folder);

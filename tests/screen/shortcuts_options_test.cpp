@@ -146,6 +146,22 @@ TEST(InGameOptions, SaveAndExitLeavesForTheMenuHavingSaved) {
   EXPECT_EQ(at.game.Settings().LoadBool(settings_tag::hasSavedGame), true);
 }
 
+// The pages differ in height; the window and its buttons under them do not move from tab to tab,
+// so that a press aimed at "Exit to menu" lands on it on every page.
+TEST(InGameOptions, TheButtonsUnderThePagesStayPutFromTabToTab) {
+  NewGame at;
+  at.game.PressKey("Escape");
+  at.game.Frames(2);
+  const auto where = [&at] { return at.game.Get("options/leave/exitToMenu").Bounds(); };
+  const ui::Rect first = where();
+  for (const char* tab : {"video", "audio", "settings", "audio"}) {
+    at.game.Press(std::string("options/tabs/") + tab);
+    at.game.Frames(2);
+    EXPECT_EQ(where().x, first.x) << tab;
+    EXPECT_EQ(where().y, first.y) << tab;
+  }
+}
+
 TEST(InGameOptions, BothSidesOfEachSwitchReadInOneFont) {
   NewGame at;
   at.game.PressKey("Escape");

@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kTutorialHordeSize = 2;
+constexpr const char* kEndOfTurnSave = "SaveEndOfTurn";
+constexpr const char* kNonPlayerPhase = "CheckForNPCActions";
 constexpr int kSupplyDropOdds = 200;
 constexpr int kSupplyDropDraw = 23;
 constexpr int kMaxSuppliesForDrop = 1;
@@ -143,6 +145,15 @@ void SaveTheTurn(GameManager& game) {
   if (SaveEndOfTurn(game, *game.store) == SaveResult::Failed) SetMessageSaveFailed(game);
 }
 
+// The turn is written once the gangs and hordes have played their part of it and the walks that
+// it started have ended: a file written before them would continue the game, after the window is
+// closed, with the hordes a move behind and the turn's bites and deaths undone.
+engine::Routine SaveWhenTheTurnHasPlayed(GameManager& game) {
+  co_await engine::WaitUntil{[&game] { return !IsEndOfTurnSaveWaiting(game); }};
+  // A lost game has deleted its save; it is not written again.
+  if (!IsGameLost(game)) SaveTheTurn(game);
+}
+
 }  // namespace
 
 TurnWorkFlags PlayerGroupsWorkInATurn(GameManager& game, const std::vector<GroupHandle>& groups) {
@@ -177,8 +188,7 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   RefreshTurnCounter(game, game.world.turnCounter);
   CheckForZombieSpawn(game);
   RefillActionPoints(game, groups);
-  // A lost game has deleted its save; it is not written again.
-  if (!IsGameLost(game)) SaveTheTurn(game);
+  game.routines.Start(&game.world, kEndOfTurnSave, SaveWhenTheTurnHasPlayed(game));
   if (!flags.eventRaised && game.random.Range(0, kSupplyDropOdds) == kSupplyDropDraw &&
       game.settings.planeDrops && game.world.currentSuppliesActive <= kMaxSuppliesForDrop) {
     GenerateSupplyCrate(game);
@@ -251,6 +261,14 @@ engine::Routine OnNextTurnClick(GameManager& game) {
   ShowDamageTakenOnCards(game);
   AfterTurnForSelected(game);
   TutorialHorde(game);
+}
+
+bool IsEndOfTurnSaveWaiting(const GameManager& game) {
+  return game.routines.IsRunning(&game.world, kNonPlayerPhase) || game.ui.walkingGroups > 0;
+}
+
+bool IsTurnBeingSaved(const GameManager& game) {
+  return game.routines.IsRunning(&game.world, kEndOfTurnSave);
 }
 
 engine::Routine GoNextTurn(GameManager& game) {

@@ -22,6 +22,11 @@ engine::Routine OnNextTurnClick(GameManager& game);
 // upkeep with their exploring, and its camp work. The flags are the turn's, kept over every group.
 TurnWorkFlags PlayerGroupsWorkInATurn(GameManager& game, const std::vector<GroupHandle>& groups);
 
+// The end-of-turn save waits, after the turn's main pass, for the gangs and hordes to have acted
+// and the walks to have ended; while it waits or writes, a save of the whole game waits too.
+bool IsEndOfTurnSaveWaiting(const GameManager& game);
+bool IsTurnBeingSaved(const GameManager& game);
+
 // Waits, then passes the turn if its control is still on the screen.
 engine::Routine GoNextTurn(GameManager& game);
 // After the group panel has been redrawn: with no player group left with action points, the

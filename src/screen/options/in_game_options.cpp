@@ -13,6 +13,7 @@
 #include "save/settings_tags.h"
 #include "screen/audio/game_audio.h"
 #include "screen/kit/button.h"
+#include "screen/kit/pages.h"
 #include "screen/kit/palette.h"
 #include "screen/kit/tab_strip.h"
 #include "screen/kit/window.h"
@@ -66,9 +67,12 @@ InGameOptions::InGameOptions(GameManager& game, engine::App& app, const Localiza
                               ButtonTip::VideoTab);
   tooltips::BindButtonTooltip(tabs_->AddTab("audio", texts_.GetLocalizedValue("audioTab")), *game_,
                               ButtonTip::AudioTab);
-  BuildSettings();
-  BuildVideo();
-  BuildAudio();
+  // Unnamed, so that the pages are found by their own names; as tall as the tallest page, so that
+  // the buttons under it stay where they are from tab to tab.
+  auto& pages = window_->Add<kit::Pages>("");
+  BuildSettings(pages);
+  BuildVideo(pages);
+  BuildAudio(pages);
   auto& leave = window_->Add<ui::Row>("leave", kit::kGap);
   leave.Add<kit::Button>("saveAndExit", pause_text::kSaveGame.In(language), kit::ButtonKind::Main, [this] {
     // The saving notice stands over the map: under this panel it would not be seen.
@@ -103,8 +107,8 @@ OnOffSwitch InGameOptions::AddSwitch(ui::Node& grid, std::string_view name, std:
           &row.Add<kit::Button>("off", menu_text::kOff, [press] { press(1); })};
 }
 
-void InGameOptions::BuildSettings() {
-  auto& grid = window_->Add<ui::Grid>("settingsPage", 2, kit::kPad);
+void InGameOptions::BuildSettings(ui::Node& pages) {
+  auto& grid = pages.Add<ui::Grid>("settingsPage", 2, kit::kPad);
   settingsHolder_ = &grid;
   const Language language = game_->language();
   using namespace pause_text;
@@ -123,8 +127,8 @@ void InGameOptions::BuildSettings() {
   autoFeed_ = &grid.Add<kit::Button>("autoFeed", "", [this] { PressTriggerAutoFeed(); });
 }
 
-void InGameOptions::BuildVideo() {
-  auto& grid = window_->Add<ui::Grid>("videoPage", 2, kit::kPad);
+void InGameOptions::BuildVideo(ui::Node& pages) {
+  auto& grid = pages.Add<ui::Grid>("videoPage", 2, kit::kPad);
   videoHolder_ = &grid;
   const Language language = game_->language();
   fullScreen_ = AddSwitch(grid, "fullScreen", pause_text::kFullScreen.In(language),
@@ -146,8 +150,8 @@ void InGameOptions::BuildVideo() {
   scaleValue_ = &row.Add<ui::Label>("value", "", kit::Body());
 }
 
-void InGameOptions::BuildAudio() {
-  auto& grid = window_->Add<ui::Grid>("audioPage", 3, kit::kPad);
+void InGameOptions::BuildAudio(ui::Node& pages) {
+  auto& grid = pages.Add<ui::Grid>("audioPage", 3, kit::kPad);
   soundHolder_ = &grid;
   const auto addVolume = [this, &grid](std::string_view name, const Text& text, ui::Slider*& slider,
                                        ui::Label*& value, std::function<void(float)> change) {

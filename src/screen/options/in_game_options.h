@@ -14,6 +14,7 @@ class App;
 }
 namespace ui {
 class Label;
+class Node;
 class Slider;
 }  // namespace ui
 namespace kit {
@@ -86,9 +87,9 @@ class InGameOptions {
   ui::Label& AddLabel(ui::Node& grid, std::string_view name, std::string_view text);
   OnOffSwitch AddSwitch(ui::Node& grid, std::string_view name, std::string_view text,
                         const std::function<void(int)>& press);
-  void BuildSettings();
-  void BuildVideo();
-  void BuildAudio();
+  void BuildSettings(ui::Node& pages);
+  void BuildVideo(ui::Node& pages);
+  void BuildAudio(ui::Node& pages);
 
   kit::GameRef game_;
   engine::App& app_;
