@@ -1,13 +1,14 @@
 // What the first opening of a panel costs: the game screen is drawn until the map's pictures are
 // ready, then one of its panels is opened and the frames that follow are drawn (headless, in
-// software) and timed. The longest of them is the one that shows the panel first; it is set
-// beside the median of the frames around it (the last ones before the press and the others after
-// it), so that one run reads the panel's own cost as a difference and a ratio on a noisy machine.
+// software) and timed. The first of them shows the panel; it is set beside the median of the
+// frames around it (the last ones before the press and the others after it), so that one run
+// reads the panel's own cost as a difference and a ratio on a noisy machine.
 //   PanelOpen/N   panel N opened for the first time
+//     first_ms       the frame that shows it
 //     longest_ms     the longest frame after the press
-//     neighbours_ms  the median of the frames around it
-//     spike_ms       the one less the other
-//     ratio          the one over the other
+//     neighbours_ms  the median of the frames around the first
+//     spike_ms       the first less its neighbours
+//     ratio          the first over its neighbours
 //     cpu_spike_ms, cpu_ratio  the same of the processor's time that the frames took, which the
 //                    other work of a busy machine leaves out
 #include <benchmark/benchmark.h>
@@ -79,19 +80,16 @@ FrameTime DrawnFrame(engine::App& app) {
           ThreadSeconds() - startCpu};
 }
 
-// The longest of the frames after, and the median of all the others.
+// The first frame after the press, the longest of them, and the median of all but the first.
 struct Spike {
-  double longest = 0, neighbours = 0;
+  double first = 0, longest = 0, neighbours = 0;
 };
 
-Spike SpikeOf(std::vector<double> before, std::vector<double> after) {
-  const auto top = std::max_element(after.begin(), after.end());
-  const double longest = *top;
-  after.erase(top);
-  before.insert(before.end(), after.begin(), after.end());
+Spike SpikeOf(std::vector<double> before, const std::vector<double>& after) {
+  before.insert(before.end(), after.begin() + 1, after.end());
   const auto middle = before.begin() + static_cast<std::ptrdiff_t>(before.size() / 2);
   std::nth_element(before.begin(), middle, before.end());
-  return {longest, *middle};
+  return {after.front(), *std::max_element(after.begin(), after.end()), *middle};
 }
 
 std::optional<engine::HexPoint> SplitCell(const GameManager& world) {
@@ -153,12 +151,13 @@ void PanelOpen(benchmark::State& state) {
     processor = SpikeOf(times(before, &FrameTime::processor), times(after, &FrameTime::processor));
     state.ResumeTiming();
   }
+  state.counters["first_ms"] = wall.first * 1000;
   state.counters["longest_ms"] = wall.longest * 1000;
   state.counters["neighbours_ms"] = wall.neighbours * 1000;
-  state.counters["spike_ms"] = (wall.longest - wall.neighbours) * 1000;
-  state.counters["ratio"] = wall.neighbours > 0 ? wall.longest / wall.neighbours : 0;
-  state.counters["cpu_spike_ms"] = (processor.longest - processor.neighbours) * 1000;
-  state.counters["cpu_ratio"] = processor.neighbours > 0 ? processor.longest / processor.neighbours : 0;
+  state.counters["spike_ms"] = (wall.first - wall.neighbours) * 1000;
+  state.counters["ratio"] = wall.neighbours > 0 ? wall.first / wall.neighbours : 0;
+  state.counters["cpu_spike_ms"] = (processor.first - processor.neighbours) * 1000;
+  state.counters["cpu_ratio"] = processor.neighbours > 0 ? processor.first / processor.neighbours : 0;
 }
 
 }  // namespace
