@@ -13,6 +13,9 @@
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
 #include "engine/graphics/detail/text_cache.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "platform_fixture.h"
 
 namespace engine {
@@ -544,6 +547,59 @@ TEST_F(RendererTest, WorldTextAndPicturesFollowTheCamera) {
   });
   EXPECT_TRUE(Near(image.At(150, 25), kRed));
   EXPECT_TRUE(Near(image.At(150, 75), kBackground));
+}
+
+// A closed panel kept ready is made on the frames before it opens, and draws nothing meanwhile;
+// the frame that opens it makes nothing more. A frame that made pictures of its own leaves the
+// panel for the next, and a budget that is spent stops the making until then.
+TEST_F(RendererTest, AClosedPanelKeptReadyIsMadeBeforeItOpensAndDrawsNothingUntilThen) {
+  Draw([](Painter&) {});
+  Renderer& r = *renderer_;
+  const auto made = [&r] { return r.State().pictures->Made() + r.State().texts->Made(); };
+  ui::Root root(r);
+  root.SetCanvasSize({200, 100});
+  auto& shown = root.Top().Add<ui::Label>("shown", "Seven survivors", TextStyle{.size = 12});
+  shown.SetAnchor(ui::Anchor::BottomLeft);
+  root.Top()
+      .Add<ui::Image>("shownPicture", "flat/white", ui::Size{10, 10})
+      .SetAnchor(ui::Anchor::BottomRight);
+  auto& panel = root.Top().Add<ui::Node>("panel");
+  panel.SetAnchor(ui::Anchor::TopLeft).SetKeptReady(true);
+  panel.Add<ui::Image>("picture", "flat/red", ui::Size{40, 40});
+  panel.SetVisible(false);
+  const auto frame = [&](double budget) {
+    return Draw([&](Painter& p) {
+      root.Draw(p);
+      root.PrepareHidden(p, budget);
+    });
+  };
+
+  // What is shown is made on the first frame, so the panel waits for the next.
+  frame(1);
+  EXPECT_EQ(r.State().pictures->Made(), 2u);  // the white picture read and rasterised
+  const std::uint64_t beforeSpent = made();
+  frame(0);  // no time at all: nothing is made
+  EXPECT_EQ(made(), beforeSpent);
+  const auto prepared = frame(1);
+  EXPECT_GT(made(), beforeSpent);
+  EXPECT_TRUE(Near(prepared.At(20, 20), kBackground));  // made, not drawn
+  EXPECT_FALSE(panel.IsVisible());
+  EXPECT_EQ(panel.Measured(), (ui::Size{}));
+
+  // A picture too large for the atlas would take a texture of its own: that waits until it shows.
+  auto& large = root.Top().Add<ui::Image>("large", "flat/halves", ui::Size{300, 60});
+  large.SetKeptReady(true).SetVisible(false);
+  const std::uint64_t beforeLarge = r.State().pictures->Made();
+  frame(1);
+  EXPECT_EQ(r.State().pictures->Made(), beforeLarge + 1);  // read, not rasterised
+  EXPECT_EQ(r.State().pictures->OwnRasters(), 0);
+  root.Top().Remove(large);
+
+  panel.SetVisible(true);
+  const std::uint64_t beforeOpening = made();
+  const auto opened = frame(1);
+  EXPECT_EQ(made(), beforeOpening);
+  EXPECT_TRUE(Near(opened.At(20, 20), kRed));
 }
 
 }  // namespace

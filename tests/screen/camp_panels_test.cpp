@@ -205,7 +205,9 @@ TEST_F(PlacePanelsTest, TheNameIsKeptLiterallyAndTheManagerClosesWhenTheGroupLea
   group.currentPositionCell = camp.myHexPoint + engine::HexPoint{1, 0};
   Frame();
   EXPECT_FALSE(game->ui.panels.camp);
-  EXPECT_EQ(root.Find("camp"), nullptr);
+  // Closed, it stands hidden for the next opening.
+  ASSERT_NE(root.Find("camp"), nullptr);
+  EXPECT_FALSE(root.Find("camp")->IsShown());
 }
 
 TEST_F(PlacePanelsTest, TheLocationPanelShowsAreasAndTakesExplorersOff) {

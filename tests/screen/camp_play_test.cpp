@@ -99,7 +99,7 @@ TEST(CampPlay, ThroughTheGameScreenTheCampCraftsModsUpgradesSwitchesAndScraps) {
   at.game.PressKey("Escape");
   at.game.Frames(1);
   EXPECT_FALSE(at.World().ui.panels.camp);
-  EXPECT_EQ(at.game.Find("camp"), nullptr);
+  EXPECT_FALSE(at.game.Get("camp").IsShown());
 }
 
 }  // namespace

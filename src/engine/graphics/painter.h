@@ -103,6 +103,20 @@ class Painter : public TextMeasurer {
   // nothing has everything drawn each time.
   virtual bool BeginLayer(std::uint64_t /*id*/, std::uint64_t /*version*/, Rect /*where*/) { return true; }
   virtual void EndLayer() {}
+
+  // Preparing: what is drawn from here to EndPreparing reaches no pixel. It is only made ready to
+  // be drawn (pictures read and rasterised, texts laid out and rasterised, at the sizes asked) and
+  // kept as if drawn this frame, so that showing it later costs no more than any other frame.
+  // Once `budgetSeconds` have gone, nothing more is made; a picture that would need more room
+  // than the pictures have already is left until it is drawn. False: this painter keeps nothing,
+  // so there is nothing to prepare.
+  virtual bool BeginPreparing(double /*budgetSeconds*/) { return false; }
+  enum class Prepared : unsigned char {
+    Ready,      // all of it was ready already
+    Made,       // some of it was made now, and all of it is ready
+    Unfinished  // the time ran out before all of it was made
+  };
+  virtual Prepared EndPreparing() { return Prepared::Ready; }
 };
 
 }  // namespace engine

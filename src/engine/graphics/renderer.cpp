@@ -207,6 +207,17 @@ Vec2 RendererState::ToPixels(Vec2 p) const {
           (p.y * t.scale + t.offset.y) * pixelsPerUnit - pixelShift.y};
 }
 
+bool RendererState::MayPrepare() {
+  // What is kept already costs nearly nothing to find; the clock is asked before each picture or
+  // text that may have to be made, so the budget is overrun by one of them at most.
+  if (!preparing) return false;
+  if (preparing->unfinished || std::chrono::steady_clock::now() >= preparing->until) {
+    preparing->unfinished = true;
+    return false;
+  }
+  return true;
+}
+
 void RendererState::Digest(const void* data, std::size_t bytes) {
   const auto* p = static_cast<const unsigned char*>(data);
   std::uint64_t h = digest;
@@ -216,6 +227,7 @@ void RendererState::Digest(const void* data, std::size_t bytes) {
 
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
+  if (preparing) return;  // made ready, not drawn, and no part of what the frame shows
   if (Digesting()) {
     const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
     Digest(&clip, sizeof clip);
@@ -388,6 +400,8 @@ Renderer::~Renderer() = default;
 void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   auto& s = *state_;
   ++s.frame;
+  s.preparing.reset();
+  s.madeAtFrameStart = s.pictures->Made() + s.texts->Made();
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   s.Flush();
   if (SDL_GetRendererOutputSize(s.sdl, &s.screenWidth, &s.screenHeight) != 0)
@@ -436,6 +450,27 @@ void Renderer::EndFrame() {
 #endif
 }
 
+bool Renderer::BeginPreparing(double budgetSeconds) {
+  auto& s = *state_;
+  if (s.pictures->Made() + s.texts->Made() > s.madeAtFrameStart) return false;
+  s.Flush();  // what was drawn before it lands as it was
+  s.preparing = detail::RendererState::Preparing{
+      .until =
+          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(std::max(0.0, budgetSeconds))),
+      .madeBefore = s.pictures->Made() + s.texts->Made()};
+  return true;
+}
+
+Painter::Prepared Renderer::EndPreparing() {
+  auto& s = *state_;
+  if (!s.preparing) return Prepared::Ready;
+  const auto done = *s.preparing;
+  s.preparing.reset();
+  if (done.unfinished) return Prepared::Unfinished;
+  return s.pictures->Made() + s.texts->Made() > done.madeBefore ? Prepared::Made : Prepared::Ready;
+}
+
 void Renderer::SetRasterising(bool on) { state_->rasterising = on; }
 
 std::optional<PixelImage> Renderer::ReadPixels() {
@@ -461,9 +496,10 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   auto& s = *state_;
   if (where.w <= 0 || where.h <= 0 || style.tint.a <= 0) return;
   const float k = s.PixelScale();
-  const auto sprite =
-      s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
-  if (!sprite.texture) return;
+  if (s.preparing && !s.MayPrepare()) return;
+  const auto sprite = s.pictures->Get(name, where.w * k, where.h * k, s.frame,
+                                      std::max(s.screenWidth, s.screenHeight), s.preparing.has_value());
+  if (!sprite.texture || s.preparing) return;  // preparing: made ready, not drawn
   const SDL_Color c = ToSdl(style.tint);
   const auto texel = [&sprite](Vec2 uv) {
     return SDL_FPoint{sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)};
@@ -530,6 +566,7 @@ void Renderer::Text(const std::vector<TextRun>& runs, Rect where, const TextStyl
   const float opacity = detail::TextCache::Opacity(runs, style);
   if (opacity <= 0) return;
   const float k = s.PixelScale();
+  if (s.preparing && !s.MayPrepare()) return;
   const auto drawn = s.texts->Get(runs, style, k, opacity, s.frame);
   if (!drawn.texture) return;
   const auto share = [](Align align) {
@@ -587,6 +624,7 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
 
 void Renderer::LayFilmGrain(Rect where) {
   auto& s = *state_;
+  if (s.preparing) return;
   if (s.probing) {
     // The grain moves each frame: a frame with grain is never the same as the last.
     const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
@@ -606,7 +644,8 @@ void Renderer::LayFilmGrain(Rect where) {
 
 bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   auto& s = *state_;
-  if (s.openLayer) EndLayer();  // layers do not nest
+  if (s.preparing) return true;  // its content is prepared like the rest, and kept nowhere
+  if (s.openLayer) EndLayer();   // layers do not nest
   if (s.Digesting()) {
     const std::uint64_t key[2] = {id, version};
     s.Digest(key, sizeof key);
@@ -681,7 +720,7 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
 
 void Renderer::EndLayer() {
   auto& s = *state_;
-  if (!s.openLayer) return;
+  if (!s.openLayer || s.preparing) return;
   const auto open = *s.openLayer;
   s.openLayer.reset();
   if (!open.layer) {

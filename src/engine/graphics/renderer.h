@@ -57,6 +57,9 @@ class Renderer final : public Painter {
   bool BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) override;
   void EndLayer() override;
   void PopTransform() override;
+  // False also on a frame that made pictures or texts of its own: it has cost enough already.
+  bool BeginPreparing(double budgetSeconds) override;
+  Prepared EndPreparing() override;
 
   detail::RendererState& State() { return *state_; }
 

@@ -104,6 +104,7 @@ int SvgCache::Bucket(float pixels) {
 SvgCache::Picture* SvgCache::Load(std::string_view name) {
   if (auto found = pictures_.find(name); found != pictures_.end()) return found->second.get();
   auto picture = std::make_unique<Picture>();
+  ++made_;
   const std::string key(name);
   // A name is a path under the art folder; one that climbs out of it is no picture of ours.
   const bool safe = !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/';
@@ -126,8 +127,16 @@ SvgCache::Picture* SvgCache::Load(std::string_view name) {
 
 bool SvgCache::Has(std::string_view name) { return Load(name)->handle != nullptr; }
 
+bool SvgCache::FitsOnPages(int w, int h) const {
+  const int pw = w + 2, ph = h + 2;
+  if (atlasFull_ || pages_.empty() || pw > kAtlasLargest + 2 || ph > kAtlasLargest + 2) return false;
+  const Page& page = pages_.back();
+  const int shelfY = page.x + pw > kAtlasSide ? page.shelfY + page.shelfHeight : page.shelfY;
+  return shelfY + ph <= kAtlasSide;
+}
+
 Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame,
-                     int largest) {
+                     int largest, bool sparing) {
   Picture* picture = Load(name);
   if (!picture->handle) return {};
   const bool large = Bucket(pixelWidth) > kAtlasLargest || Bucket(pixelHeight) > kAtlasLargest;
@@ -158,11 +167,17 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
       return best->sprite;
     }
   }
+  if (sparing) {
+    const auto kept = picture->rasters.find(size);
+    const bool made = kept != picture->rasters.end() && kept->second.sprite.texture;
+    if (!made && (large || !FitsOnPages(size.first, size.second))) return {};
+  }
   auto& raster = picture->rasters[size];
   raster.lastUsed = frame;
   raster.lastWanted = frame;
   if (raster.sprite.texture) return raster.sprite;
 
+  ++made_;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.first, size.second);
   cairo_t* cr = cairo_create(surface);
   const RsvgRectangle viewport{0, 0, static_cast<double>(size.first), static_cast<double>(size.second)};

@@ -140,6 +140,7 @@ TextCache::Drawn TextCache::Get(const std::vector<TextRun>& runs, const TextStyl
   entry.lastUsed = frame;
   if (entry.drawn.texture) return entry.drawn;
 
+  ++made_;
   PangoLayout* layout = Layout(runs, style, pixelScale, opacity);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout, &ink, &logical);

@@ -131,6 +131,13 @@ class Node {
     return *this;
   }
   float TooltipDelay() const { return tooltipDelay_; }
+  // While it is hidden, what it will need drawn is prepared on the frames before it shows (see
+  // Root::PrepareHidden), so that its first frame costs no more than the next.
+  Node& SetKeptReady(bool ready) {
+    keptReady_ = ready;
+    return *this;
+  }
+  bool IsKeptReady() const { return keptReady_; }
 
   const Skin& GetSkin() const { return skin_; }
   Size MinSize() const { return min_; }
@@ -194,6 +201,7 @@ class Node {
   Root* root_ = nullptr;  // set on the top nodes that a root owns
   std::vector<std::unique_ptr<Node>> children_;
   bool visible_ = true, enabled_ = true, hovered_ = false, pressed_ = false, blocks_ = false, snap_ = false;
+  bool keptReady_ = false;
   Size min_{};
   Insets padding_{};
   float maxWidth_ = kUnbounded;

@@ -1,6 +1,7 @@
 #include "engine/ui/root.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -112,6 +113,70 @@ void Root::Draw(Painter& painter) {
   main_->Draw(painter);
   drag_->Draw(painter);
   tooltip_->Draw(painter);
+}
+
+void Root::PrepareHidden(Painter& painter, double budgetSeconds) {
+  // Rested this many frames after finding them all ready: well within the renderer's keeping of
+  // what was not drawn lately, so nothing it made is let go and made again.
+  constexpr int kRestFrames = 60;
+  if (restFrames_ > 0) {
+    --restFrames_;
+    return;
+  }
+  std::vector<Node*> hidden;
+  const auto collect = [&hidden](auto& self, Node& node) -> void {
+    for (auto& child : node.children_) {
+      if (child->keptReady_ && !child->IsShown()) hidden.push_back(child.get());
+      self(self, *child);
+    }
+  };
+  collect(collect, *main_);
+  if (hidden.empty() || !painter.BeginPreparing(budgetSeconds)) return;
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t tried = 0; tried < hidden.size(); ++tried) {
+    PrepareOne(*hidden[prepareNext_ % hidden.size()], painter);
+    // One node a frame, unless it was ready already and there is time for the next.
+    const Painter::Prepared prepared = painter.EndPreparing();
+    if (prepared == Painter::Prepared::Unfinished) return;  // the same one goes on next frame
+    prepareNext_ = (prepareNext_ + 1) % hidden.size();
+    readyInARow_ = prepared == Painter::Prepared::Ready ? readyInARow_ + 1 : 0;
+    if (readyInARow_ >= hidden.size()) {
+      readyInARow_ = 0;
+      restFrames_ = kRestFrames;
+      return;
+    }
+    const double left =
+        budgetSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (prepared == Painter::Prepared::Made || left <= 0 || !painter.BeginPreparing(left)) return;
+  }
+}
+
+void Root::PrepareOne(Node& node, Painter& painter) {
+  // Shown for the length of a layout and a drawing that reaches no pixel, then put back as it was,
+  // laid out again before anything reads it. No handler runs and hover stays where it was.
+  struct Hidden {
+    Node* node;
+    Size measured;
+    Rect bounds;
+  };
+  std::vector<Hidden> hidden;
+  for (Node* at = &node; at; at = at->parent_) {
+    if (!at->visible_) {
+      hidden.push_back({at, at->measured_, at->bounds_});
+      at->visible_ = true;
+    }
+  }
+  const Rect canvas{0, 0, canvas_.w, canvas_.h};
+  main_->Measure(measurer_, canvas_.w);
+  main_->Arrange(measurer_, canvas);
+  node.Draw(painter);
+  for (const Hidden& h : hidden) {
+    h.node->visible_ = false;
+    h.node->measured_ = h.measured;
+    h.node->bounds_ = h.bounds;
+  }
+  main_->Measure(measurer_, canvas_.w);
+  main_->Arrange(measurer_, canvas);
 }
 
 void Root::Update(float seconds) {

@@ -32,6 +32,12 @@ class Root {
   void Layout();  // only does work when something changed
   void Draw(Painter& painter);
   void Update(float seconds);  // tooltips wait a moment before they show
+  // Prepares, within the time given, what the hidden nodes kept ready (Node::SetKeptReady) will
+  // need drawn: each in turn is laid out as if it were shown and drawn to the painter while it
+  // prepares (Painter::BeginPreparing), which makes its pictures and texts and draws nothing.
+  // Called after Draw, on every frame: once all of them were found ready it rests a while, and
+  // only goes round again to keep what it made from being let go as unused.
+  void PrepareHidden(Painter& painter, double budgetSeconds);
 
   // Each returns true when the interface took the event, so the map must not have it.
   bool HandlePointer(const engine::PointerEvent& event);
@@ -78,6 +84,8 @@ class Root {
   void PointerUp(const engine::PointerEvent& event);
   void EndDrag(Vec2 point);
   void ResetPress();
+  // Lays the node out as if it and its hidden ancestors were shown, and draws it to the painter.
+  void PrepareOne(Node& node, Painter& painter);
 
   TextMeasurer& measurer_;
   std::vector<const Node*> keepClear_;
@@ -100,6 +108,9 @@ class Root {
   Node* tooltipOwner_ = nullptr;
   bool tooltipShown_ = false;
   float tooltipWait_ = 0;
+  std::size_t prepareNext_ = 0;  // the kept-ready node prepared next, by its place among them
+  std::size_t readyInARow_ = 0;  // found ready with nothing made, one after the other
+  int restFrames_ = 0;           // before they are gone round again
 };
 
 }  // namespace ui

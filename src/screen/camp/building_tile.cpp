@@ -43,7 +43,7 @@ std::string BuildingPicture(const Location& camp, Building b) {
   return "buildings/" + std::string(kPictures[Index(b)]);
 }
 
-BuildingTile::BuildingTile(Building b, const std::function<void()>& onPress)
+BuildingTile::BuildingTile(Building b, Language language, const std::function<void()>& onPress)
     : ui::Column(2, ui::Cross::Center), building_(b) {
   SetPadding(ui::Insets::All(kPadding));
   SetMinSize({kBuildingTileWidth, 0});
@@ -61,6 +61,9 @@ BuildingTile::BuildingTile(Building b, const std::function<void()>& onPress)
   status_->SetMaxWidth(kTextWidth);
   status_->SetWrap(true);
   bar_ = &Add<kit::Bar>("bar", kGoodBar, ui::Size{kTextWidth - 2 * kit::kGap, 12});
+  const Location newCamp{};
+  picture_->SetPicture(BuildingPicture(newCamp, b));
+  name_->SetText(BuildingTileName(newCamp, b, language));
 }
 
 void BuildingTile::Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group,

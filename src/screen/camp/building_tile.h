@@ -27,7 +27,9 @@ inline constexpr float kBuildingTileWidth = 144;
 
 class BuildingTile : public ui::Column {
  public:
-  BuildingTile(Building b, const std::function<void()>& onPress);
+  // It shows the building as a new camp has it until it is refreshed for a camp, so that the
+  // closed manager is prepared with the pictures and names it most often opens on.
+  BuildingTile(Building b, Language language, const std::function<void()>& onPress);
   void Refresh(const GameManager& game, const Location& camp, const CharacterGroup& group, bool open);
 
   ui::Label& Status() { return *status_; }    // "status"

@@ -95,8 +95,8 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
   buildings_ = &grid;
   for (std::size_t i = 0; i < kBuildingCount; ++i) {
     const auto b = static_cast<Building>(i);
-    tiles_[i] =
-        &grid.Add<BuildingTile>("b" + std::to_string(i), b, [this, b] { OpenEncampmentBuilding(*game_, b); });
+    tiles_[i] = &grid.Add<BuildingTile>("b" + std::to_string(i), b, game.language(),
+                                        [this, b] { OpenEncampmentBuilding(*game_, b); });
   }
 
   storage_ = &left.Add<StorageTab>("storageTab", game);
@@ -108,6 +108,8 @@ CampManagerPanel::CampManagerPanel(GameManager& game, ui::Node& parent)
 }
 
 CampManagerPanel::~CampManagerPanel() { parent_.Remove(*window_); }
+
+void CampManagerPanel::SetShown(bool shown) const { window_->SetVisible(shown); }
 
 void CampManagerPanel::Refresh() const {
   const Location* camp = PanelPlace(*game_);

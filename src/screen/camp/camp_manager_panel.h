@@ -36,6 +36,8 @@ class CampManagerPanel {
   CampManagerPanel(const CampManagerPanel&) = delete;
   CampManagerPanel& operator=(const CampManagerPanel&) = delete;
   void Refresh() const;
+  // Closed, it stands hidden, its window kept ready for the opening.
+  void SetShown(bool shown) const;
 
  private:
   kit::GameRef game_;

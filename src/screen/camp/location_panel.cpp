@@ -133,6 +133,8 @@ LocationPanel::LocationPanel(GameManager& game, ui::Node& parent)
 
 LocationPanel::~LocationPanel() { parent_.Remove(*window_); }
 
+void LocationPanel::SetShown(bool shown) const { window_->SetVisible(shown); }
+
 void LocationPanel::Refresh() const {
   const Location* place = PanelPlace(*game_);
   const CharacterGroup* group = PanelGroup(*game_);

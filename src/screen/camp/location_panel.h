@@ -36,6 +36,8 @@ class LocationPanel {
   LocationPanel(const LocationPanel&) = delete;
   LocationPanel& operator=(const LocationPanel&) = delete;
   void Refresh() const;
+  // Closed, it stands hidden, its window kept ready for the opening.
+  void SetShown(bool shown) const;
 
  private:
   struct Tile {

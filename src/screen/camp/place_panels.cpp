@@ -19,19 +19,32 @@ PlacePanels::PlacePanels(GameManager& game, ui::Node& parent)
 
 PlacePanels::~PlacePanels() = default;
 
+namespace {
+
+// The camp manager and the place panel stand built and hidden while closed, so that what they
+// show is prepared on the frames before they open (their windows are kept ready); each is built
+// afresh once it has been closed, so that every opening starts as the first did.
+template <class Panel>
+void StandReady(std::unique_ptr<Panel>& panel, bool& opened, bool open, GameManager& game, ui::Node& parent) {
+  if (!open && opened) panel.reset();
+  if (!panel) panel = std::make_unique<Panel>(game, parent);
+  opened = open;
+  panel->SetShown(open);
+}
+
+}  // namespace
+
 void PlacePanels::Update() {
   const OpenPanels& open = game_->ui.panels;
-  if (open.camp && !camp_) camp_ = std::make_unique<CampManagerPanel>(*game_, parent_);
-  if (!open.camp) camp_.reset();
-  if (open.location && !location_) location_ = std::make_unique<LocationPanel>(*game_, parent_);
-  if (!open.location) location_.reset();
+  StandReady(camp_, campOpened_, open.camp, *game_, parent_);
+  StandReady(location_, locationOpened_, open.location, *game_, parent_);
   if (open.farmPurchase && !farmPurchase_)
     farmPurchase_ = std::make_unique<FarmPurchasePanel>(*game_, parent_);
   if (!open.farmPurchase) farmPurchase_.reset();
   if (open.farm && !farm_) farm_ = std::make_unique<FarmPanel>(*game_, parent_);
   if (!open.farm) farm_.reset();
-  if (camp_) camp_->Refresh();
-  if (location_) location_->Refresh();
+  if (open.camp) camp_->Refresh();
+  if (open.location) location_->Refresh();
   if (farmPurchase_) farmPurchase_->Refresh();
   if (farm_) farm_->Refresh();
 }

@@ -1,6 +1,7 @@
-// The camp manager, the location panel and the two farm panels on the game screen: each is made
-// when the interface state opens it, refreshed after every frame while open, and taken down when
-// it closes.
+// The camp manager, the location panel and the two farm panels on the game screen: each is
+// refreshed after every frame while the interface state has it open. The farm panels are made
+// when they open and taken down when they close; the camp manager and the location panel stand
+// hidden while closed, and are made afresh after each closing.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,7 @@ class PlacePanels {
   ui::Node& parent_;
   std::unique_ptr<CampManagerPanel> camp_;
   std::unique_ptr<LocationPanel> location_;
+  bool campOpened_ = false, locationOpened_ = false;  // shown since they were built
   std::unique_ptr<FarmPurchasePanel> farmPurchase_;
   std::unique_ptr<FarmPanel> farm_;
 };

@@ -19,6 +19,9 @@ void UiScreen::Draw(engine::Painter& painter) {
   LayOut();
   DrawBehind(painter);
   root_.Draw(painter);
+  // What a closed window will need drawn is made a little each frame, so that it opens at once.
+  constexpr double kPrepareSeconds = 0.002;
+  root_.PrepareHidden(painter, kPrepareSeconds);
 }
 
 bool UiScreen::OnPointer(const engine::PointerEvent& event) {

@@ -75,6 +75,7 @@ Window::Window(std::string_view title, std::function<void()> onClose) : ui::Colu
   SetPadding(ui::Insets::All(kPad));
   SetGridSnap(true);
   SetAnchor(ui::Anchor::Center);
+  SetKeptReady(true);  // a closed window opens without a frame's wait for its pictures
 
   auto& header = Add<TitleBar>("header", *this);
   header_ = &header;

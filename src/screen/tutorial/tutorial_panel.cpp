@@ -92,6 +92,7 @@ void TutorialPanel::Build() {
 void TutorialPanel::AddBox(ui::Node& layer, int box) {
   const BoxWords& words = kBoxes[static_cast<std::size_t>(box - 1)];
   auto& window = layer.Add<kit::Window>("box" + std::to_string(box), "");
+  window.SetKeptReady(false);  // each box shows once, in its turn: nothing waits for it
   window.SetHeaderShown(!words.heading.empty());
   if (!words.heading.empty()) window.SetTitle(texts_.GetLocalizedValue(words.heading));
   auto& body = window.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);

@@ -45,6 +45,7 @@ TutorialTooltips::TutorialTooltips(GameManager& game, const LocalizationManager&
   for (int i = 0; i < kTooltipCount; ++i) {
     const TooltipWords& words = kTooltips[static_cast<std::size_t>(i)];
     auto& box = layer.Add<kit::Window>(words.name, texts.GetLocalizedValue("information"));
+    box.SetKeptReady(false);                                     // a hint shows once: nothing waits for it
     box.SetPadding(ui::Insets::All(kit::kGap + kit::kGap / 2));  // a small box, with a close edge
     auto& body = box.Add<ui::Column>("texts", kit::kGap, ui::Cross::Start);
     for (std::size_t k = 0; k < words.texts.size(); ++k) {

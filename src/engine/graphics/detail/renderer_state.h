@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,16 @@ struct RendererState {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool rasterising = true;
+  // Between BeginPreparing and EndPreparing: pictures and texts are made ready, nothing is drawn.
+  struct Preparing {
+    std::chrono::steady_clock::time_point until{};
+    std::uint64_t madeBefore = 0;  // pictures and texts made before it began
+    bool unfinished = false;
+  };
+  std::optional<Preparing> preparing;
+  std::uint64_t madeAtFrameStart = 0;  // pictures and texts made before this frame
+  // True while preparing when there is still time to make what is missing.
+  bool MayPrepare();
   bool probing = false;
   // Of what the frame shows (see Renderer::FrameDigest); what is drawn into a kept layer or lays
   // one is left out, as its version stands for it.

@@ -35,8 +35,10 @@ class SvgCache {
   // The picture rasterised for at least this many pixels, or, for one too large for the atlas,
   // for as many as the largest side given, `largest`, holds: the GPU scales it up from there. Null
   // for a missing picture, which is logged the first time.
-  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame,
-             int largest = 0);
+  // Sparing, a raster not made yet is made only where it takes room on the atlas pages there are:
+  // one that would start a page or take a texture of its own is left until it is drawn (null).
+  Sprite Get(std::string_view name, float pixelWidth, float pixelHeight, std::uint64_t frame, int largest = 0,
+             bool sparing = false);
   // Lets go of rasters not used since `frame`, and of large ones shown since then only in the
   // place of smaller ones; between frames only, as it may empty the atlas. True when a texture of
   // its own went.
@@ -52,6 +54,8 @@ class SvgCache {
   static int Bucket(float pixels);
   static constexpr int kAtlasSide = 2048, kAtlasLargest = 256, kAtlasPages = 4;
   int AtlasPages() const { return static_cast<int>(pages_.size()); }
+  // Pictures read and rasters made so far.
+  std::uint64_t Made() const { return made_; }
 
  private:
   struct Picture;
@@ -62,6 +66,8 @@ class SvgCache {
   Picture* Load(std::string_view name);
   // Places pixels (straight alpha) on an atlas page; none when every page is full.
   std::optional<Sprite> Place(const std::vector<std::uint32_t>& pixels, int w, int h);
+  // Whether Place would find room for a raster this size without a new page.
+  bool FitsOnPages(int w, int h) const;
   void ClearAtlas();
 
   SDL_Renderer* renderer_;
@@ -69,6 +75,7 @@ class SvgCache {
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
   std::vector<Page> pages_;
   bool atlasFull_ = false;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace engine::detail

@@ -42,6 +42,8 @@ class TextCache {
   void Clear();
   std::size_t DrawnCount() const { return entries_.size(); }
   std::size_t MeasuredCount() const { return measures_.size(); }
+  // Texts rasterised so far.
+  std::uint64_t Made() const { return made_; }
 
  private:
   PangoLayout* Layout(const std::vector<TextRun>& runs, const TextStyle& style, float pixelScale,
@@ -55,6 +57,7 @@ class TextCache {
   PangoContext* context_;
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, TextExtent> measures_;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace engine::detail
