@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/group_kinds.h"
 #include "rules/events/quests.h"
 #include "rules/locations/jobs.h"
+#include "rules/survivors/cars.h"
 #include "rules/turns/question.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
@@ -94,6 +101,81 @@ TEST(GameControls, ZAndTheSplitButtonSwitchTheSplitModeAndEOpensTheInventory) {
   EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
   at.game.Press("hud/hudButtons/groupButtons/inventory");
   EXPECT_TRUE(at.World().ui.panels.groupInventory);
+}
+
+// Z as the player meets it: over the inventory, twice over the map, over an open split panel, in a
+// name being typed, and with no point left.
+TEST(GameControls, TheZKeyMarksTheNeighboursTakesThemBackAndComesBackOverAnOpenPanel) {
+  NewGame at;
+  CharacterGroup& first = at.First();
+  first.actionPoints = 2;
+  CharacterGroup& other = at.Add(Faction::Survivor, at.FreeNeighbour(first.currentPositionCell), 2);
+  const engine::HexPoint hordeAt = at.FreeNeighbour(first.currentPositionCell, other.currentPositionCell);
+  CharacterGroup& horde = at.Add(Faction::Zombie, hordeAt, 0);
+  horde.listOfCharacters = {CharacterStats::Zombie(0), CharacterStats::Zombie(0)};
+  const auto marked = [&](engine::HexPoint p) {
+    const auto& points = at.World().world.possiblePointsToUse;
+    return std::find(points.begin(), points.end(), p) != points.end();
+  };
+  at.game.PressKey("E");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.World().ui.panels.groupInventory);
+
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().ui.panels.groupInventory);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::SplitJoin);
+  EXPECT_TRUE(marked(other.currentPositionCell));
+  EXPECT_FALSE(marked(hordeAt)) << "a horde's cell is no place to split to";
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  EXPECT_FALSE(marked(other.currentPositionCell));
+
+  at.game.PressKey("Z");
+  at.game.PressCell(other.currentPositionCell);
+  at.game.Frames(2);
+  const std::string panel = "splitJoinLayer/splitJoin";
+  ASSERT_TRUE(at.game.Get(panel).IsShown());
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.game.Press(panel + "/sides/selected/portraits/portrait0");
+  at.game.Frames(1);
+  const std::size_t moved = at.World().splitJoin.destinyListOfChars.size();
+  at.game.Press("hud/group/cards/card1");  // the cards open no character card under the panel
+  at.game.Frames(1);
+  EXPECT_FALSE(at.World().ui.panels.characterCard);
+  // Over the open panel Z marks the cells again and leaves the panel and its moves as they were;
+  // once more, it ends the mode and closes the panel with nothing written back.
+  at.game.PressKey("Z");
+  at.game.Frames(2);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::SplitJoin);
+  EXPECT_TRUE(marked(other.currentPositionCell));
+  EXPECT_TRUE(at.game.Get(panel).IsShown());
+  EXPECT_EQ(at.World().splitJoin.destinyListOfChars.size(), moved);
+  at.game.PressKey("Z");
+  at.game.Frames(2);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  EXPECT_FALSE(at.game.Get(panel).IsShown());
+  EXPECT_EQ(other.listOfCharacters.size(), 2u);
+
+  // A Z typed into the card's name field is a letter of the name.
+  at.game.Press("hud/group/cards/card0");
+  at.game.Press("side/card/info/name");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.World().ui.isNameEditing);
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  at.game.PressKey("Return");
+  at.game.Frames(1);
+
+  first.actionPoints = 0;
+  at.game.Frames(1);
+  at.game.PressKey("Z");
+  at.game.Frames(1);
+  EXPECT_EQ(at.World().ui.mapMode, MapMode::None);
+  ASSERT_FALSE(at.World().console.parts.empty());
+  EXPECT_NE(at.World().console.parts.back().find("Not enough action points"), std::string::npos);
 }
 
 TEST(GameControls, QTakesTheActionOfTheGroupsCell) {
@@ -184,6 +266,171 @@ TEST(GameControls, TheCampMenuStoresItemsAndMovesTheGroupIn) {
   EXPECT_EQ(inCamp.actionPoints, 0);
   EXPECT_EQ(inCamp.itemsInInventory.back().itemID, ItemId::Handgun);
   EXPECT_EQ(at.World().world.Group(gone), nullptr);
+}
+
+// The press on the camp asks only a group on foot with a point left, and offers Move and Join only
+// while the camp's group is on foot; the menu reads in the game's language.
+TEST(GameControls, TheCampMenuOpensOnlyForAGroupOnFootWithAPointAndInItsLanguage) {
+  struct Case {
+    const char* language;
+    const char *title, *joinSplit, *moveAndJoin, *store, *select, *cancel, *noPoints;
+  };
+  for (const Case& c :
+       {Case{"en", "Action to take", "Join / Split Group", "Move and Join", "Store at the \nEncampment",
+             "Select Group", "Cancel", "Not enough action points"},
+        Case{"es", "Acción a realizar", "Unir / Dividir Grupo", "Mover y Unir", "Almacenar en el Campamento",
+             "Seleccionar Grupo", "Cancelar", "No hay suficientes Puntos de Acción"},
+        Case{"pt", "Ação a tomar", "Juntar / Dividir Grupo", "Mover e Juntar", "Armazenar no Acampamento",
+             "Selecionar Grupo", "Cancelar", "Pontos de Ação insuficientes"}}) {
+    SCOPED_TRACE(c.language);
+    NewGame at({.systemLanguage = c.language});
+    CharacterGroup& inCamp = at.First();
+    Location& camp = SetEncampment(at.World(), inCamp.currentPositionCell);
+    CharacterGroup& visitor = at.Add(Faction::Survivor, at.FreeNeighbour(inCamp.currentPositionCell), 2);
+    const auto addCarUnder = [&](CharacterGroup& group) {
+      CarScript& car = at.World().world.listOfUsableCars.emplace_back();
+      car.SetCarNumber(1, false, at.World().random);
+      car.myHexPoint = group.currentPositionCell;
+      car.maxCarryCapacity = 8;
+      car.condition = 60;
+    };
+    const auto pressCamp = [&] {
+      at.game.PressCell(camp.myHexPoint);
+      at.game.Frames(2);
+      return at.game.Get("campActionMenu").IsShown();
+    };
+    at.World().ui.selectedGroup = visitor.Handle();
+    visitor.actionPoints = 0;
+    at.game.Frames(2);
+    EXPECT_FALSE(pressCamp()) << "no point left";
+    EXPECT_NE(at.World().console.parts.back().find(c.noPoints), std::string::npos);
+    // The press then goes on as any press on a group: it selects the camp's group.
+    EXPECT_TRUE(at.World().ui.IsSelected(inCamp.Handle()));
+
+    at.World().ui.selectedGroup = visitor.Handle();
+    visitor.actionPoints = 3;
+    at.game.Frames(1);
+    ASSERT_TRUE(pressCamp());
+    EXPECT_EQ(at.game.LabelText("campActionMenu/header/title"), c.title);
+    const std::string buttons = "campActionMenu/buttons/";
+    EXPECT_EQ(at.game.LabelText(buttons + "joinSplit/label"), c.joinSplit);
+    EXPECT_EQ(at.game.LabelText(buttons + "moveAndJoin/label"), c.moveAndJoin);
+    EXPECT_EQ(at.game.LabelText(buttons + "store/label"), c.store);
+    EXPECT_EQ(at.game.LabelText(buttons + "selectGroup/label"), c.select);
+    EXPECT_EQ(at.game.LabelText("campActionMenu/cancel/label"), c.cancel);
+    // While the menu asks, the map takes no order.
+    const engine::HexPoint at0 = visitor.currentPositionCell;
+    at.game.PressCell(at.FreeNeighbour(at0, inCamp.currentPositionCell));
+    at.game.Seconds(1);
+    EXPECT_EQ(visitor.currentPositionCell, at0);
+    EXPECT_TRUE(at.game.Get("campActionMenu").IsShown());
+    at.game.Press("campActionMenu/cancel");
+    at.game.Frames(1);
+    EXPECT_FALSE(at.game.Get("campActionMenu").IsShown());
+    EXPECT_EQ(visitor.actionPoints, 3);
+    EXPECT_TRUE(at.World().ui.IsSelected(visitor.Handle()));
+
+    // The camp's group in a car: the menu still opens, and Move and Join takes no press.
+    addCarUnder(inCamp);
+    SetDrivingThisCar(at.World(), inCamp, 0, true);
+    at.game.Frames(2);
+    ASSERT_TRUE(pressCamp());
+    EXPECT_FALSE(at.game.Get(buttons + "moveAndJoin").IsEnabled());
+    at.game.Press(buttons + "moveAndJoin");
+    at.game.Frames(1);
+    EXPECT_TRUE(at.game.Get("campActionMenu").IsShown());
+    EXPECT_EQ(at.World().world.Group(visitor.Handle()), &visitor) << "nobody moved in";
+    at.game.Press(buttons + "joinSplit");
+    at.game.Frames(2);
+    EXPECT_FALSE(at.game.Get("campActionMenu").IsShown());
+    ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+    EXPECT_EQ(at.World().splitJoin.destinyListOfChars.size(), inCamp.listOfCharacters.size());
+    at.game.Press("splitJoinLayer/splitJoin/header/close");
+    at.game.Frames(2);
+    EXPECT_EQ(visitor.listOfCharacters.size(), 2u);
+
+    // The visitor in a car of its own gets no menu.
+    addCarUnder(visitor);
+    at.game.Frames(2);
+    at.game.Press("hud/group/actions/enterCar");
+    ASSERT_TRUE(visitor.isInsideCar);
+    visitor.actionPoints = 3;
+    at.game.Frames(1);
+    EXPECT_FALSE(pressCamp()) << "from a car";
+  }
+}
+
+// The store panel as a player uses it: closing it undoes every move; building resources already in
+// the storage become stock; a gun taken lands where it stands on the group's side; what the group
+// cannot carry stays in the camp.
+TEST(GameControls, TheStorePanelKeepsTheCampsItemsAndTurnsItsResourcesIntoStock) {
+  NewGame at;
+  CharacterGroup& inCamp = at.First();
+  Location& camp = SetEncampment(at.World(), inCamp.currentPositionCell);
+  CharacterGroup& visitor = at.Add(Faction::Survivor, at.FreeNeighbour(inCamp.currentPositionCell), 1);
+  visitor.listOfCharacters[0].baseStrength = 1;  // carries 4
+  visitor.itemsInInventory = {Item(ItemId::Knife), Item(ItemId::Axe)};
+  camp.itemsInInventory = {Item(ItemId::Wood), Item(ItemId::Handgun), Item(ItemId::Toaster),
+                           Item(ItemId::Toaster), Item(ItemId::Toaster)};
+  at.World().ui.selectedGroup = visitor.Handle();
+  at.game.Frames(2);
+  const auto open = [&] {
+    visitor.actionPoints = 2;
+    at.game.Frames(1);
+    at.game.PressCell(camp.myHexPoint);
+    at.game.Frames(2);
+    at.game.Press("campActionMenu/buttons/store");
+    at.game.Frames(1);
+    return at.game.Get("storeAtCamp").IsShown();
+  };
+  const std::string group = "storeAtCamp/sides/group/", storage = "storeAtCamp/sides/storage/";
+
+  ASSERT_TRUE(open());
+  EXPECT_EQ(at.game.LabelText(group + "counter"), "2/4");
+  EXPECT_FALSE(at.game.Get("storeAtCamp/accept").IsShown());
+  at.game.Press(group + "items/item0");
+  at.game.Press(storage + "items/item0");
+  at.game.Frames(1);
+  EXPECT_TRUE(at.game.Get("storeAtCamp/accept").IsShown());
+  at.game.Press("storeAtCamp/header/close");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
+  EXPECT_EQ(visitor.itemsInInventory.size(), 2u);
+  EXPECT_EQ(camp.itemsInInventory.size(), 5u);
+  EXPECT_EQ(visitor.actionPoints, 2) << "closing costs nothing";
+
+  ASSERT_TRUE(open());
+  const int wood = camp.stored.amount[0];
+  at.game.Press(storage + "items/item1");  // the handgun, after the knife and the axe
+  for (int i = 0; i < 3; ++i) at.game.Press(storage + "items/item1");  // the toasters, past the limit
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText(group + "counter"), "6/4");
+  // The two the group cannot carry show faded, and say where they stay.
+  const auto faded = [&](int i) {
+    return at.game.GetAs<ui::Image>(group + "items/item" + std::to_string(i) + "/picture").Style().tint.a <
+           0.5f;
+  };
+  EXPECT_FALSE(faded(3));
+  EXPECT_TRUE(faded(4));
+  EXPECT_TRUE(faded(5));
+  at.game.Hover(group + "items/item5");
+  at.game.Frames(2);
+  ui::Root& root = at.game.Screen().Interface();
+  ASSERT_FALSE(root.TooltipLayer().Children().empty());
+  const auto* stays = root.TooltipLayer().Children().front()->FindAs<ui::Label>("stays");
+  ASSERT_NE(stays, nullptr);
+  EXPECT_EQ(stays->Text(), "Too much to carry: it stays in the storage");
+  at.game.Press("storeAtCamp/accept");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get("storeAtCamp").IsShown());
+  ASSERT_EQ(visitor.itemsInInventory.size(), 4u);
+  EXPECT_EQ(visitor.itemsInInventory[2].itemID, ItemId::Handgun);
+  EXPECT_EQ(visitor.itemsInInventory[3].itemID, ItemId::Toaster);
+  EXPECT_EQ(camp.stored.amount[0], wood + 1) << "the wood in the storage is stock now";
+  ASSERT_EQ(camp.itemsInInventory.size(), 2u);
+  EXPECT_EQ(camp.itemsInInventory[0].itemID, ItemId::Toaster);
+  EXPECT_EQ(camp.itemsInInventory[1].itemID, ItemId::Toaster);
+  EXPECT_EQ(visitor.actionPoints, 0);
 }
 
 TEST(GameControls, AHordeOrAGangOnViewShowsWhatIsKnownAndNoActions) {
@@ -318,6 +565,131 @@ TEST(GameControls, TheSplitPanelStaysPutAsPortraitsMoveAcross) {
           << window.width << ": the console stays readable";
     }
   }
+}
+
+// A portrait dragged onto the other side's box moves across under the pointer; onto its own box, or a dead
+// member's, nothing moves, though a click moves the dead across. The empty side is a box as tall as the
+// other.
+TEST(GameControls, APortraitDraggedOntoTheOtherSideMovesAcrossAndADeadOneOnlyByAClick) {
+  NewGame at({.window = {1280, 720}});
+  CharacterGroup& first = at.First();
+  first.actionPoints = 2;
+  first.listOfCharacters.resize(3);
+  first.listOfCharacters[2].currentHealth = 0;
+  const engine::HexPoint empty = at.FreeNeighbour(first.currentPositionCell);
+  at.game.Frames(1);
+  at.game.PressKey("Z");
+  at.game.PressCell(empty);
+  at.game.Frames(2);
+  const std::string panel = "splitJoinLayer/splitJoin/sides/";
+  ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  EXPECT_EQ(at.game.Get(panel + "destiny").Bounds().h, at.game.Get(panel + "selected").Bounds().h);
+  const auto& l = at.World().splitJoin;
+
+  at.game.Drag(panel + "selected/portraits/portrait0", panel + "selected");
+  at.game.Frames(1);
+  EXPECT_EQ(l.currentListOfSelectedChars.size(), 3u) << "dropped on its own side";
+  at.game.Drag(panel + "selected/portraits/portrait2", panel + "destiny");
+  at.game.Frames(1);
+  EXPECT_EQ(l.destinyListOfChars.size(), 0u) << "the dead are not dragged";
+  // Halfway, the portrait follows the pointer; dropped, it is gone from under it.
+  const engine::Vec2 from = at.game.Get(panel + "selected/portraits/portrait0").Bounds().Center();
+  const engine::Vec2 to = at.game.Get(panel + "destiny").Bounds().Center();
+  const auto send = [&](engine::PointerEvent::Kind kind, engine::Vec2 where) {
+    at.game.App().SendPointer({.kind = kind, .position = where});
+    at.game.Step();
+  };
+  send(engine::PointerEvent::Kind::Move, from);
+  send(engine::PointerEvent::Kind::Down, from);
+  for (int i = 1; i <= 8; ++i) send(engine::PointerEvent::Kind::Move, from + (to - from) * (i / 8.0f));
+  ui::Root& root = at.game.Screen().Interface();
+  ASSERT_EQ(root.DragLayer().Children().size(), 1u);
+  const engine::Rect ghost = root.DragLayer().Children().front()->Bounds();
+  EXPECT_LT(std::abs(ghost.Center().x - to.x), 2 + ghost.w / 2);
+  EXPECT_LT(std::abs(ghost.Center().y - to.y), 2 + ghost.h / 2);
+  send(engine::PointerEvent::Kind::Up, to);
+  at.game.Frames(1);
+  EXPECT_TRUE(root.DragLayer().Children().empty());
+  ASSERT_EQ(l.destinyListOfChars.size(), 1u);
+  EXPECT_TRUE(at.game.Get("splitJoinLayer/splitJoin/accept").IsShown());
+  at.game.Press(panel + "selected/portraits/portrait1");  // the dead member, second now
+  at.game.Frames(1);
+  EXPECT_EQ(l.destinyListOfChars.size(), 2u);
+  EXPECT_FALSE(l.destinyListOfChars.back().IsAlive());
+  at.game.Drag(panel + "destiny/portraits/portrait0", panel + "selected");
+  at.game.Frames(1);
+  EXPECT_EQ(l.currentListOfSelectedChars.size(), 2u);
+  EXPECT_EQ(l.destinyListOfChars.size(), 1u);
+}
+
+// The items tab marks what the new group cannot carry, and accept asks first: No goes back to the
+// panel, Yes drops the marked items. A car full to its seats takes nobody more.
+TEST(GameControls, TheSplitPanelMarksWhatCannotBeCarriedAsksFirstAndKeepsACarsSeats) {
+  NewGame at({.window = {1280, 720}});
+  CharacterGroup& first = at.First();
+  first.actionPoints = 2;
+  first.listOfCharacters.resize(3);
+  first.listOfCharacters[0].baseStrength = 1;  // carries 4
+  first.listOfCharacters[0].RefreshStats();
+  first.itemsInInventory.assign(6, Item(ItemId::Knife));
+  const engine::HexPoint empty = at.FreeNeighbour(first.currentPositionCell);
+  at.game.Frames(1);
+  at.game.PressKey("Z");
+  at.game.PressCell(empty);
+  at.game.Frames(2);
+  const std::string window = "splitJoinLayer/splitJoin/", sides = window + "sides/";
+  ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  at.game.Press(sides + "selected/portraits/portrait0");
+  at.game.Press(window + "tabs/items");
+  at.game.Frames(1);
+  for (int i = 0; i < 5; ++i) at.game.Press(sides + "selected/items/item0");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText(sides + "destiny/counter"), "5/4");
+  EXPECT_FALSE(at.game.Get(sides + "destiny/items/item3/removed").IsShown());
+  EXPECT_TRUE(at.game.Get(sides + "destiny/items/item4/removed").IsShown());
+
+  at.game.Press(window + "accept");
+  at.game.Frames(1);
+  ASSERT_TRUE(at.game.Get(window + "confirmation").IsShown());
+  at.game.Press(window + "confirmation/answers/no");
+  at.game.Frames(1);
+  EXPECT_FALSE(at.game.Get(window + "confirmation").IsShown());
+  EXPECT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  EXPECT_EQ(first.listOfCharacters.size(), 3u) << "nothing written yet";
+  at.game.Press(window + "accept");
+  at.game.Press(window + "confirmation/answers/yes");
+  at.game.Frames(2);
+  EXPECT_FALSE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  CharacterGroup* made = ReturnCharacterGroupIn(at.World().world, empty);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->listOfCharacters.size(), 1u);
+  EXPECT_EQ(made->itemsInInventory.size(), 4u);
+  EXPECT_EQ(first.itemsInInventory.size(), 1u);
+  EXPECT_EQ(first.actionPoints, 0);
+
+  // Next turn the two of the first group join the new group, which sits in a car with one seat free.
+  CarScript& car = at.World().world.listOfUsableCars.emplace_back();
+  car.SetCarNumber(1, false, at.World().random);
+  car.myHexPoint = empty;
+  car.condition = 60;
+  const auto seats = static_cast<std::size_t>(car.Model().seats);
+  while (made->listOfCharacters.size() + 1 < seats) made->listOfCharacters.push_back(test::Member(20));
+  SetDrivingThisCar(at.World(), *made, static_cast<int>(at.World().world.listOfUsableCars.size()) - 1, true);
+  first.actionPoints = 2;
+  at.game.Frames(2);
+  at.game.PressKey("Z");
+  at.game.PressCell(empty);
+  at.game.Frames(2);
+  ASSERT_TRUE(at.game.Get("splitJoinLayer/splitJoin").IsShown());
+  at.game.Press(window + "tabs/members");
+  EXPECT_EQ(at.game.LabelText(sides + "destiny/seats"), fmt::format("{}/{}", seats - 1, seats));
+  EXPECT_TRUE(at.game.Get(sides + "destiny/carIcon").IsShown());
+  EXPECT_FALSE(at.game.Get(sides + "selected/carIcon").IsShown()) << "a group on foot";
+  at.game.Press(sides + "selected/portraits/portrait0");
+  at.game.Press(sides + "selected/portraits/portrait0");
+  at.game.Frames(1);
+  EXPECT_EQ(at.game.LabelText(sides + "destiny/seats"), fmt::format("{}/{}", seats, seats));
+  EXPECT_EQ(at.World().splitJoin.currentListOfSelectedChars.size(), 1u) << "the car was full";
 }
 
 // The marker that stands in for the pointer over the map is as large on the screen at every

@@ -398,6 +398,13 @@ TEST(GameScreenPanels, TheQuestionReadsItsTypeInTheGamesLanguageAndHoldsTheTurn)
        "Are you sure you want to pack up the encampment? Items and resources in the storage will be lost."},
       {"es", kQuestionThrowWhileCuttingWood, woodEs},
       {"es", kQuestionWalkWhileCuttingWood, woodEs},
+      {"es", kQuestionFoundCamp, "¿Estás seguro de que quieres construir un campamento en esta ubicación?"},
+      {"es", kQuestionPackUp,
+       "¿Estás seguro de que quieres empacar el campamento? Los artículos e recursos en el almacenamiento se "
+       "perderán."},
+      {"pt", kQuestionFoundCamp, "Tem certeza de que deseja construir um acampamento nesse local?"},
+      {"pt", kQuestionPackUp,
+       "Tem certeza de que quer empacotar o acampamento? Itens e recursos no Armazenamento serão perdidos."},
       {"es", kQuestionThrowWhileExploring,
        "Esta acción sacará a cualquier personaje del modo exploración, ¿estás seguro ?"},
       {"pt", kQuestionCutWood, "Esta ação custa 1 ponto de ação. Tem certeza?"},

@@ -74,6 +74,32 @@ TEST(GroupRedraw, TheNextGroupKeyShowsThatGroupsThrowablesAndWhereItIsGoing) {
   EXPECT_FALSE(g.world.Cell(goal)->isTargetPosition);
 }
 
+// Chosen by a press on its cell, a group is drawn as by the next-group key.
+TEST(GroupRedraw, AGroupChosenOnTheMapShowsItsThrowablesAndWhereItIsGoing) {
+  NewGame at;
+  GameManager& g = at.World();
+  CharacterGroup& first = at.Group();
+  first.itemsInInventory = {Item(ItemId::CocktailMolotov)};
+  CharacterGroup& second = test::AddGroup(g, Faction::Survivor, FreeNeighbour(g, first));
+  second.isControllable = true;
+  second.listOfCharacters = {test::Member(3)};
+  second.itemsInInventory = {Item(ItemId::Grenade), Item(ItemId::Grenade)};
+  const engine::HexPoint goal = FreeNeighbour(g, second);
+  second.hasPointToGo = true;
+  second.currentPositionToGo = goal;
+  at.Select(second);
+  ASSERT_TRUE(g.ui.IsSelected(second.Handle()));
+  EXPECT_EQ(at.game.LabelText("hud/group/throwables/count"), "2");
+  EXPECT_EQ(g.ui.currentThrowableSelected, Throwable::Grenade);
+  EXPECT_TRUE(g.world.Cell(goal)->isTargetPosition);
+  at.game.Seconds(0.5);  // not a double press
+  at.Select(first);
+  ASSERT_TRUE(g.ui.IsSelected(first.Handle()));
+  EXPECT_EQ(at.game.LabelText("hud/group/throwables/count"), "1");
+  EXPECT_EQ(g.ui.currentThrowableSelected, Throwable::Molotov);
+  EXPECT_FALSE(g.world.Cell(goal)->isTargetPosition);
+}
+
 TEST(GroupRedraw, EnteringACarWithTheLastPointPassesTheTurnByItself) {
   NewGame at;
   GameManager& g = at.World();

@@ -6,6 +6,7 @@
 #include "model/game_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/turns/turn_counter.h"
+#include "rules/world/map_queries.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
@@ -225,4 +226,71 @@ TEST(GameIntro, ANewGameOpensBehindTheCurtainInTheChosenLanguage) {
   EXPECT_EQ(game.LabelText("hud/turn/nextTurn/detail"), "Turno: 1");
   EXPECT_EQ(game.LabelText("hud/turn/day/label"), "Día 0");
   EXPECT_TRUE(game.RunUntil([&] { return !screen.Game().ui.isIntroCurtainShown; }, 20));
+}
+
+// The forced camp chosen in the setup: the countdown over the map from the first turn, in the
+// game's language, down to 1 on turn 10 (a game continued after the program ended reads its own
+// turn's figure); on turn 11 the camp stands where the tents are, unless
+// the group stands in a forest, where the countdown keeps its figure until the next turn allows.
+TEST(HudPlay, TheForcedCampCountsDownFromTheFirstTurnAndStandsOnTheEleventh) {
+  struct Case {
+    const char* language;
+    const char* first;
+  };
+  for (const Case& c : {Case{"en", "The encampment will be built in: 10 Turns"},
+                        Case{"es", "El campamento se construirá en: 10 Turnos"},
+                        Case{"pt", "O acampamento será construído em: 10 Turnos"}}) {
+    SCOPED_TRACE(c.language);
+    Driver game({.systemLanguage = c.language});
+    ASSERT_TRUE(game.RunUntilScreen("menu", 15));
+    game.Seconds(1.1);
+    game.Press("main/newGame");
+    game.Press("setup/difficulty/gameOptions/forceCamp/value");
+    game.Press("setup/difficulty/buttons/next");
+    game.Press("setup/survivors/buttons/start");
+    ASSERT_TRUE(game.RunUntilScreen("gameplay", 3));
+    game.Seconds(1);
+    game.Press("tutorial/box1/buttons/skip");
+    GameManager* at = &dynamic_cast<GameScreen&>(game.Screen()).Game();
+    ASSERT_TRUE(at->settings.forcePlayerSetEncampment);
+    ASSERT_TRUE(game.RunUntil([&] { return !at->ui.isIntroCurtainShown; }, 20));
+    ASSERT_TRUE(game.Get("hud/turn/campCountdown").IsShown());
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), c.first);
+    if (std::string_view(c.language) != "en") continue;
+
+    const auto endTurn = [&] {
+      const int turn = at->world.turnCounter;
+      game.Press("hud/turn/nextTurn");
+      return game.RunUntil(
+          [&] { return at->world.turnCounter == turn + 1 && game.Get("hud/turn/nextTurn").IsShown(); }, 60);
+    };
+    while (at->world.turnCounter < 5) ASSERT_TRUE(endTurn()) << "turn " << at->world.turnCounter;
+    // Continued after the program ended, the countdown comes back with the saved turn.
+    game.RestartAfterAKill();
+    ASSERT_TRUE(game.RunUntilScreen("menu", 15));
+    game.Seconds(1.1);
+    game.Press("main/continue");
+    ASSERT_TRUE(game.RunUntilScreen("gameplay", 5));
+    game.Frames(2);
+    game.PressKey("Space");  // past the intro
+    game.Frames(2);
+    at = &dynamic_cast<GameScreen&>(game.Screen()).Game();
+    ASSERT_EQ(at->world.turnCounter, 5);
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 6 Turns");
+    while (at->world.turnCounter < 10) ASSERT_TRUE(endTurn()) << "turn " << at->world.turnCounter;
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 1 Turns");
+    CharacterGroup& group = test::FirstPlayerGroup(*at);
+    WalkableNodeCell& cell = *at->world.Cell(group.currentPositionCell);
+    ASSERT_FALSE(cell.isLocation || cell.isTempLocation || cell.isMountain);
+    cell.isForest = true;
+    ASSERT_TRUE(endTurn());
+    EXPECT_FALSE(HasPlayerEncampment(at->world)) << "no camp in a forest";
+    EXPECT_TRUE(game.Get("hud/turn/campCountdown").IsShown());
+    EXPECT_EQ(game.LabelText("hud/turn/campCountdown"), "The encampment will be built in: 1 Turns");
+    cell.isForest = false;
+    ASSERT_TRUE(endTurn());
+    EXPECT_TRUE(HasPlayerEncampment(at->world));
+    EXPECT_TRUE(IsPointPlayerEncampment(at->world, group.currentPositionCell));
+    EXPECT_FALSE(game.Get("hud/turn/campCountdown").IsShown());
+  }
 }

@@ -318,7 +318,8 @@ TEST(SplitItemSlot, HoverTellsOfTheTransferAndOfADeadMembersSlotsAndAnyClickMove
             "Knife|[Melee Attack]|DMG  " + std::to_string(CatalogueEntry(ItemId::Knife).attack.min) + "-" +
                 std::to_string(CatalogueEntry(ItemId::Knife).attack.max) + "|to transfer|");
   EXPECT_EQ(hover("row/split3"), "Wood|[Resource]|to transfer|Item will be removed!|");
-  EXPECT_EQ(hover("row/store3"), "Wood|[Resource]|to transfer|");
+  // Storing loses nothing: what the group cannot carry is told to stay in the storage.
+  EXPECT_EQ(hover("row/store3"), "Wood|[Resource]|to transfer|Too much to carry: it stays in the storage|");
   EXPECT_EQ(hover("row/split4"), "");
   EXPECT_FALSE(store.IsMarkedRemoved());
 

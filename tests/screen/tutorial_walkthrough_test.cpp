@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/hex/hex_grid.h"
 #include "model/game_manager.h"
@@ -16,6 +20,8 @@
 #include "support/driver.h"
 #include "support/map_world.h"
 #include "support/new_game.h"
+#include "texts/language/localization.h"
+#include "texts/tutorial/tutorial_texts.h"
 
 using driver::Driver;
 using driver::DriverError;
@@ -66,15 +72,88 @@ struct NewGame {
 constexpr std::string_view kInventoryButton = "hud/hudButtons/groupButtons/inventory";
 constexpr std::string_view kSplitButton = "hud/hudButtons/groupButtons/splitJoin";
 
-// The player does only what each box asks, through the widgets, the keys and the map: once with
-// a mouse and the keyboard, once with a finger alone.
-class TutorialWalkthrough : public ::testing::TestWithParam<bool> {};
+// What each box says: its heading, its texts and its button, by the keys of the game's texts.
+struct BoxKeys {
+  std::string_view heading;
+  std::vector<std::string_view> texts;
+  std::string_view button;
+};
+const std::array<BoxKeys, 16> kBoxKeys{{
+    {"", {"tutorial1"}, "continue"},
+    {"tutorial2intro", {"tutorial2desc1", "tutorial2desc2"}, "continue"},
+    {"tutorial3intro", {"tutorial3desc"}, ""},
+    {"tutorial4intro", {"tutorial4desc1", "tutorial4desc2", "tutorial4desc3", "tutorial4desc4"}, "continue"},
+    {"", {"tutorial5desc1", "tutorial5desc2", "tutorial4desc4"}, "continue"},
+    {"", {"tutorial6desc1"}, ""},
+    {"", {"tutorial7desc1"}, "continue"},
+    {"", {"tutorial8desc1"}, ""},
+    {"", {"tutorial9desc1"}, "continue"},
+    {"", {"tutorial10desc1"}, ""},
+    {"", {"tutorial11desc1"}, ""},
+    {"", {"tutorial12desc1"}, ""},
+    {"", {"tutorial13desc1"}, ""},
+    {"tutorial14intro", {"tutorial14desc1", "tutorial14desc2"}, ""},
+    {"", {"tutorial15desc1"}, "continue"},
+    {"", {"tutorial16desc1"}, "tutorial16end"},
+}};
+
+struct Play {
+  bool touch;
+  const char* language;
+};
+
+// The player does only what each box asks, through the widgets, the keys and the map: with a
+// mouse and the keyboard and with a finger alone, and in each language, where every box, the skip
+// button and the basics read in it.
+class TutorialWalkthrough : public ::testing::TestWithParam<Play> {
+ protected:
+  // The box shown is this one, and it reads in the game's language.
+  bool Shows(NewGame& at, int box) {
+    if (at.Box() != box) {
+      ADD_FAILURE() << "box " << at.Box() << " where " << box << " was expected";
+      return false;
+    }
+    const BoxKeys& keys = kBoxKeys[static_cast<std::size_t>(box - 1)];
+    const std::string path = "tutorial/box" + std::to_string(box);
+    if (!keys.heading.empty()) {
+      EXPECT_EQ(at.game.LabelText(path + "/header/title"), Say(keys.heading)) << box;
+    }
+    for (std::size_t i = 0; i < keys.texts.size(); ++i)
+      EXPECT_EQ(at.game.LabelText(path + "/texts/text" + std::to_string(i)), Say(keys.texts[i])) << box;
+    if (!keys.button.empty()) {
+      EXPECT_EQ(at.game.LabelText(path + "/buttons/continue/label"), Say(keys.button)) << box;
+    }
+    if (at.game.Get("tutorial/skip").IsShown()) {
+      EXPECT_EQ(at.game.LabelText("tutorial/skip/label"), Say("skipTutorial"));
+    }
+    const Language language = at.World().language();
+    for (int entry = 1; entry <= 6; ++entry) {
+      const std::string name = "tutorial/basics/entry" + std::to_string(entry);
+      if (!at.game.Get(name).IsShown()) continue;
+      EXPECT_NE(
+          at.game.LabelText(name).find(kTutorialBasics[static_cast<std::size_t>(entry - 1)].In(language)),
+          std::string::npos)
+          << name;
+    }
+    return true;
+  }
+  std::string Say(std::string_view key) {
+    if (!texts_) {
+      texts_.emplace(std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text");
+      texts_->LoadLocalizedText(std::string("localizedText_") + GetParam().language);
+    }
+    return texts_->GetLocalizedValue(key);
+  }
+
+ private:
+  std::optional<LocalizationManager> texts_;
+};
 
 TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEachSays) {
-  const bool touch = GetParam();
-  NewGame at({.touch = touch});
+  const bool touch = GetParam().touch;
+  NewGame at({.systemLanguage = GetParam().language, .touch = touch});
   GameManager& world = at.World();
-  ASSERT_EQ(at.Box(), 1);
+  ASSERT_TRUE(Shows(at, 1));
   EXPECT_FALSE(at.game.Get("hud/turn/nextTurn").IsShown());
   ASSERT_TRUE(at.game.Get("console/minimize").IsShown());
   EXPECT_THROW(at.game.Press("console/minimize"), DriverError) << "the cover takes the press";
@@ -83,15 +162,15 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   EXPECT_FALSE(world.ui.IsSelected(at.Group().Handle()));
   at.Continue(1);
 
-  ASSERT_EQ(at.Box(), 2);
+  ASSERT_TRUE(Shows(at, 2));
   EXPECT_TRUE(at.game.Get("tutorial/skip").IsShown());
   at.Continue(2);
   EXPECT_TRUE(at.game.Get("tutorial/basics/entry1").IsShown());
 
-  ASSERT_EQ(at.Box(), 3);
+  ASSERT_TRUE(Shows(at, 3));
   at.game.PressCell(at.Group().currentPositionCell);
   at.game.Seconds(0.6);  // no double press
-  ASSERT_EQ(at.Box(), 4);
+  ASSERT_TRUE(Shows(at, 4));
   EXPECT_THROW(at.game.Press("hud/group/guard"), DriverError) << "the group panel's buttons are covered";
   if (at.game.Find(kSplitButton)) {
     EXPECT_THROW(at.game.Press(kSplitButton), DriverError);
@@ -101,11 +180,11 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   at.game.Seconds(0.6);
   EXPECT_EQ(at.Group().currentPositionCell, start);
   at.Continue(4);
-  ASSERT_EQ(at.Box(), 5);
+  ASSERT_TRUE(Shows(at, 5));
   EXPECT_EQ(at.game.LabelText("tutorial/box5/texts/text2"), at.game.LabelText("tutorial/box4/texts/text3"));
   at.Continue(5);
 
-  ASSERT_EQ(at.Box(), 6);
+  ASSERT_TRUE(Shows(at, 6));
   EXPECT_THROW(at.game.Press("hud/group/guard"), DriverError);
   if (at.game.Find(kSplitButton)) {
     EXPECT_THROW(at.game.Press(kSplitButton), DriverError);
@@ -119,17 +198,17 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   } else {
     at.game.PressKey("E");
   }
-  ASSERT_EQ(at.Box(), 7);
+  ASSERT_TRUE(Shows(at, 7));
   ASSERT_TRUE(at.game.Get("side/inventory").IsShown());
   at.Continue(7);
 
-  ASSERT_EQ(at.Box(), 8);
+  ASSERT_TRUE(Shows(at, 8));
   at.game.Press("hud/group/cards/card0");
   at.game.Frames(2);
-  ASSERT_EQ(at.Box(), 9);
+  ASSERT_TRUE(Shows(at, 9));
   at.Continue(9);
 
-  ASSERT_EQ(at.Box(), 10);
+  ASSERT_TRUE(Shows(at, 10));
   for (int member = 0; member < 4; ++member) {
     if (member > 0) at.game.Press("hud/group/cards/card" + std::to_string(member));
     at.game.Frames(2);
@@ -139,31 +218,34 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   }
   EXPECT_TRUE(at.game.Get("tutorial/basics/entry4").IsShown());
 
-  ASSERT_EQ(at.Box(), 11);
+  ASSERT_TRUE(Shows(at, 11));
   at.game.Press("side/card/header/close");
   at.game.Press("side/inventory/header/close");
   at.game.Frames(2);
   at.game.PressCell(at.FreeNeighbour());
   ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 12; }, 3));
+  ASSERT_TRUE(Shows(at, 12));
   at.game.Seconds(0.5);
   at.game.PressCell(at.FreeNeighbour());
   ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 13; }, 3));
+  ASSERT_TRUE(Shows(at, 13));
   at.game.Seconds(0.5);
 
   ASSERT_TRUE(at.game.Get("hud/turn/nextTurn").IsShown());
   at.game.Press("hud/turn/nextTurn");
   ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 14; }, 15));
+  ASSERT_TRUE(Shows(at, 14));
   EXPECT_FALSE(at.game.Get("hud/turn/nextTurn").IsShown());
   const std::optional<HexPoint> horde = at.HordeBeside();
   ASSERT_TRUE(horde.has_value()) << "the tutorial's horde stands beside the group";
   at.game.Seconds(0.5);
   at.game.PressCell(*horde);
   ASSERT_TRUE(at.game.RunUntil([&] { return at.Box() == 15; }, 3));
+  ASSERT_TRUE(Shows(at, 15));
 
   EXPECT_TRUE(at.game.Get("hud/turn/nextTurn").IsShown());
-  EXPECT_EQ(at.game.LabelText("tutorial/box15/buttons/continue/label"), "Continue");
   at.Continue(15);
-  ASSERT_EQ(at.Box(), 16);
+  ASSERT_TRUE(Shows(at, 16));
   EXPECT_FALSE(at.game.Get("tutorial/skip").IsShown());
   at.Continue(16);
   EXPECT_EQ(at.Box(), -1);
@@ -171,9 +253,12 @@ TEST_P(TutorialWalkthrough, ANewGameLeadsFromTheFirstBoxToTheLastByDoingWhatEach
   EXPECT_TRUE(world.ui.tutorial.skippedTutorial);
 }
 
-INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TutorialWalkthrough, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Touch" : "Mouse";
+INSTANTIATE_TEST_SUITE_P(MouseTouchAndLanguages, TutorialWalkthrough,
+                         ::testing::Values(Play{false, "en"}, Play{true, "en"}, Play{false, "es"},
+                                           Play{false, "pt"}),
+                         [](const ::testing::TestParamInfo<Play>& info) {
+                           return std::string(info.param.touch ? "Touch" : "Mouse") + "_" +
+                                  info.param.language;
                          });
 
 TEST(TutorialSkip, TheSkipButtonEndsTheTutorialAtOnce) {
@@ -206,6 +291,43 @@ TEST(TutorialTooltipBox, AOneTimeTooltipClosesWithItsButtonAndStaysAway) {
   at.game.Frames(2);
   EXPECT_FALSE(at.game.Get("tutorial/tutorialTips/collectWood").IsShown());
   EXPECT_TRUE(world.ui.tutorial.alreadyShowTutorialCollectWood);
+}
+
+// The one-time boxes that a walk, a car or an amputation brings read in the game's language.
+TEST(TutorialTooltipBox, EachReadsInTheGamesLanguage) {
+  struct Tip {
+    const char* name;
+    bool TutorialState::*shown;
+    std::vector<std::string_view> keys;
+  };
+  const std::vector<Tip> tips{
+      {"collectWood", &TutorialState::isCollectWoodHintShown, {"tutorialwood"}},
+      {"enterLocation", &TutorialState::isEnterLocationHintShown, {"tutorialenterlocation"}},
+      {"car1", &TutorialState::isCar1HintShown, {"tutorial1car1", "tutorial2car1"}},
+      {"afterAmputation",
+       &TutorialState::isAfterAmputationHintShown,
+       {"tutorialamputee1", "tutorialamputee2"}}};
+  for (const char* language : {"en", "es", "pt"}) {
+    SCOPED_TRACE(language);
+    LocalizationManager texts(std::filesystem::path(std::getenv("STRAGGLERS_ASSETS")) / "text");
+    texts.LoadLocalizedText(std::string("localizedText_") + language);
+    NewGame at({.systemLanguage = language});
+    at.game.Press("tutorial/box1/buttons/skip");
+    for (const Tip& tip : tips) {
+      SCOPED_TRACE(tip.name);
+      at.World().ui.tutorial.*tip.shown = true;
+      at.game.Frames(2);
+      const std::string box = std::string("tutorial/tutorialTips/") + tip.name;
+      ASSERT_TRUE(at.game.Get(box).IsShown());
+      EXPECT_EQ(at.game.LabelText(box + "/header/title"), texts.GetLocalizedValue("information"));
+      EXPECT_EQ(at.game.LabelText(box + "/header/closeTip/label"), texts.GetLocalizedValue("close"));
+      for (std::size_t i = 0; i < tip.keys.size(); ++i)
+        EXPECT_EQ(at.game.LabelText(box + "/texts/text" + std::to_string(i)),
+                  texts.GetLocalizedValue(tip.keys[i]));
+      at.game.Press(box + "/header/closeTip");
+      at.game.Frames(2);
+    }
+  }
 }
 
 TEST(TutorialBoxes, StandClearOfTheCampManagerWhereTheScreenHasRoom) {

@@ -140,6 +140,11 @@ void Driver::Hover(std::string_view path) {
   Step();
 }
 
+void Driver::HoverAt(engine::Vec2 at) {
+  Pointer(engine::PointerEvent::Kind::Move, at);
+  Step();
+}
+
 void Driver::Press(std::string_view path, engine::PointerButton button) {
   const engine::Vec2 at = CentreOf(path);
   Pointer(engine::PointerEvent::Kind::Down, at, button);

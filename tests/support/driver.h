@@ -90,6 +90,8 @@ class Driver {
 
   // The pointer goes to the widget's centre, where it must be what the pointer meets.
   void Hover(std::string_view path);
+  // The pointer goes to a point of the canvas, whatever lies there, and rests for a frame.
+  void HoverAt(engine::Vec2 canvasPoint);
   void Press(std::string_view path, engine::PointerButton button = engine::PointerButton::Primary);
   void Drag(std::string_view from, std::string_view to);
   void PressAt(engine::Vec2 canvasPoint, engine::PointerButton button = engine::PointerButton::Primary);

@@ -46,6 +46,16 @@ void ArrangeCharacterCard(driver::Driver& game, GameManager& manager) {
   game.Seconds(1.0);
 }
 
+void ArrangeZVirusChoice(driver::Driver& game, GameManager& manager) {
+  ArrangeCharacterCard(game, manager);
+  CharacterGroup* group = FirstPlayerGroup(manager);
+  if (!group) return;
+  group->itemsInInventory.insert(group->itemsInInventory.begin(), Item(ItemId::ZVirus));
+  game.Press("side/card/tabs/info");
+  game.Press("side/inventory/slots/slot0");
+  game.Seconds(0.5);
+}
+
 void ArrangeSplitJoin(driver::Driver& game, GameManager& manager) {
   CharacterGroup* group = FirstPlayerGroup(manager);
   if (!group) return;

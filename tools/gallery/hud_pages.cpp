@@ -78,6 +78,9 @@ void ArrangeCrowdedNotifications(driver::Driver& game, GameManager& manager) {
     SetNotificationGroupFoundItem(manager, group, kind);
   }
   game.Seconds(1.0);
+  // The pointer rests on the bitten survivor's icon, which tells who it is about.
+  game.Hover("notifications/icon7");
+  game.Seconds(1.0);
 }
 
 void ArrangeEvent(driver::Driver& game, GameManager& manager, EventId event) {

@@ -422,6 +422,12 @@ static const std::vector<Page>& ScreenPages() {
          game.Press("side/card/info/buttons/moreStats");
          game.Seconds(0.5);
        }},
+      {"character_card_zvirus",
+       [](driver::Driver& game) {
+         // The Z virus used from the inventory asks on the card where to inject it.
+         GameScreen& screen = NewMap(game);
+         ArrangeZVirusChoice(game, screen.Game());
+       }},
       {"information_after_card",
        [](driver::Driver& game) {
          // The information panel opened over the character card and the inventory closes them.
@@ -483,6 +489,7 @@ static const std::vector<Page>& ScreenPages() {
       TooltipPage("tooltip_perk", TooltipShown::OwnedPerk),
       TooltipPage("tooltip_perk_offer", TooltipShown::OfferedPerk),
       TooltipPage("tooltip_rain", TooltipShown::Rain),
+      TooltipPage("tooltip_guard", TooltipShown::GuardMode),
       TooltipPage("tooltip_place_help", TooltipShown::PlaceHelp),
   });
   return pages;

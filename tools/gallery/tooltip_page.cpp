@@ -40,6 +40,12 @@ void ArrangeTooltip(driver::Driver& game, GameManager& manager, TooltipShown sho
     Rest(game, "hud/turn/day/rain");
     return;
   }
+  if (shown == TooltipShown::GuardMode) {
+    game.Press("hud/group/guard");  // on guard, as the tooltip then says
+    game.Frames(2);
+    Rest(game, "hud/group/guard");
+    return;
+  }
   if (shown == TooltipShown::PlaceHelp) {
     OpenPlace(game, manager);
     Rest(game, "location/help");

@@ -10,7 +10,7 @@ class Driver;
 
 namespace gallery {
 
-enum class TooltipShown { Stat, Body, Damage, OwnedPerk, OfferedPerk, Rain, PlaceHelp };
+enum class TooltipShown { Stat, Body, Damage, OwnedPerk, OfferedPerk, Rain, PlaceHelp, GuardMode };
 void ArrangeTooltip(driver::Driver& game, GameManager& manager, TooltipShown shown);
 
 }  // namespace gallery

@@ -179,6 +179,7 @@ SoundSource::~SoundSource() {
 
 void SoundSource::Play() {
   TracePlay("sound", name_, volume_);
+  audio_.Started(false, name_, volume_);
   // A missing sound is reported also in silence, so that a run with no device still finds it.
   auto& d = *data_;
   if (!d.loaded) {
@@ -257,6 +258,7 @@ MusicTrack::~MusicTrack() {
 void MusicTrack::Play() {
   if (playing_) return;
   TracePlay("music", name_, volume_);
+  audio_.Started(true, name_, volume_);
   auto& d = *data_;
   const auto path = audio_.PathOf(name_);
   std::error_code error;
@@ -471,6 +473,10 @@ void Audio::SetOutputTap(std::function<void(std::span<const float>)> tap) {
   if (!bus_) return;
   std::lock_guard lock(bus_->tapMutex);
   bus_->tap = std::move(tap);
+}
+
+void Audio::Started(bool music, std::string_view name, float volume) const {
+  if (startWatcher_) startWatcher_({music, name, volume});
 }
 
 void Audio::StopAll() {

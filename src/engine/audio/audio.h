@@ -114,6 +114,15 @@ class Audio {
   // stereo floats at kRate, after the limiter. An empty function removes it.
   void SetOutputTap(std::function<void(std::span<const float>)> tap);
 
+  // Told on the game's thread of every sound and track asked to start, with the volume it starts at,
+  // device or none: what a run has asked the mixer to play. An empty function removes it.
+  struct Start {
+    bool music = false;
+    std::string_view name;
+    float volume = 0;
+  };
+  void SetStartWatcher(std::function<void(const Start&)> watcher) { startWatcher_ = std::move(watcher); }
+
   static constexpr int kRate = 44100;
   static constexpr float kHeadroom = 0.708f;  // -3 dB on the sum of every voice
   static constexpr float kCeiling = 0.891f;   // -1 dBFS: the limiter keeps every sample below it
@@ -131,6 +140,7 @@ class Audio {
   bool IsFading(int channel) const;
   // Halts and frees the chunk once its channel has faded.
   void Retire(int channel, void* chunk);
+  void Started(bool music, std::string_view name, float volume) const;
 
   std::filesystem::path folder_;
   bool device_ = false;
@@ -141,6 +151,7 @@ class Audio {
   std::vector<std::pair<int, void*>> retired_;
   std::map<std::string, std::unique_ptr<SoundSource>, std::less<>> sources_;
   std::map<std::string, std::unique_ptr<MusicTrack>, std::less<>> music_;
+  std::function<void(const Start&)> startWatcher_;
 };
 
 }  // namespace engine

@@ -109,9 +109,12 @@ void PressRefuelCar(GameManager& game) {
   CharacterGroup* group = SelectedGroupWithAPoint(game);
   if (!group) return;
   if (!group->isInsideCar || !HasItemWithId(*group, ItemId::JerryCan)) return;
-  const int index = GetIndexOfCarAt(game.world, group->currentPositionCell);
-  if (index < 0) return;
-  CarScript& car = game.world.listOfUsableCars[static_cast<std::size_t>(index)];
+  // The car the group drives, which the car panel shows, though another stands on its cell.
+  CarScript* driven = DrivenCar(game.world, *group);
+  if (!driven || driven->myHexPoint != group->currentPositionCell)
+    driven = GetCarPlaceWithThePoint(game.world, group->currentPositionCell);
+  if (!driven) return;
+  CarScript& car = *driven;
   if (car.IsCarWreck() || car.IsElectric()) return;
   game.cues.Push(cue::Sound{std::string(sound::kCarFillGas)});
   RemoveFirstItemWithId(*group, ItemId::JerryCan);

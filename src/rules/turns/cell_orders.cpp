@@ -12,6 +12,7 @@
 #include "rules/survivors/wood.h"
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/gang_fights.h"
+#include "rules/turns/group_redraw.h"
 #include "rules/turns/melee.h"
 #include "rules/turns/move_orders.h"
 #include "rules/turns/previews.h"
@@ -333,6 +334,8 @@ void SelectPlayerGroupOn(GameManager& game, HexPoint p) {
   Select(game, *group);
   ModesOff(game);
   HideAllCharactersThatCanAttackSignal(game);
+  // Chosen on the map as by the next-group key: its throwable, its hunger, where it is going.
+  ShowAndRefreshCharacterGroupInfo(game);
   if (clicks >= 2) {
     OnClick_OpenInventory(game, false);
   } else {

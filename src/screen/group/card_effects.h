@@ -47,6 +47,12 @@ class CardEffects final : public ui::Node {
   bool IsArrowShown() const { return arrow_.shown; }
   bool IsArrowRising() const { return arrow_.rising; }
   bool IsGlowShown() const { return glow_.shown; }
+  bool IsHitShown(int damage) const {
+    for (const Hit& hit : listOfHits_) {
+      if (hit.shown && hit.hitPointToTake == damage) return true;
+    }
+    return false;
+  }
   bool IsSpeechShown() const;
 
  protected:

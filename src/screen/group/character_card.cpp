@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "engine/ui/text_field.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
@@ -41,6 +43,27 @@
 namespace group {
 
 namespace {
+
+// A row that keeps room for its hidden buttons as well, so that the card keeps its width and its
+// place when the bitten member's button comes and goes under a resting pointer.
+class RoomyRow : public ui::Row {
+ public:
+  explicit RoomyRow(float gap) : ui::Row(gap), gap_(gap) {}
+
+ protected:
+  ui::Size MeasureContent(ui::TextMeasurer& measurer, float availableWidth) override {
+    const ui::Size shown = ui::Row::MeasureContent(measurer, availableWidth);
+    float along = 0;
+    for (const std::unique_ptr<ui::Node>& child : Children()) {
+      along += child->MeasureAsShown(measurer, availableWidth).w + gap_;
+    }
+    if (!Children().empty()) along -= gap_;
+    return {std::max(shown.w, along), shown.h};
+  }
+
+ private:
+  float gap_;
+};
 
 using engine::Color;
 
@@ -102,6 +125,8 @@ ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view te
   return parent.Add<ui::Label>(name, text, style);
 }
 
+constexpr float kHoveredStatScale = 1.04f;
+
 // The narrowest a bar of a pair may be; the pair shares the card's width.
 constexpr float kHalfBar = 152;
 
@@ -135,6 +160,7 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   tabs_->AddTab("skills", texts_.GetLocalizedValue("skillsTab"));
   // Unnamed, so that the tabs are found by their own names.
   auto& pages = window_->Add<kit::Pages>("");
+  pages_ = &pages;
   info_ = &pages.Add<ui::Column>("info", kit::kGap, ui::Cross::Stretch);
   BuildInfo(*info_);
   equipmentTab_ = &pages.Add<ui::Column>("equipmentTab", kit::kGap, ui::Cross::Start);
@@ -148,7 +174,7 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
   points_ = &window_->Counter();
   points_->SetColor(kit::colour::kAccent);
   tooltips::BindButtonTooltip(*points_, *game_, ButtonTip::LevelPoints);
-  zVirus_ = std::make_unique<ZVirusPanel>(*game_, *window_, [this] { Changed(); });
+  zVirus_ = std::make_unique<ZVirusPanel>(*game_, *pages_, [this] { Changed(); });
   for (kit::Bar* bar : {health_, hunger_, xp_}) bar->Reading().SetVisible(true);
   window_->SetVisible(false);
 }
@@ -186,7 +212,7 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
 
   // One row for the card's buttons, so that the card stays within a 720-line screen also while
   // the bitten mark and the points to spend are shown.
-  auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
+  auto& buttons = tab.Add<RoomyRow>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
@@ -195,11 +221,15 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   takeAction_ =
       &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
                                 [this] { OnClick_TakeActionCharacter(*game_); });
-  counters_ = &middle.Add<ui::Grid>("counters", 2, 4.0f);
+  // The record keeps its room while it is closed, so that opening it neither widens the card nor
+  // moves its buttons from under the pointer; in small print, it is no taller than the figure.
+  counters_ = &middle.Add<kit::Pages>("").Add<ui::Grid>("counters", 2, 2.0f);
   for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
-    AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText))
+    AddLabel(*counters_, fmt::format("name{}", i), "", kit::Body(kit::colour::kQuietText, kit::kSmallText))
         .SetLiteral(texts_.GetLocalizedValue(kCounterKeys[i]));
-    counterValues_[i] = &AddLabel(*counters_, fmt::format("value{}", i), "0");
+    counterValues_[i] =
+        &AddLabel(*counters_, fmt::format("value{}", i), "0", kit::Body(kit::colour::kText, kit::kSmallText));
+    counterValues_[i]->SetPadding({.left = kit::kGap});  // clear of the longest name
   }
   counters_->SetVisible(false);
 }
@@ -214,6 +244,15 @@ void CharacterCard::BuildStats(ui::Node& middle) {
         &AddLabel(row, "name", kStatNames[static_cast<std::size_t>(s)]->In(language));
     statNames_[static_cast<std::size_t>(s)]->SetGrow(1);
     tips_->Bind(row, tip::kStrength + s);
+    // The stat under the pointer grows a little, to say which one the tooltip explains.
+    ui::Label* name = statNames_[static_cast<std::size_t>(s)];
+    const auto magnify = [name](float scale) {
+      engine::TextStyle style = name->Style();
+      style.magnify = scale;
+      name->SetStyle(style);
+    };
+    row.onEnter = [magnify] { magnify(kHoveredStatScale); };
+    row.onLeave = [magnify] { magnify(1); };
     statValues_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
     plus_[static_cast<std::size_t>(s)] =
@@ -290,18 +329,40 @@ void CharacterCard::Refresh() const {
   const CharacterStats* m = game_->ui.panels.characterCard ? Member() : nullptr;
   if (!m) {
     window_->SetVisible(false);
+    KeepSizeWhileOpen();
     zVirus_->Refresh();
     return;
   }
   // The camp manager and the place panel fill the middle of the screen, where the card would lie
   // under them; it comes back when they close.
   window_->SetVisible(!game_->ui.panels.camp && !game_->ui.panels.location);
+  KeepSizeWhileOpen();
   RefreshRowFlashes();
   RefreshInfo(*m);
   equipment_->Refresh();
   damage_->SetText(fmt::format("{}-{}", m->GetMinDamage(), m->GetMaxDamage()));
   perks_->Refresh();
   zVirus_->Refresh();
+}
+
+// The level-up box widens the card; spending the last point closes it. The card keeps the largest
+// size it has had until it closes, so that it does not shrink from under the pointer and leave the
+// next click to the map beneath.
+void CharacterCard::KeepSizeWhileOpen() const {
+  const bool open = window_->IsVisible();
+  // A window of another size lays the card out afresh.
+  const ui::Root* root = window_->GetRoot();
+  const ui::Size canvas = root ? root->CanvasSize() : ui::Size{};
+  ui::Size keep{};
+  if (open && wasOpen_ && canvas == keptFor_) {
+    const ui::Rect laid = window_->Bounds();
+    keep = {std::max(keptSize_.w, laid.w), std::max(keptSize_.h, laid.h)};
+  }
+  wasOpen_ = open;
+  keptFor_ = canvas;
+  if (keep == keptSize_) return;
+  keptSize_ = keep;
+  window_->SetMinSize(keep);
 }
 
 // A flash starts only on a card that shows its rows; showing another member stops it.

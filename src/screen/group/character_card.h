@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ui/node.h"
 #include "screen/kit/game_ref.h"
 #include "screen/kit/view_effects.h"
 
@@ -79,6 +80,7 @@ class CharacterCard {
   void RefreshInfo(const CharacterStats& m) const;
   void RefreshBody(const CharacterStats& m) const;
   void RefreshRowFlashes() const;
+  void KeepSizeWhileOpen() const;
   void SetCharacterTabOpen() const;
   void PressRename(const std::string& typed);
   void Changed();
@@ -87,6 +89,7 @@ class CharacterCard {
   const LocalizationManager& texts_;
   std::function<void()> changed_;
   kit::Window* window_;
+  ui::Node* pages_;  // the tabs' pages, which the Z virus choice lies over
   kit::TabStrip* tabs_;
   ui::Node* info_;
   ui::Node* equipmentTab_;
@@ -100,6 +103,10 @@ class CharacterCard {
   mutable kit::LabelFlash healthFlash_;
   mutable kit::LabelFlash hungerFlash_;
   mutable double flashSeen_ = -1;  // the start of the last row flash the card has taken
+  // The largest size the card has had since it opened, and whether it was open last frame.
+  mutable ui::Size keptSize_{};
+  mutable bool wasOpen_ = false;
+  mutable ui::Size keptFor_{};  // the canvas it was kept on
   std::array<ui::Label*, 5> statNames_{};
   std::array<ui::Label*, 5> statValues_{};
   std::array<ui::Button*, 5> plus_{};

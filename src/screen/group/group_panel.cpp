@@ -92,6 +92,10 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
         kActionNames[static_cast<std::size_t>(i)], kActionPictures[static_cast<std::size_t>(i)],
         [this, action] { PressAction(action); }, IsQuickAction(action) ? "Q" : "");
   }
+  // The seats of the car under the group, on the button that enters it.
+  carSeats_ = &actionButtons_[static_cast<std::size_t>(GroupAction::EnterCar)]->Add<ui::Label>(
+      "seats", "", kit::Body(kit::colour::kText, kit::kSmallText));
+  carSeats_->SetAnchor(ui::Anchor::TopRight, {2, 2});
 }
 
 void GroupPanel::BuildCorner(ui::Node& parent) {
@@ -250,6 +254,10 @@ void GroupPanel::RefreshActions(const CharacterGroup& group) const {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     actionButtons_[i]->SetVisible(shown[i]);
     any = any || shown[i];
+  }
+  if (shown[static_cast<std::size_t>(GroupAction::EnterCar)]) {
+    if (const CarScript* car = GetCarPlaceWithThePoint(game_->world, group.currentPositionCell))
+      carSeats_->SetLiteral(std::to_string(car->maxCarryCapacity));
   }
   actions_->SetVisible(any);
 }

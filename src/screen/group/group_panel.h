@@ -68,6 +68,7 @@ class GroupPanel final : public ui::Row {
   ui::Node* throwables_;
   ui::Image* throwableIcon_;
   ui::Label* throwableCount_;
+  ui::Label* carSeats_ = nullptr;
   ui::Node* carPoints_;
   ui::Label* carPointsText_;
   kit::IconButton* guard_;

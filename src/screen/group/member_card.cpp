@@ -118,6 +118,7 @@ void MemberCard::Refresh(const CharacterStats& member, const CardLook& look) {
   SetBackground({kit::colour::kPanel, look.isCardOpen ? kit::colour::kAccent : kit::colour::kBorder,
                  look.isCardOpen ? 3.0f : kit::kBorderWidth, kit::kRadius});
   const int maxHealth = member.GetMaxHealth();
+  effects_->SetVisible(true);
   SetCorrectItemImageAccordingToItem(*weapon_,
                                      member.equipmentWeaponItem ? &*member.equipmentWeaponItem : nullptr);
   weapon_->SetVisible(member.equipmentWeaponItem.has_value());
@@ -188,14 +189,16 @@ void MemberCard::RefreshMarks(const CharacterStats& member, const CardLook& look
   attackMark_->SetVisible(alive && look.isAttackMarked);
 }
 
+// A gang member's card shows none of the player's marks, nor the bubbles and numbers of the
+// player's member who had the card before.
 void MemberCard::RefreshGangMember(const CharacterStats& member, std::string_view portrait) {
   SetBackground({kit::colour::kPanel, kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});
   const int maxHealth = member.GetMaxHealth();
   portrait_->SetPicture(portrait);
   portrait_->SetTint(Color{});
-  for (ui::Node* mark :
-       {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_, blinded_, vip_,
-        levelBadge_, attackMark_, nearDeath_, static_cast<ui::Node*>(hunger_)}) {
+  for (ui::Node* mark : {static_cast<ui::Node*>(weapon_), jobBand_, dead_, warning_, attackOff_, hungerMark_,
+                         blinded_, vip_, levelBadge_, attackMark_, nearDeath_,
+                         static_cast<ui::Node*>(hunger_), static_cast<ui::Node*>(effects_)}) {
     mark->SetVisible(false);
   }
   health_->SetColor(kHealthy);

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
 #include "rules/turns/group_redraw.h"
@@ -67,7 +68,8 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
   tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSplitJoinTabOpen(tab); });
   tabs_->AddTab("members", card_text::kMembersTab.In(language));
   tabs_->AddTab("items", card_text::kItemsTab.In(language));
-  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Start);
+  // Two boxes of one height: an empty side is as large a place to drop a portrait on as the other.
+  auto& row = window_->Add<ui::Row>("sides", kit::kPad, ui::Cross::Stretch);
   BuildSide(row, SplitJoinSide::Selected, "selected");
   BuildSide(row, SplitJoinSide::Destiny, "destiny");
   accept_ = &window_->Add<kit::Button>("accept", card_text::kAccept.In(language), kit::ButtonKind::Main,
@@ -98,7 +100,12 @@ void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string
   zone.SetMaxWidth(kSideWidth);
   const Text& title = side == SplitJoinSide::Selected ? card_text::kCurrentGroup : card_text::kDestinyGroup;
   zone.Add<ui::Label>("title", title.In(language), kit::Body(kit::colour::kQuietText)).SetWrap(true);
-  s.seats = &zone.Add<ui::Label>("seats", "", kit::Body(kit::colour::kAccent));
+  // A side in a car shows the car beside its seats taken and its seats. Unnamed, so that the
+  // count is found as the side's own.
+  auto& car = zone.Add<ui::Row>("", kit::kGap);
+  s.car = &car;
+  car.Add<ui::Image>("carIcon", "hud/car_points", ui::Size{28, 28}).SetAspect(1);
+  s.seats = &car.Add<ui::Label>("seats", "", kit::Body(kit::colour::kAccent));
   s.counter = &zone.Add<ui::Label>("counter", "", kit::Body());
   s.portraits = &zone.Add<ui::Grid>("portraits", kPortraitColumns, kit::kGap);
   s.items = &zone.Add<ui::Grid>("items", kItemColumns, kit::kGap);
@@ -126,11 +133,18 @@ void SplitJoinPanel::AddPortraitSlot(SplitJoinSide side) {
   const int i = static_cast<int>(s.portraitSlots.size());
   auto& b = s.portraits->Add<ui::Button>(fmt::format("portrait{}", i), "",
                                          [this, side, i] { MoveMember(side, i); });
-  b.onDragBegin = [this, side, i] {
+  b.onDragBegin = [this, side, i, &b] {
     const auto& list = MembersOf(*game_, side);
     if (i < static_cast<int>(list.size()) && list[static_cast<std::size_t>(i)].IsAlive()) {
       dragged_ = i;
       draggedFrom_ = side;
+      // The portrait goes along under the pointer.
+      if (ui::Root* root = b.GetRoot()) {
+        root->DragLayer()
+            .Add<ui::Image>("ghost", PortraitPicture(list[static_cast<std::size_t>(i)].characterID),
+                            kPortrait)
+            .SetAspect(1);
+      }
     }
   };
   b.onDragEnd = [this](bool) {
@@ -190,7 +204,7 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
   }
   s.counter->SetText(fmt::format("{}/{}", items.size(), CarryCapacity(members)));
   const int seats = SeatCount(*game_, side);
-  s.seats->SetVisible(seats >= 0);
+  s.car->SetVisible(seats >= 0);
   if (seats >= 0) s.seats->SetText(fmt::format("{}/{}", members.size(), seats));
 }
 

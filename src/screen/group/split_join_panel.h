@@ -45,6 +45,7 @@ class SplitJoinPanel {
     ui::Node* portraits = nullptr;
     ui::Node* items = nullptr;
     ui::Label* counter = nullptr;
+    ui::Node* car = nullptr;  // the car's picture and the seats
     ui::Label* seats = nullptr;
     std::vector<ui::Button*> portraitSlots;
     std::vector<inventory::SplitItemSlot*> itemSlots;

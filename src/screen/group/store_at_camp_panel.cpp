@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kWindowTop = 240;
 constexpr int kItemColumns = 5;
+constexpr float kLeftInStorageAlpha = 0.35f;
 
 const std::vector<Item>& ItemsOf(const GameManager& game, StoreSide side) {
   return side == StoreSide::Group ? game.storeAtCamp.itemOnListOfSelectedChars
@@ -105,6 +107,9 @@ void StoreAtCampPanel::RefreshSide(StoreSide side) const {
     slot.SetVisible(i < items.size());
     SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr, SlotCounts::AmmoShots);
     slot.SetSelected(false);
+    // What the group cannot carry shows faded: accepting leaves it in the storage.
+    slot.Picture().SetTint(slot.IsLeftInStorage() ? engine::Color{1, 1, 1, kLeftInStorageAlpha}
+                                                  : engine::Color{});
   }
 }
 

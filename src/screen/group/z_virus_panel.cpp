@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
@@ -18,8 +17,7 @@ namespace {
 constexpr std::array<const Text*, 6> kPartNames{&card_text::kHead,    &card_text::kTorso,
                                                 &card_text::kLeftArm, &card_text::kRightArm,
                                                 &card_text::kLeftLeg, &card_text::kRightLeg};
-constexpr std::array<std::string_view, 6> kPartPictures{"body/head",      "body/torso",    "body/left_arm",
-                                                        "body/right_arm", "body/left_leg", "body/right_leg"};
+constexpr float kCoverAlpha = 0.7f;
 
 bool IsInfected(const CharacterStats& m, int part) {
   const std::array<bool, 6> parts{m.infectedInTheHead,     m.infectedInTheTorso,   m.infectedInTheLeftArm,
@@ -32,21 +30,27 @@ bool IsInfected(const CharacterStats& m, int part) {
 ZVirusPanel::ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void()> changed)
     : game_(game), changed_(std::move(changed)) {
   const Language language = game_->language();
-  auto& box = parent.Add<ui::Column>("zVirus", kit::kGap, ui::Cross::Start);
-  root_ = &box;
+  // Over the card's page, which it dims and keeps from the pointer until a choice is made, so
+  // that the card keeps its size and place and the choice stays on the screen.
+  auto& cover = parent.Add<ui::Node>("zVirus");
+  root_ = &cover;
+  cover.SetAnchor(ui::Anchor::Fill);
+  cover.SetBackground({kit::colour::kInk.WithAlpha(kCoverAlpha), std::nullopt, 0, kit::kRadius});
+  cover.SetBlocksPointer(true);
+  // Unnamed, so that the buttons are found as the panel's own.
+  auto& box = cover.Add<ui::Column>("", kit::kGap, ui::Cross::Stretch);
+  box.SetAnchor(ui::Anchor::Center);
   box.SetBackground({kit::colour::kRaised, kit::colour::kDanger, kit::kBorderWidth, kit::kRadius});
   box.SetPadding(ui::Insets::All(kit::kPad));
   box.Add<ui::Label>("title", card_text::kInjectTitle.In(language), kit::Title(kit::colour::kDanger, 26));
-  auto& grid = box.Add<ui::Grid>("parts", 3, kit::kGap);
+  auto& parts = box.Add<ui::Column>("parts", kit::kGap, ui::Cross::Stretch);
   for (int p = 0; p < 6; ++p) {
-    auto& b =
-        grid.Add<ui::Button>(fmt::format("part{}", p), kPartNames[static_cast<std::size_t>(p)]->In(language),
-                             [this, p] { PressInfectBodyPart(p); });
-    b.SetIcon(kPartPictures[static_cast<std::size_t>(p)], {32, 32});
-    parts_[static_cast<std::size_t>(p)] = &b;
+    parts_[static_cast<std::size_t>(p)] = &parts.Add<kit::Button>(
+        fmt::format("part{}", p), kPartNames[static_cast<std::size_t>(p)]->In(language),
+        [this, p] { PressInfectBodyPart(p); });
   }
-  box.Add<kit::Button>("close", card_text::kNo.In(language), [this] { CloseInjectZVirusPanel(); });
-  box.SetVisible(false);
+  box.Add<kit::Button>("close", card_text::kCancel.In(language), [this] { CloseInjectZVirusPanel(); });
+  cover.SetVisible(false);
 }
 
 void ZVirusPanel::Refresh() const {

@@ -1,4 +1,4 @@
-// The choice of the body part for a Z virus injection, on the character card of the member who
+// The choice of the body part for a Z virus injection, over the character card of the member who
 // used it; the parts already infected offer no button.
 #pragma once
 
@@ -10,9 +10,11 @@
 struct GameManager;
 
 namespace ui {
-class Button;
 class Node;
 }  // namespace ui
+namespace kit {
+class Button;
+}  // namespace kit
 
 namespace group {
 
@@ -30,7 +32,7 @@ class ZVirusPanel {
   kit::GameRef game_;
   std::function<void()> changed_;
   ui::Node* root_;
-  std::array<ui::Button*, 6> parts_{};
+  std::array<kit::Button*, 6> parts_{};
 };
 
 }  // namespace group

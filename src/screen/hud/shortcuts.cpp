@@ -20,9 +20,10 @@
 bool IsTypingText(const GameManager& game) { return game.ui.isNameEditing || game.ui.isCodeFieldShown; }
 
 void RunCodeFieldKeys(GameManager& game, const engine::Input& keys) {
-  if (!keys.IsHeld("Left Shift")) return;
-  // A quick tap can go down and up between two frames; it counts as held.
+  // A quick tap can go down and up between two frames; it counts as held. That holds for Shift
+  // too: a chord typed quickly, or during a long idle frame, is all over by the next frame.
   const auto down = [&keys](std::string_view key) { return keys.IsHeld(key) || keys.WasPressed(key); };
+  if (!down("Left Shift")) return;
   if (down("Return") && !game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = true;
   if (down("Backspace") && game.ui.isCodeFieldShown) game.ui.isCodeFieldShown = false;
 }
@@ -89,12 +90,15 @@ void RunShortcuts(GameManager& game, const engine::Input& keys, const ShortcutTa
   if (keys.WasPressed("E") && HasSelectedAPlayerGroup(game)) OnClick_OpenInventory(game, true);
   if (keys.WasPressed("Z") && HasSelectedAPlayerGroup(game)) OnPressSplitJoinGroup(game);
   if (keys.WasPressed("X")) SelectNextPlayerGroup(game);
+  // The front member changes under a tooltip that may tell of the one before; it goes.
   if (keys.WasPressed("C") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
       HasSelectedAPlayerGroup(game)) {
+    if (targets.hideTooltips) targets.hideTooltips();
     PressPreviousPortrait(game);
   }
   if (keys.WasPressed("V") && targets.isGroupPanelShown && targets.isGroupPanelShown() &&
       HasSelectedAPlayerGroup(game)) {
+    if (targets.hideTooltips) targets.hideTooltips();
     PressNextPortrait(game);
   }
   if (keys.WasPressed("Q") && HasSelectedAPlayerGroup(game)) PressQuickAction(game);

@@ -30,6 +30,11 @@ void BuildItemTooltip(ui::Node& into, Language language, const Item& item,
     box.Add<ui::Label>("removed", "", kit::Body(kit::colour::kDanger, kit::kSmallText))
         .SetLiteral(ItemRemovedWarning(language));
   }
+  if (content.staysInStorage) {
+    box.Add<ui::Label>("stays", "", kit::Body(kit::colour::kAccent, kit::kSmallText))
+        .SetLiteral(ItemStaysInStorageWarning(language))
+        .SetWrap(true);
+  }
   if (content.divideHint) {
     box.Add<ui::Label>("divide", "", kit::Body(kit::colour::kQuietText, kit::kSmallText))
         .SetLiteral(DivideHint(language));

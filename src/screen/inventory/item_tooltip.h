@@ -13,8 +13,10 @@ namespace inventory {
 
 struct ItemTooltipContent {
   ItemHint hint = ItemHint::None;
-  bool divideHint = false;      // an ammunition stack, which a double tap halves
-  bool removedWarning = false;  // a slot of a dead member in the split and store panels
+  bool divideHint = false;  // an ammunition stack, which a double tap halves
+  bool removedWarning = false;
+  bool staysInStorage = false;  // a group-side slot of the store panel beyond what the group carries  // a
+                                // slot of a dead member in the split and store panels
 };
 
 void BuildItemTooltip(ui::Node& into, Language language, const Item& item, const ItemTooltipContent& content);

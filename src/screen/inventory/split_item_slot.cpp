@@ -18,15 +18,24 @@ SplitItemSlot::SplitItemSlot(int index, SplitSide side, bool isStore, std::funct
     ItemTooltipContent content;
     content.hint = ItemHint::Transfer;
     content.removedWarning = IsMarkedRemoved();
+    content.staysInStorage = IsLeftInStorage();
     BuildItemTooltip(into, language(), items[static_cast<std::size_t>(index_)], content);
   });
 }
 
-bool SplitItemSlot::IsMarkedRemoved() const {
-  // Storing at the camp loses nothing: what the group cannot carry stays in the camp's storage.
-  if (isStore_) return false;
+bool SplitItemSlot::IsBeyondCarry() const {
   const std::vector<CharacterStats>& members = lists_.members();
   return index_ >= GetMaxCarryValueFromListOfStats(members) - GetDeadCarryValueFromListOfStats(members);
+}
+
+bool SplitItemSlot::IsMarkedRemoved() const {
+  // Storing at the camp loses nothing: what the group cannot carry stays in the camp's storage.
+  return !isStore_ && IsBeyondCarry();
+}
+
+bool SplitItemSlot::IsLeftInStorage() const {
+  return isStore_ && side_ == SplitSide::Selected && index_ < static_cast<int>(lists_.items().size()) &&
+         IsBeyondCarry();
 }
 
 }  // namespace inventory

@@ -31,8 +31,12 @@ class SplitItemSlot : public kit::Slot {
   SplitSide Side() const { return side_; }
   // Items at these last positions are lost when the panel is accepted.
   bool IsMarkedRemoved() const;
+  // A group-side item of the store panel beyond what the group carries: the camp keeps it.
+  bool IsLeftInStorage() const;
 
  private:
+  bool IsBeyondCarry() const;
+
   int index_;
   SplitSide side_;
   bool isStore_;

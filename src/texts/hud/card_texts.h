@@ -44,6 +44,7 @@ inline constexpr Text kLeftArm{"Left arm", "Brazo izquierdo", "Braço esquerdo"}
 inline constexpr Text kRightArm{"Right arm", "Brazo derecho", "Braço direito"};
 inline constexpr Text kLeftLeg{"Left leg", "Pierna izquierda", "Perna esquerda"};
 inline constexpr Text kRightLeg{"Right leg", "Pierna derecha", "Perna direita"};
+inline constexpr Text kCancel{"Cancel", "Cancelar", "Cancelar"};
 
 inline constexpr Text kSplitJoinTitle{"SPLIT / JOIN GROUP", "DIVIDIR / UNIR GRUPO", "DIVIDIR / JUNTAR GRUPO"};
 inline constexpr Text kCurrentGroup{"Current Selected Survivor Group", "Grupo de Sobrevivientes Seleccionado",

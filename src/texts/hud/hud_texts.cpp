@@ -23,8 +23,8 @@ constexpr Text kExploringQuestion{
     "Esta acción sacará a cualquier personaje del modo exploración, ¿estás seguro?",
     "Esta ação tirará qualquer personagem do modo exploração, tem certeza?"};
 constexpr Text kBuildCampQuestion{"Are you sure you want to build an encampment at this location?",
-                                  "¿Seguro que quieres construir un campamento en este lugar?",
-                                  "Tem certeza de que quer construir um acampamento neste local?"};
+                                  "¿Estás seguro de que quieres construir un campamento en esta ubicación?",
+                                  "Tem certeza de que deseja construir um acampamento nesse local?"};
 constexpr Text kActionPointQuestion{"This action costs 1 action point. Are you sure?",
                                     "Esta acción cuesta 1 punto de acción. ¿Estás seguro?",
                                     "Esta ação custa 1 ponto de ação. Tem certeza?"};
@@ -33,8 +33,9 @@ constexpr Text kWoodQuestion{"This action will remove the group from collecting 
                              "Esta ação fará o grupo parar de coletar madeira, tem certeza?"};
 constexpr Text kPackUpQuestion{
     "Are you sure you want to pack up the encampment? Items and resources in the storage will be lost.",
-    "¿Seguro que quieres desmontar el campamento? Los objetos y recursos del almacén se perderán.",
-    "Tem certeza de que quer desmontar o acampamento? Os itens e recursos do depósito serão perdidos."};
+    "¿Estás seguro de que quieres empacar el campamento? Los artículos e recursos en el almacenamiento se "
+    "perderán.",
+    "Tem certeza de que quer empacotar o acampamento? Itens e recursos no Armazenamento serão perdidos."};
 constexpr Text kDismissQuestion{"Are you sure you want to dismiss this survivor from the group?",
                                 "¿Seguro que quieres expulsar a este sobreviviente del grupo?",
                                 "Tem certeza de que quer dispensar este sobrevivente do grupo?"};

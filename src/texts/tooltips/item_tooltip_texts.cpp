@@ -47,6 +47,9 @@ constexpr std::array<Text, 6> kHints{{
 }};
 
 constexpr Text kRemoved{"Item will be removed!", "¡El objeto se perderá!", "O item será perdido!"};
+constexpr Text kStaysInStorage{"Too much to carry: it stays in the storage",
+                               "Demasiado para cargar: se queda en el almacén",
+                               "Peso demais para carregar: fica no armazém"};
 constexpr Text kDivide{"Double Tap to divide", "Doble toque para dividir", "Toque duplo para dividir"};
 
 std::string DamageLine(const Item& item) {
@@ -107,4 +110,5 @@ std::string_view ItemHintText(Language language, ItemHint hint) {
 }
 
 std::string_view ItemRemovedWarning(Language language) { return kRemoved.In(language); }
+std::string_view ItemStaysInStorageWarning(Language language) { return kStaysInStorage.In(language); }
 std::string_view DivideHint(Language language) { return kDivide.In(language); }

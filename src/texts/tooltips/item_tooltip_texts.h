@@ -17,4 +17,6 @@ std::string_view ItemKindLabel(Language language, TypeOfItem type);
 std::string ItemTooltipBody(Language language, const Item& item);
 std::string_view ItemHintText(Language language, ItemHint hint);
 std::string_view ItemRemovedWarning(Language language);
+// A group-side item of the store panel beyond what the group can carry.
+std::string_view ItemStaysInStorageWarning(Language language);
 std::string_view DivideHint(Language language);
