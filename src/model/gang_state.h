@@ -40,7 +40,7 @@ enum class Stance : int { None = -1, Hostile = 0, Neutral = 1, Friendly = 2 };
 // The player's options in a talk, in the panel's order, and the gang's demands.
 enum class DiplomacyOption : int { Trades = 0, Gift = 1, Resources = 2, Supplies = 3, Survivor = 4 };
 inline constexpr int kDiplomacyOptions = 5;
-enum class GangDemand : int { Supplies = 2, Survivor = 4 };          // the only two labels ever lit
+enum class GangDemand : int { Items = 2, Survivor = 4 };             // the only two labels ever lit
 enum class ReputationCue : int { None = 0, Better = 1, Worse = 2 };  // the "++" and "--" of the panel
 
 // What the talk panel shows: made once when the talk opens and changed only by the talk's own

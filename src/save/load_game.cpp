@@ -90,9 +90,18 @@ bool ReadCells(MapGenerator& world, SaveReader& save, engine::Random& random, st
   return true;
 }
 
+// One place of the save, with its camp's records when it is the player's camp, put on its cell
+// and appended to the places in the order of the file.
+bool SetLocationObjectsFromTheString(MapGenerator& world, const record::LocationTexts& texts,
+                                     std::string& reason) {
+  auto place = record::ReadLocation(world, texts, reason);
+  if (!place) return false;
+  record::PlaceLocation(world, std::move(*place));
+  return true;
+}
+
 bool ReadPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
   const auto records = save.List("location");
-  std::vector<Location> places;
   for (int k = 0; k < static_cast<int>(records.size()); ++k) {
     const record::LocationTexts texts{
         .record = records[static_cast<std::size_t>(k)],
@@ -103,74 +112,89 @@ bool ReadPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
         .workshop = save.Text("locationWorkshop", k),
         .inventory = save.Text("locationInventory", k),
     };
-    auto place = record::ReadLocation(world, texts, reason);
-    if (!place) return false;
-    places.push_back(std::move(*place));
+    if (!SetLocationObjectsFromTheString(world, texts, reason)) return false;
   }
-  for (Location& place : places) record::PlaceLocation(world, std::move(place));
+  return true;
+}
+
+// One temporary place of the save, appended to the list in the order of the file.
+bool SetTempLocationObjectsFromTheString(MapGenerator& world, std::string_view text, std::string& reason) {
+  auto place = record::ReadTempLocation(text);
+  const int kind = place ? static_cast<int>(place->typeOfTempLocation) : -1;
+  if (!place || place->locationPosition < 0 || place->locationPosition >= world.CellCount() || kind < 0 ||
+      kind > static_cast<int>(TempLocationKind::TinyTown)) {
+    reason = "a temporary place is cut short, outside the map or of no known kind";
+    return false;
+  }
+  place->myHexPoint = world.grid.PointAt(place->locationPosition);
+  WalkableNodeCell& cell = world.cells[static_cast<std::size_t>(place->locationPosition)];
+  if (IsAbandonedCar(place->typeOfTempLocation)) {
+    cell.ResetCellValues();
+    cell.isRoad = true;
+  }
+  // Every site marks its cell, so that no farm or camp is put down on top of it.
+  cell.isTempLocation = true;
+  world.listOfTempLocations.Add(*place);
   return true;
 }
 
 bool ReadTempPlaces(MapGenerator& world, SaveReader& save, std::string& reason) {
   for (const std::string& text : save.List("tempLocation")) {
-    auto place = record::ReadTempLocation(text);
-    const int kind = place ? static_cast<int>(place->typeOfTempLocation) : -1;
-    if (!place || place->locationPosition < 0 || place->locationPosition >= world.CellCount() || kind < 0 ||
-        kind > static_cast<int>(TempLocationKind::TinyTown)) {
-      reason = "a temporary place is cut short, outside the map or of no known kind";
-      return false;
-    }
-    place->myHexPoint = world.grid.PointAt(place->locationPosition);
-    WalkableNodeCell& cell = world.cells[static_cast<std::size_t>(place->locationPosition)];
-    if (IsAbandonedCar(place->typeOfTempLocation)) {
-      cell.ResetCellValues();
-      cell.isRoad = true;
-    }
-    // Every site marks its cell, so that no farm or camp is put down on top of it.
-    cell.isTempLocation = true;
-    world.listOfTempLocations.Add(*place);
+    if (!SetTempLocationObjectsFromTheString(world, text, reason)) return false;
   }
+  return true;
+}
+
+// One car of the save, appended to the usable cars: index i of the file is the car that a group
+// driving car i drives.
+bool SetCarsObjectsFromTheString(MapGenerator& world, std::string_view text, engine::Random& random,
+                                 std::string& reason) {
+  auto car = record::ReadCar(text, random);
+  if (!car || car->locationPosition < 0 || car->locationPosition >= world.CellCount()) {
+    reason = "a car is cut short or outside the map";
+    return false;
+  }
+  car->myHexPoint = world.grid.PointAt(car->locationPosition);
+  world.listOfUsableCars.push_back(*car);
   return true;
 }
 
 bool ReadCars(MapGenerator& world, SaveReader& save, engine::Random& random, std::string& reason) {
   for (const std::string& text : save.List("carPlace")) {
-    auto car = record::ReadCar(text, random);
-    if (!car || car->locationPosition < 0 || car->locationPosition >= world.CellCount()) {
-      reason = "a car is cut short or outside the map";
-      return false;
-    }
-    car->myHexPoint = world.grid.PointAt(car->locationPosition);
-    world.listOfUsableCars.push_back(*car);
+    if (!SetCarsObjectsFromTheString(world, text, random, reason)) return false;
   }
+  return true;
+}
+
+// One group of the save, rebuilt on a token handed out of the pool.
+bool SetCharacterGroupsFromTheString(MapGenerator& world, const record::GroupTexts& texts,
+                                     std::string& reason) {
+  auto group = record::ReadGroup(world, texts, reason);
+  if (!group) return false;
+  CharacterGroup& token = world.listOfCharacterGroups.HandOut();
+  const GroupHandle handle = token.handle;
+  token = std::move(*group);
+  token.handle = handle;
+  world.Cell(token.currentPositionCell)->isOccupied = true;
   return true;
 }
 
 bool ReadGroups(MapGenerator& world, SaveReader& save, std::string& reason) {
   const auto records = save.List("characterGroup");
-  std::vector<CharacterGroup> groups;
-  bool anyPlayerGroup = false;
   for (int n = 0; n < static_cast<int>(records.size()); ++n) {
     const record::GroupTexts texts{
         .record = records[static_cast<std::size_t>(n)],
         .inventory = save.Text("characterGroupInventory", n),
         .members = save.Text("characterGroupListOfChars", n),
     };
-    auto group = record::ReadGroup(world, texts, reason);
-    if (!group) return false;
-    anyPlayerGroup |= group->IsPlayerGroup();
-    groups.push_back(std::move(*group));
+    if (!SetCharacterGroupsFromTheString(world, texts, reason)) return false;
   }
-  if (!anyPlayerGroup) {
+  const auto isPlayers = [](const CharacterGroup& g) {
+    return g.isCharacterGroupActive && g.IsPlayerGroup();
+  };
+  if (std::ranges::none_of(world.listOfCharacterGroups, isPlayers)) {
     reason = "the save holds no group of the player";
     return false;
-  }
-  for (CharacterGroup& group : groups) {
-    CharacterGroup& token = world.listOfCharacterGroups.HandOut();
-    const GroupHandle handle = token.handle;
-    token = std::move(group);
-    token.handle = handle;
-    world.Cell(token.currentPositionCell)->isOccupied = true;
   }
   return true;
 }

@@ -99,7 +99,7 @@ void GameScreen::Enter() {
   KeepTooltipsOffTheTurnAndTheConsole();
   MountTalkAndEnding();  // the ending cover lies over everything
   RefreshMessagesAndEvents();
-  camera_->SetZoom(kStartZoom);
+  SetOptionsSettingsVideoAudio();
   // A continued game opens where its view was saved; a new one on its first group.
   if (game_->ui.cameraTarget != engine::WorldPoint{}) {
     camera_->CentreOn({game_->ui.cameraTarget.x, game_->ui.cameraTarget.y});
@@ -125,6 +125,11 @@ void GameScreen::KeepTooltipsOffTheTurnAndTheConsole() {
     if (const ui::Node* node = Interface().Top().Find(path)) clear.push_back(node);
   }
   Interface().SetTooltipKeepClear(std::move(clear));
+}
+
+void GameScreen::SetOptionsSettingsVideoAudio() {
+  camera_->SetZoom(kStartZoom);
+  app_.SetInterfaceScale(game_->settings.uiScale);
 }
 
 void GameScreen::LoadSpeeches() { FillSpeechLists(*texts_, game_->speeches); }

@@ -106,6 +106,9 @@ class GameScreen final : public kit::UiScreen {
   void RefreshPanels();
   void KeepTooltipsOffTheTurnAndTheConsole();
   void LoadSpeeches();
+  // The view and the interface scale of the settings; the grid, the grain and the volumes are
+  // read from the settings wherever they are drawn or played.
+  void SetOptionsSettingsVideoAudio();
   // The column along the right edge, above the next-turn button: the inventory over the console.
   ui::Node& AddRightColumn();
   // The console's column stands above the next-turn control; where the group panel reaches

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -136,12 +138,30 @@ TEST_F(TalkPanelsTest, ARaidDemandCannotBeClosedUntilItIsAnswered) {
   talk.PressContinue();
   EXPECT_TRUE(game.ui.panels.talk);
   const bool survivor = record.demandLit[static_cast<std::size_t>(GangDemand::Survivor)];
-  EXPECT_NE(survivor, record.demandLit[static_cast<std::size_t>(GangDemand::Supplies)]);
+  EXPECT_NE(survivor, record.demandLit[static_cast<std::size_t>(GangDemand::Items)]);
   for (int i = 0; i < 5; ++i)
     EXPECT_FALSE(Enabled("diplomacy/talk/body/words/options/option" + std::to_string(i)));
   Press("diplomacy/talk/buttons/refuse");
   EXPECT_FALSE(game.ui.panels.talk);
   EXPECT_EQ(gang.currentBehaviourNPC, GangMood::Aggressive);
+}
+
+TEST_F(TalkPanelsTest, ARaidLightsTheDemandForTheGroupsItemsOrForASurvivor) {
+  gang.characterGroupBehavior = GroupBehavior::Raider;
+  gang.currentReputation = 10;
+  std::vector<std::string> lit;
+  for (int seed = 0; seed < 12; ++seed) {
+    game.random.Seed(static_cast<std::uint64_t>(seed));
+    SetDiplomaticChat(game, gang, player, 2);
+    Refresh();
+    const bool survivor = game.diplomacy.talk.demandLit[static_cast<std::size_t>(GangDemand::Survivor)];
+    lit.push_back(Text(survivor ? "diplomacy/talk/body/words/demands/demand4"
+                                : "diplomacy/talk/body/words/demands/demand2"));
+    talk.PressRefuse();
+  }
+  EXPECT_NE(std::ranges::find(lit, "Demanding Items"), lit.end());
+  EXPECT_NE(std::ranges::find(lit, "Demanding Survivor"), lit.end());
+  EXPECT_EQ(std::ranges::count(lit, "Demanding Items") + std::ranges::count(lit, "Demanding Survivor"), 12);
 }
 
 TEST_F(TalkPanelsTest, ADealIsBoughtAndTheTradesCloseWithTheTalk) {

@@ -136,7 +136,7 @@ void SetDiplomaticChat(GameManager& game, CharacterGroup& gang, CharacterGroup& 
       } else {
         talk.speech = PickTalkLine(game, TalkLine::SuppliesDemand);
         d.messageToPlayerEvent = 1;
-        talk.demandLit[static_cast<std::size_t>(GangDemand::Supplies)] = true;
+        talk.demandLit[static_cast<std::size_t>(GangDemand::Items)] = true;
       }
       ShowOnly(talk, true, true, false);
       break;

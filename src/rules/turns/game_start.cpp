@@ -7,10 +7,8 @@
 #include "rules/turns/group_redraw.h"
 #include "rules/turns/loaded_game.h"
 #include "rules/turns/turn_counter.h"
-#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
-#include "save/load_game.h"
 #include "save/settings.h"
 
 namespace {
@@ -36,7 +34,7 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
   }
   result.isNewGame = false;
   DisableTutorial(game);
-  const LoadResult loaded = LoadGame(game, *game.store);
+  const LoadResult loaded = BuildLoadGame(game, *game.store);
   if (!loaded.ok) {
     // A save that cannot be read would leave no game at all; the player gets a new one.
     result.isNewGame = true;
@@ -45,10 +43,6 @@ GameStartResult StartGameScreen(GameManager& game, int isNewGameFlag) {
     StartNewGame(game);
     return result;
   }
-  // The borders, roads, camps' defences, sight, rain, the event left open and the rescue
-  // countdowns, as the save does not hold them.
-  DressLoadedGame(game);
-  SetInitialNotFirstTimeBlackFade(game);
   RefreshTurnCounter(game, game.world.turnCounter);
   ShowAndRefreshCharacterGroupInfo(game);
   return result;

@@ -9,6 +9,7 @@
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/composition.h"
 #include "rules/turns/group_redraw.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_build.h"
 #include "rules/world/map_queries.h"
@@ -61,4 +62,12 @@ void DressLoadedGame(GameManager& game) {
   ResumeRescueCountdowns(game);
   ShowLandedAircraft(game);
   ShowCampCountdown(game);
+}
+
+LoadResult BuildLoadGame(GameManager& game, engine::Store& store) {
+  LoadResult loaded = LoadGame(game, store);
+  if (!loaded.ok) return loaded;
+  DressLoadedGame(game);
+  SetInitialNotFirstTimeBlackFade(game);
+  return loaded;
 }

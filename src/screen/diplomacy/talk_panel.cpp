@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr std::size_t kDemandsEverAsked[] = {static_cast<std::size_t>(GangDemand::Supplies),
+constexpr std::size_t kDemandsEverAsked[] = {static_cast<std::size_t>(GangDemand::Items),
                                              static_cast<std::size_t>(GangDemand::Survivor)};
 
 const Text& DemandText(std::size_t demand) {
   return demand == static_cast<std::size_t>(GangDemand::Survivor) ? talk_text::kDemandSurvivor
-                                                                  : talk_text::kDemandSupplies;
+                                                                  : talk_text::kDemandItems;
 }
 
 engine::Color ColourOf(StanceColour c) { return engine::Color{c.r, c.g, c.b, 1}; }

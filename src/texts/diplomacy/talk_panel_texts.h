@@ -16,8 +16,8 @@ inline constexpr std::array<Text, 5> kOptions{{
     {"Demand Supplies", "Exigir Suministros", "Exigir Suprimentos"},
     {"Demand Survivor", "Exigir Sobreviviente", "Exigir Sobrevivente"},
 }};
-// The two things a gang demands.
-inline constexpr Text kDemandSupplies{"Demanding Supplies", "Exigiendo Suministros", "Exigindo Suprimentos"};
+// The two things a gang demands: everything the group carries, or one of its members.
+inline constexpr Text kDemandItems{"Demanding Items", "Exigiendo Objetos", "Exigindo Itens"};
 inline constexpr Text kDemandSurvivor{"Demanding Survivor", "Exigiendo Sobreviviente",
                                       "Exigindo Sobrevivente"};
 // The heading of the player's side of the talk.

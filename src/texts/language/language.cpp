@@ -23,9 +23,13 @@ int LanguageForSystem(std::string_view systemLanguage) {
   return 0;
 }
 
-int ReadLanguage(SettingsStore& settings, std::string_view systemLanguage) {
-  if (const auto stored = settings.LoadInt(settings_tag::language)) return *stored;
+int FirstLanguageCheck(SettingsStore& settings, std::string_view systemLanguage) {
   const int language = LanguageForSystem(systemLanguage);
   settings.WriteInt(settings_tag::language, language);
   return language;
+}
+
+int ReadLanguage(SettingsStore& settings, std::string_view systemLanguage) {
+  if (const auto stored = settings.LoadInt(settings_tag::language)) return *stored;
+  return FirstLanguageCheck(settings, systemLanguage);
 }

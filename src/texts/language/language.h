@@ -13,5 +13,8 @@ std::string_view LanguageResource(int language);
 // "pt_BR.UTF-8" or "es-MX", or a language's English name.
 int LanguageForSystem(std::string_view systemLanguage);
 
-// The stored index; on the first start, the system's language, which is stored at once.
+// The first start's choice: the system's language, stored at once, so every later start reads it.
+int FirstLanguageCheck(SettingsStore& settings, std::string_view systemLanguage);
+
+// The stored index; on the first start, FirstLanguageCheck's.
 int ReadLanguage(SettingsStore& settings, std::string_view systemLanguage);

@@ -42,8 +42,7 @@ struct LoadedGame : testing::Test {
     }
     loaded.settings.mapSize = 0;
     engine::Store store(folder);
-    ASSERT_TRUE(LoadGame(loaded, store).ok);
-    DressLoadedGame(loaded);
+    ASSERT_TRUE(BuildLoadGame(loaded, store).ok);
   }
 };
 
@@ -117,8 +116,7 @@ TEST_F(LoadedGame, WithoutACampTheForcedFoundingCountdownComesBack) {
     loaded.settings.mapSize = 0;
     loaded.settings.forcePlayerSetEncampment = c.force;
     engine::Store store(folder);
-    ASSERT_TRUE(LoadGame(loaded, store).ok);
-    DressLoadedGame(loaded);
+    ASSERT_TRUE(BuildLoadGame(loaded, store).ok);
     EXPECT_EQ(loaded.ui.isCampCountdownShown, c.shown) << c.turn;
   }
 }
