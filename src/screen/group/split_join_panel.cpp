@@ -11,6 +11,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "model/sound_names.h"
 #include "rules/turns/group_redraw.h"
 #include "screen/group/group_pictures.h"
 #include "screen/hud/item_icons.h"
@@ -47,13 +48,6 @@ const std::vector<Item>& ItemsOf(const GameManager& game, SplitJoinSide side) {
                                          : game.splitJoin.itemsOnDestinyListOfChars;
 }
 
-std::string MemberInfo(const CharacterStats& m) {
-  CharacterStats c = m;
-  return fmt::format("{}\nSTR {}\nSPD {}\nFOC {}\nEND {}\nINT {}\n\nHP {} / {}", LiteralText(m.characterName),
-                     c.GetStrength(), c.GetSpeed(), c.GetFocus(), c.GetEndurance(), c.GetIntelligence(),
-                     c.currentHealth, c.GetMaxHealth());
-}
-
 }  // namespace
 
 SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::function<void()> changed)
@@ -62,6 +56,7 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
   addItemSlot_ = [this](SplitJoinSide side) { AddItemSlot(side); };
   const Language language = game_->language();
   window_ = &parent.Add<kit::Window>("splitJoin", card_text::kSplitJoinTitle.In(language), [this] {
+    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
     CloseSplitJoinGroupPanel(*game_);
     Refresh();
   });
@@ -151,10 +146,7 @@ void SplitJoinPanel::AddPortraitSlot(SplitJoinSide side) {
     dragged_ = -1;
     Refresh();
   };
-  kit::SetTooltipRuns(b, [this, side, i] {
-    const auto& list = MembersOf(*game_, side);
-    return LineRuns(i < static_cast<int>(list.size()) ? MemberInfo(list[static_cast<std::size_t>(i)]) : "");
-  });
+  kit::SetTooltipRuns(b, [this, side, i] { return RefreshSplitJoinCharacterInfoTooltip(i, side); });
   s.portraitSlots.push_back(&b);
 }
 
@@ -169,7 +161,11 @@ void SplitJoinPanel::AddItemSlot(SplitJoinSide side) {
           [this, side]() -> const std::vector<Item>& { return ItemsOf(*game_, side); },
           [this, side]() -> const std::vector<CharacterStats>& { return MembersOf(*game_, side); }},
       [this, side](int index) {
-        MoveItemAcross(*game_, side, index);
+        if (side == SplitJoinSide::Selected) {
+          MoveAuxItemToDestiny(*game_, index);
+        } else {
+          MoveAuxItemToCurrentGroup(*game_, index);
+        }
         accept_->SetVisible(true);  // handing items over alone is a move worth accepting
         Refresh();
       });
@@ -208,8 +204,22 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
   if (seats >= 0) s.seats->SetText(fmt::format("{}/{}", members.size(), seats));
 }
 
+std::vector<engine::TextRun> SplitJoinPanel::RefreshSplitJoinCharacterInfoTooltip(int indexOfCard,
+                                                                                  SplitJoinSide side) const {
+  const auto& list = MembersOf(*game_, side);
+  if (indexOfCard < 0 || indexOfCard >= static_cast<int>(list.size())) return {};
+  const CharacterStats& m = list[static_cast<std::size_t>(indexOfCard)];
+  return LineRuns(fmt::format("{}\nSTR {}\nSPD {}\nFOC {}\nEND {}\nINT {}\n\nHP {} / {}",
+                              LiteralText(m.characterName), m.GetStrength(), m.GetSpeed(), m.GetFocus(),
+                              m.GetEndurance(), m.GetIntelligence(), m.currentHealth, m.GetMaxHealth()));
+}
+
 void SplitJoinPanel::MoveMember(SplitJoinSide from, int index) {
-  MoveCharacterAcross(*game_, from, index);
+  if (from == SplitJoinSide::Selected) {
+    MoveAuxCharacterToDestiny(*game_, index);
+  } else {
+    MoveAuxCharacterToCurrentGroup(*game_, index);
+  }
   accept_->SetVisible(true);
   Refresh();
 }
