@@ -32,6 +32,8 @@ namespace {
 constexpr int kPortraitColumns = 4;
 constexpr int kItemColumns = 5;
 constexpr ui::Size kPortrait{72, 72};
+constexpr ui::Size kRemovedMark{36, 36};
+constexpr float kRemovedAlpha = 0.45f;
 constexpr float kPortraitButton = kPortrait.w + 2 * 16;  // the picture and the button's padding
 // A side is as wide as its fullest row of portraits or items, however few it holds, so that a
 // portrait moved across leaves the next one under the pointer.
@@ -169,7 +171,10 @@ void SplitJoinPanel::AddItemSlot(SplitJoinSide side) {
         accept_->SetVisible(true);  // handing items over alone is a move worth accepting
         Refresh();
       });
-  slot.Add<ui::Label>("removed", "×", kit::Title(kit::colour::kDanger, 32)).SetAnchor(ui::Anchor::TopRight);
+  // What accept would drop is crossed out in red over its faded picture.
+  slot.Add<ui::Image>("removed", "interface/close", kRemovedMark)
+      .SetTint(kit::colour::kDanger)
+      .SetAnchor(ui::Anchor::TopRight, {-4, 4});
   s.itemSlots.push_back(&slot);
 }
 
@@ -195,8 +200,9 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
     slot.SetVisible(i < items.size());
     SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr, SlotCounts::AmmoShots);
     slot.SetSelected(false);
-    slot.Find("removed")->SetVisible(i < items.size() &&
-                                     IsItemMarkedForRemoval(*game_, side, static_cast<int>(i)));
+    const bool removed = i < items.size() && IsItemMarkedForRemoval(*game_, side, static_cast<int>(i));
+    slot.Find("removed")->SetVisible(removed);
+    slot.Picture().SetTint(removed ? engine::Color{1, 1, 1, kRemovedAlpha} : engine::Color{});
   }
   s.counter->SetText(fmt::format("{}/{}", items.size(), CarryCapacity(members)));
   const int seats = SeatCount(*game_, side);
