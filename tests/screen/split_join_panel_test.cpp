@@ -100,4 +100,19 @@ TEST_F(SplitJoinPanelTest, APortraitTellsItsMembersStatsAndClosingWritesNothingB
   EXPECT_EQ(other->listOfCharacters.size(), 1U);
 }
 
+// Whichever tab was last looked at, the panel opens on the members.
+TEST_F(SplitJoinPanelTest, EveryOpeningShowsTheMembersFirst) {
+  OpenSplitJoinGroupPanel(game, next);
+  panel.Refresh();
+  Click("splitJoin/tabs/items");
+  ASSERT_TRUE(Shown("splitJoin/sides/selected/items"));
+  Click("splitJoin/header/close");
+  ASSERT_FALSE(Shown("splitJoin"));
+  OpenSplitJoinGroupPanel(game, next);
+  panel.Refresh();
+  EXPECT_TRUE(Shown("splitJoin/sides/selected/portraits"));
+  EXPECT_FALSE(Shown("splitJoin/sides/selected/items"));
+  EXPECT_FALSE(Shown("splitJoin/sides/destiny/counter"));
+}
+
 }  // namespace

@@ -116,8 +116,11 @@ void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string
 
 void SplitJoinPanel::Refresh() const {
   const bool shown = game_->ui.panels.splitJoin && game_->splitJoin.isOpen;
-  // The accept control waits for the first move of each opening.
-  if (shown && !window_->IsVisible()) accept_->SetVisible(false);
+  // Each opening shows the members first, and its accept control waits for the first move.
+  if (shown && !window_->IsVisible()) {
+    accept_->SetVisible(false);
+    currentTabOpen_ = 0;
+  }
   window_->SetVisible(shown);
   if (!shown) return;
   tabs_->Select(currentTabOpen_);

@@ -74,8 +74,8 @@ class SplitJoinPanel {
   ui::Node* confirmation_;
   // The redraw makes the slots that a longer list needs through these, made with the panel.
   std::function<void(SplitJoinSide)> addPortraitSlot_, addItemSlot_;
-  int currentTabOpen_ = 0;
-  int dragged_ = -1;  // the member being dragged, on the side below
+  mutable int currentTabOpen_ = 0;  // the tab shown; the members again at every opening
+  int dragged_ = -1;                // the member being dragged, on the side below
   SplitJoinSide draggedFrom_ = SplitJoinSide::Selected;
 };
 
