@@ -101,7 +101,9 @@ void NewGameSetup::BuildDifficultyScreen() {
   auto& camps = grid.Add<ui::Row>("npcCamps", kit::kGap);
   campsTitle_ = &AddTitleLabel(camps, "title", kOptionTitleWidth);
   campsDecrease_ = &camps.Add<kit::Button>("decrease", "-", [this] { PressDecreaseNPCCamps(); });
-  campsValue_ = &camps.Add<ui::Label>("value", "", kit::Title(kit::colour::kText, 28));
+  engine::TextStyle campsStyle = kit::Title(kit::colour::kText, 28);
+  campsStyle.align = engine::Align::Center;  // midway between the two buttons
+  campsValue_ = &camps.Add<ui::Label>("value", "", campsStyle);
   campsValue_->SetMinSize({40, 0});
   campsIncrease_ = &camps.Add<kit::Button>("increase", "+", [this] { PressIncreaseNPCCamps(); });
   respawn_ = AddOption(grid, "npcRespawn", &NewGameSetup::PressNPCAllowRespawn, false);
@@ -173,6 +175,10 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   card.name->SetMinSize({0, kit::kTouch});
   card.name->onChange = [this, slot](const std::string& text) {
     menu_.Survivors().slots[static_cast<std::size_t>(slot)].name = SanitizeSurvivorName(text);
+  };
+  card.name->onEnd = [this](const std::string&) {
+    menu_.Survivors().NameTheUnnamed();
+    UpdateSurvivorStuff();
   };
   auto& profession = side.Add<ui::Row>("profession", kit::kGap);
   card.profession = &profession.Add<ui::Image>("icon", "", ui::Size{40, 40});
@@ -316,6 +322,7 @@ void NewGameSetup::OpenSetup() {
   UpdateSurvivorStuff();
   menu_.RefreshLoadGameButton();
   RefreshOtherGameOptions();
+  ShowMemoryWarning();
 }
 
 void NewGameSetup::ShowScreen(ui::Node* screen) {
@@ -349,6 +356,11 @@ void NewGameSetup::RefreshCamps() {
   campsValue_->SetText(std::to_string(camps));
   campsIncrease_->SetEnabled(camps < kMaxCamps);
   campsDecrease_->SetEnabled(camps > 0);
+}
+
+void NewGameSetup::ShowMemoryWarning() {
+  const int size = menu_.MenuSettings().mapSize;
+  memoryWarning_->SetVisible(size >= kFirstLargeMap && size < static_cast<int>(kMapSizes.size()));
 }
 
 void NewGameSetup::RefreshOtherGameOptions() {
@@ -420,7 +432,7 @@ void NewGameSetup::PressMapSize() {
   const int& v = menu_.MenuSettings().mapSize;
   const int before = v;
   Cycle(menu_.MenuSettings().mapSize, kMapSizes.size(), tag::mapSize);
-  if (v != before) memoryWarning_->SetVisible(v >= kFirstLargeMap);
+  if (v != before) ShowMemoryWarning();
 }
 
 void NewGameSetup::PressDayNightCycle() { Toggle(menu_.MenuSettings().isNightOn, tag::isNightOn); }
@@ -456,6 +468,7 @@ void NewGameSetup::ResetGameStartingOptions() {
   store.WriteInt(tag::zombieBruteInvasionValue, s.zombieBruteInvasionValue = start.zombieBruteInvasionValue);
   store.WriteBool(tag::survivorsGetInfected, s.survivorsGetInfected = start.survivorsGetInfected);
   RefreshOtherGameOptions();
+  ShowMemoryWarning();
   UpdateSurvivorStuff();
 }
 
@@ -480,6 +493,7 @@ void NewGameSetup::PressCloseStartGamePanel() {
 }
 
 void NewGameSetup::PressStartGame() {
+  menu_.Survivors().NameTheUnnamed();
   menu_.Store().WriteText(tag::customSurvivor, menu_.Survivors().GetSurvivorChoiceSaveFormat());
   menu_.FadeOutToGameplay(1);
 }

@@ -95,6 +95,8 @@ class NewGameSetup {
   void Toggle(bool& option, std::string_view key);
   void Cycle(int& option, std::size_t count, std::string_view key);
   void RefreshCamps();
+  // The warning of a large map's memory, as the chosen size calls for it.
+  void ShowMemoryWarning();
 
   MainMenu& menu_;
   kit::Window* window_;

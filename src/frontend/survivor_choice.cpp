@@ -60,6 +60,12 @@ void SurvivorChoice::SetSurvivorVIP(int slot) {
   for (int i = 0; i < kSurvivorSlots; ++i) slots[static_cast<std::size_t>(i)].vip = i == slot ? 1 : 0;
 }
 
+void SurvivorChoice::NameTheUnnamed() {
+  for (SurvivorSlot& slot : slots) {
+    if (slot.name.find_first_not_of(' ') == std::string::npos) slot.name = GetSurvivorNameById(slot.portrait);
+  }
+}
+
 std::string SurvivorChoice::GetSurvivorChoiceSaveFormat() const {
   std::string out;
   for (int i = 0; i < kSurvivorSlots; ++i) {

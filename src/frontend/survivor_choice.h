@@ -40,6 +40,8 @@ struct SurvivorChoice {
   bool SurvivorsWithThisPortrait(int portrait) const;
   bool SurvivorWithThisProfession(int profession) const;
   void SetSurvivorVIP(int slot);
+  // A survivor whose name was left blank takes its portrait's name again.
+  void NameTheUnnamed();
 
   std::string GetSurvivorChoiceSaveFormat() const;
   // Takes portraits, names, professions and stats from a stored choice; the V.I.P. flags stay.

@@ -79,6 +79,10 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
   name_->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
   name_->SetMinSize({320, kit::kTouch});
   name_->onChange = [this](const std::string& text) { Edited().name = SanitizeSurvivorName(text); };
+  name_->onEnd = [this](const std::string&) {
+    menu_.Survivors().NameTheUnnamed();
+    Refresh();
+  };
   professionHeading_ = &AddHeading(side, "professionHeading");
   auto& profession = side.Add<ui::Row>("profession", 12);
   professionButton_ = &profession.Add<ui::Button>("change", "", [this] { OnPressProfessionChange(); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/app/app.h"
@@ -10,6 +11,7 @@
 #include "frontend/loading_screen.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
+#include "screen/kit/palette.h"
 #include "support/driver.h"
 
 namespace tag = settings_tag;
@@ -129,10 +131,41 @@ TEST(LoadingScreen, TheMenuIsRequestedTenSecondsInAndOnlyAfterTheLogoHasFadedOut
   EXPECT_FALSE(logoStillFading);
 }
 
+// The logo plays its ten seconds whatever the player presses, and stands still while the window
+// is out of focus.
+TEST(LoadingScreen, NeitherPressesNorALostFocusChangeItsCourse) {
+  Driver game;
+  EXPECT_FALSE(game.App().RunsInBackground());
+  game.Seconds(1.0);
+  for (const char* key : {"Escape", "Space", "Return", "F11"}) game.PressKey(key);
+  game.PressAt({200, 200});
+  game.PressAt({200, 200}, engine::PointerButton::Secondary);
+  game.Step();
+  EXPECT_EQ(game.ScreenName(), "loading");
+  EXPECT_FALSE(game.App().IsQuitting());
+  const double before = game.GameTime();
+  const float alpha = Alpha(game, "loading/logo/picture");
+  game.App().SendFocus(false);
+  game.Frames(20 * 60);  // twenty seconds away
+  EXPECT_EQ(game.ScreenName(), "loading");
+  EXPECT_EQ(game.GameTime(), before);
+  EXPECT_EQ(Alpha(game, "loading/logo/picture"), alpha);
+  game.App().SendFocus(true);
+  ASSERT_TRUE(game.RunUntilScreen("menu", Loading::kSequence));
+  EXPECT_NEAR(game.GameTime(), Loading::kSequence, Driver::kFrame);  // ten seconds of play, not thirty
+}
+
+// Also with the scale a larger screen chose, which a 16:10 window holds only at its own largest.
 TEST(MainMenu, TheBackdropFillsWindowsOfEveryShape) {
-  for (const engine::PixelSize window :
-       {engine::PixelSize{1680, 1050}, engine::PixelSize{1280, 720}, engine::PixelSize{1280, 1024}}) {
-    Driver game({.window = window});
+  const struct {
+    engine::PixelSize window;
+    float storedScale;  // 0: the first run's own choice
+  } cases[] = {
+      {{1680, 1050}, 0}, {{1280, 720}, 0}, {{1280, 1024}, 0}, {{1680, 1050}, 0.98f}, {{1440, 900}, 1.2f}};
+  for (const auto& [window, storedScale] : cases) {
+    Driver game({.window = window, .storedSettings = [storedScale](SettingsStore& s) {
+                   if (storedScale > 0) s.WriteFloat(tag::uiScale, storedScale);
+                 }});
     ASSERT_TRUE(game.RunUntilScreen("menu", 11));
     game.Seconds(1.1);  // the fade in from black
     const auto picture = game.Screenshot();
@@ -142,8 +175,17 @@ TEST(MainMenu, TheBackdropFillsWindowsOfEveryShape) {
          {std::pair{0, 0}, std::pair{w, 0}, std::pair{0, h}, std::pair{w, h}, std::pair{w / 2, 0},
           std::pair{w / 2, h}, std::pair{0, h / 2}, std::pair{w, h / 2}}) {
       const engine::Color c = picture->At(x, y);
-      EXPECT_GT(c.r + c.g + c.b, 0.05f) << window.width << "x" << window.height << " at " << x << "," << y;
+      EXPECT_GT(c.r + c.g + c.b, 0.05f)
+          << window.width << "x" << window.height << " at " << x << "," << y << " scale " << storedScale;
     }
+    // And it is the picture, not the bare background, across the middle of the screen.
+    const engine::Color ink = kit::colour::kInk;
+    int pictured = 0;
+    for (int x = 0; x <= w; x += 8) {
+      const engine::Color c = picture->At(x, h / 2);
+      if (std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) > 0.15f) ++pictured;
+    }
+    EXPECT_GT(pictured, w / 8 / 2) << window.width << "x" << window.height << " scale " << storedScale;
   }
 }
 

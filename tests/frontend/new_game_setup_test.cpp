@@ -105,6 +105,28 @@ TEST(NewGameSetup, OptionRowsCycleWrapAndStoreAtOnce) {
   EXPECT_EQ(game.Settings().LoadInt(tag::gameDifficulty), 0);
 }
 
+// The warning of a large map's memory tells of the size shown beside it: when the setup opens on
+// a stored size, and after the reset brings the standard size back.
+TEST(NewGameSetup, TheMemoryWarningFollowsTheMapSizeShown) {
+  const struct {
+    int stored;
+    bool warned;
+  } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+  for (const auto& c : cases) {
+    Driver game({.storedSettings = [&c](SettingsStore& s) { s.WriteInt(tag::mapSize, c.stored); }});
+    AtMenu(game);
+    game.Press("main/newGame");
+    game.Step();
+    EXPECT_EQ(game.Get("setup/difficulty/memoryWarning").IsShown(), c.warned) << c.stored;
+    for (int i = 0; i < 4 && ValueOf(game, "mapSize") != "Large"; ++i) PressOption(game, "mapSize");
+    ASSERT_TRUE(game.Get("setup/difficulty/memoryWarning").IsShown());
+    game.Press("setup/difficulty/buttons/reset");
+    game.Step();
+    EXPECT_EQ(ValueOf(game, "mapSize"), "Standard");
+    EXPECT_FALSE(game.Get("setup/difficulty/memoryWarning").IsShown()) << c.stored;
+  }
+}
+
 TEST(NewGameSetup, AnEditedChoiceStartsTheGameWithSixSafeSurvivors) {
   Driver game;
   AtMenu(game);
@@ -134,6 +156,42 @@ TEST(NewGameSetup, AnEditedChoiceStartsTheGameWithSixSafeSurvivors) {
   EXPECT_EQ(std::count(stored->begin(), stored->end(), ','), 6 * 8);
   EXPECT_EQ(stored->substr(stored->find(',', stored->rfind(';') + 1)).back(), '0')
       << "only slot 0 is the V.I.P.";
+}
+
+// A name wiped out on a card or in the editor is the portrait's name again once the typing ends,
+// so that no survivor walks into the game without one.
+TEST(NewGameSetup, ANameLeftBlankIsThePortraitsNameAgain) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/newGame");
+  game.Press("setup/difficulty/buttons/next");
+  const auto clear = [&game](std::string_view field) {
+    game.Press(field);
+    for (int i = 0; i < 20; ++i) game.PressKey("Backspace");
+    game.App().SendText({"  "});
+    game.Step();
+  };
+  const std::string card1 = "setup/survivors/cards/card1/top/side/name";
+  const std::string drawn1 = game.GetAs<ui::TextField>(card1).Text();
+  clear(card1);
+  EXPECT_EQ(game.GetAs<ui::TextField>(card1).Text(), "  ");
+  game.Press("setup/survivors/heading");  // typing ends elsewhere
+  game.Step();
+  EXPECT_EQ(game.GetAs<ui::TextField>(card1).Text(), drawn1);
+
+  game.Press("setup/survivors/cards/card2/buttons/edit");
+  const std::string drawn2 = game.GetAs<ui::TextField>("setup/editor/side/name").Text();
+  clear("setup/editor/side/name");
+  game.Press("setup/editor/side/back");  // straight from the field
+  EXPECT_EQ(game.GetAs<ui::TextField>("setup/survivors/cards/card2/top/side/name").Text(), drawn2);
+
+  clear("setup/survivors/cards/card3/top/side/name");
+  game.Press("setup/survivors/buttons/start");  // straight from the field
+  SurvivorChoice stored;
+  ASSERT_TRUE(stored.LoadValuesFromPreviousGame(*game.Settings().LoadText(tag::customSurvivor)));
+  for (const SurvivorSlot& slot : stored.slots) {
+    EXPECT_EQ(slot.name, GetSurvivorNameById(slot.portrait));
+  }
 }
 
 TEST(NewGameSetup, TheEditorsButtonsHoldTheStatLimitsAndTakenChoicesAreRefused) {

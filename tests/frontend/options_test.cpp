@@ -158,6 +158,32 @@ TEST(Options, ChangesOutliveTheMenu) {
   EXPECT_EQ(game.LabelText("options/audioTab/ambientValue"), "30");
 }
 
+// The volumes as a player sets them, by dragging a slider's thumb to either end: the label, the
+// stored value and what is heard follow the drag, frame by frame.
+TEST(Options, DraggingAVolumeSliderSetsItsLabelItsSettingAndTheSoundAtOnce) {
+  Driver game;
+  AtMenu(game);
+  game.Press("main/options");
+  game.Press("options/tabs/audio");
+  auto& audio = game.App().Sound();
+  game.Drag("options/audioTab/music", "options/audioTab/musicValue");  // past the right end
+  EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "100");
+  EXPECT_EQ(game.Settings().LoadFloat(tag::musicFxVolume), 1.0f);
+  EXPECT_FLOAT_EQ(audio.Music("music_menu").Volume(), 1.0f);
+  game.Drag("options/audioTab/sound", "options/audioTab/soundLabel");  // past the left end
+  EXPECT_EQ(game.LabelText("options/audioTab/soundValue"), "0");
+  EXPECT_EQ(game.Settings().LoadFloat(tag::soundFxVolume), 0.0f);
+  EXPECT_FLOAT_EQ(audio.Source("ui_click").Volume(), 0.0f);
+  game.Drag("options/audioTab/ambient", "options/audioTab/ambientLabel");
+  EXPECT_EQ(game.LabelText("options/audioTab/ambientValue"), "0");
+  EXPECT_EQ(game.Settings().LoadFloat(tag::ambientFxVolume), 0.0f);
+  EXPECT_FLOAT_EQ(audio.Music("music_menu").Volume(), 1.0f) << "the ambient slider changes no sound";
+  game.Press("options/tabs/general");  // the tab drawn again shows what was set
+  game.Press("options/tabs/audio");
+  EXPECT_EQ(game.LabelText("options/audioTab/musicValue"), "100");
+  EXPECT_EQ(game.LabelText("options/audioTab/soundValue"), "0");
+}
+
 // Each change is on the disk the moment it is made: a game killed right after the changes, and
 // started again on the same data folder, shows every one of them.
 TEST(Options, ChangesShowAtOnceAfterARestart) {

@@ -53,6 +53,19 @@ void App::Platform::FillDisplay() {
   if (w != bounds.w || h != bounds.h) SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
 
+void App::Platform::PlaceWindow() {
+  if (!window) return;
+  int w = windowSize.width, h = windowSize.height;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) == 0 &&
+      usable.w > 0 && usable.h > 0) {
+    w = std::min(w, usable.w);
+    h = std::min(h, usable.h);
+  }
+  SDL_SetWindowSize(window, w, h);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 PixelSize App::Platform::WindowOutput() const {
   int w = 0, h = 0;
   if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -115,8 +128,7 @@ void App::SetFullScreen(bool on) {
   if (on) {
     p.FillDisplay();
   } else {
-    SDL_SetWindowSize(p.window, p.windowSize.width, p.windowSize.height);
-    SDL_SetWindowPosition(p.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    p.PlaceWindow();
   }
   p.UpdateTarget();
   redraw_ = true;
@@ -136,7 +148,7 @@ void App::SetResolution(PixelSize size) {
     if (p.MakeRenderer(vsync_) && renderer_) renderer_->State().Rebind(p.renderer);
     return;
   }
-  if (p.window && !p.fullScreen) SDL_SetWindowSize(p.window, size.width, size.height);
+  if (p.window && !p.fullScreen) p.PlaceWindow();
   p.UpdateTarget();
 }
 

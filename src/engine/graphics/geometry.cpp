@@ -130,9 +130,9 @@ ImageMesh BuildImageMesh(Rect where, const ImageStyle& style) {
                  {where.x + where.w, where.y + where.h},
                  {where.x, where.y + where.h}};
   mesh.indices = {0, 1, 2, 0, 2, 3};
-  const auto uvOf = [&where](Vec2 p) { return Vec2{(p.x - where.x) / where.w, (p.y - where.y) / where.h}; };
-  for (const Vec2 p : mesh.points) {
-    Vec2 uv = uvOf(p);
+  // The corners' own texture coordinates, exactly: worked out from the points they could come out
+  // a hair past 1, and the renderer refuses a picture whose coordinates leave the texture.
+  for (Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
     if (style.mirrorX) uv.x = 1 - uv.x;
     mesh.uvs.push_back(uv);
   }

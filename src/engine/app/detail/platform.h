@@ -28,6 +28,8 @@ struct App::Platform {
   void DestroyRenderer();
   // Covers the whole display, also on an X server with no window manager to do it.
   void FillDisplay();
+  // Out of full screen: the window at its size, as far as the desktop holds it, centred.
+  void PlaceWindow();
   // What frames are drawn at: the target's size, or the window's in pixels.
   PixelSize OutputPixels() const;
   PixelSize WindowOutput() const;
