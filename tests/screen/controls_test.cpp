@@ -647,6 +647,14 @@ TEST(GameControls, TheSplitPanelMarksWhatCannotBeCarriedAsksFirstAndKeepsACarsSe
   EXPECT_EQ(at.game.LabelText(sides + "destiny/counter"), "5/4");
   EXPECT_FALSE(at.game.Get(sides + "destiny/items/item3/removed").IsShown());
   EXPECT_TRUE(at.game.Get(sides + "destiny/items/item4/removed").IsShown());
+  // The item to be dropped fades under its mark; the ones kept stay whole.
+  const auto alpha = [&](int item) {
+    return at.game.GetAs<ui::Image>(fmt::format("{}destiny/items/item{}/picture", sides, item))
+        .Style()
+        .tint.a;
+  };
+  EXPECT_LT(alpha(4), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(3), 1.0f);
 
   at.game.Press(window + "accept");
   at.game.Frames(1);

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "engine/fake_painter.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
+#include "model/sound_names.h"
 #include "rules/survivors/split_join.h"
 #include "rules/turns/turns_world.h"
 #include "support/press_node.h"
+#include "support/tooltip_text.h"
 
 namespace {
 
@@ -62,6 +65,54 @@ TEST_F(SplitJoinPanelTest, HandingOnlyAnItemToTheNeighbourIsAMoveToAccept) {
   EXPECT_EQ(other->itemsInInventory[0].itemID, ItemId::Handgun);
   EXPECT_EQ(selected->actionPoints, 0);
   EXPECT_EQ(other->actionPoints, 2);
+}
+
+// Resting on a portrait tells who it is and how it stands; closing clicks and leaves both groups
+// as they were, whatever was moved.
+TEST_F(SplitJoinPanelTest, APortraitTellsItsMembersStatsAndClosingWritesNothingBack) {
+  CharacterStats ann = selected->listOfCharacters.at(0);
+  ann.characterName = "Ann";
+  ann.baseStrength = 4;
+  ann.baseSpeed = 3;
+  ann.baseFocus = 2;
+  ann.baseEndurance = 5;
+  ann.baseIntelligence = 6;
+  ann.RefreshStats();
+  ann.currentHealth = 7;
+  selected->listOfCharacters = {ann, ann};
+  OpenSplitJoinGroupPanel(game, next);
+  panel.Refresh();
+  root.Layout();
+  EXPECT_EQ(test::RestedTooltipText(root, "splitJoin/sides/selected/portraits/portrait1"),
+            "Ann\nSTR 4\nSPD 3\nFOC 2\nEND 5\nINT 6\n\nHP 7 / " + std::to_string(ann.GetMaxHealth()));
+
+  Click("splitJoin/sides/selected/portraits/portrait0");
+  ASSERT_EQ(game.splitJoin.destinyListOfChars.size(), 2U);
+  game.cues = {};
+  Click("splitJoin/header/close");
+  EXPECT_FALSE(Shown("splitJoin"));
+  int clicks = 0;
+  for (const Cue& c : game.cues.queue) {
+    if (const auto* sound = std::get_if<cue::Sound>(&c); sound && sound->name == sound::kClick) ++clicks;
+  }
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(selected->listOfCharacters.size(), 2U);
+  EXPECT_EQ(other->listOfCharacters.size(), 1U);
+}
+
+// Whichever tab was last looked at, the panel opens on the members.
+TEST_F(SplitJoinPanelTest, EveryOpeningShowsTheMembersFirst) {
+  OpenSplitJoinGroupPanel(game, next);
+  panel.Refresh();
+  Click("splitJoin/tabs/items");
+  ASSERT_TRUE(Shown("splitJoin/sides/selected/items"));
+  Click("splitJoin/header/close");
+  ASSERT_FALSE(Shown("splitJoin"));
+  OpenSplitJoinGroupPanel(game, next);
+  panel.Refresh();
+  EXPECT_TRUE(Shown("splitJoin/sides/selected/portraits"));
+  EXPECT_FALSE(Shown("splitJoin/sides/selected/items"));
+  EXPECT_FALSE(Shown("splitJoin/sides/destiny/counter"));
 }
 
 }  // namespace

@@ -136,6 +136,35 @@ void WriteBack(GameManager& game) {
   AfterAccept(game, l.selected, second);
 }
 
+bool MoveCharacterAcross(GameManager& game, SplitJoinSide from, int index) {
+  SplitJoinLists& l = game.splitJoin;
+  std::vector<CharacterStats>& source = Members(l, from);
+  if (!l.isOpen || index < 0 || index >= static_cast<int>(source.size())) return false;
+  const SplitJoinSide to = Other(from);
+  const int seats = SeatCount(game, to);
+  if (seats >= 0 && static_cast<int>(Members(l, to).size()) >= seats) {
+    game.cues.Push(cue::Sound{std::string(sound::kRefuse)});
+    return false;
+  }
+  const auto at = static_cast<std::ptrdiff_t>(index);
+  Members(l, to).push_back(std::move(source[static_cast<std::size_t>(index)]));
+  Origins(l, to).push_back(!Origins(l, from)[static_cast<std::size_t>(index)]);
+  source.erase(source.begin() + at);
+  Origins(l, from).erase(Origins(l, from).begin() + at);
+  MarkRemovals(game);
+  return true;
+}
+
+bool MoveItemAcross(GameManager& game, SplitJoinSide from, int index) {
+  SplitJoinLists& l = game.splitJoin;
+  std::vector<Item>& source = Items(l, from);
+  if (!l.isOpen || index < 0 || index >= static_cast<int>(source.size())) return false;
+  Items(l, Other(from)).push_back(source[static_cast<std::size_t>(index)]);
+  source.erase(source.begin() + static_cast<std::ptrdiff_t>(index));
+  MarkRemovals(game);
+  return true;
+}
+
 }  // namespace
 
 void OnPressSplitJoinGroup(GameManager& game) {
@@ -174,6 +203,13 @@ void OpenSplitJoinGroupPanel(GameManager& game, engine::HexPoint pointClicked) {
     CloseSplitJoinGroupPanel(game);
     return;
   }
+  RefreshSplitJoinGroupPanel(game, pointClicked);
+  game.ui.panels.splitJoin = true;
+}
+
+void RefreshSplitJoinGroupPanel(GameManager& game, engine::HexPoint pointClicked) {
+  CharacterGroup* s = SelectedPlayerGroup(game);
+  if (s == nullptr) return;
   SplitJoinLists l;
   l.isOpen = true;
   l.selected = s->Handle();
@@ -191,7 +227,6 @@ void OpenSplitJoinGroupPanel(GameManager& game, engine::HexPoint pointClicked) {
   l.destinyCameFromSelected.assign(l.destinyListOfChars.size(), false);
   game.splitJoin = std::move(l);
   MarkRemovals(game);
-  game.ui.panels.splitJoin = true;
 }
 
 void CloseSplitJoinGroupPanel(GameManager& game) {
@@ -240,33 +275,17 @@ int SeatCount(const GameManager& game, SplitJoinSide side) {
   return game.world.listOfUsableCars[static_cast<std::size_t>(g->currentIndexOfCarDriving)].Model().seats;
 }
 
-bool MoveCharacterAcross(GameManager& game, SplitJoinSide from, int index) {
-  SplitJoinLists& l = game.splitJoin;
-  std::vector<CharacterStats>& source = Members(l, from);
-  if (!l.isOpen || index < 0 || index >= static_cast<int>(source.size())) return false;
-  const SplitJoinSide to = Other(from);
-  const int seats = SeatCount(game, to);
-  if (seats >= 0 && static_cast<int>(Members(l, to).size()) >= seats) {
-    game.cues.Push(cue::Sound{std::string(sound::kRefuse)});
-    return false;
-  }
-  const auto at = static_cast<std::ptrdiff_t>(index);
-  Members(l, to).push_back(std::move(source[static_cast<std::size_t>(index)]));
-  Origins(l, to).push_back(!Origins(l, from)[static_cast<std::size_t>(index)]);
-  source.erase(source.begin() + at);
-  Origins(l, from).erase(Origins(l, from).begin() + at);
-  MarkRemovals(game);
-  return true;
+bool MoveAuxCharacterToDestiny(GameManager& game, int index) {
+  return MoveCharacterAcross(game, SplitJoinSide::Selected, index);
 }
-
-bool MoveItemAcross(GameManager& game, SplitJoinSide from, int index) {
-  SplitJoinLists& l = game.splitJoin;
-  std::vector<Item>& source = Items(l, from);
-  if (!l.isOpen || index < 0 || index >= static_cast<int>(source.size())) return false;
-  Items(l, Other(from)).push_back(source[static_cast<std::size_t>(index)]);
-  source.erase(source.begin() + static_cast<std::ptrdiff_t>(index));
-  MarkRemovals(game);
-  return true;
+bool MoveAuxCharacterToCurrentGroup(GameManager& game, int index) {
+  return MoveCharacterAcross(game, SplitJoinSide::Destiny, index);
+}
+bool MoveAuxItemToDestiny(GameManager& game, int index) {
+  return MoveItemAcross(game, SplitJoinSide::Selected, index);
+}
+bool MoveAuxItemToCurrentGroup(GameManager& game, int index) {
+  return MoveItemAcross(game, SplitJoinSide::Destiny, index);
 }
 
 SplitJoinAccept PressAcceptSplitJoinPanel(GameManager& game) {

@@ -21,9 +21,11 @@ void OnPressSplitJoinGroup(GameManager& game);
 // A neighbour of the group's cell that it may split onto or join: walkable, free of hordes, and
 // either empty of groups and places or holding another player group.
 bool IsSplitJoinTarget(const MapGenerator& world, const CharacterGroup& selected, engine::HexPoint p);
-// Fills both sides from the selected group and the group on the cell, shows the panel and ends
-// the map modes.
+// Shows the panel for the cell, filled by RefreshSplitJoinGroupPanel, and ends the map modes.
 void OpenSplitJoinGroupPanel(GameManager& game, engine::HexPoint pointClicked);
+// Fills both sides afresh, in order: the selected group's members and items on one, the members
+// and items of the player group on the cell, if any, on the other.
+void RefreshSplitJoinGroupPanel(GameManager& game, engine::HexPoint pointClicked);
 // Hides the panel; nothing is written back.
 void CloseSplitJoinGroupPanel(GameManager& game);
 // The panel was opened for another selection, turn, cell or group arrangement than the world
@@ -38,11 +40,13 @@ bool IsItemMarkedForRemoval(const GameManager& game, SplitJoinSide side, int pos
 // Seats left on the side when its group sits in a car; -1 for a group on foot or an empty side.
 int SeatCount(const GameManager& game, SplitJoinSide side);
 
-// The member at `index` of the side goes to the end of the other; refused, with the refusal
-// sound, when the other side's group sits in a car with every seat taken.
-bool MoveCharacterAcross(GameManager& game, SplitJoinSide from, int index);
-// The item at `index` of the side goes to the end of the other; items are never refused.
-bool MoveItemAcross(GameManager& game, SplitJoinSide from, int index);
+// The member at `index` of one side goes to the end of the other; refused, with the refusal
+// sound, when the receiving side's group sits in a car with every seat taken.
+bool MoveAuxCharacterToDestiny(GameManager& game, int index);
+bool MoveAuxCharacterToCurrentGroup(GameManager& game, int index);
+// The item at `index` of one side goes to the end of the other; items are never refused.
+bool MoveAuxItemToDestiny(GameManager& game, int index);
+bool MoveAuxItemToCurrentGroup(GameManager& game, int index);
 
 // Writes both sides back. With items marked for removal it first asks (AskConfirmation), and
 // PressYesSplitJoinQuestionConfirmation goes through with it.

@@ -11,6 +11,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/literal_text.h"
+#include "model/sound_names.h"
 #include "rules/turns/group_redraw.h"
 #include "screen/group/group_pictures.h"
 #include "screen/group/portrait_picture.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr int kPortraitColumns = 4;
 constexpr int kItemColumns = 5;
 constexpr ui::Size kPortrait{72, 72};
+constexpr ui::Size kRemovedMark{36, 36};
+constexpr float kRemovedAlpha = 0.45f;
 constexpr float kPortraitButton = kPortrait.w + 2 * 16;  // the picture and the button's padding
 // A side is as wide as its fullest row of portraits or items, however few it holds, so that a
 // portrait moved across leaves the next one under the pointer.
@@ -48,13 +51,6 @@ const std::vector<Item>& ItemsOf(const GameManager& game, SplitJoinSide side) {
                                          : game.splitJoin.itemsOnDestinyListOfChars;
 }
 
-std::string MemberInfo(const CharacterStats& m) {
-  CharacterStats c = m;
-  return fmt::format("{}\nSTR {}\nSPD {}\nFOC {}\nEND {}\nINT {}\n\nHP {} / {}", LiteralText(m.characterName),
-                     c.GetStrength(), c.GetSpeed(), c.GetFocus(), c.GetEndurance(), c.GetIntelligence(),
-                     c.currentHealth, c.GetMaxHealth());
-}
-
 }  // namespace
 
 SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::function<void()> changed)
@@ -63,6 +59,7 @@ SplitJoinPanel::SplitJoinPanel(GameManager& game, ui::Node& parent, std::functio
   addItemSlot_ = [this](SplitJoinSide side) { AddItemSlot(side); };
   const Language language = game_->language();
   window_ = &parent.Add<kit::Window>("splitJoin", card_text::kSplitJoinTitle.In(language), [this] {
+    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
     CloseSplitJoinGroupPanel(*game_);
     Refresh();
   });
@@ -120,8 +117,11 @@ void SplitJoinPanel::BuildSide(ui::Node& parent, SplitJoinSide side, std::string
 
 void SplitJoinPanel::Refresh() const {
   const bool shown = game_->ui.panels.splitJoin && game_->splitJoin.isOpen;
-  // The accept control waits for the first move of each opening.
-  if (shown && !window_->IsVisible()) accept_->SetVisible(false);
+  // Each opening shows the members first, and its accept control waits for the first move.
+  if (shown && !window_->IsVisible()) {
+    accept_->SetVisible(false);
+    currentTabOpen_ = 0;
+  }
   window_->SetVisible(shown);
   if (!shown) return;
   tabs_->Select(currentTabOpen_);
@@ -152,10 +152,7 @@ void SplitJoinPanel::AddPortraitSlot(SplitJoinSide side) {
     dragged_ = -1;
     Refresh();
   };
-  kit::SetTooltipRuns(b, [this, side, i] {
-    const auto& list = MembersOf(*game_, side);
-    return LineRuns(i < static_cast<int>(list.size()) ? MemberInfo(list[static_cast<std::size_t>(i)]) : "");
-  });
+  kit::SetTooltipRuns(b, [this, side, i] { return RefreshSplitJoinCharacterInfoTooltip(i, side); });
   s.portraitSlots.push_back(&b);
 }
 
@@ -170,11 +167,18 @@ void SplitJoinPanel::AddItemSlot(SplitJoinSide side) {
           [this, side]() -> const std::vector<Item>& { return ItemsOf(*game_, side); },
           [this, side]() -> const std::vector<CharacterStats>& { return MembersOf(*game_, side); }},
       [this, side](int index) {
-        MoveItemAcross(*game_, side, index);
+        if (side == SplitJoinSide::Selected) {
+          MoveAuxItemToDestiny(*game_, index);
+        } else {
+          MoveAuxItemToCurrentGroup(*game_, index);
+        }
         accept_->SetVisible(true);  // handing items over alone is a move worth accepting
         Refresh();
       });
-  slot.Add<ui::Label>("removed", "×", kit::Title(kit::colour::kDanger, 32)).SetAnchor(ui::Anchor::TopRight);
+  // What accept would drop is crossed out in red over its faded picture.
+  slot.Add<ui::Image>("removed", "interface/close", kRemovedMark)
+      .SetTint(kit::colour::kDanger)
+      .SetAnchor(ui::Anchor::TopRight, {-4, 4});
   s.itemSlots.push_back(&slot);
 }
 
@@ -200,8 +204,9 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
     slot.SetVisible(i < items.size());
     SetCorrectItemImageAccordingToItem(slot, i < items.size() ? &items[i] : nullptr, SlotCounts::AmmoShots);
     slot.SetSelected(false);
-    slot.Find("removed")->SetVisible(i < items.size() &&
-                                     IsItemMarkedForRemoval(*game_, side, static_cast<int>(i)));
+    const bool removed = i < items.size() && IsItemMarkedForRemoval(*game_, side, static_cast<int>(i));
+    slot.Find("removed")->SetVisible(removed);
+    slot.Picture().SetTint(removed ? engine::Color{1, 1, 1, kRemovedAlpha} : engine::Color{});
   }
   s.counter->SetText(fmt::format("{}/{}", items.size(), CarryCapacity(members)));
   const int seats = SeatCount(*game_, side);
@@ -209,8 +214,22 @@ void SplitJoinPanel::RefreshSide(SplitJoinSide side) const {
   if (seats >= 0) s.seats->SetText(fmt::format("{}/{}", members.size(), seats));
 }
 
+std::vector<engine::TextRun> SplitJoinPanel::RefreshSplitJoinCharacterInfoTooltip(int indexOfCard,
+                                                                                  SplitJoinSide side) const {
+  const auto& list = MembersOf(*game_, side);
+  if (indexOfCard < 0 || indexOfCard >= static_cast<int>(list.size())) return {};
+  const CharacterStats& m = list[static_cast<std::size_t>(indexOfCard)];
+  return LineRuns(fmt::format("{}\nSTR {}\nSPD {}\nFOC {}\nEND {}\nINT {}\n\nHP {} / {}",
+                              LiteralText(m.characterName), m.GetStrength(), m.GetSpeed(), m.GetFocus(),
+                              m.GetEndurance(), m.GetIntelligence(), m.currentHealth, m.GetMaxHealth()));
+}
+
 void SplitJoinPanel::MoveMember(SplitJoinSide from, int index) {
-  MoveCharacterAcross(*game_, from, index);
+  if (from == SplitJoinSide::Selected) {
+    MoveAuxCharacterToDestiny(*game_, index);
+  } else {
+    MoveAuxCharacterToCurrentGroup(*game_, index);
+  }
   accept_->SetVisible(true);
   Refresh();
 }

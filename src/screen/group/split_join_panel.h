@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/graphics/painter.h"
 #include "rules/survivors/split_join.h"
 #include "screen/kit/game_ref.h"
 
@@ -57,6 +58,9 @@ class SplitJoinPanel {
   void AddPortraitSlot(SplitJoinSide side);
   void AddItemSlot(SplitJoinSide side);
   void MoveMember(SplitJoinSide from, int index);
+  // The info box of the member at that place of the side: its name, its stats and its health.
+  std::vector<engine::TextRun> RefreshSplitJoinCharacterInfoTooltip(int indexOfCard,
+                                                                    SplitJoinSide side) const;
   void Accepted();
   Side& Of(SplitJoinSide side) { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
   const Side& Of(SplitJoinSide side) const { return sides_[side == SplitJoinSide::Selected ? 0 : 1]; }
@@ -70,8 +74,8 @@ class SplitJoinPanel {
   ui::Node* confirmation_;
   // The redraw makes the slots that a longer list needs through these, made with the panel.
   std::function<void(SplitJoinSide)> addPortraitSlot_, addItemSlot_;
-  int currentTabOpen_ = 0;
-  int dragged_ = -1;  // the member being dragged, on the side below
+  mutable int currentTabOpen_ = 0;  // the tab shown; the members again at every opening
+  int dragged_ = -1;                // the member being dragged, on the side below
   SplitJoinSide draggedFrom_ = SplitJoinSide::Selected;
 };
 

@@ -63,8 +63,8 @@ TEST_F(SplitJoin, ASplitMakesAGroupOnTheCellWithTheMovedMembersAndItemsAndNoActi
   OpenSplitJoinGroupPanel(game, kNext);
   ASSERT_TRUE(game.ui.panels.splitJoin);
   EXPECT_TRUE(game.world.Cell(kHome)->isOccupied);
-  ASSERT_TRUE(MoveCharacterAcross(game, SplitJoinSide::Selected, 1));
-  ASSERT_TRUE(MoveItemAcross(game, SplitJoinSide::Selected, 0));
+  ASSERT_TRUE(MoveAuxCharacterToDestiny(game, 1));
+  ASSERT_TRUE(MoveAuxItemToDestiny(game, 0));
   // Nothing changes in the world before accept.
   EXPECT_EQ(s.listOfCharacters.size(), 3u);
 
@@ -93,7 +93,7 @@ TEST_F(SplitJoin, TheSideThatStaysOnAPlaceIsStillShownOnItsLabel) {
   CharacterGroup& s = Selected({Named("Ann"), Named("Bob")});
   station.ShowGroupInsideIn(s.Handle());
   OpenSplitJoinGroupPanel(game, kNext);
-  ASSERT_TRUE(MoveCharacterAcross(game, SplitJoinSide::Selected, 1));
+  ASSERT_TRUE(MoveAuxCharacterToDestiny(game, 1));
   EXPECT_EQ(PressAcceptSplitJoinPanel(game), SplitJoinAccept::Done);
   EXPECT_EQ(station.groupShownInside, s.Handle());
 
@@ -101,7 +101,7 @@ TEST_F(SplitJoin, TheSideThatStaysOnAPlaceIsStillShownOnItsLabel) {
   CharacterGroup* outside = ReturnCharacterGroupIn(game.world, kNext);
   ASSERT_NE(outside, nullptr);
   OpenSplitJoinGroupPanel(game, kNext);
-  ASSERT_TRUE(MoveCharacterAcross(game, SplitJoinSide::Selected, 0));
+  ASSERT_TRUE(MoveAuxCharacterToDestiny(game, 0));
   EXPECT_EQ(PressAcceptSplitJoinPanel(game), SplitJoinAccept::Done);
   EXPECT_EQ(game.world.Group(station.groupShownInside), nullptr);
 }
@@ -111,9 +111,9 @@ TEST_F(SplitJoin, ItemsBeyondTheCarryLimitAskFirstAndYesDropsThem) {
   CharacterGroup& s = Selected({Named("Ann", 1), Named("Bob", 2), Named("Cid")});
   test::Fill(s, ItemId::Wood, 10);
   OpenSplitJoinGroupPanel(game, kNext);
-  MoveCharacterAcross(game, SplitJoinSide::Selected, 0);
-  MoveCharacterAcross(game, SplitJoinSide::Selected, 0);
-  for (int i = 0; i < 10; ++i) MoveItemAcross(game, SplitJoinSide::Selected, 0);
+  MoveAuxCharacterToDestiny(game, 0);
+  MoveAuxCharacterToDestiny(game, 0);
+  for (int i = 0; i < 10; ++i) MoveAuxItemToDestiny(game, 0);
   EXPECT_EQ(CarryLimit(game.splitJoin.destinyListOfChars), 9);
   EXPECT_FALSE(IsItemMarkedForRemoval(game, SplitJoinSide::Destiny, 8));
   EXPECT_TRUE(IsItemMarkedForRemoval(game, SplitJoinSide::Destiny, 9));
@@ -138,7 +138,7 @@ TEST_F(SplitJoin, MovingEveryoneAwayReturnsTheSelectedGroupToThePool) {
   CharacterGroup& d = Group({Named("Dee")}, kNext);
   d.actionPoints = 2;
   OpenSplitJoinGroupPanel(game, kNext);
-  MoveCharacterAcross(game, SplitJoinSide::Selected, 0);
+  MoveAuxCharacterToDestiny(game, 0);
   EXPECT_EQ(PressAcceptSplitJoinPanel(game), SplitJoinAccept::Done);
   EXPECT_TRUE(s.IsFree());
   EXPECT_FALSE(game.world.Cell(kHome)->isOccupied);
@@ -156,8 +156,8 @@ TEST_F(SplitJoin, AJoinOutsideTheCampTakesEveryoneOffTheirJobsAndNewcomersToTheS
   CharacterGroup& s = Selected({worker, Named("Bob")});
   Group({explorer, Named("Eve")}, kNext);
   OpenSplitJoinGroupPanel(game, kNext);
-  MoveCharacterAcross(game, SplitJoinSide::Selected, 1);
-  MoveCharacterAcross(game, SplitJoinSide::Destiny, 0);
+  MoveAuxCharacterToDestiny(game, 1);
+  MoveAuxCharacterToCurrentGroup(game, 0);
   PressAcceptSplitJoinPanel(game);
   EXPECT_EQ(NamesAt(kHome), (std::vector<std::string>{"Ann", "Dee"}));
   EXPECT_EQ(s.listOfCharacters[0].currentJob, Job::Resting);  // stayed where she stood
@@ -168,7 +168,7 @@ TEST_F(SplitJoin, AJoinOutsideTheCampTakesEveryoneOffTheirJobsAndNewcomersToTheS
 TEST_F(SplitJoin, ASideLeftWithOnlyTheDeadIsEliminatedAtOnce) {
   Selected({Named("Ann"), Dead(Named("Bob"))});
   OpenSplitJoinGroupPanel(game, kNext);
-  MoveCharacterAcross(game, SplitJoinSide::Selected, 0);
+  MoveAuxCharacterToDestiny(game, 0);
   PressAcceptSplitJoinPanel(game);
   CharacterGroup* home = ReturnCharacterGroupIn(game.world, kHome);
   EXPECT_TRUE(home == nullptr || !home->isCharacterGroupActive);
@@ -186,7 +186,7 @@ TEST_F(SplitJoin, AFullCarRefusesMoreMembersWithTheRefusalSound) {
   d.currentIndexOfCarDriving = 0;
   OpenSplitJoinGroupPanel(game, kNext);
   EXPECT_EQ(SeatCount(game, SplitJoinSide::Destiny), seats);
-  EXPECT_FALSE(MoveCharacterAcross(game, SplitJoinSide::Selected, 0));
+  EXPECT_FALSE(MoveAuxCharacterToDestiny(game, 0));
   EXPECT_EQ(test::CountSounds(game.cues, "ui_refuse"), 1);
   EXPECT_EQ(game.splitJoin.currentListOfSelectedChars.size(), 1u);
 }
@@ -203,7 +203,7 @@ TEST_F(SplitJoin, TheMountainAndAHordeAreNoTargetsAndAStalePanelWritesNothing) {
   const HexPoint other{0, 1};
   OpenSplitJoinGroupPanel(game, other);
   ASSERT_TRUE(game.ui.panels.splitJoin);
-  MoveCharacterAcross(game, SplitJoinSide::Selected, 0);
+  MoveAuxCharacterToDestiny(game, 0);
   ++game.world.turnCounter;  // a turn went by under the panel
   EXPECT_EQ(PressAcceptSplitJoinPanel(game), SplitJoinAccept::Refused);
   EXPECT_FALSE(game.ui.panels.splitJoin);
