@@ -51,7 +51,7 @@ struct OpenPanels {
 
   // A panel that keeps the map from taking presses. The character card is not one: it stays open
   // beside the map while the group walks and the turns go by.
-  bool AnyBlocking() const {
+  bool HasAnyMenuOpen() const {
     return event || question || talk || attackOrTalk || confirmDoubleAction || groupInventory || splitJoin ||
            storeAtCamp || camp || location || farmPurchase || farm || workshop || laboratory || garage ||
            options || quitConfirmation || cheats || ending;

@@ -152,5 +152,47 @@ TEST_F(AppTest, OnlyWebPagesAreOpened) {
   EXPECT_EQ(app_->SystemLanguage().size(), 2u);
 }
 
+// A screen of one coloured square, which counts how often it is drawn.
+class Square final : public Screen {
+ public:
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.FillRect({10, 10, 40, 40}, color);  // canvas units: pixels 4 to 18 of the small window
+  }
+  Color color{1, 0, 0, 1};
+  int draws = 0;
+};
+
+// An idle frame that would show what the screen shows already is followed but not drawn; one that
+// shows anything new is drawn, and so is a frame after input, without being followed first.
+TEST_F(AppTest, AnIdleFrameIsDrawnOnlyWhenItShowsSomethingNew) {
+  Square* square = nullptr;
+  app_->RegisterScreen("square", [&square](App&) {
+    auto made = std::make_unique<Square>();
+    square = made.get();
+    return made;
+  });
+  app_->LoadScreen("square");
+  app_->Step(0.1);
+  ASSERT_NE(square, nullptr);
+  const auto red = app_->Graphics().ReadPixels();
+  ASSERT_TRUE(red);
+  EXPECT_GT(red->At(8, 8).r, 0.9f);
+  const int first = square->draws;
+  app_->Step(0.1, true, true);
+  EXPECT_EQ(square->draws, first + 1);  // followed only
+  square->color = {0, 0, 1, 1};
+  app_->Step(0.1, true, true);
+  EXPECT_EQ(square->draws, first + 3);  // followed, then drawn
+  const auto blue = app_->Graphics().ReadPixels();
+  ASSERT_TRUE(blue);
+  EXPECT_GT(blue->At(8, 8).b, 0.9f);
+  app_->Step(0.1, true, true);
+  EXPECT_EQ(square->draws, first + 4);
+  app_->SendKey({"A", true, false, false, false});
+  app_->Step(0.1, true, true);
+  EXPECT_EQ(square->draws, first + 5);  // asked for: drawn at once
+}
+
 }  // namespace
 }  // namespace engine

@@ -167,7 +167,7 @@ TEST(HudPlay, AGroupInsideItsCampKeepsItsSelectionRing) {
 
 // Looking at a place or a group from a notification or the information panel stands the
 // camera a little above it.
-TEST(HudPlay, ANotificationAndAPlaceRowLookAtTheirTargetFromAbove) {
+TEST(HudPlay, ANotificationAPlaceRowTheNextGroupKeyAndTheHomeButtonLookFromAbove) {
   NewGame at;
   CharacterGroup& group = at.First();
   SetNotificationZombieAmbush(at.World(), group);
@@ -186,6 +186,18 @@ TEST(HudPlay, ANotificationAndAPlaceRowLookAtTheirTargetFromAbove) {
   at.game.Frames(1);
   const engine::WorldPoint place = engine::HexToWorld(camp.myHexPoint);
   EXPECT_EQ(at.Screen().Camera().Target(), (engine::Vec2{place.x, place.y + 60}));
+  at.game.PressKey("Escape");  // the book closes
+
+  for (const bool byKey : {true, false}) {
+    at.Screen().Camera().SetTarget({0, 0});
+    if (byKey) {
+      at.game.PressKey("X");
+    } else {
+      at.game.Press("hud/hudButtons/corner/home");
+    }
+    at.game.Frames(1);
+    EXPECT_EQ(at.Screen().Camera().Target(), (engine::Vec2{cell.x, cell.y + 60})) << byKey;
+  }
 }
 
 TEST(HudPlay, TheCarPanelReadsItsFiguresAsCounts) {

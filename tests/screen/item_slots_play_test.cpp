@@ -10,6 +10,7 @@
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
 #include "model/perk.h"
+#include "rules/events/event_flow.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/perks.h"
 #include "rules/world/line_of_sight.h"
@@ -81,6 +82,16 @@ TEST(ItemSlotsPlay, AltClickWearsTheAlternativeWeaponAndControlClickWearsNothing
   at.Press("side/inventory/slots/slot0");  // a plain click after them wears the main weapon
   ASSERT_TRUE(member.equipmentWeaponItem);
   EXPECT_EQ(member.equipmentWeaponItem->itemID, ItemId::Axe);
+
+  // On the card's own slot Control takes nothing off either; a plain click does.
+  at.Press("side/card/tabs/equipment");
+  const std::string weapon = at.game.Get("side/card/equipmentTab").Find("equipment")->Find("weapon")->Path();
+  at.game.HoldKey("Left Ctrl");
+  at.Press(weapon);
+  at.game.ReleaseKey("Left Ctrl");
+  EXPECT_TRUE(member.equipmentWeaponItem);
+  at.Press(weapon);
+  EXPECT_FALSE(member.equipmentWeaponItem);
 }
 
 TEST(ItemSlotsPlay, AControlClickInTheStorageScrapsOnlyWhatMayBeScrapped) {
@@ -266,6 +277,40 @@ TEST(ItemSlotsPlay, SortingAndDisposeModeActAsTheButtonsArePressed) {
   at.Press("side/inventory/removal/answers/yes");
   EXPECT_EQ(ids(), (std::vector<ItemId>{ItemId::Handgun}));
   EXPECT_FALSE(at.game.Get("side/inventory/removal").IsShown());
+}
+
+// Items picked for throwing away are forgotten once the turn or an event's answer has changed
+// the group's items: a hungry member eats the food before them, and Yes would otherwise throw
+// away what moved under the picks.
+TEST(ItemSlotsPlay, PicksAreForgottenWhenTheTurnOrAnEventChangesTheItems) {
+  for (const bool byEvent : {false, true}) {
+    SCOPED_TRACE(byEvent ? "an event's answer" : "a turn");
+    SlotsGame at;
+    CharacterStats& member = at.group->listOfCharacters[0];
+    member.hasAutoFeed = true;
+    member.hungryLevel = 10;
+    at.group->itemsInInventory = {Item(ItemId::CannedFood), Item(ItemId::Axe), Item(ItemId::Handgun)};
+    at.game.PressKey("E");
+    at.game.Frames(1);
+    at.Press("side/inventory/buttons/dispose");
+    at.Press("side/inventory/slots/slot1");
+    at.Press("side/inventory/slots/slot2");
+    ASSERT_EQ(at.World().ui.indexOfItemsSelectedToThrowAway, (std::vector<int>{1, 2}));
+    if (byEvent) {
+      ASSERT_TRUE(SetGameEvent(at.World(), EventId::Safe, *at.group, 0));
+      at.game.Frames(2);
+      at.game.Press("event/answers/answer0");
+    } else {
+      const int turn = at.World().world.turnCounter;
+      at.game.Press("hud/turn/nextTurn");
+      ASSERT_TRUE(at.game.RunUntil(
+          [&] { return at.World().world.turnCounter > turn && at.World().ui.isNextTurnButtonShown; }, 10));
+      ASSERT_EQ(at.group->itemsInInventory.size(), 2u) << "the food was eaten";
+    }
+    at.game.Frames(2);
+    EXPECT_TRUE(at.World().ui.indexOfItemsSelectedToThrowAway.empty());
+    EXPECT_FALSE(at.game.Get("side/inventory/buttons/remove").IsShown());
+  }
 }
 
 // A second tap on an ammunition stack within half a second of real time halves it; a slower one

@@ -222,7 +222,8 @@ int App::Run() {
     last = start;
     const bool draw = ShouldDraw(std::chrono::duration<double>(start - lastDraw).count());
     if (draw) lastDraw = start;
-    Step(seconds, draw);
+    // An idle frame is drawn only when it would show something else than the last one.
+    Step(seconds, draw, draw && !redraw_ && !IsLively());
     if (!paused_ && !drawOnDemand_ && IsLively()) {
       std::this_thread::sleep_until(
           start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)));
@@ -253,7 +254,7 @@ bool App::IsLively() const {
   return time_ - lastInputAt_ < kFullRateAfterInput || (screen_ && screen_->IsBusy());
 }
 
-void App::Step(double seconds, bool draw) {
+void App::Step(double seconds, bool draw, bool onlyIfChanged) {
   if (!screen_) SwitchScreen();
   ProcessEvents();
   seconds = std::max(0.0, seconds);
@@ -264,8 +265,18 @@ void App::Step(double seconds, bool draw) {
     time_ += seconds;
   }
   audio_->Update();
+  if (draw && renderer_ && onlyIfChanged && !redraw_ && screen_) {
+    // Followed without a pixel drawn, which costs little beside the drawing itself.
+    renderer_->SetProbing(true);
+    renderer_->BeginFrame(CanvasScale(), background_);
+    screen_->Draw(*renderer_);
+    renderer_->EndFrame();
+    renderer_->SetProbing(false);
+    if (renderer_->FrameDigest() == shownDigest_) draw = false;
+  }
   if (draw && renderer_) {
     DrawFrame();
+    shownDigest_ = renderer_->FrameDigest();
     if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
     redraw_ = false;
   }

@@ -73,8 +73,9 @@ class App {
   // The frame loop, at most 60 frames a second, until Quit or the window closes.
   int Run();
   // One frame that took `seconds`: events, update, and a drawing when `draw` is set (the frame
-  // is drawn but not shown in a headless app).
-  void Step(double seconds, bool draw = true);
+  // is drawn but not shown in a headless app); with `onlyIfChanged`, only when it would show
+  // anything else than the frame shown last.
+  void Step(double seconds, bool draw = true, bool onlyIfChanged = false);
   void Quit() { quitting_ = true; }
   bool IsQuitting() const { return quitting_; }
   // With draw-on-demand on, Run draws only after an event or a RequestRedraw.
@@ -179,6 +180,7 @@ class App {
   double time_ = 0;
   double lastInputAt_ = 0;  // on the app's clock
   std::uint64_t frame_ = 0;
+  std::uint64_t shownDigest_ = 0;  // of the frame on the screen
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <string_view>
@@ -43,9 +45,11 @@ void RendererState::FitLayerPages() {
 
 void RendererState::FindTargetRelease() {
   attachTexture = nullptr;
+  softwareRenderer = false;
   SDL_RendererInfo info{};
   if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || !info.name) return;
   const std::string_view name = info.name;
+  softwareRenderer = name == "software";
   const char* call = name == "opengl"      ? "glFramebufferTexture2DEXT"
                      : name == "opengles2" ? "glFramebufferTexture2D"
                                            : nullptr;
@@ -162,13 +166,16 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
 }
 
-void RendererState::StraightenSlot(const Layer& layer) {
+void RendererState::StraightenSlot(Layer& layer) {
   const SDL_Rect& area = layer.area;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
   SDL_RenderSetClipRect(sdl, nullptr);
+  layer.opaque = false;
   if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) return;
+  bool opaque = true;
   for (std::uint32_t& p : pixels) {
     const std::uint32_t a = p >> 24;
+    opaque = opaque && a == 255;
     if (a == 0 || a == 255) continue;
     const auto channel = [&](int shift) {
       const std::uint32_t c = (p >> shift & 0xff) * 255 + a / 2;
@@ -177,6 +184,7 @@ void RendererState::StraightenSlot(const Layer& layer) {
     p = (a << 24) | channel(16) | channel(8) | channel(0);
   }
   SDL_UpdateTexture(layer.page->texture, &area, pixels.data(), area.w * 4);
+  layer.opaque = opaque;
 }
 
 void RendererState::Rebind(SDL_Renderer* renderer) {
@@ -199,8 +207,23 @@ Vec2 RendererState::ToPixels(Vec2 p) const {
           (p.y * t.scale + t.offset.y) * pixelsPerUnit - pixelShift.y};
 }
 
+void RendererState::Digest(const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::uint64_t h = digest;
+  for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  digest = h;
+}
+
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
+  if (Digesting()) {
+    const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
+    Digest(&clip, sizeof clip);
+    Digest(&texture, sizeof texture);
+    Digest(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
+    Digest(indices.data(), indices.size() * sizeof(int));
+  }
+  if (probing) return;
   constexpr std::size_t kMaxBatch = 1 << 16;
   if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
   if (openLayer && openLayer->drawing) {
@@ -231,8 +254,18 @@ void RendererState::Flush() {
   batchTexture = nullptr;
 }
 
+SDL_Rect RendererState::DrawnInto() const {
+  if (openLayer && openLayer->drawing && openLayer->layer && openLayer->layer->page)
+    return {0, 0, openLayer->layer->page->width, openLayer->layer->page->height};
+  if (screenWidth > 0 && screenHeight > 0) return {0, 0, screenWidth, screenHeight};
+  // The size of the frame is not known: nothing is cut.
+  constexpr int kFar = 1 << 20;
+  return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+}
+
 void RendererState::ApplyClip() {
   Flush();
+  if (probing) return;
   if (openLayer && openLayer->drawing) {
     // Drawing in a layer is cut at its edges alone, which on a page are those of its slot.
     const Layer* layer = openLayer->layer;
@@ -312,6 +345,41 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
   s.ApplyClip();
 }
 
+// A large upright picture that reaches past the edge of what it is drawn into is cut at that edge
+// before it is handed on: the software renderer scales such a picture through a picture of its
+// own each time, and loses it past the bottom of a layer's page. Within, the clip cuts it. Small
+// pictures, on the atlas, are left whole: a cut moves where the renderer reads them by a texel.
+void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect where, bool mirror,
+                 SDL_Color c) {
+  const Vec2 a = s.ToPixels({where.x, where.y});
+  const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
+  if (b.x <= a.x || b.y <= a.y) return;
+  const SDL_Rect clip = s.DrawnInto();
+  const float x0 = std::max(a.x, static_cast<float>(clip.x)), y0 = std::max(a.y, static_cast<float>(clip.y));
+  float x1 = std::min(b.x, static_cast<float>(clip.x + clip.w));
+  float y1 = std::min(b.y, static_cast<float>(clip.y + clip.h));
+  if (x1 <= x0 || y1 <= y0) return;
+  // The software renderer takes the corner and the size each to the whole pixel below: a picture
+  // cut at the far edge reaches past it by the fraction its corner loses, so that it ends there.
+  if (s.softwareRenderer) {
+    if (b.x > x1) x1 += x0 - std::floor(x0);
+    if (b.y > y1) y1 += y0 - std::floor(y0);
+  }
+  const auto share = [](float v, float from, float to) { return (v - from) / (to - from); };
+  float u0 = share(x0, a.x, b.x), u1 = share(x1, a.x, b.x);
+  const float v0 = share(y0, a.y, b.y), v1 = share(y1, a.y, b.y);
+  if (mirror) u0 = 1 - u0, u1 = 1 - u1;
+  const auto texel = [&sprite](float u, float v) {
+    return SDL_FPoint{sprite.u0 + u * (sprite.u1 - sprite.u0), sprite.v0 + v * (sprite.v1 - sprite.v0)};
+  };
+  s.Draw(sprite.texture,
+         {{{x0, y0}, c, texel(u0, v0)},
+          {{x1, y0}, c, texel(u1, v0)},
+          {{x1, y1}, c, texel(u1, v1)},
+          {{x0, y1}, c, texel(u0, v1)}},
+         {0, 1, 2, 0, 2, 3});
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
@@ -327,11 +395,22 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
+  s.digest = 14695981039346656037ull;
+  s.Digest(&s.pixelsPerUnit, sizeof s.pixelsPerUnit);
+  s.Digest(&background, sizeof background);
+  if (s.probing) return;
   SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
   const SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawColor(s.sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(s.sdl);
 }
+
+void Renderer::SetProbing(bool on) {
+  state_->Flush();
+  state_->probing = on;
+}
+
+std::uint64_t Renderer::FrameDigest() const { return state_->digest; }
 
 void Renderer::EndFrame() {
   auto& s = *state_;
@@ -385,18 +464,21 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
   const auto sprite =
       s.pictures->Get(name, where.w * k, where.h * k, s.frame, std::max(s.screenWidth, s.screenHeight));
   if (!sprite.texture) return;
+  const SDL_Color c = ToSdl(style.tint);
+  const auto texel = [&sprite](Vec2 uv) {
+    return SDL_FPoint{sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)};
+  };
+  if (style.rotationDegrees == 0 && sprite.own) {
+    DrawUpright(s, sprite, where, style.mirrorX, c);
+    return;
+  }
   const ImageMesh mesh = BuildImageMesh(where, style);
   if (mesh.indices.empty()) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.points.size());
-  const SDL_Color c = ToSdl(style.tint);
   for (std::size_t i = 0; i < mesh.points.size(); ++i) {
     const Vec2 px = s.ToPixels(mesh.points[i]);
-    const Vec2 uv = mesh.uvs[i];
-    vertices.push_back(
-        {{px.x, px.y},
-         c,
-         {sprite.u0 + uv.x * (sprite.u1 - sprite.u0), sprite.v0 + uv.y * (sprite.v1 - sprite.v0)}});
+    vertices.push_back({{px.x, px.y}, c, texel(mesh.uvs[i])});
   }
   s.Draw(sprite.texture, vertices, mesh.indices);
 }
@@ -505,6 +587,16 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
 
 void Renderer::LayFilmGrain(Rect where) {
   auto& s = *state_;
+  if (s.probing) {
+    // The grain moves each frame: a frame with grain is never the same as the last.
+    const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
+    s.Digest(&next, sizeof next);
+    return;
+  }
+  if (s.Digesting()) {
+    const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
+    s.Digest(&next, sizeof next);
+  }
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
@@ -515,6 +607,13 @@ void Renderer::LayFilmGrain(Rect where) {
 bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   auto& s = *state_;
   if (s.openLayer) EndLayer();  // layers do not nest
+  if (s.Digesting()) {
+    const std::uint64_t key[2] = {id, version};
+    s.Digest(key, sizeof key);
+    const Vec2 corner = s.ToPixels({where.x, where.y});
+    s.Digest(&corner, sizeof corner);
+  }
+  if (s.probing) return false;
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   // Whole pixels, so that the kept picture is laid one to one, and layers side by side meet
@@ -598,6 +697,7 @@ void Renderer::EndLayer() {
   if (open.drawing) {
     s.Flush();
     s.pixelShift = {};
+    layer.opaque = false;
     if (s.rasterising && layer.page && layer.page->straight && open.drewSomething) s.StraightenSlot(layer);
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
@@ -629,12 +729,25 @@ void Renderer::EndLayer() {
               v0 = static_cast<float>(layer.area.y + u.y) / ph;
   const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
   const SDL_Color white{255, 255, 255, 255};
+  // A layer covered all over (the ground, say) is copied rather than blended, which the renderer
+  // without a GPU does several times faster; its own call, as the page's other layers blend.
+  const bool copied = layer.opaque && layer.page->straight && s.rasterising;
+  if (copied) {
+    s.Flush();
+    SDL_SetTextureBlendMode(layer.page->texture, SDL_BLENDMODE_NONE);
+  }
+  s.laying = true;
   s.Draw(layer.page->texture,
          {{{left, top}, white, {u0, v0}},
           {{right, top}, white, {u1, v0}},
           {{right, bottom}, white, {u1, v1}},
           {{left, bottom}, white, {u0, v1}}},
          {0, 1, 2, 0, 2, 3});
+  s.laying = false;
+  if (copied) {
+    s.Flush();
+    SDL_SetTextureBlendMode(layer.page->texture, SDL_BLENDMODE_BLEND);
+  }
 }
 
 void Renderer::PopTransform() {

@@ -31,6 +31,14 @@ class Renderer final : public Painter {
   // is the cost of preparing a frame, which the benchmarks measure apart from the pixels.
   void SetRasterising(bool on);
 
+  // While probing, a frame is only followed, never drawn: nothing is rasterised or laid, no kept
+  // layer is touched, and the screen keeps what it shows. What the frame would show is summed up
+  // in its digest all the same.
+  void SetProbing(bool on);
+  // A digest of what the frame drawn (or probed) since BeginFrame shows: the pictures, shapes and
+  // texts, where and how, and the kept layers by version. Two frames of one digest look the same.
+  std::uint64_t FrameDigest() const;
+
   // The frame drawn so far, in pixels.
   std::optional<PixelImage> ReadPixels();
 

@@ -190,6 +190,7 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
     raster.sprite = *placed;
   } else {
     raster.sprite = {TextureFromCairo(renderer_, surface)};
+    raster.sprite.own = true;
     raster.own = true;
   }
   cairo_surface_destroy(surface);

@@ -238,7 +238,7 @@ void PressAcceptDiplomaticChat(GameManager& game) {
     game.ui.panels.characterCard = false;
   } else if (gang && player && game.diplomacy.messageToPlayerEvent == 1) {
     player->itemsInInventory.clear();
-    DeselectAnyInventoryItem(game);
+    RefreshInventoryOfSelectedCharacterGroup(game);
     SetMorale(game, *player, kMoraleLostForSupplies);
     UpdateCharacterGroup(game, *player, AttackKind::Melee);
     SendHomeWithLoot(*gang);

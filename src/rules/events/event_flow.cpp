@@ -12,6 +12,7 @@
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/founding.h"
 #include "rules/survivors/group.h"
+#include "rules/survivors/item_actions.h"
 #include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -76,6 +77,7 @@ void CloseEvent(GameManager& game, CharacterGroup* group) {
   if (group) UpdateCharacterGroup(game, *group, AttackKind::Melee);
   game.ui.panels.event = false;
   game.world.pendingEvent = PendingEvent{};
+  RefreshInventoryOfSelectedCharacterGroup(game);  // the answer may have given or taken items
   RefreshUICharacterSelected(game);
   if (game.event.answerBoardedAircraft) {
     game.event.answerBoardedAircraft = false;

@@ -5,6 +5,7 @@
 #include "rules/locations/exploring_assignment.h"
 #include "rules/locations/farm_panels.h"
 #include "rules/survivors/group.h"
+#include "rules/world/map_queries.h"
 #include "rules/world/sites.h"
 #include "texts/camp/camp_action_lines.h"
 #include "texts/console/health_lines.h"
@@ -184,7 +185,8 @@ bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat) {
   return true;
 }
 
-bool CanDragCharacterCard(GameManager& game) {
+bool CanDragCharacterCard(GameManager& game, int memberIndex) {
+  if (!Member(SelectedPlayerGroup(game), memberIndex)) return false;
   if (game.ui.panels.location) return PanelGroup(game) != nullptr;
   if (game.ui.panels.farm) return PanelFarm(game) != nullptr;
   const OpenCamp open = CampOpen(game);

@@ -27,8 +27,9 @@ bool AssignByDrop(GameManager& game, int memberIndex);
 bool AssignToExploreByDrop(GameManager& game, int memberIndex, int zone);
 // The card dropped on a training row of the gym or the library.
 bool AssignToTraining(GameManager& game, int memberIndex, Attribute stat);
-// Survivor cards may be dragged while a panel that takes them is shown.
-bool CanDragCharacterCard(GameManager& game);
+// The card of a living member of the selected group may be dragged while a panel that takes it is
+// shown; a dead or leaving member takes no job, so its card stays put.
+bool CanDragCharacterCard(GameManager& game, int memberIndex);
 
 // What a member on watch duty adds to each blow, in percent of it: 50 with a sniper rifle, 20
 // with any other firearm, nothing with a melee weapon or bare hands.

@@ -137,8 +137,7 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
   const bool buffed =
       group.HasAliveProfession(Profession::Nurse) || group.HasAliveProfession(Profession::Chef);
   member->Consume(id, buffed);
-  const bool selected = game.ui.IsSelected(group.Handle());
-  if (selected) game.cues.Push(cue::Flash{group.Handle(), characterConsuming});
+  SetHealthEffectOnThisChar(game, group, characterConsuming);
   FlashCardRows(game, id);
   if (id == ItemId::Painkiller && member->wasJustAddictedToPills) {
     member->wasJustAddictedToPills = false;

@@ -121,6 +121,8 @@ void DeselectAnyInventoryItem(GameManager& game) {
   game.ui.isRemovalBoxShown = false;
 }
 
+void RefreshInventoryOfSelectedCharacterGroup(GameManager& game) { DeselectAnyInventoryItem(game); }
+
 bool IsItemSelected(const GameManager& game, int position) {
   const auto& picked = game.ui.indexOfItemsSelectedToThrowAway;
   return std::find(picked.begin(), picked.end(), position) != picked.end();
@@ -130,6 +132,23 @@ void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group) {
   RemoveItemsAt(group, game.ui.indexOfItemsSelectedToThrowAway);
   DeselectAnyInventoryItem(game);
   game.cues.Push(cue::Sound{std::string(sound::kItemThrowAway)});
+}
+
+void SetDisposeMode(GameManager& game) { game.ui.isDisposeModeOn = !game.ui.isDisposeModeOn; }
+
+void PressRemoveSelectedItems(GameManager& game) {
+  game.ui.isRemovalBoxShown = true;
+  game.ui.isDisposeModeOn = false;
+}
+
+void PressYesThrowItem(GameManager& game) {
+  if (CharacterGroup* group = InventoryGroup(game)) ThrowAwaySelectedItems(game, *group);
+  OnClick_OpenInventory(game, false);
+}
+
+void PressNoThrowAway(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kClick)});
+  DeselectAnyInventoryItem(game);
 }
 
 CharacterGroup* InventoryGroup(GameManager& game) {
@@ -163,7 +182,7 @@ void OnClick_OpenInventory(GameManager& game, bool openFromButton) {
   }
   ui.panels.groupInventory = true;
   ui.panels.information = false;  // the inventory would lie under it
-  DeselectAnyInventoryItem(game);
+  RefreshInventoryOfSelectedCharacterGroup(game);
 }
 
 void OnClick_CloseInventory(GameManager& game) {

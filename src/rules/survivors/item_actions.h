@@ -30,9 +30,19 @@ bool DivideAmmo(CharacterGroup& group, int position);
 // never unpicks. Only positions that hold an item are picked, each one once.
 void SelectItemOnInventory(GameManager& game, const CharacterGroup& group, int position, bool keep);
 void DeselectAnyInventoryItem(GameManager& game);
+// What drawing the slots of the inventory anew does to the game: the picks are forgotten, for the
+// items under them may have moved. Whatever changes the items of a group behind the player's back
+// (the turn, an event's answer) draws them anew.
+void RefreshInventoryOfSelectedCharacterGroup(GameManager& game);
 bool IsItemSelected(const GameManager& game, int position);
 // Throws the picked items away and clears the pick.
 void ThrowAwaySelectedItems(GameManager& game, CharacterGroup& group);
+// The inventory's own buttons: dispose mode on or off (a left click then picks), the question
+// before the picked items go (dispose mode ends), and its Yes and No.
+void SetDisposeMode(GameManager& game);
+void PressRemoveSelectedItems(GameManager& game);
+void PressYesThrowItem(GameManager& game);
+void PressNoThrowAway(GameManager& game);
 
 // The group whose inventory the panel shows: the selected group when it is an active player group.
 CharacterGroup* InventoryGroup(GameManager& game);

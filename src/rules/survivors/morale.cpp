@@ -53,7 +53,11 @@ void RestoreHP(GameManager& game, CharacterGroup& group, int characterNumber, in
   CharacterStats* member = group.MemberAt(characterNumber);
   if (!member) return;
   if (member->IsAlive()) member->RestoreHP(hpToRestore);
-  if (game.ui.IsSelected(group.Handle())) game.cues.Push(cue::Flash{group.Handle(), characterNumber});
+  SetHealthEffectOnThisChar(game, group, characterNumber);
+}
+
+void SetHealthEffectOnThisChar(GameManager& game, const CharacterGroup& group, int position) {
+  if (game.ui.IsSelected(group.Handle())) game.cues.Push(cue::Flash{group.Handle(), position});
 }
 
 void RestoreHP(GameManager& game, CharacterGroup& group, int hpToRestore) {

@@ -13,5 +13,7 @@ void SetMorale(GameManager& game, CharacterGroup& group, int moraleValue, int nu
 void SetMoraleFromHouses(GameManager& game, CharacterGroup& group, int moraleValue, int numberOfCharacter,
                          int maxMorale);
 void RestoreHP(GameManager& game, CharacterGroup& group, int characterNumber, int hpToRestore);
+// The member's card glows red a moment, when the group is the selected one: health came back.
+void SetHealthEffectOnThisChar(GameManager& game, const CharacterGroup& group, int position);
 // Every living member.
 void RestoreHP(GameManager& game, CharacterGroup& group, int hpToRestore);

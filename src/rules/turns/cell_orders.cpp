@@ -59,6 +59,7 @@ struct Situation {
   bool gangAtTwo = false;
   bool hostile = false;
   bool exploring = false;
+  bool cuttingWood = false;
   bool armed = false;
   MapMode mode = MapMode::None;
   bool endModes = false;
@@ -88,6 +89,7 @@ Situation Read(GameManager& game, CharacterGroup* s, HexPoint p) {
   if (const CharacterGroup* on = ReturnCharacterGroupIn(world, p))
     x.hostile = on->IsGang() && HasNPCSurvivorGroupIsHostile(*on);
   x.exploring = ThisCharacterGroupHasExploringChars(*s);
+  x.cuttingWood = s->isChoppingWood;
   x.armed = HasCharactersWithFirearms(*s) && HasAtLeastOneAmmo(*s) && HasAtLeast1FireArmCharacterEnable(*s);
   return x;
 }
@@ -136,7 +138,7 @@ CellOrder ThrowAt(const Situation& x, bool onEnemy) {
   if (!IsTarget(x)) return Make(x, CellOrderKind::EndThrowMode);
   const CellOrderWhy why = onEnemy ? InSight(x, CellOrderWhy::Throw) : CellOrderWhy::None;
   if (x.exploring) return Ask(x, kQuestionThrowWhileExploring, why);
-  if (x.s->isChoppingWood) return Ask(x, kQuestionThrowWhileCuttingWood, why);
+  if (x.cuttingWood) return Ask(x, kQuestionThrowWhileCuttingWood, why);
   CellOrder order = Make(x, CellOrderKind::Throw, why);
   order.onEnemy = onEnemy;
   return order;
@@ -241,7 +243,7 @@ CellOrder DecideOrder(const Situation& x) {
     if (std::optional<CellOrder> order = OrderOnGang(x)) return *order;
   }
   if (ready && FreeForMoves(x)) {
-    if (!x.exploring && !x.s->isChoppingWood) return Make(x, CellOrderKind::Walk);
+    if (!x.exploring && !x.cuttingWood) return Make(x, CellOrderKind::Walk);
     return Ask(x, x.exploring ? kQuestionWalkWhileExploring : kQuestionWalkWhileCuttingWood);
   }
   bool noPointsLine = false;
@@ -349,6 +351,31 @@ CellOrder OrderForCellRelease(GameManager& game, CharacterGroup* group, HexPoint
   return Decide(Read(game, group, p));
 }
 
+namespace {
+
+// Yes to the question: what the release orders once the survivors have given up their work.
+CellOrder OrderAfterYes(GameManager& game, CharacterGroup& group, HexPoint p) {
+  Situation x = Read(game, &group, p);
+  x.exploring = x.cuttingWood = false;
+  return Decide(x);
+}
+
+// The attacks that take the survivors from their work; one that comes to nothing (a shot at a
+// cell out of sight, a line) leaves them at it. A walk asked about always does.
+bool TakesSurvivorsFromWork(int questionType, CellOrderKind kind) {
+  if (questionType != kQuestionAttackWhileExploring) return true;
+  switch (kind) {
+    case CellOrderKind::RangedAttackZombie:
+    case CellOrderKind::MeleeAttackZombie:
+    case CellOrderKind::RangedAttackGang:
+    case CellOrderKind::MeleeAttackGang:
+    case CellOrderKind::AttackOrTalk: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void GiveCellOrder(GameManager& game, CharacterGroup* s, const CellOrder& order) {
   game.ui.panels.attackOrTalk = false;
   if (order.endModes) ModesOff(game);
@@ -432,13 +459,15 @@ void AnswerCellQuestionYes(GameManager& game) {
   game.ui.panels.question = false;
   CharacterGroup* group = game.world.Group(game.ui.auxCharacterGroup);
   if (group == nullptr || !group->isCharacterGroupActive) return;
-  RemoveAnyCharacterJob(*group);
   const HexPoint p = game.ui.auxPointToAttackOrMove;
   const int type = game.ui.questionType;
   if (type != kQuestionThrowWhileExploring && type != kQuestionThrowWhileCuttingWood) {
-    GiveCellOrder(game, group, OrderForCellRelease(game, group, p));
+    const CellOrder order = OrderAfterYes(game, *group, p);
+    if (TakesSurvivorsFromWork(type, order.kind)) RemoveAnyCharacterJob(*group);
+    GiveCellOrder(game, group, order);
     return;
   }
+  RemoveAnyCharacterJob(*group);
   // The throw mode ended when the question opened; the throw asked about still needs its item and
   // a cell within its reach.
   if (Count(*group, GetThrowableItemBeingUsed(game)) < 1 || !IsThrowTarget(game.world, *group, p)) return;
@@ -474,6 +503,6 @@ PointerMarker PointerMarkerForCell(GameManager& game, CharacterGroup* s, HexPoin
   const bool canAct = s->actionPoints >= 1 && s->canAction;
   marker.showPath = !HasAnyCharacterGroup(game.world, p) && s->isControllable &&
                     game.ui.timeMouseDown >= kPathPreviewHold && canAct &&
-                    game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.AnyBlocking();
+                    game.ui.mapMode != MapMode::SplitJoin && !game.ui.panels.HasAnyMenuOpen();
   return marker;
 }

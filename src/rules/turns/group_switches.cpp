@@ -68,7 +68,7 @@ void PickCarriedThrowable(GameManager& game, const CharacterGroup& group) {
   }
 }
 
-void OnClick_BuildEncampment(GameManager& game) {
+void OnClick_SetEncampment(GameManager& game) {
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group || !HasItemWithId(*group, ItemId::SurvivalTents)) return;
@@ -79,7 +79,7 @@ void OnClick_BuildEncampment(GameManager& game) {
   SetQuestionPanel(game, kQuestionFoundCamp);
 }
 
-void OnClick_CollectWood(GameManager& game) {
+void PressCollectWood(GameManager& game) {
   game.cues.Push(cue::Sound{std::string(sound::kClick)});
   CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group) return;

@@ -16,6 +16,6 @@ void DisableThrowItemMode(GameManager& game);
 // Grenades win when the group carries both kinds, as a redraw of the panel has always chosen.
 void PickCarriedThrowable(GameManager& game, const CharacterGroup& group);
 // Both ask the question with an action point left, and refuse with a line otherwise.
-void OnClick_BuildEncampment(GameManager& game);
-void OnClick_CollectWood(GameManager& game);
+void OnClick_SetEncampment(GameManager& game);
+void PressCollectWood(GameManager& game);
 int GetNumberOfThrowablesSelected(const GameManager& game, const CharacterGroup& group);

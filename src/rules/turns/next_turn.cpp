@@ -11,6 +11,7 @@
 #include "rules/locations/temp_locations.h"
 #include "rules/survivors/card_speech.h"
 #include "rules/survivors/group.h"
+#include "rules/survivors/item_actions.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
 #include "rules/turns/group_redraw.h"
@@ -181,6 +182,8 @@ void MainPass(GameManager& game, const std::vector<GroupHandle>& groups) {
   const TurnWorkFlags flags = PlayerGroupsWorkInATurn(game, groups);
   AdvancePlacesOneTurn(game);
   for (TempLocation& place : game.world.listOfTempLocations) RefreshTempLocation(game, place);
+  // The turn has eaten, collected and dropped items: an open inventory's picks would point at others.
+  if (game.ui.panels.groupInventory) RefreshInventoryOfSelectedCharacterGroup(game);
   CheckForRain(game);
   RefreshCharacterStats(game);
   AdvancePlaneTimer(game);

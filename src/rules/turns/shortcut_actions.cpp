@@ -58,7 +58,7 @@ void SelectNextPlayerGroup(GameManager& game) {
   CharacterGroup& group = *groups[static_cast<std::size_t>(ui.currentPlayerGroupIndexSelected)];
   ui.selectedGroup = group.Handle();
   HideAllCharactersThatCanAttackSignal(game);
-  game.cues.Push(cue::FocusCamera{group.currentPositionCell});
+  game.cues.Push(cue::FocusCamera{group.currentPositionCell, cue::kLookAtRaise});
   ++ui.currentPlayerGroupIndexSelected;
   ShowAndRefreshCharacterGroupInfo(game);
 }
@@ -79,9 +79,9 @@ void PressQuickAction(GameManager& game) {
   const bool inCamp = IsPointPlayerEncampment(world, p);
   if (offers(GroupAction::ManageEncampment) && inCamp) OnClick_ManageEncampment(game);
   if (offers(GroupAction::EnterLocation) && cell->isLocation && !inCamp) OnClick_EnterLocation(game);
-  if (offers(GroupAction::CollectWood) && cell->isForest) OnClick_CollectWood(game);
+  if (offers(GroupAction::CollectWood) && cell->isForest) PressCollectWood(game);
   const bool buildCamp = offers(GroupAction::BuildEncampment);
-  if (buildCamp) OnClick_BuildEncampment(game);
+  if (buildCamp) OnClick_SetEncampment(game);
   if (offers(GroupAction::PushCar) && GetCarPlaceWithThePoint(world, p) && !inCamp && !buildCamp) {
     PushCarButton(game);
   }
@@ -90,7 +90,7 @@ void PressQuickAction(GameManager& game) {
 void SelectHomePoint(GameManager& game) {
   Click(game);
   if (const Location* camp = GetPlayerEncampment(game.world))
-    game.cues.Push(cue::FocusCamera{camp->myHexPoint});
+    game.cues.Push(cue::FocusCamera{camp->myHexPoint, cue::kLookAtRaise});
 }
 
 void CameraFollowsGroup(GameManager& game) {

@@ -8,14 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/names.h"
-#include "model/portraits.h"
 #include "screen/group/member_card.h"
+#include "screen/group/portrait_picture.h"
 #include "screen/kit/button.h"
 #include "screen/kit/palette.h"
 
 namespace camp {
-
-std::string PortraitPicture(int portraitId) { return SurvivorPiecePicture(portraitId); }
 
 void TakeMemberCardDrops(ui::Node& zone, std::function<void(int)> assign) {
   zone.acceptsDrop = [](ui::Node& source) { return dynamic_cast<MemberCard*>(&source) != nullptr; };
@@ -37,7 +35,7 @@ JobCard::JobCard(const std::function<void(int)>& onCancel) : ui::Column(4, ui::C
 
 void JobCard::Show(int memberIndex, int portraitId, std::string_view jobMarkup) {
   memberIndex_ = memberIndex;
-  portrait_->SetPicture(PortraitPicture(portraitId));
+  SetCorrectPortrait(portraitId, *portrait_);
   job_->SetText(jobMarkup);
   SetVisible(true);
 }

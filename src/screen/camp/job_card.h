@@ -45,7 +45,4 @@ class JobCardList : public ui::Row {
 // The zone takes a member card dragged from the group panel and hands on its member's index.
 void TakeMemberCardDrops(ui::Node& zone, std::function<void(int memberIndex)> assign);
 
-// "portraits/3_kurt" for portrait 3; the dogs by their race.
-std::string PortraitPicture(int portraitId);
-
 }  // namespace camp

@@ -132,7 +132,7 @@ inventory::ItemSlot& StorageTab::StorageSlot(int k) {
       if (!camp || index >= static_cast<int>(storageIndexOfSlot_.size())) return;
       const Item& item = camp->itemsInInventory[static_cast<std::size_t>(
           storageIndexOfSlot_[static_cast<std::size_t>(index)])];
-      inventory::BuildItemTooltip(into, game_->language(), item, kTransferTooltip);
+      inventory::SetCorrectTooltip(into, game_->language(), item, kTransferTooltip);
     });
     storageSlots_.push_back(&slot);
   }
@@ -154,7 +154,7 @@ inventory::ItemSlot& StorageTab::GroupSlot(int j) {
       const CharacterGroup* group = PanelGroup(*game_);
       if (!group || index >= static_cast<int>(group->itemsInInventory.size())) return;
       const Item& item = group->itemsInInventory[static_cast<std::size_t>(index)];
-      inventory::BuildItemTooltip(into, game_->language(), item, kTransferTooltip);
+      inventory::SetCorrectTooltip(into, game_->language(), item, kTransferTooltip);
     });
     groupSlots_.push_back(&slot);
   }

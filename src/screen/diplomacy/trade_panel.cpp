@@ -30,7 +30,7 @@ TradeWindow::TradeWindow(GameManager& game, ui::Node& parent)
     r.item = &row.Add<ui::Image>("item", "", ui::Size{kItemSide, kItemSide});
     r.item->SetTooltip([this, &r](ui::Node& into) {
       if (r.shownItem != ItemId::None)
-        inventory::BuildItemTooltip(into, game_->language(), Item(r.shownItem), {});
+        inventory::SetCorrectTooltip(into, game_->language(), Item(r.shownItem), {});
     });
     auto& prices = row.Add<ui::Row>("price", kit::kGap);
     prices.SetMinSize({kPriceWidth, 0});  // the buy buttons line up, whatever the price

@@ -76,7 +76,7 @@ void EventPanel::RefreshPicture(const EventPanelRecord& record) const {
     picture_->SetPicture(ScenePicture(record.picture));
     picture_->SetMinSize({kSceneWidth, kSceneHeight});
   } else {
-    picture_->SetPicture(PortraitPicture(record.picture));
+    SetCorrectPortrait(record.picture, *picture_);
     picture_->SetMinSize({kPortraitSide, kPortraitSide});
   }
 }

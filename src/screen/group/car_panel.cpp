@@ -48,7 +48,7 @@ CarPanel::CarPanel(GameManager& game) : ui::Column(kit::kGap / 2, ui::Cross::Sta
   tooltips::BindButtonTooltip(*refuel_, *game_, ButtonTip::RefuelCar);
 }
 
-void CarPanel::Refresh(const CharacterGroup* group) const {
+void CarPanel::RefreshCarPanel(const CharacterGroup* group) const {
   const auto& cars = game_->world.listOfUsableCars;
   const bool driving = group && group->isInsideCar && group->currentIndexOfCarDriving >= 0 &&
                        group->currentIndexOfCarDriving < static_cast<int>(cars.size());

@@ -20,7 +20,7 @@ class CarPanel final : public ui::Column {
  public:
   explicit CarPanel(GameManager& game);
   // Hides itself unless the group sits in a car.
-  void Refresh(const CharacterGroup* group) const;
+  void RefreshCarPanel(const CharacterGroup* group) const;
 
  private:
   kit::GameRef game_;

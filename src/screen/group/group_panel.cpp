@@ -80,7 +80,7 @@ GroupPanel::GroupPanel(GameManager& game) : ui::Row(kit::kGap, ui::Cross::End), 
     // Under a camp or place panel a card is dragged onto a job; its portrait goes along.
     card.onDragBegin = [this, &card] {
       ui::Root* root = card.GetRoot();
-      if (root && CanDragCharacterCard(*game_))
+      if (root && CanDragCharacterCard(*game_, card.Index()))
         root->DragLayer().Add<ui::Image>("ghost", card.Portrait().Picture(), ui::Size{96, 96}).SetAspect(1);
     };
     cards_.push_back(&card);
@@ -159,7 +159,7 @@ void GroupPanel::Refresh() const {
   const CharacterGroup* token = game_->world.Group(game_->ui.selectedGroup);
   const bool onView = !group && token && token->isCharacterGroupActive && !token->IsPlayerGroup();
   self_->SetVisible(group != nullptr || onView);
-  car_->Refresh(group);
+  car_->RefreshCarPanel(group);
   if (onView) {
     ShowPlayerCorner(false);
     if (token->IsZombieGroup()) RefreshHordeView(*token);
@@ -218,7 +218,7 @@ void GroupPanel::RefreshBattle() const {
 void GroupPanel::RefreshCorner(const CharacterGroup& group) const {
   const auto& members = group.listOfCharacters;
   const int front = GetIDOfFrontCharacter(group);
-  frontPortrait_->SetPicture(PortraitPicture(front));
+  SetCorrectPortrait(front, *frontPortrait_);
   attackPower_->SetLiteral(std::to_string(GetPowerAttack(group)));
   actionPoints_->SetLiteral(std::to_string(group.actionPoints));
   members_->SetLiteral(fmt::format("{}/{}", members.size(), kCharacterMaxLimit));
@@ -264,7 +264,7 @@ void GroupPanel::RefreshActions(const CharacterGroup& group) const {
 
 void GroupPanel::PressAction(GroupAction action) {
   switch (action) {
-    case GroupAction::BuildEncampment: OnClick_BuildEncampment(*game_); break;
+    case GroupAction::BuildEncampment: OnClick_SetEncampment(*game_); break;
     case GroupAction::PushCar: PushCarButton(*game_); break;
     case GroupAction::EnterCar:
       EnterCarButton(*game_);
@@ -274,7 +274,7 @@ void GroupPanel::PressAction(GroupAction action) {
       ExitCarButton(*game_);
       ShowAndRefreshCharacterGroupInfo(*game_);
       break;
-    case GroupAction::CollectWood: OnClick_CollectWood(*game_); break;
+    case GroupAction::CollectWood: PressCollectWood(*game_); break;
     case GroupAction::ProxMine: PressProximityMine(*game_); break;
     case GroupAction::PillageEncampment:
       if (CharacterGroup* group = SelectedPlayerGroup(*game_)) PressPillageEncampment(*game_, *group);

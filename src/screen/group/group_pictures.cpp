@@ -8,7 +8,6 @@
 
 #include "model/names.h"
 #include "model/perk.h"
-#include "model/portraits.h"
 
 namespace group {
 
@@ -55,8 +54,6 @@ constexpr std::array<std::string_view, kProfessionCount + kDogRaceCount> kProfes
     "student", "chef",    "priest",      "rottweiler",  "german_shepherd", "husky"};
 
 }  // namespace
-
-std::string PortraitPicture(int portraitId) { return SurvivorPiecePicture(portraitId); }
 
 std::string PerkPicture(int id) {
   if (id >= 0 && id < kPerkCount) return fmt::format("perks/{}", kPerkFiles[static_cast<std::size_t>(id)]);

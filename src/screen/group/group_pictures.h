@@ -6,7 +6,6 @@
 
 namespace group {
 
-std::string PortraitPicture(int portraitId);
 // Perks 0..33, professions 50..66 and races 67..69; empty for any other id.
 std::string PerkPicture(int id);
 

@@ -122,7 +122,7 @@ void MemberCard::Refresh(const CharacterStats& member, const CardLook& look) {
   SetCorrectItemImageAccordingToItem(*weapon_,
                                      member.equipmentWeaponItem ? &*member.equipmentWeaponItem : nullptr);
   weapon_->SetVisible(member.equipmentWeaponItem.has_value());
-  portrait_->SetPicture(PortraitPicture(member.characterID));
+  SetCorrectPortrait(member.characterID, *portrait_);
   hunger_->SetVisible(true);  // a gang's card of a moment ago hid it
   health_->SetFill(maxHealth > 0 ? static_cast<float>(member.currentHealth) / maxHealth : 0);
   RefreshMarks(member, look);

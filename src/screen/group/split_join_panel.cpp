@@ -13,6 +13,7 @@
 #include "model/literal_text.h"
 #include "rules/turns/group_redraw.h"
 #include "screen/group/group_pictures.h"
+#include "screen/group/portrait_picture.h"
 #include "screen/hud/item_icons.h"
 #include "screen/hud/line_runs.h"
 #include "screen/inventory/split_item_slot.h"

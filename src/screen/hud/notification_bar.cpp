@@ -10,7 +10,7 @@
 #include "model/game_manager.h"
 #include "model/item_id.h"
 #include "model/notifications.h"
-#include "screen/group/group_pictures.h"
+#include "screen/group/portrait_picture.h"
 #include "screen/hud/line_runs.h"
 #include "screen/hud/place_pictures.h"
 #include "screen/kit/palette.h"
@@ -154,7 +154,7 @@ void NotificationBar::Refresh() const {
     icon.warning->SetVisible(bitten);
     icon.picture->SetVisible(!bitten);
     if (bitten) {
-      icon.portrait->SetPicture(group::PortraitPicture(n.indexOfFaceToShow));
+      SetCorrectPortrait(n.indexOfFaceToShow, *icon.portrait);
     } else {
       icon.picture->SetPicture(PictureOf(n));
     }

@@ -63,7 +63,7 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
       if (!worn) return;  // an empty slot has no tooltip
       ItemTooltipContent content;
       if (game_->ui.panels.groupInventory && game_->ui.panels.characterCard) content.hint = ItemHint::Unequip;
-      BuildItemTooltip(into, game_->language(), *worn, content);
+      SetCorrectTooltip(into, game_->language(), *worn, content);
     });
   }
 }
@@ -94,7 +94,9 @@ void EquipmentSlots::Refresh() const {
 void EquipmentSlots::PressSlot(ItemSlot& slot) {
   CharacterGroup* group = InventoryGroup(*game_);
   const InterfaceState& ui = game_->ui;
-  if (group && ui.panels.groupInventory && ui.panels.characterCard && !ui.isDisposeModeOn) {
+  // A left press with Control picks; on the card it takes nothing off.
+  if (group && ui.panels.groupInventory && ui.panels.characterCard && !ui.isDisposeModeOn &&
+      !ui.pressKeys.IsMultipleSelection()) {
     UnequipItem(*game_, *group, ui.currentSelectedCharacterIndex, static_cast<EquipSlot>(slot.Index()));
   }
   OnClick_OpenInventory(*game_, false);

@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "model/game_manager.h"
-#include "model/sound_names.h"
 #include "rules/events/diplomacy_options.h"
 #include "rules/survivors/equipment.h"
 #include "rules/survivors/inventory.h"
@@ -63,13 +62,12 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
   // The sort orders follow the item categories, so the picture's kind names its category.
   tips_->Bind(sort, [this] { return tip::kMeleeWeapons + sortShown_; });
   dispose_ = &buttons.Add<kit::Button>("dispose", texts.GetLocalizedValue("disposeMode"), [this] {
-    game_->ui.isDisposeModeOn = !game_->ui.isDisposeModeOn;
+    SetDisposeMode(*game_);
     Refresh();
   });
   remove_ = &buttons.Add<kit::Button>("remove", texts.GetLocalizedValue("removeItems"),
                                       kit::ButtonKind::Danger, [this] {
-                                        game_->ui.isRemovalBoxShown = true;
-                                        game_->ui.isDisposeModeOn = false;
+                                        PressRemoveSelectedItems(*game_);
                                         Refresh();
                                       });
   tips_->Bind(*remove_, tip::kRemoveItems);
@@ -86,13 +84,11 @@ InventoryPanel::InventoryPanel(GameManager& game, const LocalizationManager& tex
   box.Add<ui::Label>("question", texts.GetLocalizedValue("removeItemsQuestion"), kit::Body()).SetWrap(true);
   auto& answers = box.Add<ui::Row>("answers", kit::kGap);
   answers.Add<kit::Button>("yes", texts.GetLocalizedValue("Yes"), kit::ButtonKind::Danger, [this] {
-    if (CharacterGroup* group = InventoryGroup(*game_)) ThrowAwaySelectedItems(*game_, *group);
-    OnClick_OpenInventory(*game_, false);
+    PressYesThrowItem(*game_);
     AfterChange();
   });
   answers.Add<kit::Button>("no", texts.GetLocalizedValue("No"), [this] {
-    game_->cues.Push(cue::Sound{std::string(sound::kClick)});
-    DeselectAnyInventoryItem(*game_);
+    PressNoThrowAway(*game_);
     Refresh();
   });
 }
@@ -121,8 +117,8 @@ ItemSlot& InventoryPanel::Slot(int position) {
       const CharacterGroup* group = InventoryGroup(*game_);
       if (!group || slot.Index() >= static_cast<int>(group->itemsInInventory.size())) return;
       const Item& item = group->itemsInInventory[static_cast<std::size_t>(slot.Index())];
-      BuildItemTooltip(into, game_->language(), item,
-                       InventoryItemTooltip(item, game_->ui.panels.characterCard));
+      SetCorrectTooltip(into, game_->language(), item,
+                        InventoryItemTooltip(item, game_->ui.panels.characterCard));
     });
   }
   return *slots_[static_cast<std::size_t>(position)];

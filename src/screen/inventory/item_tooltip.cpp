@@ -9,8 +9,8 @@
 
 namespace inventory {
 
-void BuildItemTooltip(ui::Node& into, Language language, const Item& item,
-                      const ItemTooltipContent& content) {
+void SetCorrectTooltip(ui::Node& into, Language language, const Item& item,
+                       const ItemTooltipContent& content) {
   auto& box = into.Add<ui::Column>("itemTooltip", 4.0f, ui::Cross::Start);
   box.SetBackground(
       {kit::colour::kInk.WithAlpha(0.94f), kit::colour::kBorder, kit::kBorderWidth, kit::kRadius});

@@ -19,7 +19,8 @@ struct ItemTooltipContent {
                                 // slot of a dead member in the split and store panels
 };
 
-void BuildItemTooltip(ui::Node& into, Language language, const Item& item, const ItemTooltipContent& content);
+void SetCorrectTooltip(ui::Node& into, Language language, const Item& item,
+                       const ItemTooltipContent& content);
 
 // What a click on an inventory item does with the character card open or closed.
 ItemTooltipContent InventoryItemTooltip(const Item& item, bool cardShown);

@@ -19,7 +19,7 @@ SplitItemSlot::SplitItemSlot(int index, SplitSide side, bool isStore, std::funct
     content.hint = ItemHint::Transfer;
     content.removedWarning = IsMarkedRemoved();
     content.staysInStorage = IsLeftInStorage();
-    BuildItemTooltip(into, language(), items[static_cast<std::size_t>(index_)], content);
+    SetCorrectTooltip(into, language(), items[static_cast<std::size_t>(index_)], content);
   });
 }
 

@@ -14,6 +14,11 @@ int Pick(std::uint32_t h, int count) { return static_cast<int>(h % static_cast<s
 
 float Ease(float t) { return t * t * (3 - 2 * t); }
 
+// The pulse of a cloud moves in steps of this share of its size.
+constexpr float kPulseSteps = 200;
+// A tree's lean moves in steps of this much of a degree, well under a pixel at its top.
+constexpr float kSwaySteps = 20;
+
 // The parts of one sway cycle, in seconds.
 constexpr double kLean = 1.5, kSwing = 3, kUpright = 1, kRest = 2;
 
@@ -69,7 +74,8 @@ float TreeSway(int cellIndex, int tree, double now, bool inSight, double leftSig
   double t = now + phase - cycle * period - wait;
   if (t < 0) return 0;
   const auto lean = [](double from, double to, double f) {
-    return static_cast<float>(from + (to - from) * Ease(static_cast<float>(f)));
+    return std::round(static_cast<float>(from + (to - from) * Ease(static_cast<float>(f))) * kSwaySteps) /
+           kSwaySteps;
   };
   if (t < kLean) return lean(0, kMaxInclination, t / kLean);
   t -= kLean;
@@ -84,15 +90,19 @@ float TreeSway(int cellIndex, int tree, double now, bool inSight, double leftSig
   return 0;
 }
 
+bool CloudPulses(int cellIndex) { return Pick(Mix(static_cast<std::uint32_t>(cellIndex), 30), 3) == 0; }
+
 float CloudPulse(int cellIndex, double now, float startScale) {
   const auto i = static_cast<std::uint32_t>(cellIndex);
-  if (Pick(Mix(i, 30), 3) != 0) return startScale;
+  if (!CloudPulses(cellIndex)) return startScale;
   const double delay = Between(Mix(i, 31), 0, 4);
   const double half = Between(Mix(i, 32), 2, 4);
   if (now < delay) return startScale;
   const double t = std::fmod(now - delay, 2 * half) / half;  // 0..2, there and back
   const float f = Ease(static_cast<float>(t < 1 ? t : 2 - t));
-  return startScale + (1 - startScale) * f;
+  // In steps of half a hundredth, each a pixel or two on the screen, so that a cloud looks the
+  // same, and the frame need not be drawn again, until it has grown or shrunk by one.
+  return std::round((startScale + (1 - startScale) * f) * kPulseSteps) / kPulseSteps;
 }
 
 float LeavesFall(int cellIndex, double now) {

@@ -49,8 +49,10 @@ CellLooks LooksOf(int cellIndex);
 float TreeSway(int cellIndex, int tree, double now, bool inSight, double leftSightAt);
 inline constexpr float kMaxInclination = 1.75f;
 
-// The pulse of a covered cell's cloud: a scale between its start and 1, or 1 for the two clouds
-// in three that keep still.
+// Whether a covered cell's cloud pulses: one in three does, the others keep still.
+bool CloudPulses(int cellIndex);
+// The pulse of a covered cell's cloud: a scale between its start and 1, or the start for the two
+// clouds in three that keep still.
 float CloudPulse(int cellIndex, double now, float startScale);
 inline constexpr double kCloudFadeSeconds = 0.5;
 

@@ -85,7 +85,7 @@ void CellPointer::Hover(engine::HexPoint p) {
 }
 
 bool CellPointer::ReleasesCount() const {
-  if (game_->ui.panels.AnyBlocking()) return false;
+  if (game_->ui.panels.HasAnyMenuOpen()) return false;
   if (game_->ui.isNextTurnButtonShown) return true;
   for (const int box : kTutorialBoxesTakingReleases) {
     if (game_->ui.tutorial.boxShown == box) return true;

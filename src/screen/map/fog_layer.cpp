@@ -1,5 +1,7 @@
 // The cloud over what the player has never seen: a solid cover deep inside it, a soft edge of
 // overlapping clouds, each pulsing on its own and fading away when its cell is uncovered.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -71,85 +73,142 @@ void DrawCloud(const Frame& frame, int i, float size, float alpha, bool pulse) {
       {.anchor = frame.Centre(i), .scale = scale, .mirror = looks.cloudMirror, .tint = {1, 1, 1, alpha}});
 }
 
-engine::Rect DeepCloudRect(const Frame& frame, int i) {
-  const CellLooks looks = LooksOf(i);
-  return CanvasRect(frame.camera, frame.pictures.clouds[static_cast<std::size_t>(looks.cloud)],
-                    {.anchor = frame.Centre(i),
-                     .scale = kDeepCloudSize * looks.cloudScale * kDeepCloudPulse,
-                     .mirror = looks.cloudMirror});
-}
-
-// The deep cover holds still, so it is kept in pictures of a piece of the world each. The pieces
-// tile the world exactly, and each draws all that reaches into it, cut at its edges: the fill of
-// the cells further in than the edge, and the large clouds of the deep cells.
+// What holds still is kept in pictures. The fill of the cells further in than the edge is kept in
+// pictures of a piece of the world each: the pieces tile the world exactly, and each draws all
+// that reaches into it, cut at its edges, so that a pan draws only the pieces it brings in. The
+// clouds that hold still, the large ones of the deep cells and those of the edge that do not
+// pulse, are kept in one picture of the view while the camera holds still: a cloud's picture cut
+// between two pieces would show the cut. The clouds that pulse, and those fading away, are drawn
+// over them each frame.
 constexpr float kPieceWidth = 4 * engine::kHexCellWidth;
 constexpr float kPieceHeight = 4 * engine::kHexRowSpacing;
-constexpr float kFillReach = 48, kDeepCloudReach = 240;  // world units from a cell's centre
+// World units from a cell's centre: a cloud's picture reaches 96 of its units from its middle.
+constexpr float kFillReach = 48;
+constexpr float kDeepCloudReach = 96 * kDeepCloudSize * 1.15f * kDeepCloudPulse + 8;
+constexpr float kEdgeCloudReach = 96 * kCloudSize * 1.15f * kCloudStartScale + 8;
+constexpr float kReach = std::max(kDeepCloudReach, kEdgeCloudReach);
+
+bool IsStillEdgeCloud(Cover c, int i) {
+  return (c == Cover::Edge || c == Cover::NextToEdge) && !CloudPulses(i);
+}
+
+// Calls `visit(cell, x, y)` for the cells of the world whose centre lies within `reach` of the
+// rectangle, top row first, each row from the left, as the map draws them.
+template <typename Visit>
+void ForCellsNear(const Frame& frame, const engine::Rect& area, float reach, Visit visit) {
+  const auto& world = frame.game.world;
+  const int r0 = static_cast<int>(std::floor((area.y - reach) / engine::kHexRowSpacing));
+  const int r1 = static_cast<int>(std::ceil((area.y + area.h + reach) / engine::kHexRowSpacing));
+  for (int r = r1; r >= r0; --r) {
+    const float rowY = static_cast<float>(r) * engine::kHexRowSpacing;
+    if (rowY <= area.y - reach || rowY >= area.y + area.h + reach) continue;
+    const int q0 =
+        static_cast<int>(std::floor((area.x - reach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
+    const int q1 = static_cast<int>(
+        std::ceil((area.x + area.w + reach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
+    for (int q = q0; q <= q1; ++q) {
+      const float x = engine::kHexCellWidth * (static_cast<float>(q) + static_cast<float>(r) / 2);
+      if (x <= area.x - reach || x >= area.x + area.w + reach) continue;
+      const int i = world.grid.IndexOf({q, r});
+      if (i >= 0 && i < world.CellCount()) visit(i, x, rowY);
+    }
+  }
+}
+
+// The still parts of the cover around an area of the world, in the order they are laid.
+struct StillCover {
+  std::vector<int> fills, deepClouds, edgeClouds;
+  bool Empty() const { return fills.empty() && deepClouds.empty() && edgeClouds.empty(); }
+};
+
+// What of the still cover reaches into an area of the world: its fill, its deep clouds, its still
+// edge clouds, as asked.
+struct Wanted {
+  bool fills = false, deepClouds = false, edgeClouds = false;
+};
+void FindStillCover(const Frame& frame, CoverMap& cover, const engine::Rect& area, Wanted wanted,
+                    StillCover& still) {
+  still.fills.clear();
+  still.deepClouds.clear();
+  still.edgeClouds.clear();
+  const float reach = wanted.deepClouds ? kReach : wanted.edgeClouds ? kEdgeCloudReach : kFillReach;
+  ForCellsNear(frame, area, reach, [&](int i, float x, float y) {
+    const auto within = [&](float reach) {
+      return x > area.x - reach && x < area.x + area.w + reach && y > area.y - reach &&
+             y < area.y + area.h + reach;
+    };
+    const Cover c = cover.At(i);
+    if (c == Cover::Open) return;
+    if (wanted.fills && c != Cover::Edge && within(kFillReach)) still.fills.push_back(i);
+    if (wanted.deepClouds && cover.HasDeepCloud(i) && within(kDeepCloudReach)) still.deepClouds.push_back(i);
+    if (wanted.edgeClouds && IsStillEdgeCloud(c, i) && within(kEdgeCloudReach)) still.edgeClouds.push_back(i);
+  });
+}
+
+engine::Rect CloudRect(const Frame& frame, int i, float size, float pulse) {
+  const CellLooks looks = LooksOf(i);
+  return CanvasRect(
+      frame.camera, frame.pictures.clouds[static_cast<std::size_t>(looks.cloud)],
+      {.anchor = frame.Centre(i), .scale = size * looks.cloudScale * pulse, .mirror = looks.cloudMirror});
+}
+
+// Lays the still clouds; those that only come near the area drawn are left out.
+void DrawStillClouds(const Frame& frame, const StillCover& still, const engine::Rect& drawn) {
+  for (const int i : still.deepClouds) {
+    if (CloudRect(frame, i, kDeepCloudSize, kDeepCloudPulse).Overlaps(drawn))
+      DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
+  }
+  for (const int i : still.edgeClouds) {
+    if (CloudRect(frame, i, kCloudSize, kCloudStartScale).Overlaps(drawn))
+      DrawCloud(frame, i, kCloudSize, 1, true);
+  }
+}
+
+std::uint64_t Hash(std::uint64_t h, std::uint64_t value) { return (h ^ value) * 1099511628211ull; }
 
 void DrawKeptCover(const Frame& frame, CoverMap& cover) {
   const engine::Rect view = frame.camera.VisibleWorld();
-  const auto& world = frame.game.world;
   const int x0 = static_cast<int>(std::floor(view.x / kPieceWidth));
   const int x1 = static_cast<int>(std::floor((view.x + view.w) / kPieceWidth));
   const int y0 = static_cast<int>(std::floor(view.y / kPieceHeight));
   const int y1 = static_cast<int>(std::floor((view.y + view.h) / kPieceHeight));
   const auto scale = static_cast<std::uint64_t>(std::lround(frame.camera.Scale() * 4096));
   const auto salt = reinterpret_cast<std::uintptr_t>(&frame.game);
-  std::vector<int> fills, clouds;
+  constexpr std::uint64_t kStart = 14695981039346656037ull;
+  StillCover still;
   for (int py = y1; py >= y0; --py) {
     for (int px = x0; px <= x1; ++px) {
       const engine::Rect piece{static_cast<float>(px) * kPieceWidth, static_cast<float>(py) * kPieceHeight,
                                kPieceWidth, kPieceHeight};
-      fills.clear();
-      clouds.clear();
-      const int r0 = static_cast<int>(std::floor((piece.y - kDeepCloudReach) / engine::kHexRowSpacing));
-      const int r1 =
-          static_cast<int>(std::ceil((piece.y + piece.h + kDeepCloudReach) / engine::kHexRowSpacing));
-      std::uint64_t version = (14695981039346656037ull ^ scale) * 1099511628211ull;
-      for (int r = r1; r >= r0; --r) {
-        const float rowY = static_cast<float>(r) * engine::kHexRowSpacing;
-        const int q0 = static_cast<int>(
-            std::floor((piece.x - kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
-        const int q1 = static_cast<int>(std::ceil(
-            (piece.x + piece.w + kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
-        for (int q = q0; q <= q1; ++q) {
-          const float x = engine::kHexCellWidth * (static_cast<float>(q) + static_cast<float>(r) / 2);
-          const auto within = [&](float reach) {
-            return x > piece.x - reach && x < piece.x + piece.w + reach && rowY > piece.y - reach &&
-                   rowY < piece.y + piece.h + reach;
-          };
-          // Far from the piece only the cells that may carry a large cloud matter.
-          if (!within(kFillReach) && !MayHaveDeepCloud({q, r})) continue;
-          const int i = world.grid.IndexOf({q, r});
-          if (i < 0 || i >= world.CellCount()) continue;
-          const Cover c = cover.At(i);
-          if (c == Cover::Open || c == Cover::Edge) continue;
-          if (within(kFillReach)) fills.push_back(i);
-          if (cover.HasDeepCloud(i) && within(kDeepCloudReach)) clouds.push_back(i);
-        }
-      }
-      if (fills.empty() && clouds.empty()) continue;
-      for (const int i : fills) version = (version ^ static_cast<std::uint64_t>(2 * i)) * 1099511628211ull;
-      for (const int i : clouds)
-        version = (version ^ static_cast<std::uint64_t>(2 * i + 1)) * 1099511628211ull;
+      FindStillCover(frame, cover, piece, {.fills = true}, still);
+      if (still.Empty()) continue;
+      std::uint64_t version = Hash(kStart, scale);
+      for (const int i : still.fills) version = Hash(version, 2 * static_cast<std::uint64_t>(i));
       const engine::Vec2 corner = frame.camera.WorldToCanvas({piece.x, piece.y + piece.h});
       const float k = frame.camera.Scale();
       const std::uint64_t id =
-          ((salt ^ static_cast<std::uint32_t>(px)) * 1099511628211ull ^ static_cast<std::uint32_t>(py)) *
-              1099511628211ull +
-          2;
-      if (frame.painter.BeginLayer(id, version, {corner.x, corner.y, piece.w * k, piece.h * k})) {
-        for (const int i : fills) frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
-        // A cloud that only comes near the piece is left out: it would draw nothing in it.
-        const engine::Rect drawn{corner.x, corner.y, piece.w * k, piece.h * k};
-        for (const int i : clouds) {
-          if (DeepCloudRect(frame, i).Overlaps(drawn))
-            DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
-        }
+          Hash(Hash(Hash(salt, 2), static_cast<std::uint32_t>(px)), static_cast<std::uint32_t>(py));
+      const engine::Rect drawn{corner.x, corner.y, piece.w * k, piece.h * k};
+      if (frame.painter.BeginLayer(id, version, drawn)) {
+        for (const int i : still.fills) frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
       }
       frame.painter.EndLayer();
     }
   }
+  FindStillCover(frame, cover, view, {.deepClouds = true, .edgeClouds = true}, still);
+  if (!frame.keepView) {
+    DrawStillClouds(frame, still, frame.camera.viewport);
+    return;
+  }
+  std::uint64_t version =
+      Hash(Hash(Hash(kStart, scale), std::bit_cast<std::uint32_t>(frame.camera.position.x)),
+           std::bit_cast<std::uint32_t>(frame.camera.position.y));
+  for (const int i : still.deepClouds) version = Hash(version, 2 * static_cast<std::uint64_t>(i));
+  for (const int i : still.edgeClouds) version = Hash(version, 2 * static_cast<std::uint64_t>(i) + 1);
+  if (frame.painter.BeginLayer(Hash(salt, 1), version, frame.camera.viewport)) {
+    DrawStillClouds(frame, still, frame.camera.viewport);
+  }
+  frame.painter.EndLayer();
 }
 
 }  // namespace
@@ -162,31 +221,17 @@ void DrawFog(const Frame& frame) {
   if (frame.keepGround) {
     DrawKeptCover(frame, cover);
   } else {
+    // The same as the kept pieces lay, drawn whole: the fill, then the still clouds of the cells
+    // around the view too, whose rims reach into it.
     for (const int i : frame.cells) {
       const Cover c = cover.At(i);
       if (c == Cover::NextToEdge || c == Cover::Deep)
         frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
     }
-  }
-  if (!frame.keepGround) {
-    // The large clouds of the cells around the view too, whose rims reach into it, all under the
-    // edge's clouds, as the kept pieces lay them.
-    const engine::Rect view = frame.camera.VisibleWorld();
-    const auto& world = frame.game.world;
-    const int r0 = static_cast<int>(std::floor((view.y - kDeepCloudReach) / engine::kHexRowSpacing));
-    const int r1 = static_cast<int>(std::ceil((view.y + view.h + kDeepCloudReach) / engine::kHexRowSpacing));
-    for (int r = r1; r >= r0; --r) {
-      const int q0 = static_cast<int>(
-          std::floor((view.x - kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
-      const int q1 = static_cast<int>(
-          std::ceil((view.x + view.w + kDeepCloudReach) / engine::kHexCellWidth - static_cast<float>(r) / 2));
-      for (int q = q0; q <= q1; ++q) {
-        if (!MayHaveDeepCloud({q, r})) continue;
-        const int i = world.grid.IndexOf({q, r});
-        if (i >= 0 && i < world.CellCount() && cover.HasDeepCloud(i))
-          DrawCloud(frame, i, kDeepCloudSize, kDeepCloudAlpha, false);
-      }
-    }
+    StillCover still;
+    FindStillCover(frame, cover, frame.camera.VisibleWorld(), {.deepClouds = true, .edgeClouds = true},
+                   still);
+    DrawStillClouds(frame, still, frame.camera.viewport);
   }
   for (const int i : frame.cells) {
     const Cover c = cover.At(i);
@@ -196,7 +241,7 @@ void DrawFog(const Frame& frame) {
       const double since = frame.now - frame.uncoveredAt[static_cast<std::size_t>(i)];
       if (since < 0 || since >= kCloudFadeSeconds) continue;
       DrawCloud(frame, i, kCloudSize, static_cast<float>(1 - since / kCloudFadeSeconds), true);
-    } else {
+    } else if (CloudPulses(i)) {
       DrawCloud(frame, i, kCloudSize, 1, true);
     }
   }

@@ -76,6 +76,9 @@ struct Frame {
   const TokenMotion& motion;
   // The zoom holds still: the ground may be laid from the pictures kept of it.
   bool keepGround = false;
+  // The camera holds still as well: what stands still on the whole view may be laid from one
+  // picture of it.
+  bool keepView = false;
 
   engine::Vec2 Centre(int cell) const;
   const WalkableNodeCell& Cell(int cell) const;

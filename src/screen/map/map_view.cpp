@@ -379,6 +379,8 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
   // While the zoom moves, the ground is drawn afresh: a kept picture would be drawn again each frame.
   frame.keepGround = std::abs(camera.Scale() - lastScale_) <= camera.Scale() * 1e-4f;
   lastScale_ = camera.Scale();
+  frame.keepView = frame.keepGround && camera.position == lastPosition_;
+  lastPosition_ = camera.position;
   FillStanding(frame, world);
   drawnCells_ = static_cast<int>(frame.cells.size());
 

@@ -98,6 +98,7 @@ class MapView {
   double lastDraw_ = -1;  // none yet
   double updatedAt_ = -1;
   float lastScale_ = 0;
+  engine::Vec2 lastPosition_{};
   double lastChop_ = -1;  // the axe's swing last heard
   std::vector<std::string> sounds_;
   int drawnCells_ = 0;

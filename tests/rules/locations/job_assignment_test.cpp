@@ -59,7 +59,7 @@ TEST(JobAssignment, ADamagedBuildingShowsItsRepairAndTakesNoWorkers) {
   OpenBuilding o(Building::WatchTower);
   o.camp.buildingCurrentCondition[Index(Building::WatchTower)] = 10;
   EXPECT_FALSE(AssignByDrop(*o.game, 0));
-  EXPECT_FALSE(CanDragCharacterCard(*o.game));
+  EXPECT_FALSE(CanDragCharacterCard(*o.game, 0));
 }
 
 TEST(JobAssignment, TheWorkshopNeedsAnItemAndThePerkForIt) {
@@ -112,11 +112,14 @@ TEST(JobAssignment, TrainingRowsHoldThreeAndRefuseAStatAtItsMaximum) {
 
 TEST(JobAssignment, CardsMayBeDraggedOnlyWhileAPanelTakesThem) {
   OpenBuilding o(Building::Houses);
-  EXPECT_TRUE(CanDragCharacterCard(*o.game));
+  EXPECT_TRUE(CanDragCharacterCard(*o.game, 0));
+  o.M(1).currentHealth = 0;  // the dead take no job
+  EXPECT_FALSE(CanDragCharacterCard(*o.game, 1));
+  EXPECT_FALSE(CanDragCharacterCard(*o.game, 9));  // no such member
   OpenEncampmentBuilding(*o.game, Building::Workshop);
-  EXPECT_FALSE(CanDragCharacterCard(*o.game));
+  EXPECT_FALSE(CanDragCharacterCard(*o.game, 0));
   CloseEncampmentManager(*o.game);
-  EXPECT_FALSE(CanDragCharacterCard(*o.game));
+  EXPECT_FALSE(CanDragCharacterCard(*o.game, 0));
 }
 
 // A town under a selected group, with its location panel open.

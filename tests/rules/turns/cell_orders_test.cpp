@@ -4,6 +4,7 @@
 
 #include "rules/turns/attack_orders.h"
 #include "rules/turns/cell_orders.h"
+#include "rules/turns/question.h"
 #include "rules/turns/turns_world.h"
 #include "rules/world/map_queries.h"
 
@@ -119,6 +120,28 @@ TEST(CellOrderQuestion, YesWalksTheGroupAskedAboutWithItsJobsCleared) {
   small_world::Run(game, engine::Seconds{1});
   EXPECT_EQ(g.currentPositionCell, kNext);
   EXPECT_EQ(other.currentPositionCell, (HexPoint{0, 2}));
+}
+
+// Yes to a shot at a horde takes the explorers from their work only when the shot is fired: with
+// the horde's cell out of sight nothing happens and they explore on.
+TEST(CellOrderQuestion, YesToAShotOutOfSightLeavesTheExplorersAtWork) {
+  for (const bool lit : {true, false}) {
+    SCOPED_TRACE(lit ? "in sight" : "out of sight");
+    GameManager game;
+    small_world::Build(game, 4);
+    tw::LightAll(game);
+    CharacterGroup& g = tw::Player(game, kHome);
+    WithRifleAndAmmo(game, g);
+    Explores(game, g);
+    game.world.Cell(kTwoAway)->isLit = lit;
+    GiveCellOrder(game, &g, OrderForCellRelease(game, &g, kTwoAway));
+    ASSERT_TRUE(game.ui.panels.question);
+    ASSERT_EQ(game.ui.questionType, kQuestionAttackWhileExploring);
+    AnswerCellQuestionYes(game);
+    small_world::Run(game, engine::Seconds{3});
+    EXPECT_EQ(g.listOfCharacters.front().currentJob, lit ? Job::None : Job::Exploring);
+    EXPECT_EQ(g.actionPoints, lit ? 1 : 2) << "a shot costs a point";
+  }
 }
 
 // The throw mode ends when the question opens; Yes still throws at the cell asked about, and

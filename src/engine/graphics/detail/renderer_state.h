@@ -35,6 +35,8 @@ struct RendererState {
   Vec2 ToPixels(Vec2 p) const;
   float PixelScale() const { return transforms.back().scale * pixelsPerUnit; }
   void ApplyClip();
+  // What is drawn into now, in its pixels: a layer's page, or the frame.
+  SDL_Rect DrawnInto() const;
   void FitLayerPages();  // the largest page the renderer takes
   // What the renderer needs to let go of a picture drawn into; see DestroyTarget.
   void FindTargetRelease();
@@ -56,11 +58,19 @@ struct RendererState {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool rasterising = true;
+  bool probing = false;
+  // Of what the frame shows (see Renderer::FrameDigest); what is drawn into a kept layer or lays
+  // one is left out, as its version stands for it.
+  std::uint64_t digest = 0;
+  void Digest(const void* data, std::size_t bytes);
+  bool Digesting() const { return !(openLayer && openLayer->drawing) && !laying; }
+  bool laying = false;
   SDL_Texture* grain = nullptr;
   std::uint32_t grainSeed = 1;
   std::uint64_t frame = 0;
   // OpenGL's call that attaches a texture to a framebuffer, on the OpenGL renderers alone.
   void* attachTexture = nullptr;
+  bool softwareRenderer = false;  // SDL's own, which draws without a GPU
 
   // Kept layers are drawn into slots on shared pictures, the pages, so that laying all of them is
   // one call on one texture rather than a call and a change of texture each, which a renderer
@@ -89,6 +99,7 @@ struct RendererState {
     // The part of the picture that anything was drawn in, from the corner of `part`, the only
     // part laid; none at all for a layer with nothing in it, which keeps no slot.
     SDL_Rect used{};
+    bool opaque = false;  // every pixel of its part covered, on a straight page
   };
   struct OpenLayer {
     Layer* layer = nullptr;
@@ -110,7 +121,8 @@ struct RendererState {
   void FreeLayerSlot(Layer& layer);
   // Sets what was drawn in a layer's slot, which holds its colour times its alpha, back to its own
   // colour, for a page laid with a plain blend.
-  void StraightenSlot(const Layer& layer);
+  // Notes too whether it is covered all over.
+  void StraightenSlot(Layer& layer);
 };
 
 std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);

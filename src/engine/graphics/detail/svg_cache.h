@@ -21,6 +21,7 @@ namespace engine::detail {
 struct Sprite {
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool own = false;  // the texture holds this raster alone, not an atlas page
 };
 
 class SvgCache {
