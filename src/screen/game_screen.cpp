@@ -173,14 +173,25 @@ void GameScreen::AddInventory() {
   inventory_->Refresh();
 }
 
-// The icons' room beside the card and the inventory is kept only while there are icons, so that
-// on a small screen the card stays clear of the tutorial's boxes at the top left.
+// The card and the inventory keep the icons' room beside them whenever it leaves the tutorial's
+// column at the top left clear. Whether it does depends on the screen, on the tutorial and on which
+// of the two are open, never on the icons themselves, so that no panel moves under the pointer
+// because an icon appeared. Where all of them do not fit, the panels lie over the icons until they
+// close.
 void GameScreen::KeepSideClearOfNotifications() {
-  const auto& icons = game_->notifications.icons;
-  const bool any =
-      std::any_of(icons.begin(), icons.end(), [](const Notification& n) { return n.isActivated; });
-  const float right = any ? kNotificationsWidth + kit::kGap : 0;
-  if (side_->Padding().right != right) side_->SetPadding({.right = right});
+  const TutorialState& t = game_->ui.tutorial;
+  const bool tutorialColumn = (t.isBasicsPanelShown && t.basicsEntriesShown > 0) || t.boxShown > 1;
+  const float left = tutorialColumn ? tutorial::kTextWidth + 3 * kit::kPad + kit::kGap : kit::kPad;
+  const float room = kNotificationsWidth + kit::kGap;
+  const float screen = Interface().Top().Bounds().w;
+  const float panels = side_->Measure(Interface().Measurer(), screen).w;
+  const float right = screen - kit::kPad - panels - room >= left ? room : 0;
+  if (right == sideRoom_) return;
+  // Kept in the anchor rather than as padding, so that a window dragged to the edge reaches it; a
+  // dragged row keeps where the player left it, moved by the change.
+  const ui::Vec2 at = side_->AnchorOffset();
+  side_->SetAnchor(side_->GetAnchor(), {at.x - (right - sideRoom_), at.y});
+  sideRoom_ = right;
 }
 
 void GameScreen::AddMessageConsole(ui::Node& column) {
@@ -247,10 +258,11 @@ void GameScreen::Update(double seconds) {
   hud_->Refresh();
   // What moves out of another's way reads where the panels stand now, as the refresh left them.
   LayOut();
-  if (side_) KeepSideClearOfNotifications();
   if (rightColumn_) KeepRightColumnClear();
   if (tutorial_) tutorial_->Refresh();
   RefreshPanels();
+  // Once the card and the inventory are shown or hidden, so that they open where they stay.
+  if (side_) KeepSideClearOfNotifications();
   if (placePanels_) placePanels_->Update();
   RefreshMessagesAndEvents();
   // A scene or an event that looks at a place moves the view there.
@@ -338,7 +350,7 @@ void GameScreen::AddGroupPanels(ui::Node& side) {
 }
 
 void GameScreen::RefreshGroupPanels() {
-  card_->Refresh();
+  card_->RefreshCharacterStats();
   splitJoin_->Refresh();
 }
 

@@ -161,6 +161,7 @@ class GameScreen final : public kit::UiScreen {
   ui::Node* diplomacy_ = nullptr;    // the row of the talk and its trades
   ui::Node* rightColumn_ = nullptr;  // the console's column at the bottom right
   ui::Node* side_ = nullptr;         // the character card and the inventory at the top right
+  float sideRoom_ = 0;               // kept free beside them for the notification icons
   std::unique_ptr<AttackOrTalkPanel> attackOrTalk_;
   std::unique_ptr<TalkPanel> talk_;
   std::unique_ptr<TradeWindow> trade_;

@@ -82,7 +82,7 @@ TEST(CardPlay, TheZVirusFromTheInventoryAsksWhereAndInfectsTheCardsMemberThere) 
   at.game.Press("side/card/tabs/info");
   EXPECT_EQ(at.game.GetAs<ui::Image>("side/card/info/middle/body/head").Style().tint,
             (engine::Color{1, 0, 0, 1}));
-  EXPECT_TRUE(at.Shown("side/card/info/buttons/takeAction"));
+  EXPECT_TRUE(at.Shown("side/card/takeAction"));
 
   CharacterStats& other = at.group->listOfCharacters[2];
   at.game.Press("hud/group/cards/card2");
@@ -108,11 +108,12 @@ TEST(CardPlay, TheZVirusFromTheInventoryAsksWhereAndInfectsTheCardsMemberThere) 
 // swap without a second weapon answer in the game's language.
 TEST(CardPlay, TheCardOpensOnTheMemberPressedAndKeepsItsTabAndRecordAcrossEscape) {
   struct Words {
-    std::string_view health, level, noSecondWeapon;
+    std::string_view health, level, noSecondWeapon, cloth, utility;
   };
-  const std::array<Words, 3> words{{{"Health", "Level 1", "Survivor has no alternative weapon equipped."},
-                                    {"Salud", "Nivel 1", "no tiene un arma alternativa"},
-                                    {"Saúde", "Nível 1", "não tem uma arma alternativa"}}};
+  const std::array<Words, 3> words{
+      {{"Health", "Level 1", "Survivor has no alternative weapon equipped.", "Clothing", "Acessory"},
+       {"Salud", "Nivel 1", "no tiene un arma alternativa", "Ropa", "Accesorio"},
+       {"Saúde", "Nível 1", "não tem uma arma alternativa", "Roupa", "Acessório"}}};
   for (int language = 0; language < 3; ++language) {
     SCOPED_TRACE(language);
     const Words& w = words[static_cast<std::size_t>(language)];
@@ -140,6 +141,11 @@ TEST(CardPlay, TheCardOpensOnTheMemberPressedAndKeepsItsTabAndRecordAcrossEscape
 
     at.game.Press("side/card/info/buttons/moreStats");
     at.game.Press("side/card/tabs/equipment");
+    // Each slot says what it takes, also while it is empty.
+    EXPECT_EQ(at.game.LabelText("side/card/equipmentTab/equipment/clothCaption"), w.cloth);
+    EXPECT_EQ(at.game.LabelText("side/card/equipmentTab/equipment/utility1Caption"), w.utility);
+    EXPECT_EQ(at.game.LabelText("side/card/equipmentTab/equipment/utility2Caption"), w.utility);
+    EXPECT_TRUE(at.Shown("side/card/equipmentTab/equipment/weaponCaption"));
     at.game.Press("side/card/equipmentTab/swap");
     EXPECT_NE(at.NewestConsoleLine().find(w.noSecondWeapon), std::string::npos) << at.NewestConsoleLine();
     at.game.PressKey("Escape");

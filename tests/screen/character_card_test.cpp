@@ -38,7 +38,7 @@ class Card : public testing::Test {
     game.ui.selectedGroup = group->Handle();
     game.ui.panels.characterCard = true;
     card = std::make_unique<group::CharacterCard>(game, texts, root.Top(), [] {});
-    card->Refresh();
+    card->RefreshCharacterStats();
   }
 
   void Click(std::string_view path) {
@@ -77,7 +77,7 @@ class Card : public testing::Test {
 TEST_F(Card, APointBuysAStatAndThePlusButtonHidesAtTen) {
   Ann().unspentLevelPoint = 2;
   Ann().baseSpeed = 9;
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_TRUE(Shown("card/info/middle/stats/stat1/plus"));
   Click("card/info/middle/stats/stat1/plus");
   EXPECT_EQ(Ann().baseSpeed, 10);
@@ -88,7 +88,7 @@ TEST_F(Card, APointBuysAStatAndThePlusButtonHidesAtTen) {
 
 TEST_F(Card, ChoosingAndAcceptingAPerkBuysItAndOpensTheNextRung) {
   Ann().unspentLevelPoint = 2;
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_EQ(root.FindAs<ui::Label>("card/header/counter")->Text(), "Points to spend: 2");
   Click("card/tabs/skills");
   ASSERT_TRUE(Shown("card/skills/chooser"));
@@ -110,12 +110,12 @@ TEST_F(Card, ChoosingAndAcceptingAPerkBuysItAndOpensTheNextRung) {
 TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
   Ann().currentHealth = 0;
   Ann().hungryLevel = 200;
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "Dead");
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "Hungry");
   Ann().currentHealth = 4;
   Ann().hungryLevel = 40;
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/health")->Reading().Text(), "4/12");
   EXPECT_EQ(root.FindAs<kit::Bar>("card/info/hunger")->Reading().Text(), "starving");
 
@@ -128,7 +128,7 @@ TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
                         Band{-19, "hud/morale_mid", 206 / 255.0f}, Band{21, "hud/morale_mid", 1},
                         Band{60, "hud/morale", 1}}) {
     Ann().morale = b.morale;
-    card->Refresh();
+    card->RefreshCharacterStats();
     const auto* face = root.FindAs<ui::Image>("card/info/moraleRow/morale/face");
     EXPECT_EQ(face->Picture(), b.face) << b.morale;
     EXPECT_FLOAT_EQ(face->Style().tint.g, b.green) << b.morale;
@@ -138,7 +138,7 @@ TEST_F(Card, HealthHungerAndMoraleReadAsTheirBands) {
   root.Layout();
   const float high = root.Find("card/info/moraleRow/morale/face")->Bounds().x;
   Ann().morale = -100;
-  card->Refresh();
+  card->RefreshCharacterStats();
   root.Layout();
   EXPECT_LT(root.Find("card/info/moraleRow/morale/face")->Bounds().x + 80, high);
 }
@@ -149,7 +149,7 @@ TEST_F(Card, AMealFlashesTheHealthAndHungerTitlesACureOnlyTheHealthTitle) {
   const engine::Color quiet = healthTitle.Style().color;
   const auto after = [&](double seconds) {
     game.clock.Advance(engine::Seconds{seconds});
-    card->Refresh();
+    card->RefreshCharacterStats();
   };
   ConsumeItem(game, *group, 0, ItemId::CannedFood);
   after(0.25);  // the first flash at its brightest
@@ -165,13 +165,13 @@ TEST_F(Card, AMealFlashesTheHealthAndHungerTitlesACureOnlyTheHealthTitle) {
   EXPECT_TRUE(hungerTitle.Style().color == quiet);
   // Another member shown: the flash stops.
   game.ui.currentSelectedCharacterIndex = 1;
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_TRUE(healthTitle.Style().color == quiet);
 
   // A meal while the info tab is hidden starts no flash.
   card->PressSetCharacterTab(1);
   ConsumeItem(game, *group, 1, ItemId::CannedFood);
-  card->Refresh();
+  card->RefreshCharacterStats();
   card->PressSetCharacterTab(0);
   after(0.25);
   EXPECT_TRUE(healthTitle.Style().color == quiet);
@@ -180,7 +180,7 @@ TEST_F(Card, AMealFlashesTheHealthAndHungerTitlesACureOnlyTheHealthTitle) {
 TEST_F(Card, TheWeaponSwapAndTheAutoFeedToggleActOnTheShownMember) {
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters[1].equipmentWeaponSecondaryItem = Item(ItemId::Handgun);
-  card->Refresh();
+  card->RefreshCharacterStats();
   Click("card/tabs/equipment");
   Click("card/equipmentTab/swap");
   EXPECT_EQ(group->listOfCharacters[1].equipmentWeaponItem->itemID, ItemId::Handgun);
@@ -197,7 +197,7 @@ TEST_F(Card, DismissAsksAboutTheShownMemberAndYesSendsThatMemberAway) {
   SetQuestionPanel(game, kQuestionCutWood);
   OnClick_QuestionPanelNo(game);
   game.ui.currentSelectedCharacterIndex = 1;
-  card->Refresh();
+  card->RefreshCharacterStats();
   Click("card/info/buttons/dismiss");
   ASSERT_TRUE(game.ui.panels.question);
   EXPECT_EQ(game.ui.questionType, kQuestionDismiss);
@@ -210,14 +210,14 @@ TEST_F(Card, TheCardHidesWhenItsMemberIsGoneOrNoPlayerGroupIsSelected) {
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters.pop_back();
   KeepOpenPanelsInStep(game);
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_FALSE(Shown("card"));
   EXPECT_FALSE(game.ui.panels.characterCard);
 
   game.ui.currentSelectedCharacterIndex = 0;
   game.ui.panels.characterCard = true;
   group->supportFaction = Faction::NpcSurvivor;
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_FALSE(Shown("card"));
 }
 
@@ -226,7 +226,7 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
   game.ui.zVirusGroup = group->Handle();
   game.ui.zVirusMember = 0;
   Ann().infectedInTheTorso = true;
-  card->Refresh();
+  card->RefreshCharacterStats();
   ASSERT_TRUE(Shown("card/zVirus"));
   EXPECT_FALSE(Shown("card/zVirus/parts/part1"));
   Click("card/zVirus/parts/part0");
@@ -238,18 +238,20 @@ TEST_F(Card, TheZVirusPanelInfectsOnlyTheMemberWhoUsedIt) {
   game.ui.zVirusMember = 0;
   game.ui.currentSelectedCharacterIndex = 1;
   KeepOpenPanelsInStep(game);
-  card->Refresh();
+  card->RefreshCharacterStats();
   EXPECT_FALSE(game.ui.panels.injectZVirus);
   EXPECT_FALSE(group->listOfCharacters[1].IsCharacterInfected());
 }
 
-TEST_F(Card, TheTakeActionMarkOfABittenMemberOpensTheBittenWindowOnThem) {
-  EXPECT_FALSE(Shown("card/info/buttons/takeAction")) << "nobody is bitten";
+TEST_F(Card, TheTakeActionMarkOfABittenMemberShowsOnEveryTabAndOpensTheBittenWindowOnThem) {
+  EXPECT_FALSE(Shown("card/takeAction")) << "nobody is bitten";
   game.ui.currentSelectedCharacterIndex = 1;
   group->listOfCharacters[1].infectedInTheLeftArm = true;
   group->listOfCharacters[1].turnsInfected = 1;
-  card->Refresh();
-  Click("card/info/buttons/takeAction");
+  // The mark is on whichever tab the card was left at.
+  card->PressSetCharacterTab(1);
+  ASSERT_TRUE(Shown("card/takeAction"));
+  Click("card/takeAction");
   EXPECT_TRUE(game.ui.panels.event);
   EXPECT_EQ(game.event.currentEventNumber, EventId::BittenLimb);
   EXPECT_EQ(game.event.currentCharacterIndexInEvent, 1);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
@@ -93,8 +95,28 @@ TEST(CheatsPlay, TheCheatsActOnTheCardsMemberAndTheSwitchesSayTheirState) {
   at.game.Press("cheats/panel1/health");
   EXPECT_EQ(m.currentHealth, std::min(31, m.baseEndurance + m.bonusEndurance + 10));
   EXPECT_EQ(at.NewestConsoleLine(), "Selected Character Full Health");
+  m.currentHealth = m.GetMaxHealth() - 5;
+  at.game.Press("cheats/panel1/health");
+  EXPECT_EQ(m.currentHealth, m.GetMaxHealth()) << "thirty more, but no more than the most";
   at.game.Press("cheats/panel1/hunger");
   EXPECT_EQ(m.hungryLevel, 400);
+  const int level = m.currentLevel, points = m.unspentLevelPoint;
+  m.xp = 7;
+  at.game.Press("cheats/panel1/levelUp");
+  EXPECT_EQ(std::tie(m.xp, m.currentLevel, m.unspentLevelPoint), std::tuple(0, level + 1, points + 1));
+  EXPECT_EQ(at.NewestConsoleLine(), "Selected Character LEVEL UP");
+  // With the card closed, the line is written and nobody changes.
+  at.game.Press("side/card/header/close");
+  const auto levels = [&] {
+    std::vector<int> all;
+    for (const CharacterStats& c : at.group->listOfCharacters) all.push_back(c.currentLevel);
+    return all;
+  };
+  const std::vector<int> before = levels();
+  at.game.Press("cheats/panel1/levelUp");
+  EXPECT_EQ(levels(), before);
+  EXPECT_EQ(at.NewestConsoleLine(), "Selected Character LEVEL UP");
+  at.game.Press("hud/group/cards/card1");
   const std::size_t members = at.group->listOfCharacters.size();
   at.game.Press("cheats/panel1/addSurvivor");
   EXPECT_EQ(at.group->listOfCharacters.size(), members + 1);
@@ -102,6 +124,13 @@ TEST(CheatsPlay, TheCheatsActOnTheCardsMemberAndTheSwitchesSayTheirState) {
   at.game.Frames(1);
   EXPECT_TRUE(at.Shown("hud/group/cards/card" + std::to_string(members)));
 
+  // The item pages lead back to the item kinds, and those to the survivor's page.
+  at.game.Press("cheats/panel1/items");
+  at.game.Press("cheats/panel2/open4");
+  at.game.Press("cheats/back");
+  EXPECT_TRUE(at.Shown("cheats/panel2"));
+  at.game.Press("cheats/back");
+  EXPECT_TRUE(at.Shown("cheats/panel1"));
   at.game.Press("cheats/back");
   at.game.Press("cheats/panel0/open7");
   EXPECT_EQ(at.game.LabelText("cheats/panel7/instantBuild/label"), "Instant Build OFF");

@@ -23,10 +23,10 @@
 namespace {
 
 struct IconsGame {
-  explicit IconsGame(int language = 0)
-      : game({.storedSettings = [language](SettingsStore& s) {
-          s.WriteInt(settings_tag::language, language);
-        }}) {
+  explicit IconsGame(int language = 0, engine::PixelSize window = {1920, 1080})
+      : game({.window = window, .storedSettings = [language](SettingsStore& s) {
+                s.WriteInt(settings_tag::language, language);
+              }}) {
     test::PlayNewGame(game);
     game.PressKey("Space");  // past the intro
     game.Frames(2);
@@ -139,4 +139,38 @@ TEST(NotificationsPlay, TheCallingKindsChimeAndTheNextTurnClearsTheRowForReuse) 
   EXPECT_EQ(at.PictureOf(0, "picture"), "notifications/supplies_dropped");
   EXPECT_FALSE(at.Shown("notifications/icon0/portrait"));
   EXPECT_FALSE(at.Shown("notifications/icon0/warning"));
+}
+
+// The card and the inventory stand where they opened, beside the icons' room, when the first icon
+// of a turn appears and when the last one goes.
+TEST(NotificationsPlay, TheCardAndTheInventoryStayPutWhenIconsComeAndGo) {
+  for (const engine::PixelSize window : {engine::PixelSize{1920, 1080}, engine::PixelSize{1280, 720}}) {
+    SCOPED_TRACE(window.width);
+    IconsGame at(0, window);
+    at.game.PressCell(at.Group().currentPositionCell);
+    at.game.Frames(2);
+    at.game.Press("hud/group/cards/card0");
+    at.game.PressKey("E");
+    at.game.Frames(3);
+    ASSERT_TRUE(at.Shown("side/card"));
+    ASSERT_TRUE(at.Shown("side/inventory"));
+    const ui::Rect card = at.game.Get("side/card").Bounds();
+    const ui::Rect inventory = at.game.Get("side/inventory").Bounds();
+
+    SetNotificationNewLocationFound(at.World(), at.AnyPlace());
+    at.game.Frames(3);
+    ASSERT_TRUE(at.Shown("notifications/icon0"));
+    EXPECT_EQ(at.game.Get("side/card").Bounds(), card);
+    EXPECT_EQ(at.game.Get("side/inventory").Bounds(), inventory);
+    EXPECT_FALSE(at.game.Get("notifications/icon0").Bounds().Overlaps(inventory));
+    at.game.Hover("notifications/icon0");
+    at.game.Seconds(1.0);
+    EXPECT_EQ(at.Tooltip(), "New location found.");
+    at.game.Press("notifications/icon0", engine::PointerButton::Secondary);  // dismissed
+    at.game.Frames(3);
+    EXPECT_FALSE(at.Shown("notifications/icon0"));
+    EXPECT_EQ(at.Tooltip(), "(none)") << "its text goes with it";
+    EXPECT_EQ(at.game.Get("side/card").Bounds(), card);
+    EXPECT_EQ(at.game.Get("side/inventory").Bounds(), inventory);
+  }
 }

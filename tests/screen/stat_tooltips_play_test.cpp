@@ -86,7 +86,7 @@ TEST(StatTooltipsPlay, TheFiguresPartsTellTheShownMembersBodyInTheGamesLanguage)
     at.Member().infectedInTheLeftArm = true;
     at.Member().turnsInfected = 1;
     EXPECT_EQ(at.Rest(arm), c.infected);
-    EXPECT_TRUE(at.game.Get("side/card/info/buttons/takeAction").IsShown());
+    EXPECT_TRUE(at.game.Get("side/card/takeAction").IsShown());
     const engine::Rect bitten = at.game.Get("side/card").Bounds();
     EXPECT_EQ(bitten.x, card.x) << "the card keeps its place under the pointer";
     EXPECT_EQ(bitten.w, card.w);

@@ -17,6 +17,7 @@
 #include "rules/locations/group_arrival.h"
 #include "rules/locations/jobs.h"
 #include "rules/survivors/cars.h"
+#include "rules/survivors/composition.h"
 #include "rules/world/line_of_sight.h"
 #include "rules/world/map_queries.h"
 #include "rules/world/weather.h"
@@ -40,6 +41,23 @@ GameScreen& NewMap(driver::Driver& game) {
   game.Frames(1);
   game.Press("tutorial/box1/buttons/skip");
   return screen;
+}
+
+// A free cell three steps from the group, out of its reach: a press there shows what stands on it
+// instead of ordering an attack.
+engine::HexPoint CellThreeAway(GameManager& g, const CharacterGroup& group) {
+  const engine::HexPoint from = group.currentPositionCell;
+  for (int dy = -3; dy <= 3; ++dy) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      const engine::HexPoint p{from.x + dx, from.y + dy};
+      const WalkableNodeCell* cell = g.world.Cell(p);
+      if (engine::HexDistance(p, from) == 3 && cell && cell->isLit && !cell->isOccupied &&
+          !cell->isLocation && !cell->isTempLocation) {
+        return p;
+      }
+    }
+  }
+  return from + engine::HexPoint{3, 0};
 }
 
 // The first group of a new map, which the map pages arrange things around.
@@ -331,6 +349,46 @@ static const std::vector<Page>& ScreenPages() {
          brute.isSeen = true;
          game.Seconds(1.0);
        }},
+      {"group_view_horde",
+       [](driver::Driver& game) {
+         // A press on a screamer three cells from the selected group shows what is known of it.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = &FirstGroup(g);
+         const engine::HexPoint at = CellThreeAway(g, *player);
+         CharacterGroup& screamer = test::AddGroup(g, Faction::Zombie, at);
+         screamer.typeOfZombieGroupValue = static_cast<int>(GroupType::Screamer);
+         screamer.numberOfZombies = 1;
+         screamer.listOfCharacters.push_back(CharacterStats::Zombie(screamer.typeOfZombieGroupValue));
+         screamer.isSeen = true;
+         g.world.Cell(at)->isLit = g.world.Cell(at)->isUncovered = true;  // as from high ground
+         game.PressCell(player->currentPositionCell);
+         game.Seconds(1.0);
+         game.PressCell(at);
+         game.Seconds(0.5);
+       }},
+      {"group_view_gang",
+       [](driver::Driver& game) {
+         // A press on a gang three cells from the selected group: its living members' health, with a gap
+         // where one has died.
+         GameScreen& screen = NewMap(game);
+         GameManager& g = screen.Game();
+         CharacterGroup* player = &FirstGroup(g);
+         const engine::HexPoint at = CellThreeAway(g, *player);
+         CharacterGroup& gang = test::AddGroup(g, Faction::NpcSurvivor, at);
+         gang.typeOfZombieGroupValue = static_cast<int>(GroupType::GangDefender);
+         GenerateSurvivorsForNPCSurvivorGroup(g, gang, 2);
+         while (gang.listOfCharacters.size() < 4) AddNewNPCSurvivor(g, gang);
+         gang.listOfCharacters[1].currentHealth = 0;
+         gang.listOfCharacters.back().currentHealth = 4;
+                  gang.currentReputation = 50;
+         gang.isSeen = true;
+         g.world.Cell(at)->isLit = g.world.Cell(at)->isUncovered = true;  // as from high ground
+         game.PressCell(player->currentPositionCell);
+         game.Seconds(1.0);
+         game.PressCell(at);
+         game.Seconds(0.5);
+       }},
       {"map_rain",
        [](driver::Driver& game) {
          GameScreen& screen = NewMap(game);
@@ -420,6 +478,19 @@ static const std::vector<Page>& ScreenPages() {
          ArrangeCharacterCard(game, screen.Game());
          game.Press("side/card/tabs/info");
          game.Press("side/card/info/buttons/moreStats");
+         game.Seconds(0.5);
+       }},
+      {"character_card_equipment",
+       [](driver::Driver& game) {
+         GameScreen& screen = NewMap(game);
+         ArrangeCharacterCard(game, screen.Game());
+         // Bitten, so that the mark that asks for action shows beside the tabs.
+         GameManager& g = screen.Game();
+         CharacterStats& bitten =
+             FirstGroup(g).listOfCharacters[static_cast<std::size_t>(g.ui.currentSelectedCharacterIndex)];
+         bitten.infectedInTheLeftArm = true;
+         bitten.turnsInfected = 1;
+         game.Press("side/card/tabs/equipment");
          game.Seconds(0.5);
        }},
       {"character_card_zvirus",

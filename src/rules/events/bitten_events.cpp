@@ -6,6 +6,7 @@
 #include "model/game_manager.h"
 #include "rules/events/event_families.h"
 #include "rules/events/event_flow.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/morale.h"
 #include "rules/world/tutorial.h"
 #include "texts/events/bitten_texts.h"
@@ -54,7 +55,7 @@ void KillAtOnce(EventContext& event, int moraleLoss) {
 void SayGoodbye(EventContext& event) {
   HitAndUnequip(event);
   event.Member().isCharacterLeaving = true;
-  event.game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
+  PlaySurvivorLeavingSadSong(event.game);
   SayMourningLine(event.game, 1);
   SetMorale(event.game, event.group, -5);
 }

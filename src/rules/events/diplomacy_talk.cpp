@@ -6,6 +6,7 @@
 #include "rules/events/gang_standing.h"
 #include "rules/events/late_save.h"
 #include "rules/survivors/composition.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/group.h"
 #include "rules/survivors/item_actions.h"
 #include "rules/survivors/morale.h"
@@ -233,7 +234,7 @@ void PressAcceptDiplomaticChat(GameManager& game) {
     if (static_cast<int>(player->listOfCharacters.size()) < members) AddNewNPCSurvivor(game, *gang);
     SetMorale(game, *player, kMoraleLostForSurvivor);
     UpdateCharacterGroup(game, *player, AttackKind::Melee);
-    game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
+    PlaySurvivorLeavingSadSong(game);
     SendHomeWithLoot(*gang);
     game.ui.panels.characterCard = false;
   } else if (gang && player && game.diplomacy.messageToPlayerEvent == 1) {

@@ -59,9 +59,14 @@ bool AtSurvivorLimit(const GameManager& game, const CharacterGroup& group) {
          static_cast<int>(group.listOfCharacters.size()) >= kMaxGroupMembers;
 }
 
+// One of the two sounds of a brute, each equally likely.
+void PlayBruteZombieAppear(GameManager& game) {
+  game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, sound::kBruteAppear)});
+}
+
 void OpenBruteInvasion(EventContext& event) {
   OpenContinue(event, kBruteRoar, event_text::kBruteRoar);
-  event.game.cues.Push(cue::Sound{sound::AnyOf(event.game.soundRandom, sound::kBruteAppear)});
+  PlayBruteZombieAppear(event.game);
   SpawnZombieBossBrute(event.game);
 }
 

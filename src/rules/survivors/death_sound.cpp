@@ -4,9 +4,23 @@
 #include "model/sound_names.h"
 
 void PlaySurvivorDeadSound(GameManager& game, const CharacterStats& thisCharacter) {
-  const sound::Family scream = thisCharacter.isDog      ? sound::kDogDeath
-                               : thisCharacter.isFemale ? sound::kDeathFemale
-                                                        : sound::kDeathMale;
-  game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, scream)});
+  if (thisCharacter.isDog) {
+    PlayDeadDog(game);
+  } else {
+    const sound::Family scream = thisCharacter.isFemale ? sound::kDeathFemale : sound::kDeathMale;
+    game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, scream)});
+  }
+  PlaySurvivorDeadSadSong(game);
+}
+
+void PlayDeadDog(GameManager& game) {
+  game.cues.Push(cue::Sound{sound::AnyOf(game.soundRandom, sound::kDogDeath)});
+}
+
+void PlaySurvivorDeadSadSong(GameManager& game) {
   game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorDead)});
+}
+
+void PlaySurvivorLeavingSadSong(GameManager& game) {
+  game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
 }

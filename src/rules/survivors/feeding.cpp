@@ -109,6 +109,13 @@ void MakePoliticianEat(GameManager& game, CharacterGroup& group, int charNumber)
   if (Eat(game, group, charNumber)) SetPoliticianEatSpeech(game, group, charNumber);
 }
 
+void OpenInjectZVirusPanel(GameManager& game, const CharacterGroup& group, int member) {
+  game.ui.panels.injectZVirus = true;
+  game.ui.currentSelectedCharacterIndex = member;
+  game.ui.zVirusGroup = group.Handle();
+  game.ui.zVirusMember = member;
+}
+
 void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsuming, ItemId id) {
   CharacterStats* member = group.MemberAt(characterConsuming);
   if (!member) return;
@@ -122,12 +129,7 @@ void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsumin
     return;
   }
   if (id == ItemId::ZVirus) {
-    if (!member->HasPerk(Perk::ZVirusImmunity)) {
-      game.ui.panels.injectZVirus = true;
-      game.ui.currentSelectedCharacterIndex = characterConsuming;
-      game.ui.zVirusGroup = group.Handle();
-      game.ui.zVirusMember = characterConsuming;
-    }
+    if (!member->HasPerk(Perk::ZVirusImmunity)) OpenInjectZVirusPanel(game, group, characterConsuming);
     return;
   }
   if (id == ItemId::Adrenaline) {

@@ -22,5 +22,7 @@ void SetConsumeItemSound(GameManager& game, ItemId indexOfConsumedItem);
 void CheckIfPersonNeedsToBeFeed(GameManager& game, CharacterGroup& group, int charNumber);
 // The politician's meal, whatever its hunger.
 void MakePoliticianEat(GameManager& game, CharacterGroup& group, int charNumber);
+// Asks, over the character card of the member who used the Z virus, where to inject it.
+void OpenInjectZVirusPanel(GameManager& game, const CharacterGroup& group, int member);
 // Applies an item, already taken out of the inventory, to a member.
 void ConsumeItem(GameManager& game, CharacterGroup& group, int characterConsuming, ItemId id);

@@ -1,7 +1,7 @@
 #include "rules/turns/dismissal.h"
 
 #include "model/game_manager.h"
-#include "model/sound_names.h"
+#include "rules/survivors/death_sound.h"
 #include "rules/survivors/morale.h"
 #include "rules/survivors/upkeep.h"
 #include "rules/turns/after_attack.h"
@@ -16,7 +16,7 @@ constexpr int kDismissDamage = 100;
 
 }  // namespace
 
-bool AskToDismissCardMember(GameManager& game) {
+bool OnClick_DismissSurvivor(GameManager& game) {
   if (game.ui.panels.event || game.ui.panels.talk) {
     SetMessageActionNotAvailable(game);
     return false;
@@ -40,6 +40,6 @@ void ConfirmDismissCharacter(GameManager& game, CharacterGroup& group, int membe
   member.GetHit(kDismissDamage);
   member.isCharacterLeaving = true;
   UpdateCharacterGroup(game, group, AttackKind::Melee);  // the group goes when none is left
-  game.cues.Push(cue::Sound{std::string(sound::kStingSurvivorLeaving)});
+  PlaySurvivorLeavingSadSong(game);
   game.ui.panels.event = false;
 }

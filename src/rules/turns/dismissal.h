@@ -11,4 +11,4 @@ struct GameManager;
 void ConfirmDismissCharacter(GameManager& game, CharacterGroup& group, int memberIndex);
 // The card's dismiss button: asks about the card's member of the selected player group; refused
 // with its line while an event or a talk is open. True when the question opened.
-bool AskToDismissCardMember(GameManager& game);
+bool OnClick_DismissSurvivor(GameManager& game);

@@ -84,7 +84,7 @@ void PressCollectWood(GameManager& game) {
   CharacterGroup* group = SelectedPlayerGroup(game);
   if (!group) return;
   if (group->isChoppingWood) {
-    SetMessageAlreadyCollectingWood(game);
+    SetMessageAlreadyChoppingWood(game);
   } else if (group->actionPoints < 1) {
     SetMessageNotEnoughActionPoints(game);
   } else {

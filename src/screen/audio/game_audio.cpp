@@ -144,7 +144,7 @@ engine::MusicTrack& GameAudio::AnyTrack() {
       game_->soundRandom.Range(0, static_cast<int>(trackList_.size())))];
 }
 
-void GameAudio::UpdateRotation(double gameSeconds) {
+void GameAudio::MusicListener(double gameSeconds) {
   untilCheck_ -= gameSeconds;
   if (untilCheck_ > 0) return;
   untilCheck_ = kRotationCheck;
@@ -228,7 +228,7 @@ void GameAudio::Update(double realSeconds, double gameSeconds) {
   UpdateBruteMusic();
   // The rotation and the wind begin as the intro lifts its curtain.
   if (!game_->ui.isIntroCurtainShown) {
-    UpdateRotation(gameSeconds);
+    MusicListener(gameSeconds);
     if (!wind_.IsPlaying()) wind_.Play();
   }
   UpdateRain();

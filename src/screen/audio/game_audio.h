@@ -56,7 +56,8 @@ class GameAudio {
   void UpdateStings(double realSeconds);
   void UpdateFades(double realSeconds);
   void UpdateBruteMusic();
-  void UpdateRotation(double gameSeconds);
+  // Every ten seconds of game time: a track chosen at random, once the one playing has ended.
+  void MusicListener(double gameSeconds);
   void UpdateRain();
   void UpdateCar();
   void UpdateVolumes();

@@ -127,6 +127,15 @@ ui::Label& AddLabel(ui::Node& parent, std::string_view name, std::string_view te
 
 constexpr float kHoveredStatScale = 1.04f;
 
+void Magnify(ui::Label& label, float scale) {
+  engine::TextStyle style = label.Style();
+  style.magnify = scale;
+  label.SetStyle(style);
+}
+
+void ShowStatsOnPress(ui::Label& thisText) { Magnify(thisText, kHoveredStatScale); }
+void ShowStatsOnPressExit(ui::Label& thisText) { Magnify(thisText, 1); }
+
 // The narrowest a bar of a pair may be; the pair shares the card's width.
 constexpr float kHalfBar = 152;
 
@@ -154,10 +163,17 @@ CharacterCard::CharacterCard(GameManager& game, const LocalizationManager& texts
       tips_(std::make_unique<tooltips::TooltipScript>(game, &texts, [this] { return Member(); })),
       smallTips_(std::make_unique<tooltips::SmallTooltips>(game)) {
   window_ = &parent.Add<kit::Window>("card", "", [this] { Close(); });
-  tabs_ = &window_->Add<kit::TabStrip>("tabs", [this](int tab) { PressSetCharacterTab(tab); });
+  // Unnamed, so that the tabs and the bitten member's button keep short paths. The button sits
+  // beside the tabs, to be seen whichever tab is open, and keeps its room while it is hidden.
+  auto& tabRow = window_->Add<RoomyRow>("", kit::kGap);
+  tabs_ = &tabRow.Add<kit::TabStrip>("tabs", [this](int tab) { PressSetCharacterTab(tab); });
+  tabs_->SetGrow(1);
   tabs_->AddTab("info", texts_.GetLocalizedValue("infoTab"));
   tabs_->AddTab("equipment", texts_.GetLocalizedValue("equipmentTab"));
   tabs_->AddTab("skills", texts_.GetLocalizedValue("skillsTab"));
+  takeAction_ =
+      &tabRow.Add<kit::Button>("takeAction", card_text::kTakeAction.In(game_->language()),
+                               kit::ButtonKind::Danger, [this] { OnClick_TakeActionCharacter(*game_); });
   // Unnamed, so that the tabs are found by their own names.
   auto& pages = window_->Add<kit::Pages>("");
   pages_ = &pages;
@@ -211,16 +227,13 @@ void CharacterCard::BuildInfo(ui::Node& tab) {
   BuildGrowth(tab);
 
   // One row for the card's buttons, so that the card stays within a 720-line screen also while
-  // the bitten mark and the points to spend are shown.
-  auto& buttons = tab.Add<RoomyRow>("buttons", kit::kGap);
+  // the points to spend are shown.
+  auto& buttons = tab.Add<ui::Row>("buttons", kit::kGap);
   buttons.Add<kit::Button>("moreStats", card_text::kMoreStats.In(language),
                            [this] { ShowMoreStatsOfCharacter(); });
   auto& dismiss = buttons.Add<kit::Button>("dismiss", card_text::kDismiss.In(language),
                                            kit::ButtonKind::Danger, [this] { OnClick_DismissSurvivor(); });
   tooltips::BindButtonTooltip(dismiss, *game_, ButtonTip::Dismiss);
-  takeAction_ =
-      &buttons.Add<kit::Button>("takeAction", card_text::kTakeAction.In(language), kit::ButtonKind::Danger,
-                                [this] { OnClick_TakeActionCharacter(*game_); });
   // The record keeps its room while it is closed, so that opening it neither widens the card nor
   // moves its buttons from under the pointer; in small print, it is no taller than the figure.
   counters_ = &middle.Add<kit::Pages>("").Add<ui::Grid>("counters", 2, 2.0f);
@@ -246,13 +259,8 @@ void CharacterCard::BuildStats(ui::Node& middle) {
     tips_->Bind(row, tip::kStrength + s);
     // The stat under the pointer grows a little, to say which one the tooltip explains.
     ui::Label* name = statNames_[static_cast<std::size_t>(s)];
-    const auto magnify = [name](float scale) {
-      engine::TextStyle style = name->Style();
-      style.magnify = scale;
-      name->SetStyle(style);
-    };
-    row.onEnter = [magnify] { magnify(kHoveredStatScale); };
-    row.onLeave = [magnify] { magnify(1); };
+    row.onEnter = [name] { ShowStatsOnPress(*name); };
+    row.onLeave = [name] { ShowStatsOnPressExit(*name); };
     statValues_[static_cast<std::size_t>(s)] =
         &AddLabel(row, "value", "0", kit::Title(kit::colour::kText, 28));
     plus_[static_cast<std::size_t>(s)] =
@@ -324,13 +332,13 @@ const CharacterStats* CharacterCard::Member() const {
   return group ? group->MemberAt(game_->ui.currentSelectedCharacterIndex) : nullptr;
 }
 
-void CharacterCard::Refresh() const {
+void CharacterCard::RefreshCharacterStats() const {
   SetCharacterTabOpen();
   const CharacterStats* m = game_->ui.panels.characterCard ? Member() : nullptr;
   if (!m) {
     window_->SetVisible(false);
     KeepSizeWhileOpen();
-    zVirus_->Refresh();
+    zVirus_->RefreshZVirusInfectPanel();
     return;
   }
   // The camp manager and the place panel fill the middle of the screen, where the card would lie
@@ -342,7 +350,7 @@ void CharacterCard::Refresh() const {
   equipment_->Refresh();
   damage_->SetText(fmt::format("{}-{}", m->GetMinDamage(), m->GetMaxDamage()));
   perks_->Refresh();
-  zVirus_->Refresh();
+  zVirus_->RefreshZVirusInfectPanel();
 }
 
 // The level-up box widens the card; spending the last point closes it. The card keeps the largest
@@ -372,16 +380,16 @@ void CharacterCard::RefreshRowFlashes() const {
     flashSeen_ = ui.healthRowsFlashedAt;
     const bool rowsShown = window_->IsShown() && info_->IsVisible();
     if (flashSeen_ >= 0) {
-      healthFlash_.FadeIn(flashSeen_, rowsShown);
-      if (ui.isHungerRowFlashing) hungerFlash_.FadeIn(flashSeen_, rowsShown);
+      healthFlash_.AnimationFadeIn(flashSeen_, rowsShown);
+      if (ui.isHungerRowFlashing) hungerFlash_.AnimationFadeIn(flashSeen_, rowsShown);
     }
   }
   if (ui.currentSelectedCharacterIndex != ui.characterCurrentWithHealthEffect) {
-    healthFlash_.Stop();
-    hungerFlash_.Stop();
+    healthFlash_.StopAnimation();
+    hungerFlash_.StopAnimation();
   }
   const double now = game_->clock.RealNow().count();
-  const auto colour = [now](const kit::LabelFlash& flash) {
+  const auto colour = [now](const kit::FlashingScript& flash) {
     return kit::Mix(kit::colour::kQuietText, kit::colour::kGood, flash.At(now).a);
   };
   healthTitle_->SetColor(colour(healthFlash_));
@@ -484,7 +492,7 @@ void CharacterCard::SetCharacterTabOpen() const {
 void CharacterCard::PressSetCharacterTab(int value) {
   characterTabOpen_ = value;
   perks_->DropChoice();  // switching tabs drops a perk chosen and not accepted
-  Refresh();
+  RefreshCharacterStats();
 }
 
 void CharacterCard::IncreaseStatButton(int stat) {
@@ -508,13 +516,13 @@ void CharacterCard::PressSwapWeapon() {
 }
 
 void CharacterCard::OnClick_DismissSurvivor() {
-  if (AskToDismissCardMember(*game_)) Changed();
+  if (::OnClick_DismissSurvivor(*game_)) Changed();
 }
 
 void CharacterCard::ShowMoreStatsOfCharacter() {
   game_->cues.Push(cue::Sound{std::string(sound::kClick)});
   isMoreStatsShown_ = !isMoreStatsShown_;
-  Refresh();
+  RefreshCharacterStats();
 }
 
 void CharacterCard::PressRename(const std::string& typed) {
@@ -533,7 +541,7 @@ void CharacterCard::Close() {
 
 void CharacterCard::Changed() {
   if (changed_) changed_();
-  Refresh();
+  RefreshCharacterStats();
 }
 
 }  // namespace group

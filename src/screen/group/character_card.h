@@ -51,7 +51,7 @@ class CharacterCard {
 
   // Copies the member into the card; hides it while it is closed, no player group is selected
   // or the index names nobody.
-  void Refresh() const;
+  void RefreshCharacterStats() const;
   void PressSetCharacterTab(int value);
   void IncreaseStatButton(int stat);
   void PressAutoFeed();
@@ -100,8 +100,8 @@ class CharacterCard {
   ui::Label* healthTitle_;
   ui::Label* hungerTitle_;
   // What the rows' flashes have shown so far: the card's own memory, not the game's.
-  mutable kit::LabelFlash healthFlash_;
-  mutable kit::LabelFlash hungerFlash_;
+  mutable kit::FlashingScript healthFlash_;
+  mutable kit::FlashingScript hungerFlash_;
   mutable double flashSeen_ = -1;  // the start of the last row flash the card has taken
   // The largest size the card has had since it opened, and whether it was open last frame.
   mutable ui::Size keptSize_{};

@@ -162,8 +162,8 @@ void GroupPanel::Refresh() const {
   car_->RefreshCarPanel(group);
   if (onView) {
     ShowPlayerCorner(false);
-    if (token->IsZombieGroup()) RefreshHordeView(*token);
-    if (token->IsGang()) RefreshGangView(*token);
+    if (token->IsZombieGroup()) SetShowZombieCharacterInfo(*token);
+    if (token->IsGang()) SetShowNPCSurvivorCharacterInfo(*token);
     return;
   }
   if (!group) return;

@@ -45,8 +45,8 @@ class GroupPanel final : public ui::Row {
   void RefreshActions(const CharacterGroup& group) const;
   void RefreshBattle() const;
   // The views of a horde or a gang on the map: what the player knows of it, with no actions.
-  void RefreshHordeView(const CharacterGroup& horde) const;
-  void RefreshGangView(const CharacterGroup& gang) const;
+  void SetShowZombieCharacterInfo(const CharacterGroup& horde) const;
+  void SetShowNPCSurvivorCharacterInfo(const CharacterGroup& gang) const;
   void ShowPlayerCorner(bool shown) const;
   void PressAction(GroupAction action);
   void PressCard(int index);

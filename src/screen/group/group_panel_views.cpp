@@ -46,7 +46,7 @@ void GroupPanel::ShowPlayerCorner(bool shown) const {
   }
 }
 
-void GroupPanel::RefreshHordeView(const CharacterGroup& horde) const {
+void GroupPanel::SetShowZombieCharacterInfo(const CharacterGroup& horde) const {
   const HordeLook look = LookOf(horde.Type());
   viewName_->SetLiteral(look.title);
   frontPortrait_->SetPicture(look.portrait);
@@ -54,7 +54,7 @@ void GroupPanel::RefreshHordeView(const CharacterGroup& horde) const {
   cardRow_->SetVisible(false);
 }
 
-void GroupPanel::RefreshGangView(const CharacterGroup& gang) const {
+void GroupPanel::SetShowNPCSurvivorCharacterInfo(const CharacterGroup& gang) const {
   viewName_->SetLiteral(GangNameOf(gang.numberOfZombies));
   frontPortrait_->SetPicture(GangPortraitPicture(gang.numberOfZombies));
   attackPower_->SetLiteral(std::to_string(GetPowerAttack(gang)));

@@ -53,7 +53,7 @@ ZVirusPanel::ZVirusPanel(GameManager& game, ui::Node& parent, std::function<void
   cover.SetVisible(false);
 }
 
-void ZVirusPanel::Refresh() const {
+void ZVirusPanel::RefreshZVirusInfectPanel() const {
   const InterfaceState& ui = game_->ui;
   const CharacterGroup* group = game_->world.Group(ui.zVirusGroup);
   // Open only for the member on the card (the game closes it otherwise, before the redraw).

@@ -24,7 +24,7 @@ class ZVirusPanel {
 
   // Shown while an injection waits for its member on the card; closed, the item spent, once the
   // card closes or shows someone else.
-  void Refresh() const;
+  void RefreshZVirusInfectPanel() const;
   void PressInfectBodyPart(int bodyPart);
   void CloseInjectZVirusPanel();
 

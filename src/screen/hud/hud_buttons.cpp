@@ -90,9 +90,9 @@ void HudButtons::Refresh() const {
   home_->SetVisible(GetPlayerEncampment(game_->world) != nullptr);
   // News of a quest: the button's ring flashes until the panel opens.
   if (game_->ui.questButtonFlashedAt >= 0) {
-    questFlash_.Start(game_->ui.questButtonFlashedAt);
+    questFlash_.StartFlashingColor(game_->ui.questButtonFlashedAt);
   } else {
-    questFlash_.Stop();
+    questFlash_.StopFlashingColor();
   }
   information_->SetRing(questFlash_.At(game_->clock.RealNow().count()));
 }

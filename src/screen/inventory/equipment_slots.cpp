@@ -1,8 +1,10 @@
 #include "screen/inventory/equipment_slots.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/root.h"
 #include "model/game_manager.h"
@@ -27,6 +29,8 @@ constexpr std::array<ItemId, kEquipSlotCount> kSlotHints{
     ItemId::Axe,        ItemId::LeatherJacket,  ItemId::Boots,
     ItemId::SunGlasses, ItemId::MilitaryHelmet, ItemId::Handgun};
 
+constexpr float kCaptionGap = 2;
+
 }  // namespace
 
 EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::function<void()> changed)
@@ -34,7 +38,13 @@ EquipmentSlots::EquipmentSlots(GameManager& game, ui::Node& parent, std::functio
   auto& grid = parent.Add<ui::Grid>("equipment", 3, kit::kGap);
   root_ = &grid;
   for (int i = 0; i < kEquipSlotCount; ++i) {
-    auto& slot = grid.Add<ItemSlot>(kSlotNames[static_cast<std::size_t>(i)], i, true);
+    const std::string_view name = kSlotNames[static_cast<std::size_t>(i)];
+    // Unnamed, so that the slot keeps its path; its caption says what it takes.
+    auto& cell = grid.Add<ui::Column>("", kCaptionGap, ui::Cross::Center);
+    auto& slot = cell.Add<ItemSlot>(name, i, true);
+    cell.Add<ui::Label>(std::string(name) + "Caption",
+                        card_text::kEquipSlotCaptions[static_cast<std::size_t>(i)].In(game_->language()),
+                        kit::Body(kit::colour::kQuietText, kit::kSmallText));
     slots_[static_cast<std::size_t>(i)] = &slot;
     auto& hint = slot.Add<ui::Image>("hint", ItemPicture(kSlotHints[static_cast<std::size_t>(i)]),
                                      ui::Size{kit::Slot::kSide - 32, kit::Slot::kSide - 32});

@@ -13,11 +13,14 @@ bool Blink(double shown, double on, double off) {
 }
 
 // One axis of the drag's clamp: the flags as the window's corners lie against the canvas's, then
-// the corrected position. A flag that clears waits a step before the other side is tested.
+// the corrected position. A flag that clears waits a step before the other side is tested. A
+// window flung from one edge past the other in one step holds to the new edge alone, so that it
+// cannot jump back to the old one when it comes inside.
 float ClampAxis(float position, float canvas, float panel, float pivot, bool& high, bool& low) {
   const float lowEdge = position - panel * pivot, highEdge = position + panel * (1 - pivot);
   if (highEdge > canvas / 2) {
     high = true;
+    low = false;
   } else if (high) {
     high = false;
   } else {
@@ -59,12 +62,12 @@ float TurningDegrees(double shown, double turn) {
 bool WarningSignOn(double shown) { return Blink(shown, 1, 0.5); }
 bool RadioIconOn(double shown) { return Blink(shown, 1.5, 0.35); }
 
-void LabelFlash::FadeIn(double now, bool parentShown) {
+void FlashingScript::AnimationFadeIn(double now, bool parentShown) {
   since_.reset();
   if (parentShown) since_ = now;
 }
 
-engine::Color LabelFlash::At(double now) const {
+engine::Color FlashingScript::At(double now) const {
   engine::Color green{0, 0.5f, 0, 0};
   if (!since_) return green;
   const double elapsed = now - *since_;
@@ -73,7 +76,7 @@ engine::Color LabelFlash::At(double now) const {
   return green;
 }
 
-engine::Vec2 WindowDrag::Step(engine::Vec2 pointer, const Frame& frame) {
+engine::Vec2 DragWindow::OnDrag(engine::Vec2 pointer, const Frame& frame) {
   engine::Vec2 at = pointer - offset_;
   at.x = ClampAxis(at.x, frame.canvasSize.x, frame.panelSize.x, frame.pivot.x, right_, left_);
   at.y = ClampAxis(at.y, frame.canvasSize.y, frame.panelSize.y, frame.pivot.y, top_, bottom_);

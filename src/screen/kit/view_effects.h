@@ -20,8 +20,8 @@ engine::Color Mix(engine::Color a, engine::Color b, float t);
 class ColorFlash {
  public:
   explicit ColorFlash(engine::Color own, engine::Color flashTo) : from_(own), to_(flashTo) {}
-  void Start(double now) { since_ = now; }
-  void Stop() { since_.reset(); }  // back to its own colour at once
+  void StartFlashingColor(double now) { since_ = now; }
+  void StopFlashingColor() { since_.reset(); }  // back to its own colour at once
   bool IsFlashing() const { return since_.has_value(); }
   engine::Color At(double now) const;
 
@@ -61,12 +61,12 @@ class ShownTimer {
 
 // A label that flashes in green a few times (health and hunger after a meal) and then stays
 // invisible until flashed again.
-class LabelFlash {
+class FlashingScript {
  public:
-  LabelFlash(int repeatTimes, double speedTime) : repeats_(repeatTimes), speed_(speedTime) {}
+  FlashingScript(int repeatTimes, double speedTime) : repeats_(repeatTimes), speed_(speedTime) {}
   // Starts the flash, but only when the label's parent is shown; otherwise the label stays clear.
-  void FadeIn(double now, bool parentShown);
-  void Stop() { since_.reset(); }
+  void AnimationFadeIn(double now, bool parentShown);
+  void StopAnimation() { since_.reset(); }
   engine::Color At(double now) const;  // green, its alpha flashing
 
  private:
@@ -77,7 +77,7 @@ class LabelFlash {
 
 // A window dragged by its handle and kept inside the canvas, in canvas units with y up and the
 // origin in the middle, as the window's local position is kept.
-class WindowDrag {
+class DragWindow {
  public:
   struct Frame {
     engine::Vec2 canvasSize;
@@ -85,9 +85,9 @@ class WindowDrag {
     engine::Vec2 pivot{0.5f, 0.5f};
   };
   // The press caught the panel `offset` from its position.
-  void Begin(engine::Vec2 offset) { offset_ = offset; }
+  void OnBeginDrag(engine::Vec2 offset) { offset_ = offset; }
   // The panel's new position for the pointer at `pointer`.
-  engine::Vec2 Step(engine::Vec2 pointer, const Frame& frame);
+  engine::Vec2 OnDrag(engine::Vec2 pointer, const Frame& frame);
   bool ClampedRight() const { return right_; }
   bool ClampedLeft() const { return left_; }
   bool ClampedTop() const { return top_; }

@@ -36,14 +36,14 @@ class TitleBar final : public ui::Row {
     if (!panel_) return;
     startOffset_ = panel_->AnchorOffset();
     startCentre_ = Centre(*panel_);
-    drag_.Begin(FromMiddle(point) - startCentre_);
+    drag_.OnBeginDrag(FromMiddle(point) - startCentre_);
   }
 
   void PointerMove(ui::Vec2 point) override {
     if (!panel_ || !panel_->Parent()) return;
     const ui::Rect canvas = panel_->Parent()->ContentBounds();
     const ui::Rect bounds = panel_->Bounds();
-    const engine::Vec2 centre = drag_.Step(
+    const engine::Vec2 centre = drag_.OnDrag(
         FromMiddle(point), {.canvasSize = {canvas.w, canvas.h}, .panelSize = {bounds.w, bounds.h}});
     panel_->SetAnchor(panel_->GetAnchor(), {startOffset_.x + (centre.x - startCentre_.x),
                                             startOffset_.y - (centre.y - startCentre_.y)});
@@ -65,7 +65,7 @@ class TitleBar final : public ui::Row {
   ui::Node* panel_ = nullptr;
   ui::Vec2 startOffset_{};
   engine::Vec2 startCentre_{};
-  WindowDrag drag_;
+  DragWindow drag_;
 };
 
 }  // namespace

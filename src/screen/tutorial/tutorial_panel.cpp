@@ -25,7 +25,6 @@ namespace {
 // Until the inventory opens the boxes stand beside the basics and are wide, so that they stay
 // short and clear of the buttons they point at; from then on they are narrow and under the
 // basics, so that the card and the inventory at the top right stay clear of them on a small screen.
-constexpr float kTextWidth = 312;
 constexpr float kWideTextWidth = 560;
 constexpr int kFirstNarrowBox = 7;
 constexpr float kTopOfBoxes = 96;        // under the day counter

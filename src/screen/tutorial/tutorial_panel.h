@@ -29,6 +29,9 @@ class TutorialCovers;
 class TutorialTooltips;
 
 inline constexpr int kBoxCount = 16;
+// The text width of the basics and of the narrow boxes under them, the column at the top left
+// that the card and the inventory keep clear of.
+inline constexpr float kTextWidth = 312;
 
 class TutorialPanel {
  public:

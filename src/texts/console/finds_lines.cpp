@@ -131,7 +131,7 @@ constexpr Text kCantNextTurn{"<color=#FF0000FF>Can't pass turns right now.</colo
 
 void SetMessageNotEnoughActionPoints(GameManager& game) { Write(game, kNotEnoughActionPoints); }
 
-void SetMessageAlreadyCollectingWood(GameManager& game) { Write(game, kAlreadyCollectingWood); }
+void SetMessageAlreadyChoppingWood(GameManager& game) { Write(game, kAlreadyCollectingWood); }
 
 void SetMessageActionNotAvailable(GameManager& game) {
   PlayRefusal(game);

@@ -9,7 +9,7 @@ struct GameManager;
 void SetMessageNotEnoughActionPoints(GameManager& game);
 // Plays the refusal sound first, as do the other refusals marked so.
 void SetMessageActionNotAvailable(GameManager& game);
-void SetMessageAlreadyCollectingWood(GameManager& game);
+void SetMessageAlreadyChoppingWood(GameManager& game);
 void SetMessageCollectNumberOfWood(GameManager& game, int woodNumber);
 void SetMessageCantCollectWoodInventoryIsFull(GameManager& game);  // refusal sound
 void SetMessageInventoryIsFull(GameManager& game);                 // refusal sound

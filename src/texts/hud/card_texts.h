@@ -27,6 +27,14 @@ inline constexpr Text kExperience{"Experience", "Experiencia", "Experiência"};
 inline constexpr Text kPointsLeft{"Points to spend: {n}", "Puntos por gastar: {n}",
                                   "Pontos para gastar: {n}"};
 inline constexpr Text kEquipment{"Equipment", "Equipo", "Equipamento"};
+// Under the equipment slots, in their order: weapon, cloth, the two utilities, helmet, the
+// alternative weapon.
+inline constexpr std::array<Text, 6> kEquipSlotCaptions{{{"Weapon", "Arma", "Arma"},
+                                                         {"Clothing", "Ropa", "Roupa"},
+                                                         {"Acessory", "Accesorio", "Acessório"},
+                                                         {"Acessory", "Accesorio", "Acessório"},
+                                                         {"Helmet", "Casco", "Capacete"},
+                                                         {"Alternative", "Alternativa", "Alternativa"}}};
 inline constexpr Text kDamage{"Damage", "Daño", "Dano"};
 inline constexpr Text kSwapWeapons{"Swap weapons", "Cambiar armas", "Trocar armas"};
 inline constexpr Text kPerks{"Perks", "Habilidades", "Habilidades"};

@@ -15,16 +15,16 @@ TEST(AskToDismiss, AsksAboutTheCardMemberUnlessAnEventOrTalkIsOpen) {
   game->ui.currentSelectedCharacterIndex = 1;
 
   game->ui.panels.event = true;
-  EXPECT_FALSE(AskToDismissCardMember(*game));
+  EXPECT_FALSE(OnClick_DismissSurvivor(*game));
   EXPECT_FALSE(game->ui.panels.question);
   EXPECT_FALSE(game->console.parts.empty()) << "the player is told why";
 
   game->ui.panels.event = false;
   game->ui.currentSelectedCharacterIndex = 2;
-  EXPECT_FALSE(AskToDismissCardMember(*game)) << "no such member";
+  EXPECT_FALSE(OnClick_DismissSurvivor(*game)) << "no such member";
 
   game->ui.currentSelectedCharacterIndex = 1;
-  ASSERT_TRUE(AskToDismissCardMember(*game));
+  ASSERT_TRUE(OnClick_DismissSurvivor(*game));
   EXPECT_TRUE(game->ui.panels.question);
   EXPECT_EQ(game->ui.questionType, kQuestionDismiss);
   EXPECT_EQ(game->ui.questionGroup, group.Handle());
