@@ -6,6 +6,8 @@
 #include "frontend/application.h"
 #include "frontend/screens.h"
 #include "save/settings.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/options/display_settings.h"
 
 namespace {
@@ -54,14 +56,28 @@ void Loading::PrepareTheRun() {
   auto& app = application_.app;
   app.SetScreenSaverAllowed(false);
   app.SetRunInBackground(false);
-  // A missing scale is chosen from the display's width; a first run keeps the full screen.
-  ReadLoadingScreenSettings(application_.settingsStore, application_.settings, app.DisplaySize().width);
-  SetOptionsSettingsVideoAudio();
+  auto& store = application_.settingsStore;
+  if (const auto stored = LoadUiScale(store)) {
+    application_.settings.uiScale = *stored;
+    SetOptionsSettingsVideoAudio();
+  } else {
+    SetScaleFactorAccordingToDevice();
+  }
+  // A first run keeps the full screen; a later one opens as the player left the options.
+  ReadLoadingScreenSettings(store, application_.settings);
   ApplyDisplaySettings(app, application_.settings);
+  // The logo's sound is an effect like any other, heard at the stored effects volume.
+  soundIntro_.SetVolume(store.LoadFloat(settings_tag::soundFxVolume).value_or(1.0f));
 }
 
 void Loading::SetOptionsSettingsVideoAudio() {
   application_.app.SetInterfaceScale(application_.settings.uiScale);
+}
+
+void Loading::SetScaleFactorAccordingToDevice() {
+  application_.settings.uiScale = UiScaleForScreenWidth(application_.app.DisplaySize().width);
+  SetOptionsSettingsVideoAudio();
+  application_.settingsStore.WriteFloat(settings_tag::uiScale, application_.settings.uiScale);
 }
 
 void Loading::Enter() { application_.routines.Start(this, "StartLoading", StartLoading()); }

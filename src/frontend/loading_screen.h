@@ -32,6 +32,8 @@ class Loading final : public kit::UiScreen {
 
   // Applies the interface scale of the settings to the canvas.
   void SetOptionsSettingsVideoAudio();
+  // The first run's scale: chosen from the screen's width, applied, kept and stored.
+  void SetScaleFactorAccordingToDevice();
 
  private:
   void PrepareTheRun();

@@ -121,23 +121,16 @@ void MainMenu::BuildQuestions() {
   auto& top = Interface().Top();
   earlyAccess_ = &top.Add<kit::Window>("earlyAccess", "Stragglers");
   earlyAccessText_ = &AddWrapped(*earlyAccess_, "text", kQuestionWidth);
-  earlyAccess_->Add<kit::Button>("ok", "OK", kit::ButtonKind::Main, [this] {
-    PlayClick();
-    earlyAccess_->SetVisible(false);
-    ShowMainButtons();
-  });
+  earlyAccess_->Add<kit::Button>("ok", "OK", kit::ButtonKind::Main,
+                                 [this] { PressOkOnEarlyAccessMessage(); });
   earlyAccess_->SetVisible(false);  // built for an early release, not shown in this one
 
   exitPanel_ = &top.Add<kit::Window>("exitQuestion", "");
   exitQuestion_ = &AddWrapped(*exitPanel_, "question", kQuestionWidth);
   auto& answers = exitPanel_->Add<ui::Row>("answers", kit::kGap);
   answers.SetMainAlign(engine::Align::End);
-  answers.Add<kit::Button>("no", "", [this] {
-    PlayClick();
-    exitPanel_->SetVisible(false);
-    ShowMainButtons();
-  });
-  answers.Add<kit::Button>("yes", "", kit::ButtonKind::Danger, [this] { GetApp().Quit(); });
+  answers.Add<kit::Button>("no", "", [this] { PressNoExit(); });
+  answers.Add<kit::Button>("yes", "", kit::ButtonKind::Danger, [this] { PressYesExit(); });
   exitPanel_->SetVisible(false);
 
   notice_ = &top.Add<kit::Window>("notice", "");
@@ -283,6 +276,23 @@ void MainMenu::PressExitButton() {
   HideMainButtons();
 }
 
+void MainMenu::PressYesExit() {
+  PlayClick();
+  GetApp().Quit();
+}
+
+void MainMenu::PressNoExit() {
+  PlayClick();
+  exitPanel_->SetVisible(false);
+  ShowMainButtons();
+}
+
+void MainMenu::PressOkOnEarlyAccessMessage() {
+  PlayClick();
+  earlyAccess_->SetVisible(false);
+  ShowMainButtons();
+}
+
 void MainMenu::PressOptions() {
   credits_->Show(false);
   PlayClick();
@@ -361,8 +371,7 @@ void MainMenu::OnFreeKey(const engine::KeyEvent& event) {
   } else if (credits_->IsOpen()) {
     CloseCredits();
   } else if (exitPanel_->IsVisible()) {
-    exitPanel_->SetVisible(false);
-    ShowMainButtons();
+    PressNoExit();
   } else if (notice_->IsVisible()) {
     notice_->SetVisible(false);
     noticeKey_.clear();

@@ -1,7 +1,7 @@
 // The main menu: the roadside backdrop, the title, the menu music and the five main buttons,
 // with the panels they open (options, credits, the exit question, the new-game setup). It reads
 // and seeds the settings it shows, speaks the stored language, and hands over to the game screen
-// behind a fade to black. Escape closes the open panel, and on the bare menu quits the game.
+// behind a fade to black. Escape closes the open panel; on the bare menu it does nothing.
 #pragma once
 
 #include <array>
@@ -75,6 +75,9 @@ class MainMenu final : public kit::UiScreen {
   void PressCredits();
   void CloseCredits();
   void PressExitButton();
+  void PressYesExit();
+  void PressNoExit();
+  void PressOkOnEarlyAccessMessage();
   void PressOptions();
   void PressCloseOptions();
   void PressNewGameButton();

@@ -149,7 +149,7 @@ void NewGameSetup::BuildSurvivorsScreen() {
   for (int i = 0; i < kSurvivorSlots; ++i) BuildCard(grid, i);
   auto& buttons = screen.Add<ui::Row>("buttons", kit::kGap);
   random_ = &buttons.Add<kit::Button>("random", "", [this] { PressNewRandomSurvivors(); });
-  kit::SetTooltip(*random_, [this] { return SurvivorTooltip(menu_, 0); });
+  kit::SetTooltip(*random_, [this] { return SetTooltip(menu_, 0); });
   auto& spacer = buttons.Add<ui::Node>("");
   spacer.SetGrow(1);
   back_ = &buttons.Add<kit::Button>("back", "", [this] { PressBackToMenuGameNewGame(); });
@@ -174,7 +174,7 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   card.name->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
   card.name->SetMinSize({0, kit::kTouch});
   card.name->onChange = [this, slot](const std::string& text) {
-    menu_.Survivors().slots[static_cast<std::size_t>(slot)].name = SanitizeSurvivorName(text);
+    OnEditingCharacterOnSurvivorsMenu(slot, text);
   };
   card.name->onEnd = [this](const std::string&) {
     menu_.Survivors().NameTheUnnamed();
@@ -183,8 +183,8 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
   auto& profession = side.Add<ui::Row>("profession", kit::kGap);
   card.profession = &profession.Add<ui::Image>("icon", "", ui::Size{40, 40});
   kit::SetTooltip(*card.profession, [this, slot] {
-    return ProfessionTooltip(menu_, menu_.Survivors().slots[static_cast<std::size_t>(slot)].profession,
-                             false);
+    return SetButtonTypeTooltip(menu_, menu_.Survivors().slots[static_cast<std::size_t>(slot)].profession,
+                                false);
   });
   card.professionName =
       &profession.Add<ui::Label>("name", "", kit::Body(kit::colour::kQuietText, kit::kSmallText));
@@ -196,7 +196,7 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
     card.statNames[i] =
         &stats.Add<ui::Label>(std::string(kStatKeys[i]), "", kit::Body(kit::colour::kText, kit::kSmallText));
     card.statNames[i]->SetMinSize({112, 0});
-    kit::SetTooltip(*card.statNames[i], [this, s] { return SurvivorTooltip(menu_, s + 1); });
+    kit::SetTooltip(*card.statNames[i], [this, s] { return SetTooltip(menu_, s + 1); });
     card.statValues[i] = &stats.Add<ui::Label>(std::string(kStatKeys[i]) + "Value", "", kit::Body());
     card.statValues[i]->SetMinSize({32, 0});
     card.statValues[i]->SetPadding({8, 0, 0, 0});
@@ -210,7 +210,7 @@ void NewGameSetup::BuildCard(ui::Node& grid, int slot) {
     menu_.Survivors().SetSurvivorVIP(slot);
     UpdateSurvivorStuff();
   });
-  kit::SetTooltip(*card.vip, [this] { return VipTooltip(menu_); });
+  kit::SetTooltip(*card.vip, [this] { return SetVipText(menu_); });
 }
 
 void NewGameSetup::BuildQuestion(ui::Node& parent) {
@@ -517,6 +517,10 @@ void NewGameSetup::PressBackCharacterMenuButton() {
   editor_->Show(false);
   survivorsScreen_->SetVisible(true);
   UpdateSurvivorStuff();
+}
+
+void NewGameSetup::OnEditingCharacterOnSurvivorsMenu(int slot, const std::string& text) {
+  menu_.Survivors().slots[static_cast<std::size_t>(slot)].name = SanitizeSurvivorName(text);
 }
 
 void NewGameSetup::LoadValuesFromPreviousGame() {

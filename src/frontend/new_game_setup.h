@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/node.h"
@@ -61,6 +62,7 @@ class NewGameSetup {
   void PressEditCharacterButton(int slot);
   void PressBackCharacterMenuButton();
   void UpdateSurvivorStuff();
+  void OnEditingCharacterOnSurvivorsMenu(int slot, const std::string& text);
   void LoadValuesFromPreviousGame();
 
  private:

@@ -78,7 +78,7 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
   name_ = &side.Add<ui::TextField>("name", "", kit::Body());
   name_->SetFilter(kit::IsNameCharacter).SetMaxLength(kSurvivorNameLength);
   name_->SetMinSize({320, kit::kTouch});
-  name_->onChange = [this](const std::string& text) { Edited().name = SanitizeSurvivorName(text); };
+  name_->onChange = [this](const std::string& text) { OnEditingCharacterNameOnCharacterEditor(text); };
   name_->onEnd = [this](const std::string&) {
     menu_.Survivors().NameTheUnnamed();
     Refresh();
@@ -88,7 +88,7 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
   professionButton_ = &profession.Add<ui::Button>("change", "", [this] { OnPressProfessionChange(); });
   professionButton_->SetIcon("", {48, 48});
   kit::SetTooltip(*professionButton_,
-                  [this] { return ProfessionTooltip(menu_, Edited().profession, false); });
+                  [this] { return SetButtonTypeTooltip(menu_, Edited().profession, false); });
   professionName_ = &profession.Add<ui::Label>("name", "", kit::Body());
   statsHeading_ = &AddHeading(side, "statsHeading");
   auto& stats = side.Add<ui::Grid>("stats", 5, kit::kGap);
@@ -98,7 +98,7 @@ SurvivorEditor::SurvivorEditor(MainMenu& menu, NewGameSetup& setup, ui::Node& wi
     statNames_[i] = &stats.Add<ui::Label>(key, "", kit::Body());
     statNames_[i]->SetMinSize({kStatNameWidth, 0});
     statNames_[i]->SetPadding({0, 12, 0, 0});  // level with the buttons beside it
-    kit::SetTooltip(*statNames_[i], [this, s] { return SurvivorTooltip(menu_, s + 1); });
+    kit::SetTooltip(*statNames_[i], [this, s] { return SetTooltip(menu_, s + 1); });
     decrease_[i] = &stats.Add<kit::Button>(key + "Down", "-", [this, s] { PressStatDecrease(s); });
     statValues_[i] = &stats.Add<ui::Label>(key + "Value", "", kit::Title(kit::colour::kText, 28));
     statValues_[i]->SetMinSize({32, 0});
@@ -132,7 +132,7 @@ void SurvivorEditor::BuildChoosers(ui::Node& overlay) {
     auto& button = AddPictureTile(professions, "profession" + std::to_string(i), MenuProfessionPicture(i),
                                   {64, 64}, [this, i] { SelectProfession(i); });
     kit::SetTooltip(button, [this, i] {
-      return ProfessionTooltip(menu_, i, menu_.Survivors().SurvivorWithThisProfession(i));
+      return SetButtonTypeTooltip(menu_, i, menu_.Survivors().SurvivorWithThisProfession(i));
     });
     professionButtons_[static_cast<std::size_t>(i)] = &button;
   }
@@ -198,6 +198,10 @@ void SurvivorEditor::RefreshCharacterEditMenu(int slotIndex) {
     decrease_[i]->SetEnabled(points < total && slot.stats[i] > 1);
   }
   points_->SetText(menu_.Localized("SurvivorPointsLeft") + ": " + std::to_string(points));
+}
+
+void SurvivorEditor::OnEditingCharacterNameOnCharacterEditor(const std::string& text) {
+  Edited().name = SanitizeSurvivorName(text);
 }
 
 void SurvivorEditor::PressStatIncrease(int stat) {

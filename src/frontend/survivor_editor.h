@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/ui/node.h"
 #include "frontend/survivor_choice.h"
@@ -36,6 +37,7 @@ class SurvivorEditor {
   void Refresh();
   void RefreshCharacterEditMenu(int slot);
 
+  void OnEditingCharacterNameOnCharacterEditor(const std::string& text);
   void PressStatIncrease(int stat);
   void PressStatDecrease(int stat);
   void OnPressPortraitChange();

@@ -17,12 +17,12 @@ std::string TitleAndBody(std::string_view title, std::string_view body) {
 
 }  // namespace
 
-std::string SurvivorTooltip(const MainMenu& menu, int number) {
+std::string SetTooltip(const MainMenu& menu, int number) {
   if (number < 0 || number >= static_cast<int>(kTooltipKeys.size())) return {};
   return menu.Localized(kTooltipKeys[static_cast<std::size_t>(number)]);
 }
 
-std::string ProfessionTooltip(const MainMenu& menu, int profession, bool alreadyTaken) {
+std::string SetButtonTypeTooltip(const MainMenu& menu, int profession, bool alreadyTaken) {
   const std::string title = menu.Localized("profession") + std::string(menu_text::kProfessionRule) +
                             menu.ProfessionName(profession);
   std::string body = menu.ProfessionDescription(profession);
@@ -32,7 +32,7 @@ std::string ProfessionTooltip(const MainMenu& menu, int profession, bool already
   return TitleAndBody(title, body);
 }
 
-std::string VipTooltip(const MainMenu& menu) {
+std::string SetVipText(const MainMenu& menu) {
   return TitleAndBody(menu_text::kVipTitle, menu.Localized("vipDesc"));
 }
 

@@ -6,8 +6,11 @@
 
 class MainMenu;
 
-// 0 the random button, 1 to 5 strength to intelligence; any other number gives nothing.
-std::string SurvivorTooltip(const MainMenu& menu, int number);
-std::string ProfessionTooltip(const MainMenu& menu, int profession, bool alreadyTaken);
-std::string VipTooltip(const MainMenu& menu);
+// Each gives the text its tooltip shows while the pointer rests on the control.
+// The one-text tooltip: 0 the random button, 1 to 5 strength to intelligence; any other number
+// gives nothing.
+std::string SetTooltip(const MainMenu& menu, int number);
+// A profession's name and description, with the notice when a survivor already has it.
+std::string SetButtonTypeTooltip(const MainMenu& menu, int profession, bool alreadyTaken);
+std::string SetVipText(const MainMenu& menu);
 std::string ChangePortraitTooltip(const MainMenu& menu);

@@ -16,18 +16,14 @@ float UiScaleForScreenWidth(int width) {
   return 1.2f;
 }
 
-namespace {
-
-std::optional<float> StoredUiScale(const SettingsStore& store) {
+std::optional<float> LoadUiScale(const SettingsStore& store) {
   const auto stored = store.LoadFloat(tag::uiScale);
   if (!stored || !std::isfinite(*stored)) return std::nullopt;
   return std::clamp(*stored, kMinUiScale, kMaxUiScale);
 }
 
-}  // namespace
-
 void ReadUiScale(SettingsStore& store, float& field, float seed) {
-  if (const auto stored = StoredUiScale(store)) {
+  if (const auto stored = LoadUiScale(store)) {
     field = *stored;
   } else {
     field = seed;
@@ -35,8 +31,7 @@ void ReadUiScale(SettingsStore& store, float& field, float seed) {
   }
 }
 
-void ReadLoadingScreenSettings(SettingsStore& store, Settings& settings, int screenWidth) {
-  ReadUiScale(store, settings.uiScale, UiScaleForScreenWidth(screenWidth));
+void ReadLoadingScreenSettings(SettingsStore& store, Settings& settings) {
   // The display starts in full screen, so a first run stores what the player sees.
   if (auto stored = store.LoadBool(tag::isFullScreen)) {
     settings.isFullScreen = *stored;

@@ -2,6 +2,8 @@
 // the loading screen, the main menu and the game screen read them from the settings file.
 #pragma once
 
+#include <optional>
+
 #include "model/settings.h"
 
 class SettingsStore;
@@ -13,13 +15,15 @@ inline constexpr float kMinUiScale = 0.5f, kMaxUiScale = 1.5f;
 // The interface scale for a screen this many pixels wide.
 float UiScaleForScreenWidth(int width);
 
-// Reads "uiScale" into `field`, brought into the slider's range; a missing scale, or one that is
-// not a finite number, gets `seed` written and kept.
+// The stored "uiScale", brought into the slider's range; none when it is missing or not a finite
+// number.
+std::optional<float> LoadUiScale(const SettingsStore& store);
+// Reads "uiScale" into `field` as LoadUiScale finds it; without one, `seed` is written and kept.
 void ReadUiScale(SettingsStore& store, float& field, float seed);
 
-// The loading screen's four tags. A missing scale is chosen from the screen width and kept; on a
-// first run the display stays in full screen, and that is stored.
-void ReadLoadingScreenSettings(SettingsStore& store, Settings& settings, int screenWidth);
+// The loading screen's three display tags (it reads the scale itself). On a first run the display
+// stays in full screen, and that is stored.
+void ReadLoadingScreenSettings(SettingsStore& store, Settings& settings);
 
 // The menu's values before it reads anything.
 Settings MenuSettings();

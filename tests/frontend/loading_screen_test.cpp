@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/app/app.h"
+#include "engine/audio/audio.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "frontend/application.h"
@@ -129,6 +132,28 @@ TEST(LoadingScreen, TheMenuIsRequestedTenSecondsInAndOnlyAfterTheLogoHasFadedOut
   EXPECT_DOUBLE_EQ(Loading::kSequence, 10.0);
   EXPECT_EQ(lastLogoAlpha, 0);
   EXPECT_FALSE(logoStillFading);
+}
+
+// The logo's sound is an effect: a player who turned the effects down does not hear it at full
+// volume at every start.
+TEST(LoadingScreen, TheLogoSoundPlaysAtTheStoredEffectsVolume) {
+  const struct {
+    std::optional<float> stored;
+    float heard;
+  } cases[] = {{std::nullopt, 1.0f}, {0.25f, 0.25f}, {0.0f, 0.0f}};
+  for (const auto& c : cases) {
+    Driver game({.storedSettings = [&c](SettingsStore& s) {
+      if (c.stored) s.WriteFloat(tag::soundFxVolume, *c.stored);
+    }});
+    std::vector<float> heard;
+    game.App().Sound().SetStartWatcher([&heard](const engine::Audio::Start& start) {
+      if (start.name == "intro_logo") heard.push_back(start.volume);
+    });
+    game.Seconds(1.0);
+    game.App().Sound().SetStartWatcher({});
+    ASSERT_EQ(heard.size(), 1u) << c.heard;
+    EXPECT_FLOAT_EQ(heard[0], c.heard);
+  }
 }
 
 // The logo plays its ten seconds whatever the player presses, and stands still while the window

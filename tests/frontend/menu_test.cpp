@@ -122,6 +122,22 @@ TEST(MainMenu, ClosingAnyPanelBringsBackAllFiveButtonsAndTheVersion) {
   EXPECT_TRUE(game.App().IsQuitting());
 }
 
+TEST(MainMenu, EachAnswerOfTheExitQuestionClicks) {
+  for (const char* answer : {"no", "yes"}) {
+    Driver game;
+    AtMenu(game);
+    game.Press("main/exit");
+    int clicks = 0;
+    game.App().Sound().SetStartWatcher([&clicks](const engine::Audio::Start& start) {
+      if (start.name == "ui_click") ++clicks;
+    });
+    game.Press(std::string("exitQuestion/answers/") + answer);
+    game.App().Sound().SetStartWatcher({});
+    EXPECT_EQ(clicks, 1) << answer;
+    EXPECT_EQ(game.App().IsQuitting(), std::string_view(answer) == "yes");
+  }
+}
+
 TEST(MainMenu, TheMusicFadesToSilenceInASecondThenStopsWithItsVolumeBack) {
   Driver game;
   AtMenu(game);

@@ -303,18 +303,18 @@ TEST(NewGameSetup, TooltipsExplainTheStatsProfessionsPortraitAndVip) {
   EXPECT_EQ(tooltip("setup/survivors/buttons/random"), game.Game().texts.GetLocalizedValue("AllRandom"));
   EXPECT_EQ(tooltip("setup/survivors/cards/card0/stats/end"),
             game.Game().texts.GetLocalizedValue("enduranceinfo"));
+  const std::string taken = game.Game().texts.GetLocalizedValue("professionTaken");
   const std::string profession = tooltip("setup/survivors/cards/card0/top/side/profession/icon");
   EXPECT_EQ(profession.substr(0, profession.find('\n')), "Profession");
   EXPECT_NE(profession.find("\n" + std::string(35, '-') + "\n"), std::string::npos);
-  EXPECT_EQ(profession.find("Another survivor"), std::string::npos) << "a card never shows the taken notice";
+  EXPECT_EQ(profession.find(taken), std::string::npos) << "a card never shows the taken notice";
   EXPECT_FALSE(game.Get("setup/survivors/cards/card0/buttons/vip").IsShown()) << "only in challenge mode";
 
   game.Press("setup/survivors/cards/card0/buttons/edit");
   EXPECT_EQ(tooltip("setup/editor/portrait"), "Change Portrait\nClick to change the survivor portrait");
   game.Press("setup/editor/side/profession/change");
   EXPECT_NE(tooltip("professionChooser/professions/profession16").find("Priest"), std::string::npos);
-  EXPECT_EQ(tooltip("professionChooser/professions/profession16").find("Another survivor"),
-            std::string::npos);
+  EXPECT_EQ(tooltip("professionChooser/professions/profession16").find(taken), std::string::npos);
   int own = -1;
   for (int i = 0; i < kMenuProfessions && own < 0; ++i) {
     if (game.LabelText("setup/editor/side/profession/name") ==
@@ -322,9 +322,8 @@ TEST(NewGameSetup, TooltipsExplainTheStatsProfessionsPortraitAndVip) {
       own = i;
   }
   ASSERT_GE(own, 0);
-  EXPECT_NE(
-      tooltip("professionChooser/professions/profession" + std::to_string(own)).find("Another survivor"),
-      std::string::npos)
+  EXPECT_NE(tooltip("professionChooser/professions/profession" + std::to_string(own)).find(taken),
+            std::string::npos)
       << "the edited survivor's own profession counts as taken";
 }
 

@@ -30,10 +30,8 @@ TEST_F(SettingsFile, AFirstStartSeedsTheLoadingScreenThenTheMenuTags) {
   engine::Store store(folder);
   SettingsStore settings(store);
   Settings loading;
-  ReadLoadingScreenSettings(settings, loading, 1920);
-  EXPECT_FLOAT_EQ(loading.uiScale, 0.98f);
+  ReadLoadingScreenSettings(settings, loading);
   EXPECT_TRUE(loading.isFullScreen);
-  EXPECT_EQ(settings.LoadFloat(tag::uiScale), 0.98f);
   EXPECT_EQ(settings.LoadBool(tag::isFullScreen), true);
   EXPECT_EQ(settings.LoadInt(tag::currentResolution), 0);
   EXPECT_EQ(settings.LoadBool(tag::isVSync), false);
@@ -92,10 +90,7 @@ TEST_F(SettingsFile, InterfaceScaleByScreenWidth) {
   engine::Store store(folder);
   SettingsStore settings(store);
   settings.WriteFloat(tag::uiScale, 1.1f);
-  Settings loading;
-  ReadLoadingScreenSettings(settings, loading, 1000);
-  EXPECT_FLOAT_EQ(loading.uiScale, 1.1f);  // a stored scale wins over the width
-  EXPECT_EQ(settings.LoadFloat(tag::uiScale), 1.1f);
+  EXPECT_EQ(LoadUiScale(settings), 1.1f);
 
   // The game screen reads it by the same rule: into the slider's range, a non-number seeded.
   for (const auto& [stored, read] : std::vector<std::pair<float, float>>{
