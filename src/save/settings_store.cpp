@@ -1,5 +1,7 @@
 #include "save/settings_store.h"
 
+#include <cmath>
+
 #include "engine/store/store.h"
 
 void SettingsStore::Read(std::string_view tag, bool& field, bool seed) {
@@ -19,7 +21,7 @@ void SettingsStore::Read(std::string_view tag, int& field, int seed) {
 }
 
 void SettingsStore::Read(std::string_view tag, float& field, float seed) {
-  if (auto stored = store_.LoadFloat(kSettingsFile, tag)) {
+  if (auto stored = LoadFloat(tag)) {
     field = *stored;
   } else {
     store_.SaveFloat(kSettingsFile, tag, seed);
@@ -32,8 +34,12 @@ std::optional<bool> SettingsStore::LoadBool(std::string_view tag) const {
 std::optional<int> SettingsStore::LoadInt(std::string_view tag) const {
   return store_.LoadInt(kSettingsFile, tag);
 }
+// "nan" and "inf" read as numbers, and no range check stops them (a clamp lets a nan through): a
+// setting that is not a finite number counts as not stored.
 std::optional<float> SettingsStore::LoadFloat(std::string_view tag) const {
-  return store_.LoadFloat(kSettingsFile, tag);
+  const auto stored = store_.LoadFloat(kSettingsFile, tag);
+  if (stored && !std::isfinite(*stored)) return std::nullopt;
+  return stored;
 }
 std::optional<std::string> SettingsStore::LoadText(std::string_view tag) const {
   return store_.LoadString(kSettingsFile, tag);

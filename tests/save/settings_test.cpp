@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include <unistd.h>
@@ -128,4 +129,27 @@ TEST_F(SettingsFile, AWrittenValueSurvivesARestartAndADamagedTagIsSeededAgain) {
   EXPECT_EQ(game.language, 2);  // unreadable: the field keeps its value and the seed is written
   EXPECT_EQ(settings.LoadInt(tag::language), 0);
   EXPECT_EQ(settings.LoadBool(tag::hasGrids), false);
+}
+
+// A volume or a scale that is no finite number would reach the mixer or the layout as it is.
+TEST_F(SettingsFile, AVolumeOrScaleThatIsNoFiniteNumberIsSeededAgain) {
+  {
+    engine::Store store(folder);
+    SettingsStore settings(store);
+    settings.WriteFloat(tag::soundFxVolume, 0.5f);
+    EXPECT_TRUE(settings.Commit());
+  }
+  std::ofstream(folder / "settings.txt", std::ios::app)
+      << "soundFxVolume\tfloat\tnan\nmusicFxVolume\tfloat\tinf\nuiScale\tfloat\t-nan\n";
+  engine::Store store(folder);
+  SettingsStore settings(store);
+  EXPECT_EQ(settings.LoadFloat(tag::soundFxVolume), std::nullopt);
+  EXPECT_EQ(LoadUiScale(settings), std::nullopt);
+  Settings menu = MenuSettings();
+  ReadMenuSettings(settings, menu);
+  EXPECT_TRUE(std::isfinite(menu.soundFxVolume));
+  EXPECT_TRUE(std::isfinite(menu.musicFxVolume));
+  // The seeds written in their place.
+  EXPECT_EQ(settings.LoadFloat(tag::soundFxVolume), 1.0f);
+  EXPECT_EQ(settings.LoadFloat(tag::musicFxVolume), 0.2f);
 }
