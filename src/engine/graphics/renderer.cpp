@@ -221,6 +221,9 @@ bool RendererState::MayPrepare() {
 void RendererState::Digest(const void* data, std::size_t bytes) {
   const auto* p = static_cast<const unsigned char*>(data);
   std::uint64_t h = digest;
+  // Every caller hands a whole value without padding (vertices, rectangles, numbers); the analyzer
+  // loses track of what a vector holds and takes its bytes for unset.
+  // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
   for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
   digest = h;
 }
@@ -231,7 +234,7 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
   if (Digesting()) {
     const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
     Digest(&clip, sizeof clip);
-    Digest(&texture, sizeof texture);
+    Digest(&texture, sizeof texture);  // NOLINT(bugprone-sizeof-expression): the pointer is what is hashed
     Digest(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
     Digest(indices.data(), indices.size() * sizeof(int));
   }
