@@ -20,14 +20,9 @@
 namespace {
 
 struct ButtonsGame {
-  explicit ButtonsGame(int language)
-      : game({.storedSettings = [language](SettingsStore& s) {
-          s.WriteInt(settings_tag::language, language);
-        }}) {
+  explicit ButtonsGame(int language) : game(test::InLanguage(language)) {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // past the intro
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");
+    test::SkipIntroAndTutorial(game);
     World().settings.hasShowTooltips = false;
     group = &test::FirstPlayerGroup(World());
     World().ui.selectedGroup = group->Handle();

@@ -50,9 +50,7 @@ driver::DriverOptions SmallMap(std::uint64_t seed) {
 
 void StartPlaying(Driver& game) {
   test::PlayNewGame(game);
-  game.PressKey("Space");  // past the intro
-  game.Frames(2);
-  game.Press("tutorial/box1/buttons/skip");
+  test::SkipIntroAndTutorial(game);
   game.Frames(2);
 }
 

@@ -31,9 +31,7 @@ namespace {
 struct NewGame {
   explicit NewGame(driver::DriverOptions options = {}) : game(options) {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // the intro is skipped
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");  // a new game opens on the tutorial
+    test::SkipIntroAndTutorial(game);
   }
   GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }
   GameManager& World() { return Screen().Game(); }

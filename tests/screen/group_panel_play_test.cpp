@@ -32,9 +32,7 @@ namespace {
 struct NewGame {
   explicit NewGame(driver::DriverOptions options = {}) : game(std::move(options)) {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // the intro is skipped
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");
+    test::SkipIntroAndTutorial(game);
     game.Frames(2);
     Select(Group());
   }

@@ -20,9 +20,7 @@ namespace {
 struct NewGame {
   NewGame() {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // the intro is skipped
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");
+    test::SkipIntroAndTutorial(game);
     game.Frames(2);
   }
   GameScreen& Screen() { return dynamic_cast<GameScreen&>(game.Screen()); }

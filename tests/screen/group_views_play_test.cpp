@@ -26,10 +26,7 @@
 namespace {
 
 struct ViewsGame {
-  explicit ViewsGame(int language = 0)
-      : game({.storedSettings = [language](SettingsStore& s) {
-          s.WriteInt(settings_tag::language, language);
-        }}) {
+  explicit ViewsGame(int language = 0) : game(test::InLanguage(language)) {
     test::PlayNewGame(game);
     game.Press("tutorial/box1/buttons/skip");
     game.RunUntil([this] { return !World().ui.isIntroCurtainShown; }, 20);

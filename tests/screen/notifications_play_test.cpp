@@ -28,9 +28,7 @@ struct IconsGame {
                 s.WriteInt(settings_tag::language, language);
               }}) {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // past the intro
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");
+    test::SkipIntroAndTutorial(game);
     World().settings.hasShowTooltips = false;
     World().notifications.RemoveAllNotifications();
     game.Frames(2);

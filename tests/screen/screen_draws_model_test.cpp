@@ -29,9 +29,7 @@ ui::Node* Named(ui::Node& under, std::string_view name) {
 struct Game {
   Game() {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // the intro is skipped
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");
+    test::SkipIntroAndTutorial(game);
     World().ui.selectedGroup = test::FirstPlayerGroup(World()).Handle();
     game.Frames(2);
   }

@@ -22,14 +22,9 @@
 namespace {
 
 struct TipsGame {
-  explicit TipsGame(int language = 0)
-      : game({.storedSettings = [language](SettingsStore& s) {
-          s.WriteInt(settings_tag::language, language);
-        }}) {
+  explicit TipsGame(int language = 0) : game(test::InLanguage(language)) {
     test::PlayNewGame(game);
-    game.PressKey("Space");  // past the intro
-    game.Frames(2);
-    game.Press("tutorial/box1/buttons/skip");
+    test::SkipIntroAndTutorial(game);
     World().settings.hasShowTooltips = false;
     group = &test::FirstPlayerGroup(World());
     group->listOfCharacters.resize(1);

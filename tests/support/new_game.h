@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/game_manager.h"
+#include "save/settings_store.h"
+#include "save/settings_tags.h"
 #include "screen/game_screen.h"
 #include "support/driver.h"
 
@@ -18,6 +20,18 @@ inline GameScreen& PlayNewGame(driver::Driver& game) {
   if (!game.RunUntilScreen("gameplay", 3)) throw driver::DriverError("no game screen");
   game.Seconds(1);
   return dynamic_cast<GameScreen&>(game.Screen());
+}
+
+// A first run whose stored language is the one given: 0 English, 1 Spanish, 2 Portuguese.
+inline driver::DriverOptions InLanguage(int language) {
+  return {.storedSettings = [language](SettingsStore& s) { s.WriteInt(settings_tag::language, language); }};
+}
+
+// Past the intro and the tutorial, as a player who knows the game goes.
+inline void SkipIntroAndTutorial(driver::Driver& game) {
+  game.PressKey("Space");
+  game.Frames(2);
+  game.Press("tutorial/box1/buttons/skip");
 }
 
 inline CharacterGroup& FirstPlayerGroup(GameManager& game) {
