@@ -16,7 +16,7 @@ namespace {
 
 const engine::Color kFog{0.090f, 0.110f, 0.125f, 1};  // #171c20
 constexpr float kCloudStartScale = 0.9f;
-constexpr float kCloudSize = 1.5f;  // clouds reach well over their cell, so that the edge is soft
+constexpr float kCloudSize = 1.2f;  // clouds reach well over their cell, so that the edge is soft
 constexpr float kDeepCloudSize = 2.0f;
 // The large clouds deep in the cover lie still, a little under their full size, at this alpha.
 constexpr float kDeepCloudPulse = 0.95f;
