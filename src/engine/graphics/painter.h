@@ -104,6 +104,13 @@ class Painter : public TextMeasurer {
   virtual bool BeginLayer(std::uint64_t /*id*/, std::uint64_t /*version*/, Rect /*where*/) { return true; }
   virtual void EndLayer() {}
 
+  // A run of large soft pictures laid one over another straight onto the frame (a cover of
+  // clouds): a renderer without a GPU may blend them on the processor, over a copy of the part of
+  // the frame they cover, which it lays back at the end of the run or before anything else is
+  // drawn.
+  virtual void BeginBlendRun() {}
+  virtual void EndBlendRun() {}
+
   // Preparing: what is drawn from here to EndPreparing reaches no pixel. It is only made ready to
   // be drawn (pictures read and rasterised, texts laid out and rasterised, at the sizes asked) and
   // kept as if drawn this frame, so that showing it later costs no more than any other frame.

@@ -1,7 +1,14 @@
 #include "engine/graphics/detail/pixels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::detail {
 
@@ -31,18 +38,116 @@ std::vector<std::uint32_t> StraightPixels(cairo_surface_t* surface) {
   return straight;
 }
 
-SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface) {
+SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface, bool streaming) {
   const int w = cairo_image_surface_get_width(surface);
   const int h = cairo_image_surface_get_height(surface);
   const auto straight = StraightPixels(surface);
   if (straight.empty()) return nullptr;
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                        streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, straight.data(), w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
+}
+
+namespace {
+
+std::uint32_t BlendPixel(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t na = 255 - a;
+  const auto mix = [&](int shift) { return (((s >> shift) & 255) * a + ((d >> shift) & 255) * na) >> 8; };
+  return 0xff000000u | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+}
+
+// The first and one past the last pixel whose middle lies in [from, to).
+std::pair<int, int> PixelSpan(float from, float to) {
+  return {static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
+}
+
+}  // namespace
+
+SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within) {
+  auto [x0, x1] = PixelSpan(lay.toX0, lay.toX1);
+  auto [y0, y1] = PixelSpan(lay.toY0, lay.toY1);
+  x0 = std::max(x0, within.x), x1 = std::min(x1, within.x + within.w);
+  y0 = std::max(y0, within.y), y1 = std::min(y1, within.y + within.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* frame, int framePitch,
+                 SDL_Rect within) {
+  const SDL_Rect r = LaidPixels(lay, within);
+  if (r.w <= 0 || !from.pixels || from.width <= 0 || from.height <= 0) return;
+  // The picture pixel under the middle of each frame pixel, by column and by row.
+  const auto nearest = [](float at, float from0, float from1, float to0, float to1, int size) {
+    const float share = (at + 0.5f - to0) / (to1 - to0);
+    const auto i = static_cast<int>(std::floor(from0 + share * (from1 - from0)));
+    return std::clamp(i, 0, size - 1);
+  };
+  thread_local std::vector<int> columns;
+  columns.resize(static_cast<std::size_t>(r.w));
+  for (int x = 0; x < r.w; ++x) {
+    columns[static_cast<std::size_t>(x)] =
+        nearest(static_cast<float>(r.x + x), lay.fromX0, lay.fromX1, lay.toX0, lay.toX1, from.width);
+  }
+  const int* column = columns.data();
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const int row = nearest(static_cast<float>(y), lay.fromY0, lay.fromY1, lay.toY0, lay.toY1, from.height);
+    const std::uint32_t* source = from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch;
+    std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch + r.x;
+    int x = 0;
+    if (lay.alpha < 255) {
+      // Fading: the picture's alpha scaled, as SDL scales it, a pixel at a time.
+      const std::uint32_t k = lay.alpha;
+      for (; x < r.w; ++x) {
+        const std::uint32_t s = source[column[x]];
+        const std::uint32_t a = (s >> 24) * k / 255;
+        to[x] = BlendPixel((a << 24) | (s & 0xffffffu), to[x]);
+      }
+      continue;
+    }
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    for (; x + 4 <= r.w; x += 4) {
+      const __m128i s = _mm_set_epi32(static_cast<int>(source[column[x + 3]]), static_cast<int>(source[column[x + 2]]),
+                                      static_cast<int>(source[column[x + 1]]), static_cast<int>(source[column[x]]));
+      const __m128i alpha = _mm_and_si128(s, alphaMask);
+      const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      const __m128i covered = _mm_cmpeq_epi32(alpha, alphaMask);
+      auto* at = reinterpret_cast<__m128i*>(to + x);
+      if (_mm_movemask_epi8(covered) == 0xffff) {
+        _mm_storeu_si128(at, s);
+        continue;
+      }
+      const __m128i d = _mm_loadu_si128(at);
+      const auto mix = [&](__m128i s16, __m128i d16) {
+        __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+        a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)));
+        return _mm_srli_epi16(sum, 8);
+      };
+      const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+      const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+      const __m128i blended = _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask);
+      // The clear pixels keep what is under them; the covered ones take their own colour.
+      __m128i out = _mm_or_si128(_mm_and_si128(covered, s), _mm_andnot_si128(covered, blended));
+      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+      _mm_storeu_si128(at, out);
+    }
+#endif
+    for (; x < r.w; ++x) to[x] = BlendPixel(source[column[x]], to[x]);
+  }
 }
 
 }  // namespace engine::detail

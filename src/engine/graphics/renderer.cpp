@@ -33,6 +33,7 @@ RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
 RendererState::~RendererState() {
   DropLayers(~std::uint64_t{0});
   if (grain) SDL_DestroyTexture(grain);
+  DropBlendCopy();
 }
 
 void RendererState::FitLayerPages() {
@@ -193,6 +194,7 @@ void RendererState::Rebind(SDL_Renderer* renderer) {
   texts->Clear();
   if (grain) SDL_DestroyTexture(grain);
   grain = nullptr;
+  DropBlendCopy();
   sdl = renderer;
   layerPageSide = 2048;
   FitLayerPages();
@@ -228,9 +230,9 @@ void RendererState::Digest(const void* data, std::size_t bytes) {
   digest = h;
 }
 
-void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+bool RendererState::Note(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
-  if (preparing) return;  // made ready, not drawn, and no part of what the frame shows
+  if (preparing) return false;  // made ready, not drawn, and no part of what the frame shows
   if (Digesting()) {
     const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
     Digest(&clip, sizeof clip);
@@ -238,7 +240,17 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
     Digest(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
     Digest(indices.data(), indices.size() * sizeof(int));
   }
-  if (probing) return;
+  return !probing;
+}
+
+void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                         const std::vector<int>& indices) {
+  if (Note(texture, vertices, indices)) Queue(texture, vertices, indices);
+}
+
+void RendererState::Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                          const std::vector<int>& indices) {
+  if (!blendRun.pieces.empty()) LayBlendRun();
   constexpr std::size_t kMaxBatch = 1 << 16;
   if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
   if (openLayer && openLayer->drawing) {
@@ -259,7 +271,70 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
   for (const int i : indices) batchIndices.push_back(base + i);
 }
 
+bool RendererState::HoldForProcessor(const Sprite& sprite, const ScaledLay& lay) {
+  if (!blendRun.open || !softwareRenderer || !rasterising || !sprite.pixels.pixels) return false;
+  if ((openLayer && openLayer->drawing) || screenWidth <= 0 || screenHeight <= 0) return false;
+  SDL_Rect within{0, 0, screenWidth, screenHeight};
+  if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
+  if (LaidPixels(lay, within).w <= 0) return true;
+  if (blendRun.pieces.empty()) {
+    // What was queued before it is drawn first.
+    Flush();
+    if (blendRun.width != screenWidth || blendRun.height != screenHeight) DropBlendCopy();
+    if (!blendRun.copy) {
+      blendRun.copy =
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!blendRun.copy || SDL_LockTexture(blendRun.copy, nullptr, &pixels, &pitch) != 0 || pitch % 4 != 0) {
+        DropBlendCopy();
+        return false;
+      }
+      SDL_UnlockTexture(blendRun.copy);
+      SDL_SetTextureBlendMode(blendRun.copy, SDL_BLENDMODE_NONE);
+      blendRun.pixels = static_cast<std::uint32_t*>(pixels);
+      blendRun.width = screenWidth, blendRun.height = screenHeight, blendRun.pitch = pitch / 4;
+    }
+  }
+  blendRun.pieces.push_back({sprite.pixels, lay, within});
+  return true;
+}
+
+void RendererState::LayBlendRun() {
+  if (blendRun.pieces.empty()) return;
+  const auto pieces = std::move(blendRun.pieces);
+  blendRun.pieces.clear();
+  SDL_Rect covered{};
+  for (const auto& piece : pieces) {
+    const SDL_Rect r = LaidPixels(piece.lay, piece.within);
+    if (covered.w <= 0) {
+      covered = r;
+    } else if (r.w > 0) {
+      SDL_UnionRect(&covered, &r, &covered);
+    }
+  }
+  if (covered.w <= 0 || !blendRun.pixels) return;
+  std::uint32_t* corner =
+      blendRun.pixels + static_cast<std::ptrdiff_t>(covered.y) * blendRun.pitch + covered.x;
+  SDL_RenderSetClipRect(sdl, nullptr);
+  if (SDL_RenderReadPixels(sdl, &covered, SDL_PIXELFORMAT_ARGB8888, corner, blendRun.pitch * 4) == 0) {
+    for (const auto& piece : pieces)
+      BlendScaled(piece.from, piece.lay, blendRun.pixels, blendRun.pitch, piece.within);
+    SDL_RenderCopy(sdl, blendRun.copy, &covered, &covered);
+  }
+  ApplyClip();
+}
+
+void RendererState::DropBlendCopy() {
+  blendRun.pieces.clear();
+  if (blendRun.copy) SDL_DestroyTexture(blendRun.copy);
+  blendRun.copy = nullptr;
+  blendRun.pixels = nullptr;
+  blendRun.width = blendRun.height = blendRun.pitch = 0;
+}
+
 void RendererState::Flush() {
+  if (!blendRun.pieces.empty()) LayBlendRun();
   if (!batchIndices.empty() && rasterising) {
     SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
                        batchIndices.data(), static_cast<int>(batchIndices.size()));
@@ -387,18 +462,40 @@ void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect wh
   const auto texel = [&sprite](float u, float v) {
     return SDL_FPoint{sprite.u0 + u * (sprite.u1 - sprite.u0), sprite.v0 + v * (sprite.v1 - sprite.v0)};
   };
-  s.Draw(sprite.texture,
-         {{{x0, y0}, c, texel(u0, v0)},
-          {{x1, y0}, c, texel(u1, v0)},
-          {{x1, y1}, c, texel(u1, v1)},
-          {{x0, y1}, c, texel(u0, v1)}},
-         {0, 1, 2, 0, 2, 3});
+  const std::vector<SDL_Vertex> vertices{{{x0, y0}, c, texel(u0, v0)},
+                                         {{x1, y0}, c, texel(u1, v0)},
+                                         {{x1, y1}, c, texel(u1, v1)},
+                                         {{x0, y1}, c, texel(u0, v1)}};
+  const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+  if (s.blendRun.open && sprite.pixels.pixels && c.r == 255 && c.g == 255 && c.b == 255) {
+    if (!s.Note(sprite.texture, vertices, indices)) return;
+    const auto w = static_cast<float>(sprite.pixels.width), h = static_cast<float>(sprite.pixels.height);
+    const detail::ScaledLay lay{.fromX0 = vertices[0].tex_coord.x * w,
+                                .fromY0 = vertices[0].tex_coord.y * h,
+                                .fromX1 = vertices[2].tex_coord.x * w,
+                                .fromY1 = vertices[2].tex_coord.y * h,
+                                .toX0 = x0,
+                                .toY0 = y0,
+                                .toX1 = x1,
+                                .toY1 = y1,
+                                .alpha = c.a};
+    if (!s.HoldForProcessor(sprite, lay)) s.Queue(sprite.texture, vertices, indices);
+    return;
+  }
+  s.Draw(sprite.texture, vertices, indices);
 }
 
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
 Renderer::~Renderer() = default;
+
+void Renderer::BeginBlendRun() { state_->blendRun.open = true; }
+
+void Renderer::EndBlendRun() {
+  state_->LayBlendRun();
+  state_->blendRun.open = false;
+}
 
 void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   auto& s = *state_;
@@ -407,6 +504,7 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   s.madeAtFrameStart = s.pictures->Made() + s.texts->Made();
   s.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   s.Flush();
+  s.blendRun.open = false;
   if (SDL_GetRendererOutputSize(s.sdl, &s.screenWidth, &s.screenHeight) != 0)
     s.screenWidth = s.screenHeight = 0;
   s.transforms.assign(1, {});

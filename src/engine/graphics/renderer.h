@@ -56,6 +56,8 @@ class Renderer final : public Painter {
   void LayFilmGrain(Rect where) override;
   bool BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) override;
   void EndLayer() override;
+  void BeginBlendRun() override;
+  void EndBlendRun() override;
   void PopTransform() override;
   // False also on a frame that made pictures or texts of its own: it has cost enough already.
   bool BeginPreparing(double budgetSeconds) override;

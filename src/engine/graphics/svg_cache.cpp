@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 #include "engine/app/platform_log.h"
@@ -35,7 +36,35 @@ struct SvgCache::Picture {
 };
 
 SvgCache::SvgCache(SDL_Renderer* renderer, std::filesystem::path folder)
-    : renderer_(renderer), folder_(std::move(folder)) {}
+    : renderer_(renderer), folder_(std::move(folder)) {
+  SDL_RendererInfo info{};
+  softwareRenderer_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                      std::string_view(info.name) == "software";
+}
+
+namespace {
+
+// SDL's software renderer keeps a streaming texture's pixels in the surface it draws from, and
+// locking one hands out that very memory: the large pictures it lays are read there, with no
+// copy of their own. The pixels are checked against those handed in, in case it ever does not.
+PixelSource PixelsOf(SDL_Texture* texture, const std::vector<std::uint32_t>& straight, int w, int h) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+  SDL_UnlockTexture(texture);
+  if (!pixels || pitch < w * 4 || pitch % 4 != 0) return {};
+  const auto* rows = static_cast<const std::uint32_t*>(pixels);
+  const int words = pitch / 4;
+  for (const int y : {0, h / 2, h - 1}) {
+    if (!std::equal(straight.begin() + static_cast<std::ptrdiff_t>(y) * w,
+                    straight.begin() + static_cast<std::ptrdiff_t>(y + 1) * w,
+                    rows + static_cast<std::ptrdiff_t>(y) * words))
+      return {};
+  }
+  return {rows, w, h, words};
+}
+
+}  // namespace
 
 SvgCache::~SvgCache() {
   pictures_.clear();
@@ -89,8 +118,12 @@ std::optional<Sprite> SvgCache::Place(const std::vector<std::uint32_t>& pixels, 
   page->x += pw;
   page->shelfHeight = std::max(page->shelfHeight, ph);
   const float side = kAtlasSide;
-  return Sprite{page->texture, (at.x + 1) / side, (at.y + 1) / side, (at.x + 1 + w) / side,
-                (at.y + 1 + h) / side};
+  return Sprite{.texture = page->texture,
+                .u0 = (at.x + 1) / side,
+                .v0 = (at.y + 1) / side,
+                .u1 = (at.x + 1 + w) / side,
+                .v1 = (at.y + 1 + h) / side,
+                .pixels = {}};
 }
 
 int SvgCache::Bucket(float pixels) {
@@ -201,12 +234,13 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
     rsvg_handle_render_document(picture->handle, cr, &viewport, nullptr);
   }
   cairo_destroy(cr);
-  if (auto placed = Place(StraightPixels(surface), size.first, size.second)) {
+  const auto straight = StraightPixels(surface);
+  if (auto placed = Place(straight, size.first, size.second)) {
     raster.sprite = *placed;
   } else {
-    raster.sprite = {TextureFromCairo(renderer_, surface)};
-    raster.sprite.own = true;
+    raster.sprite = {.texture = TextureFromCairo(renderer_, surface, softwareRenderer_), .own = true, .pixels = {}};
     raster.own = true;
+    if (softwareRenderer_) raster.sprite.pixels = PixelsOf(raster.sprite.texture, straight, size.first, size.second);
   }
   cairo_surface_destroy(surface);
   return raster.sprite;

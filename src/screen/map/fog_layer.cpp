@@ -233,6 +233,9 @@ void DrawFog(const Frame& frame) {
                    still);
     DrawStillClouds(frame, still, frame.camera.viewport);
   }
+  // The clouds that pulse and those fading away change from frame to frame, and are many and
+  // large: they go as one run.
+  frame.painter.BeginBlendRun();
   for (const int i : frame.cells) {
     const Cover c = cover.At(i);
     if (c == Cover::Deep) {
@@ -245,6 +248,7 @@ void DrawFog(const Frame& frame) {
       DrawCloud(frame, i, kCloudSize, 1, true);
     }
   }
+  frame.painter.EndBlendRun();
 }
 
 }  // namespace mapview

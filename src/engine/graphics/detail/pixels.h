@@ -12,7 +12,33 @@ namespace engine::detail {
 // The surface's pixels as straight-alpha 0xAARRGGBB words, rows packed.
 std::vector<std::uint32_t> StraightPixels(cairo_surface_t* surface);
 
-// A texture with the surface's pixels, or null when SDL cannot make one.
-SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface);
+// A texture with the surface's pixels, or null when SDL cannot make one. A streaming one can be
+// locked.
+SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface, bool streaming = false);
+
+// A picture's straight-alpha 0xAARRGGBB pixels where the processor can read them, `pitch` words
+// from one row to the next.
+struct PixelSource {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0, pitch = 0;
+};
+
+// Where a picture is laid: the rectangle of its pixels taken (`fromX1` below `fromX0`: mirrored),
+// the rectangle of the frame it fills, and the share of its alpha laid.
+struct ScaledLay {
+  float fromX0 = 0, fromY0 = 0, fromX1 = 0, fromY1 = 0;
+  float toX0 = 0, toY0 = 0, toX1 = 0, toY1 = 0;
+  std::uint8_t alpha = 255;
+};
+
+// The frame's pixels that a lay covers, those whose middle lies inside it, within `within`.
+SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within);
+
+// Blends the picture over opaque frame pixels (`frame` is the pixel at the frame's corner,
+// `framePitch` words a row), scaled by taking each frame pixel's nearest picture pixel, within
+// `within`: a colour becomes `(c * a + under * (255 - a)) / 256`, and the fully clear and the
+// fully covered pixels are left and copied as they are, as SDL's software blend has it.
+void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* frame, int framePitch,
+                 SDL_Rect within);
 
 }  // namespace engine::detail

@@ -12,12 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/detail/pixels.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
 
 namespace engine::detail {
 
 class SvgCache;
+struct Sprite;
 class TextCache;
 
 struct Transform {
@@ -45,7 +47,32 @@ struct RendererState {
   void DestroyTarget(SDL_Texture* texture);
   // Queues triangles; consecutive ones on one texture go to SDL as one call.
   void Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  // What Draw adds to the frame's digest; true when the triangles are to be drawn.
+  bool Note(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  // Queues what was noted.
+  void Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   void Flush();
+
+  // A run of large soft pictures laid one over another onto the frame (Painter::BeginBlendRun).
+  // On SDL's software renderer they are held back, then blended on the processor over a copy of
+  // the part of the frame they cover, read back once and laid back once, before anything else is
+  // drawn.
+  struct BlendRun {
+    bool open = false;
+    struct Piece {
+      PixelSource from;
+      ScaledLay lay;
+      SDL_Rect within{};
+    };
+    std::vector<Piece> pieces;
+    SDL_Texture* copy = nullptr;  // a streaming texture the size of the frame
+    std::uint32_t* pixels = nullptr;  // its pixels, where the software renderer keeps them
+    int width = 0, height = 0, pitch = 0;
+  } blendRun;
+  // Holds a picture back for the processor to blend; false when it is for the renderer to lay.
+  bool HoldForProcessor(const Sprite& sprite, const ScaledLay& lay);
+  void LayBlendRun();  // blends and lays what was held back
+  void DropBlendCopy();
 
   SDL_Renderer* sdl;
   std::filesystem::path artFolder;

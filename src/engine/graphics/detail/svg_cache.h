@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/detail/pixels.h"
+
 namespace engine::detail {
 
 // A raster: its texture and where on it the picture lies (0..1).
@@ -22,6 +24,8 @@ struct Sprite {
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   bool own = false;  // the texture holds this raster alone, not an atlas page
+  // A raster of its own on SDL's software renderer: its pixels, where that renderer keeps them.
+  PixelSource pixels;
 };
 
 class SvgCache {
@@ -71,6 +75,7 @@ class SvgCache {
   void ClearAtlas();
 
   SDL_Renderer* renderer_;
+  bool softwareRenderer_ = false;  // which keeps a texture's pixels where the processor reads them
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
   std::vector<Page> pages_;
