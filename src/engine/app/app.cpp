@@ -86,6 +86,13 @@ std::optional<PointerEvent> MousePointerEvent(const SDL_Event& e,
 
 App::App(const AppOptions& options)
     : platform_(std::make_unique<Platform>()), input_(std::make_unique<Input>()) {
+#if defined(__GLIBC__)
+  // Pictures and copies of the frame come and go in blocks of a megabyte or more. The C library
+  // would soon take such blocks from its own heap, where each leaves room that only a block that
+  // fits can use again; from a fixed size up they are mapped apart and go back when freed.
+  constexpr int kMappedFrom = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
   auto& p = *platform_;
   p.headless = options.headless;
   p.windowSize = options.window;

@@ -167,7 +167,7 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
 }
 
-void RendererState::StraightenSlot(Layer& layer) {
+void RendererState::StraightenSlot(Layer& layer, bool keepCopy) {
   const SDL_Rect& area = layer.area;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
   SDL_RenderSetClipRect(sdl, nullptr);
@@ -186,6 +186,7 @@ void RendererState::StraightenSlot(Layer& layer) {
   }
   SDL_UpdateTexture(layer.page->texture, &area, pixels.data(), area.w * 4);
   layer.opaque = opaque;
+  if (keepCopy) layer.copy = std::move(pixels);
 }
 
 void RendererState::Rebind(SDL_Renderer* renderer) {
@@ -271,8 +272,8 @@ void RendererState::Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
   for (const int i : indices) batchIndices.push_back(base + i);
 }
 
-bool RendererState::HoldForProcessor(const Sprite& sprite, const ScaledLay& lay) {
-  if (!blendRun.open || !softwareRenderer || !rasterising || !sprite.pixels.pixels) return false;
+bool RendererState::HoldForProcessor(const PixelSource& from, const ScaledLay& lay) {
+  if (!blendRun.open || !softwareRenderer || !rasterising || !from.pixels) return false;
   if ((openLayer && openLayer->drawing) || screenWidth <= 0 || screenHeight <= 0) return false;
   SDL_Rect within{0, 0, screenWidth, screenHeight};
   if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
@@ -296,7 +297,7 @@ bool RendererState::HoldForProcessor(const Sprite& sprite, const ScaledLay& lay)
       blendRun.width = screenWidth, blendRun.height = screenHeight, blendRun.pitch = pitch / 4;
     }
   }
-  blendRun.pieces.push_back({sprite.pixels, lay, within});
+  blendRun.pieces.push_back({from, lay, within});
   return true;
 }
 
@@ -479,7 +480,7 @@ void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect wh
                                 .toX1 = x1,
                                 .toY1 = y1,
                                 .alpha = c.a};
-    if (!s.HoldForProcessor(sprite, lay)) s.Queue(sprite.texture, vertices, indices);
+    if (!s.HoldForProcessor(sprite.pixels, lay)) s.Queue(sprite.texture, vertices, indices);
     return;
   }
   s.Draw(sprite.texture, vertices, indices);
@@ -838,7 +839,9 @@ void Renderer::EndLayer() {
     s.Flush();
     s.pixelShift = {};
     layer.opaque = false;
-    if (s.rasterising && layer.page && layer.page->straight && open.drewSomething) s.StraightenSlot(layer);
+    layer.copy.clear();
+    if (s.rasterising && layer.page && layer.page->straight && open.drewSomething)
+      s.StraightenSlot(layer, s.blendRun.open && s.softwareRenderer);
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
   }
@@ -869,6 +872,19 @@ void Renderer::EndLayer() {
               v0 = static_cast<float>(layer.area.y + u.y) / ph;
   const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
   const SDL_Color white{255, 255, 255, 255};
+  // In a blend run, from the copy of its pixels, with what else the run holds.
+  if (s.blendRun.open && layer.copy.size() == static_cast<std::size_t>(layer.area.w) * layer.area.h) {
+    const detail::PixelSource copy{layer.copy.data(), layer.area.w, layer.area.h, layer.area.w};
+    const detail::ScaledLay lay{.fromX0 = static_cast<float>(u.x),
+                                .fromY0 = static_cast<float>(u.y),
+                                .fromX1 = static_cast<float>(u.x + u.w),
+                                .fromY1 = static_cast<float>(u.y + u.h),
+                                .toX0 = left,
+                                .toY0 = top,
+                                .toX1 = right,
+                                .toY1 = bottom};
+    if (s.HoldForProcessor(copy, lay)) return;
+  }
   // A layer covered all over (the ground, say) is copied rather than blended, which the renderer
   // without a GPU does several times faster; its own call, as the page's other layers blend.
   const bool copied = layer.opaque && layer.page->straight && s.rasterising;

@@ -195,6 +195,8 @@ void DrawKeptCover(const Frame& frame, CoverMap& cover) {
       frame.painter.EndLayer();
     }
   }
+  // The still clouds, then those that pulse or fade, go as one run (see DrawFog).
+  frame.painter.BeginBlendRun();
   FindStillCover(frame, cover, view, {.deepClouds = true, .edgeClouds = true}, still);
   if (!frame.keepView) {
     DrawStillClouds(frame, still, frame.camera.viewport);
@@ -215,7 +217,9 @@ void DrawKeptCover(const Frame& frame, CoverMap& cover) {
 
 // The cover's edge shows its ground under clouds whose rims reach over the seen cells, which
 // gives the edge its softness. Further in, the cells are filled, and the clouds of the second
-// ring hide where the fill begins; a few larger clouds deeper still break up the cover.
+// ring hide where the fill begins; a few larger clouds deeper still break up the cover. The
+// clouds, still and pulsing, large and laid one over another over most of the view, go to the
+// painter as one blend run.
 void DrawFog(const Frame& frame) {
   CoverMap cover(frame);
   if (frame.keepGround) {
@@ -228,14 +232,12 @@ void DrawFog(const Frame& frame) {
       if (c == Cover::NextToEdge || c == Cover::Deep)
         frame.painter.FillPolygon(CellHexagon(frame, i, -1), kFog);
     }
+    frame.painter.BeginBlendRun();
     StillCover still;
     FindStillCover(frame, cover, frame.camera.VisibleWorld(), {.deepClouds = true, .edgeClouds = true},
                    still);
     DrawStillClouds(frame, still, frame.camera.viewport);
   }
-  // The clouds that pulse and those fading away change from frame to frame, and are many and
-  // large: they go as one run.
-  frame.painter.BeginBlendRun();
   for (const int i : frame.cells) {
     const Cover c = cover.At(i);
     if (c == Cover::Deep) {

@@ -70,7 +70,7 @@ struct RendererState {
     int width = 0, height = 0, pitch = 0;
   } blendRun;
   // Holds a picture back for the processor to blend; false when it is for the renderer to lay.
-  bool HoldForProcessor(const Sprite& sprite, const ScaledLay& lay);
+  bool HoldForProcessor(const PixelSource& from, const ScaledLay& lay);
   void LayBlendRun();  // blends and lays what was held back
   void DropBlendCopy();
 
@@ -138,6 +138,9 @@ struct RendererState {
     // part laid; none at all for a layer with nothing in it, which keeps no slot.
     SDL_Rect used{};
     bool opaque = false;  // every pixel of its part covered, on a straight page
+    // A layer drawn during a blend run keeps its slot's pixels on the processor too, where the
+    // run lays it from: `area.w` words a row.
+    std::vector<std::uint32_t> copy;
   };
   struct OpenLayer {
     Layer* layer = nullptr;
@@ -159,8 +162,8 @@ struct RendererState {
   void FreeLayerSlot(Layer& layer);
   // Sets what was drawn in a layer's slot, which holds its colour times its alpha, back to its own
   // colour, for a page laid with a plain blend.
-  // Notes too whether it is covered all over.
-  void StraightenSlot(Layer& layer);
+  // Notes too whether it is covered all over, and keeps the pixels in the layer's copy if asked.
+  void StraightenSlot(Layer& layer, bool keepCopy);
 };
 
 std::unique_ptr<Renderer> MakeRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
