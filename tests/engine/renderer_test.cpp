@@ -100,6 +100,77 @@ class RendererTest : public testing::PlatformTest {
     return image.value_or(PixelImage{});
   }
 
+  // Large soft pictures drawn in a blend run are blended on the processor; drawn outside one, SDL
+  // lays them. The processor takes each pixel's nearest picture pixel where SDL scales smoothly,
+  // which the picture's gentle slopes keep to a few levels. The picture: rings of colour over a
+  // soft edge, and a light patch off its middle, so that a mirror shows.
+  void WriteCloud() {
+    WriteSvg("soft/cloud",
+             "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ffe000\"/>"
+             "<stop offset=\"0.3\" stop-color=\"#ffe000\"/>"
+             "<stop offset=\"0.55\" stop-color=\"#2040ff\" stop-opacity=\"0.8\"/>"
+             "<stop offset=\"0.8\" stop-color=\"#ff3020\" stop-opacity=\"0.4\"/>"
+             "<stop offset=\"1\" stop-color=\"#ff3020\" stop-opacity=\"0\"/></radialGradient>"
+             "<radialGradient id=\"h\"><stop offset=\"0\" stop-color=\"#ffffff\" stop-opacity=\"0.7\"/>"
+             "<stop offset=\"1\" stop-color=\"#ffffff\" stop-opacity=\"0\"/></radialGradient></defs>"
+             "<circle cx=\"50\" cy=\"50\" r=\"50\" fill=\"url(#g)\"/>"
+             "<ellipse cx=\"30\" cy=\"35\" rx=\"18\" ry=\"12\" fill=\"url(#h)\"/>",
+             100);
+  }
+
+  static constexpr PixelSize kFrame{512, 320};
+
+  static void Bands(Painter& p) {
+    for (int i = 0; i < 8; ++i) {
+      const auto level = static_cast<float>(i) / 7;
+      p.FillRect({static_cast<float>(i) * 64, 0, 64, 320}, Color{level, 0.3f, 1 - level, 1});
+    }
+    p.FillRect({0, 140, 512, 30}, Color::Hex("#f0f0f0"));
+  }
+  static void Cloud(Painter& p, Rect where, ImageStyle style = {}) { p.Image("soft/cloud", where, style); }
+  // Laid pixel for pixel from its raster: the processor's and SDL's blends differ by a level at most.
+  static void Unscaled(Painter& p) { Cloud(p, {0, 30, 512, 256}); }
+
+  // A frame over bands of colour, its pictures drawn in a blend run or not; `held` is how many
+  // the run holds back at the end of `draw`.
+  PixelImage DrawOverBands(const std::function<void(Painter&)>& draw, bool run, std::size_t* held = nullptr,
+                           const std::function<void(Painter&)>& after = nullptr) {
+    return Draw(
+        [&](Painter& p) {
+          Bands(p);
+          if (run) p.BeginBlendRun();
+          draw(p);
+          if (held) *held = renderer_->State().blendRun.pieces.size();
+          if (run) p.EndBlendRun();
+          if (after) after(p);
+        },
+        kFrame);
+  }
+
+  struct Difference {
+    int largest = 0;       // of any channel of any pixel
+    double withinOne = 0;  // the share of pixels no channel of which is more than a level off
+    double withinTwo = 0;
+  };
+  // The shares are of the pixels that the pictures change from `bare`.
+  static Difference Compare(const PixelImage& a, const PixelImage& b, const PixelImage& bare) {
+    Difference d;
+    int one = 0, two = 0, changed = 0;
+    for (std::size_t i = 0; i < a.argb.size(); ++i) {
+      int most = 0;
+      for (const int shift : {16, 8, 0}) {
+        most = std::max(most, std::abs(static_cast<int>((a.argb[i] >> shift) & 255) -
+                                       static_cast<int>((b.argb[i] >> shift) & 255)));
+      }
+      d.largest = std::max(d.largest, most);
+      if (b.argb[i] == bare.argb[i] && a.argb[i] == bare.argb[i]) continue;
+      ++changed, one += most <= 1, two += most <= 2;
+    }
+    d.withinOne = changed ? static_cast<double>(one) / changed : 1;
+    d.withinTwo = changed ? static_cast<double>(two) / changed : 1;
+    return d;
+  }
+
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
@@ -647,4 +718,163 @@ TEST_F(RendererTest, PicturesOverLayersSideBySideShowAsDrawnWhole) {
     }
   }
 }
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RendererTest, PicturesBlendedOnTheProcessorShowAsSdlLaysThem) {
+  WriteCloud();
+  struct Case {
+    const char* name;
+    std::function<void(Painter&)> draw;
+    std::size_t held;                               // at the end of the run
+    std::function<void(Painter&)> after = nullptr;  // after the run
+    bool unscaled = false;
+  };
+  const std::vector<Case> cases{
+      {"at its raster's size", Unscaled, 1, nullptr, true},
+      {"scaled down to 0.9",
+       [&](Painter& p) {
+         p.PushTransform({60, 20}, 0.9f);
+         Cloud(p, {0, 0, 305, 305});
+         p.PopTransform();
+       },
+       1},
+      {"scaled up to 1.3",
+       [&](Painter& p) {
+         // Wider than the window: from the raster of the window's width, the unscaled one's.
+         p.PushTransform({-78, -13}, 1.3f);
+         Cloud(p, {0, 0, 512, 256});
+         p.PopTransform();
+       },
+       1},
+      {"mirrored",
+       [&](Painter& p) {
+         Cloud(p, {20, 5, 305, 305}, {.mirrorX = true});
+       },
+       1},
+      {"faded",
+       [&](Painter& p) {
+         Cloud(p, {60, 10, 300, 300}, {.tint = {1, 1, 1, 0.5f}});
+       },
+       1},
+      {"partly off every edge",
+       [&](Painter& p) {
+         Cloud(p, {-150, 10, 300, 300});
+         Cloud(p, {370, 10, 300, 300}, {.mirrorX = true});
+         Cloud(p, {50, -150, 300, 300});
+         Cloud(p, {150, 170, 300, 300}, {.mirrorX = true});
+         Cloud(p, {-60, -50, 640, 453.75f});
+       },
+       5},
+      {"under a clip",
+       [&](Painter& p) {
+         p.PushClip({90, 40, 200, 150});
+         Cloud(p, {40, 7, 305, 305});
+         Cloud(p, {300, 0, 305, 305});     // clipped away
+         p.PushClip({150, 20, 200, 250});  // the first is laid under the first clip alone
+         Cloud(p, {100, 0, 305, 305}, {.mirrorX = true});
+       },
+       1},
+      {"several overlapping",
+       [&](Painter& p) {
+         Cloud(p, {0, 0, 305, 305});
+         Cloud(p, {80, 20, 305, 305}, {.tint = {1, 1, 1, 0.6f}, .mirrorX = true});
+         p.PushTransform({120, 40}, 0.9f);
+         Cloud(p, {0, 0, 305, 305});
+         p.PopTransform();
+       },
+       3},
+      // Held pictures land in order among what is drawn between them.
+      {"a fill and a small picture under and over",
+       [&](Painter& p) {
+         p.FillRect({100, 100, 60, 60}, kRed);
+         Cloud(p, {40, 7, 305, 305});
+         p.FillRect({150, 150, 60, 60}, kBlue);
+         p.Image("flat/halves", {220, 60, 40, 40});
+         Cloud(p, {100, 30, 305, 305}, {.mirrorX = true});
+       },
+       1},
+      {"a turned and a tinted picture among them",
+       [&](Painter& p) {
+         Cloud(p, {40, 7, 305, 305});
+         Cloud(p, {10, 10, 300, 300}, {.rotationDegrees = 30});
+         Cloud(p, {90, 10, 300, 300}, {.tint = Color::Hex("#80ff80")});
+         Cloud(p, {100, 30, 305, 305}, {.mirrorX = true});
+       },
+       1},
+      {"a kept layer begun among them",
+       [&](Painter& p) {
+         Cloud(p, {40, 7, 305, 305});
+         if (p.BeginLayer(3, 1, {100, 100, 200, 150})) {
+           p.FillRect({120, 120, 60, 60}, kRed);
+           Cloud(p, {100, 100, 305, 305});
+         }
+         p.EndLayer();
+         Cloud(p, {100, 30, 305, 305}, {.mirrorX = true});
+       },
+       1},
+      {"a fill after the run",
+       [&](Painter& p) {
+         Cloud(p, {40, 7, 305, 305});
+       },
+       1,
+       [](Painter& p) {
+         p.FillRect({100, 100, 100, 100}, kBlue);
+         Cloud(p, {150, 30, 305, 305});
+       }},
+  };
+  const auto bare = DrawOverBands([](Painter&) {}, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bySdl = DrawOverBands(c.draw, false, nullptr, c.after);
+    std::size_t held = 0;
+    const auto byProcessor = DrawOverBands(c.draw, true, &held, c.after);
+    EXPECT_EQ(held, c.held);
+    const Difference d = Compare(byProcessor, bySdl, bare);
+    // A pixel row or column out of place, a lost mirror, a picture blended twice or not at all
+    // each take a case past these.
+    EXPECT_LE(d.largest, c.unscaled ? 1 : 10) << d.withinOne << " within a level";
+    EXPECT_GE(d.withinTwo, 0.6) << d.largest << " largest";
+  }
+}
+
+// What is held is laid when the frame is read back before the run ends, and at the frame's end
+// when it never does; the next frame begins with no run open.
+TEST_F(RendererTest, HeldPicturesShowWhenTheFrameIsReadBeforeTheRunEnds) {
+  WriteCloud();
+  const auto bySdl = DrawOverBands(Unscaled, false);
+  const auto bare = DrawOverBands([](Painter&) {}, false);
+  Renderer& r = *renderer_;
+  r.BeginFrame(1, kBackground);
+  Bands(r);
+  r.BeginBlendRun();
+  Unscaled(r);
+  EXPECT_EQ(r.State().blendRun.pieces.size(), 1u);
+  const auto read = r.ReadPixels();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_LE(Compare(*read, bySdl, bare).largest, 1);
+  r.EndBlendRun();
+  r.EndFrame();
+
+  const auto unended = Draw(
+      [](Painter& p) {
+        Bands(p);
+        p.BeginBlendRun();
+        Unscaled(p);
+      },
+      kFrame);
+  EXPECT_LE(Compare(unended, bySdl, bare).largest, 1);
+  std::size_t held = 1;
+  Draw(
+      [&](Painter& p) {
+        Unscaled(p);
+        held = r.State().blendRun.pieces.size();
+      },
+      kFrame);
+  EXPECT_EQ(held, 0u);
+}
+
+}  // namespace
 }  // namespace engine
