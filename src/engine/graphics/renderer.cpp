@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 #include <string_view>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -470,15 +471,25 @@ void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect wh
   const std::vector<int> indices{0, 1, 2, 0, 2, 3};
   if (s.blendRun.open && sprite.pixels.pixels && c.r == 255 && c.g == 255 && c.b == 255) {
     if (!s.Note(sprite.texture, vertices, indices)) return;
+    // Where the software renderer would lay it: each rectangle's corner and size taken to the
+    // whole pixel below, the picture's as well as the frame's.
+    const auto whole = [](float from, float to) {
+      const float lo = std::floor(std::min(from, to)), hi = lo + std::floor(std::abs(to - from));
+      return from <= to ? std::pair{lo, hi} : std::pair{hi, lo};
+    };
     const auto w = static_cast<float>(sprite.pixels.width), h = static_cast<float>(sprite.pixels.height);
-    const detail::ScaledLay lay{.fromX0 = vertices[0].tex_coord.x * w,
-                                .fromY0 = vertices[0].tex_coord.y * h,
-                                .fromX1 = vertices[2].tex_coord.x * w,
-                                .fromY1 = vertices[2].tex_coord.y * h,
-                                .toX0 = x0,
-                                .toY0 = y0,
-                                .toX1 = x1,
-                                .toY1 = y1,
+    const auto [fromX0, fromX1] = whole(vertices[0].tex_coord.x * w, vertices[2].tex_coord.x * w);
+    const auto [fromY0, fromY1] = whole(vertices[0].tex_coord.y * h, vertices[2].tex_coord.y * h);
+    const auto [toX0, toX1] = whole(x0, x1);
+    const auto [toY0, toY1] = whole(y0, y1);
+    const detail::ScaledLay lay{.fromX0 = fromX0,
+                                .fromY0 = fromY0,
+                                .fromX1 = fromX1,
+                                .fromY1 = fromY1,
+                                .toX0 = toX0,
+                                .toY0 = toY0,
+                                .toX1 = toX1,
+                                .toY1 = toY1,
                                 .alpha = c.a};
     if (!s.HoldForProcessor(sprite.pixels, lay)) s.Queue(sprite.texture, vertices, indices);
     return;
