@@ -154,6 +154,12 @@ App::App(const AppOptions& options)
   }
   if ((p.headless || p.window) && p.MakeRenderer(vsync_)) {
     renderer_ = detail::MakeRenderer(p.renderer, assets_ / "art");
+    // The pixels SDL's software renderer draws the frame into: the window's own, or those of the
+    // surface drawn into without a window.
+    renderer_->State().frameSurface = [&p]() -> SDL_Surface* {
+      if (p.headless) return p.surface;
+      return p.window ? SDL_GetWindowSurface(p.window) : nullptr;
+    };
   } else if (p.headless || p.window) {
     LogPlatformFault(std::string("No renderer: ") + SDL_GetError());
   }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <random>
+#include <string>
 #include <string_view>
 #include <utility>
 #if defined(__GLIBC__)
@@ -14,6 +15,7 @@
 
 #include <SDL_opengl.h>
 
+#include "engine/app/platform_log.h"
 #include "engine/graphics/detail/renderer_state.h"
 #include "engine/graphics/detail/svg_cache.h"
 #include "engine/graphics/detail/text_cache.h"
@@ -279,25 +281,7 @@ bool RendererState::HoldForProcessor(const PixelSource& from, const ScaledLay& l
   SDL_Rect within{0, 0, screenWidth, screenHeight};
   if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
   if (LaidPixels(lay, within).w <= 0) return true;
-  if (blendRun.pieces.empty()) {
-    // What was queued before it is drawn first.
-    Flush();
-    if (blendRun.width != screenWidth || blendRun.height != screenHeight) DropBlendCopy();
-    if (!blendRun.copy) {
-      blendRun.copy =
-          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (!blendRun.copy || SDL_LockTexture(blendRun.copy, nullptr, &pixels, &pitch) != 0 || pitch % 4 != 0) {
-        DropBlendCopy();
-        return false;
-      }
-      SDL_UnlockTexture(blendRun.copy);
-      SDL_SetTextureBlendMode(blendRun.copy, SDL_BLENDMODE_NONE);
-      blendRun.pixels = static_cast<std::uint32_t*>(pixels);
-      blendRun.width = screenWidth, blendRun.height = screenHeight, blendRun.pitch = pitch / 4;
-    }
-  }
+  if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
   blendRun.pieces.push_back({from, lay, within});
   return true;
 }
@@ -315,7 +299,31 @@ void RendererState::LayBlendRun() {
       SDL_UnionRect(&covered, &r, &covered);
     }
   }
-  if (covered.w <= 0 || !blendRun.pixels) return;
+  if (covered.w <= 0) return;
+  if (SDL_Surface* direct = WritableFrame()) {
+    // Straight into the frame's own pixels, once SDL has drawn what it was handed.
+    auto* pixels = static_cast<std::uint32_t*>(direct->pixels);
+    const int pitch = direct->pitch / 4;
+    for (const auto& piece : pieces) BlendScaled(piece.from, piece.lay, pixels, pitch, piece.within);
+    return;
+  }
+  // Else over a copy of the part of the frame they cover, read back and laid back.
+  if (blendRun.width != screenWidth || blendRun.height != screenHeight) DropBlendCopy();
+  if (!blendRun.copy) {
+    blendRun.copy =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!blendRun.copy || SDL_LockTexture(blendRun.copy, nullptr, &pixels, &pitch) != 0 || pitch % 4 != 0) {
+      LogPlatformFault(std::string("No copy of the frame to blend on: ") + SDL_GetError());
+      DropBlendCopy();
+      return;
+    }
+    SDL_UnlockTexture(blendRun.copy);
+    SDL_SetTextureBlendMode(blendRun.copy, SDL_BLENDMODE_NONE);
+    blendRun.pixels = static_cast<std::uint32_t*>(pixels);
+    blendRun.width = screenWidth, blendRun.height = screenHeight, blendRun.pitch = pitch / 4;
+  }
   std::uint32_t* corner =
       blendRun.pixels + static_cast<std::ptrdiff_t>(covered.y) * blendRun.pitch + covered.x;
   SDL_RenderSetClipRect(sdl, nullptr);
@@ -325,6 +333,29 @@ void RendererState::LayBlendRun() {
     SDL_RenderCopy(sdl, blendRun.copy, &covered, &covered);
   }
   ApplyClip();
+}
+
+SDL_Surface* RendererState::WritableFrame() {
+  if (!softwareRenderer || !frameSurface || frameSurfaceShows == false || SDL_GetRenderTarget(sdl)) return nullptr;
+  SDL_Surface* surface = frameSurface();
+  if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->w != screenWidth ||
+      surface->h != screenHeight || surface->pitch % 4 != 0 ||
+      (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888))
+    return nullptr;
+  SDL_RenderFlush(sdl);
+  if (!frameSurfaceShows) {
+    // Once: a pixel written into the surface must come back when the frame is read.
+    auto* corner = static_cast<std::uint32_t*>(surface->pixels);
+    const std::uint32_t kept = *corner;
+    *corner = 0xff5a3c1eu;
+    std::uint32_t read = 0;
+    const SDL_Rect first{0, 0, 1, 1};
+    frameSurfaceShows =
+        SDL_RenderReadPixels(sdl, &first, SDL_PIXELFORMAT_ARGB8888, &read, 4) == 0 && read == 0xff5a3c1eu;
+    *corner = kept;
+    if (!*frameSurfaceShows) return nullptr;
+  }
+  return surface;
 }
 
 void RendererState::DropBlendCopy() {

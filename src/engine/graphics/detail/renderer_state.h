@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -69,6 +70,13 @@ struct RendererState {
     std::uint32_t* pixels = nullptr;  // its pixels, where the software renderer keeps them
     int width = 0, height = 0, pitch = 0;
   } blendRun;
+  // On SDL's software renderer, the surface that the frame is drawn into, if known.
+  std::function<SDL_Surface*()> frameSurface;
+  // Whether drawing into that surface's pixels has shown on the frame; unknown until first tried.
+  std::optional<bool> frameSurfaceShows;
+  // The pixels of the frame, when it is drawn into now and the processor may write them (SDL's
+  // software renderer, a frame of 32-bit pixels): the surface, else null.
+  SDL_Surface* WritableFrame();
   // Holds a picture back for the processor to blend; false when it is for the renderer to lay.
   bool HoldForProcessor(const PixelSource& from, const ScaledLay& lay);
   void LayBlendRun();  // blends and lays what was held back
