@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -69,6 +71,52 @@ std::pair<int, int> PixelSpan(float from, float to) {
   return {static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
 }
 
+#if defined(__x86_64__)
+// The same as the SSE2 loop below, eight pixels at a time, for processors that have AVX2; returns
+// how many pixels of the row it laid.
+__attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
+  const __m256i full = _mm256_set1_epi16(255);
+  __m256i a16 = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+  a16 = _mm256_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i sum =
+      _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
+  return _mm256_srli_epi16(sum, 8);
+}
+
+__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, const int* column, bool straight,
+                                                 std::uint32_t* to, int w) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const auto mix = MixAvx2;
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i s =
+        straight ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + column[x]))
+                 : _mm256_i32gather_epi32(reinterpret_cast<const int*>(source),
+                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + x)), 4);
+    const __m256i alpha = _mm256_and_si256(s, alphaMask);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i covered = _mm256_cmpeq_epi32(alpha, alphaMask);
+    auto* at = reinterpret_cast<__m256i*>(to + x);
+    if (_mm256_movemask_epi8(covered) == -1) {
+      _mm256_storeu_si256(at, s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i lo = mix(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = mix(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    const __m256i blended = _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaMask);
+    __m256i out = _mm256_blendv_epi8(blended, s, covered);
+    out = _mm256_blendv_epi8(out, d, clear);
+    _mm256_storeu_si256(at, out);
+  }
+  return x;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
 
 SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within) {
@@ -114,6 +162,9 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
       }
       continue;
     }
+#if defined(__x86_64__)
+    if (kHasAvx2) x = BlendRowAvx2(source, column, straightThrough, to, r.w);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in a 16-bit lane.
     const __m128i zero = _mm_setzero_si128();
