@@ -72,8 +72,8 @@ std::pair<int, int> PixelSpan(float from, float to) {
 }
 
 #if defined(__x86_64__)
-// The same as the SSE2 loop below, eight pixels at a time, for processors that have AVX2; returns
-// how many pixels of the row it laid.
+// The same as the SSE2 loop below for a row of the picture laid one to one, eight pixels at a
+// time, on processors that have AVX2; returns how many pixels of the row it laid.
 __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
   const __m256i full = _mm256_set1_epi16(255);
   __m256i a16 = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
@@ -83,17 +83,13 @@ __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
   return _mm256_srli_epi16(sum, 8);
 }
 
-__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, const int* column, bool straight,
-                                                 std::uint32_t* to, int w) {
+__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, std::uint32_t* to, int w) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const auto mix = MixAvx2;
   int x = 0;
   for (; x + 8 <= w; x += 8) {
-    const __m256i s =
-        straight ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + column[x]))
-                 : _mm256_i32gather_epi32(reinterpret_cast<const int*>(source),
-                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + x)), 4);
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
     const __m256i alpha = _mm256_and_si256(s, alphaMask);
     const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
     if (_mm256_movemask_epi8(clear) == -1) continue;
@@ -163,7 +159,8 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
       continue;
     }
 #if defined(__x86_64__)
-    if (kHasAvx2) x = BlendRowAvx2(source, column, straightThrough, to, r.w);
+    // A picture scaled is read pixel by pixel, which the wider loop does no faster.
+    if (kHasAvx2 && straightThrough) x = BlendRowAvx2(source + column[0], to, r.w);
 #endif
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in a 16-bit lane.
