@@ -35,6 +35,7 @@ RendererState::RendererState(SDL_Renderer* renderer, std::filesystem::path art)
 
 RendererState::~RendererState() {
   DropLayers(~std::uint64_t{0});
+  DropScratch();
   if (grain) SDL_DestroyTexture(grain);
   DropBlendCopy();
 }
@@ -162,12 +163,44 @@ void RendererState::FreeLayerSlot(Layer& layer) {
   LayerPage* page = layer.page;
   layer.page = nullptr;
   if (!page) return;
+  if (page == scratch.get()) {
+    layer.slot = -1;
+    return;
+  }
   page->taken[static_cast<std::size_t>(layer.slot)] = 0;
   layer.slot = -1;
   if (--page->inUse > 0) return;
   DestroyTarget(page->texture);
   freedAt = frame;
   std::erase_if(layerPages, [page](const auto& p) { return p.get() == page; });
+}
+
+bool RendererState::UseScratch(Layer& layer) {
+  const int w = layer.part.w, h = layer.part.h;
+  if (!scratch || scratch->width < w || scratch->height < h) {
+    const int width = std::max(w, scratch ? scratch->width : 0), height = std::max(h, scratch ? scratch->height : 0);
+    DropScratch();
+    auto fresh = std::make_unique<LayerPage>();
+    fresh->texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!fresh->texture) return false;
+    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    fresh->width = fresh->slotWidth = width;
+    fresh->height = fresh->slotHeight = height;
+    fresh->straight = true;
+    scratch = std::move(fresh);
+  }
+  scratchUsedAt = frame;
+  layer.page = scratch.get();
+  layer.slot = -1;
+  layer.area = {0, 0, w, h};
+  return true;
+}
+
+void RendererState::DropScratch() {
+  if (!scratch) return;
+  DestroyTarget(scratch->texture);
+  scratch.reset();
+  freedAt = frame;
 }
 
 void RendererState::StraightenSlot(Layer& layer, bool keepCopy) {
@@ -199,6 +232,7 @@ void RendererState::Rebind(SDL_Renderer* renderer) {
   if (grain) SDL_DestroyTexture(grain);
   grain = nullptr;
   DropBlendCopy();
+  DropScratch();
   sdl = renderer;
   layerPageSide = 2048;
   FitLayerPages();
@@ -275,8 +309,8 @@ void RendererState::Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
   for (const int i : indices) batchIndices.push_back(base + i);
 }
 
-bool RendererState::HoldForProcessor(const PixelSource& from, const ScaledLay& lay) {
-  if (!blendRun.open || !softwareRenderer || !rasterising || !from.pixels) return false;
+bool RendererState::HoldForProcessor(const PixelSource& from, const ScaledLay& lay, bool outsideARun) {
+  if (!(blendRun.open || outsideARun) || !softwareRenderer || !rasterising || !from.pixels) return false;
   if ((openLayer && openLayer->drawing) || screenWidth <= 0 || screenHeight <= 0) return false;
   SDL_Rect within{0, 0, screenWidth, screenHeight};
   if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
@@ -580,6 +614,8 @@ void Renderer::EndFrame() {
     s.texts->Trim(s.frame - kKeepFrames);
     s.DropLayers(s.frame - kKeepFrames);
   }
+  constexpr std::uint64_t kScratchFrames = 30;
+  if (s.scratch && s.frame - s.scratchUsedAt > kScratchFrames) s.DropScratch();
   constexpr std::uint64_t kShownFrames = 30;
   if (s.frame > kShownFrames && s.pictures->CompactAtlas(s.frame - kShownFrames)) s.freedAt = s.frame;
 #if defined(__GLIBC__)
@@ -822,7 +858,7 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const bool holdsWhatIsSeen = seen.x >= part.x && seen.y >= part.y && seen.x + seen.w <= part.x + part.w &&
                                seen.y + seen.h <= part.y + part.h;
   const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
-                    holdsWhatIsSeen && (layer.page || layer.used.w <= 0 || !s.rasterising);
+                    holdsWhatIsSeen && (layer.page || !layer.copy.empty() || layer.used.w <= 0 || !s.rasterising);
   if (kept) return false;
   s.Flush();
   layer.version = version;
@@ -832,12 +868,14 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const int x0 = std::max(0, seen.x - kMargin), y0 = std::max(0, seen.y - kMargin);
   const int x1 = std::min(to.w, seen.x + seen.w + kMargin), y1 = std::min(to.h, seen.y + seen.h + kMargin);
   const SDL_Rect held{x0, y0, x1 - x0, y1 - y0};
-  if (held.w != layer.part.w || held.h != layer.part.h) s.FreeLayerSlot(layer);
+  const bool onProcessor = s.rasterising && s.WritableFrame() != nullptr;
+  if (onProcessor || held.w != layer.part.w || held.h != layer.part.h) s.FreeLayerSlot(layer);
+  layer.copy.clear();
   layer.width = to.w;
   layer.height = to.h;
   layer.part = held;
   if (s.rasterising) {
-    if (!layer.page && !s.TakeLayerSlot(layer)) {
+    if (onProcessor ? !s.UseScratch(layer) : !layer.page && !s.TakeLayerSlot(layer)) {
       // No room for a picture of its own: the content is drawn straight onto the frame, and a
       // picture is tried for again next time.
       layer.width = layer.height = 0;
@@ -882,8 +920,9 @@ void Renderer::EndLayer() {
     s.pixelShift = {};
     layer.opaque = false;
     layer.copy.clear();
+    const bool onScratch = layer.page && layer.page == s.scratch.get();
     if (s.rasterising && layer.page && layer.page->straight && open.drewSomething)
-      s.StraightenSlot(layer, s.blendRun.open && s.softwareRenderer);
+      s.StraightenSlot(layer, onScratch || (s.blendRun.open && s.softwareRenderer));
     if (s.rasterising) SDL_SetRenderTarget(s.sdl, open.previousTarget);
     s.ApplyClip();
   }
@@ -901,21 +940,23 @@ void Renderer::EndLayer() {
       const int y1 = std::min(layer.part.h, static_cast<int>(std::ceil(open.y1 - dy)));
       if (x1 > x0 && y1 > y0) layer.used = {x0, y0, x1 - x0, y1 - y0};
     }
-    if (layer.used.w <= 0) s.FreeLayerSlot(layer);
+    // Drawn on the scratch, it is kept as its copy alone.
+    if (layer.page && layer.page == s.scratch.get()) layer.page = nullptr;
+    if (layer.used.w <= 0) {
+      s.FreeLayerSlot(layer);
+      layer.copy.clear();
+    }
   }
-  if (!layer.page || !s.rasterising || layer.used.w <= 0) return;
+  const bool copied = layer.copy.size() == static_cast<std::size_t>(layer.area.w) * layer.area.h;
+  if ((!layer.page && !copied) || !s.rasterising || layer.used.w <= 0) return;
   // Through the batch, so that layers laid one after another go as one call.
   const SDL_Rect& u = layer.used;
   const float left = static_cast<float>(open.to.x + layer.part.x + u.x),
               top = static_cast<float>(open.to.y + layer.part.y + u.y);
   const float right = left + static_cast<float>(u.w), bottom = top + static_cast<float>(u.h);
-  const float pw = static_cast<float>(layer.page->width), ph = static_cast<float>(layer.page->height);
-  const float u0 = static_cast<float>(layer.area.x + u.x) / pw,
-              v0 = static_cast<float>(layer.area.y + u.y) / ph;
-  const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
-  const SDL_Color white{255, 255, 255, 255};
-  // In a blend run, from the copy of its pixels, with what else the run holds.
-  if (s.blendRun.open && layer.copy.size() == static_cast<std::size_t>(layer.area.w) * layer.area.h) {
+  // From the copy of its pixels: one kept as its copy alone, or one in a blend run, with what else
+  // the run holds.
+  if (copied && (s.blendRun.open || !layer.page)) {
     const detail::PixelSource copy{layer.copy.data(), layer.area.w, layer.area.h, layer.area.w};
     const detail::ScaledLay lay{.fromX0 = static_cast<float>(u.x),
                                 .fromY0 = static_cast<float>(u.y),
@@ -925,12 +966,23 @@ void Renderer::EndLayer() {
                                 .toY0 = top,
                                 .toX1 = right,
                                 .toY1 = bottom};
-    if (s.HoldForProcessor(copy, lay)) return;
+    if (s.HoldForProcessor(copy, lay, !layer.page)) return;
   }
+  if (!layer.page) {
+    // The frame cannot be written here after all: the copy goes on a page of its own.
+    if (!s.TakeLayerSlot(layer)) return;
+    SDL_UpdateTexture(layer.page->texture, &layer.area, layer.copy.data(), layer.area.w * 4);
+    layer.copy.clear();
+  }
+  const float pw = static_cast<float>(layer.page->width), ph = static_cast<float>(layer.page->height);
+  const float u0 = static_cast<float>(layer.area.x + u.x) / pw,
+              v0 = static_cast<float>(layer.area.y + u.y) / ph;
+  const float u1 = u0 + static_cast<float>(u.w) / pw, v1 = v0 + static_cast<float>(u.h) / ph;
+  const SDL_Color white{255, 255, 255, 255};
   // A layer covered all over (the ground, say) is copied rather than blended, which the renderer
   // without a GPU does several times faster; its own call, as the page's other layers blend.
-  const bool copied = layer.opaque && layer.page->straight && s.rasterising;
-  if (copied) {
+  const bool asIs = layer.opaque && layer.page->straight && s.rasterising;
+  if (asIs) {
     s.Flush();
     SDL_SetTextureBlendMode(layer.page->texture, SDL_BLENDMODE_NONE);
   }
@@ -942,7 +994,7 @@ void Renderer::EndLayer() {
           {{left, bottom}, white, {u0, v1}}},
          {0, 1, 2, 0, 2, 3});
   s.laying = false;
-  if (copied) {
+  if (asIs) {
     s.Flush();
     SDL_SetTextureBlendMode(layer.page->texture, SDL_BLENDMODE_BLEND);
   }

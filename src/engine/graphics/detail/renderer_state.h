@@ -77,8 +77,9 @@ struct RendererState {
   // The pixels of the frame, when it is drawn into now and the processor may write them (SDL's
   // software renderer, a frame of 32-bit pixels): the surface, else null.
   SDL_Surface* WritableFrame();
-  // Holds a picture back for the processor to blend; false when it is for the renderer to lay.
-  bool HoldForProcessor(const PixelSource& from, const ScaledLay& lay);
+  // Holds a picture back for the processor to blend, in a blend run, or outside one if asked;
+  // false when it is for the renderer to lay.
+  bool HoldForProcessor(const PixelSource& from, const ScaledLay& lay, bool outsideARun = false);
   void LayBlendRun();  // blends and lays what was held back
   void DropBlendCopy();
 
@@ -163,6 +164,12 @@ struct RendererState {
   int layerPageSide = 2048;   // at most, and no more than the renderer takes
   std::uint64_t freedAt = 0;  // when pages of layers or of the atlas last went, until their memory goes back
   std::optional<OpenLayer> openLayer;
+  // Where the frame's pixels can be written (WritableFrame), a kept layer is drawn on one page of
+  // its own, the scratch, and kept as the copy of its pixels alone, which the processor lays.
+  std::unique_ptr<LayerPage> scratch;
+  std::uint64_t scratchUsedAt = 0;
+  bool UseScratch(Layer& layer);  // for its part; false when no texture is to be had
+  void DropScratch();
   Vec2 pixelShift{};  // taken off every pixel position while a layer is drawn
   void DropLayers(std::uint64_t unusedSince);
   // A slot of the layer's size on a page, made when none is free; false when no texture is to be had.
