@@ -134,5 +134,43 @@ TEST(PixelsTest, BlendScaledTakesRowsByTheirMiddlesAndWritesNothingPastTheFrame)
   }
 }
 
+// A picture with clear margins of every width, a clear row and clear pixels inside, laid one to
+// one, scaled, mirrored, faded and cut: told which part of each row is not clear, the blend lays
+// the very pixels it lays without being told, eight, four and one at a time.
+TEST(PixelsTest, BlendScaledToldEachRowsSpanLaysWhatItLaysWithout) {
+  constexpr int kW = 37, kH = 9;
+  std::vector<std::uint32_t> picture(kW * kH, 0);
+  for (int y = 0; y < kH; ++y) {
+    if (y == 4) continue;  // a clear row
+    for (int x = y; x < kW - 2 * y; ++x) {
+      const auto a = static_cast<std::uint32_t>(x % 5 == 0 ? 0 : x % 3 == 0 ? 255 : 40 + 20 * (x % 7));
+      picture[static_cast<std::size_t>(y * kW + x)] = Argb(a, 7 * static_cast<std::uint32_t>(x), 200, 30);
+    }
+  }
+  const auto spans = RowSpans(picture.data(), kW, kH, kW);
+  ASSERT_EQ(spans[2 * 4], spans[2 * 4 + 1]);  // the clear row is an empty span
+  const PixelSource told{picture.data(), kW, kH, kW, spans.data()}, untold{picture.data(), kW, kH, kW};
+  const std::vector<ScaledLay> lays{
+      {0, 0, kW, kH, 3, 2, 3 + kW, 2 + kH},            // one to one
+      {0, 0, kW, kH, 1, 0, 1 + 1.7f * kW, 2.2f * kH},  // larger
+      {0, 0, kW, kH, 5, 1, 5 + 0.6f * kW, 0.8f * kH},  // smaller
+      {kW, 0, 0, kH, 2, 1, 2 + kW, 1 + kH},            // mirrored
+      {kW, 0, 0, kH, -9, -3, -9 + 1.3f * kW, 1.5f * kH},  // mirrored, past the left and top edges
+      {0, 0, kW, kH, 40, 4, 40 + kW, 4 + kH},          // past the right and bottom edges
+  };
+  for (const std::uint8_t fade : {std::uint8_t{255}, std::uint8_t{100}}) {
+    for (std::size_t i = 0; i < lays.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "lay " << i << ", faded to " << int{fade});
+      ScaledLay lay = lays[i];
+      lay.alpha = fade;
+      Frame withSpans(64, 24), without(64, 24);
+      BlendScaled(told, lay, withSpans.Corner(), withSpans.pitch, {0, 0, 64, 24});
+      BlendScaled(untold, lay, without.Corner(), without.pitch, {0, 0, 64, 24});
+      EXPECT_EQ(withSpans.words, without.words);
+      EXPECT_NE(without.words, Frame(64, 24).words);  // something was laid
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::detail

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 #if defined(__x86_64__)
@@ -115,6 +116,19 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
+std::vector<std::int32_t> RowSpans(const std::uint32_t* pixels, int width, int height, int pitch) {
+  std::vector<std::int32_t> spans(2 * static_cast<std::size_t>(std::max(0, height)), 0);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    int first = 0, last = width;
+    while (first < last && row[first] >> 24 == 0) ++first;
+    while (last > first && row[last - 1] >> 24 == 0) --last;
+    spans[2 * static_cast<std::size_t>(y)] = first;
+    spans[2 * static_cast<std::size_t>(y) + 1] = last;
+  }
+  return spans;
+}
+
 SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within) {
   auto [x0, x1] = PixelSpan(lay.toX0, lay.toX1);
   auto [y0, y1] = PixelSpan(lay.toY0, lay.toY1);
@@ -147,11 +161,23 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
     const int row = nearest(static_cast<float>(y), lay.fromY0, lay.fromY1, lay.toY0, lay.toY1, from.height);
     const std::uint32_t* source = from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch;
     std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch + r.x;
-    int x = 0;
+    // Only the frame pixels that take a picture pixel of the row's span that is not clear.
+    int x = 0, end = r.w;
+    if (from.rowSpans) {
+      const int first = from.rowSpans[2 * row], last = from.rowSpans[2 * row + 1];
+      if (first >= last) continue;
+      if (column[0] <= column[r.w - 1]) {
+        x = static_cast<int>(std::lower_bound(column, column + r.w, first) - column);
+        end = static_cast<int>(std::lower_bound(column, column + r.w, last) - column);
+      } else {
+        x = static_cast<int>(std::lower_bound(column, column + r.w, last - 1, std::greater<>()) - column);
+        end = static_cast<int>(std::lower_bound(column, column + r.w, first - 1, std::greater<>()) - column);
+      }
+    }
     if (lay.alpha < 255) {
       // Fading: the picture's alpha scaled, as SDL scales it, a pixel at a time.
       const std::uint32_t k = lay.alpha;
-      for (; x < r.w; ++x) {
+      for (; x < end; ++x) {
         const std::uint32_t s = source[column[x]];
         const std::uint32_t a = (s >> 24) * k / 255;
         to[x] = BlendPixel((a << 24) | (s & 0xffffffu), to[x]);
@@ -160,14 +186,14 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
     }
 #if defined(__x86_64__)
     // A picture scaled is read pixel by pixel, which the wider loop does no faster.
-    if (kHasAvx2 && straightThrough) x = BlendRowAvx2(source + column[0], to, r.w);
+    if (kHasAvx2 && straightThrough && x < end) x += BlendRowAvx2(source + column[x], to + x, end - x);
 #endif
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in a 16-bit lane.
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i full = _mm_set1_epi16(255);
-    for (; x + 4 <= r.w; x += 4) {
+    for (; x + 4 <= end; x += 4) {
       const __m128i s =
           straightThrough
               ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column[x]))
@@ -199,7 +225,7 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
       _mm_storeu_si128(at, out);
     }
 #endif
-    for (; x < r.w; ++x) to[x] = BlendPixel(source[column[x]], to[x]);
+    for (; x < end; ++x) to[x] = BlendPixel(source[column[x]], to[x]);
   }
 }
 

@@ -222,7 +222,10 @@ void RendererState::StraightenSlot(Layer& layer, bool keepCopy) {
   }
   SDL_UpdateTexture(layer.page->texture, &area, pixels.data(), area.w * 4);
   layer.opaque = opaque;
-  if (keepCopy) layer.copy = std::move(pixels);
+  if (keepCopy) {
+    layer.copySpans = RowSpans(pixels.data(), area.w, area.h, area.w);
+    layer.copy = std::move(pixels);
+  }
 }
 
 void RendererState::Rebind(SDL_Renderer* renderer) {
@@ -870,7 +873,7 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const SDL_Rect held{x0, y0, x1 - x0, y1 - y0};
   const bool onProcessor = s.rasterising && s.WritableFrame() != nullptr;
   if (onProcessor || held.w != layer.part.w || held.h != layer.part.h) s.FreeLayerSlot(layer);
-  layer.copy.clear();
+  layer.copy.clear(), layer.copySpans.clear();
   layer.width = to.w;
   layer.height = to.h;
   layer.part = held;
@@ -919,7 +922,7 @@ void Renderer::EndLayer() {
     s.Flush();
     s.pixelShift = {};
     layer.opaque = false;
-    layer.copy.clear();
+    layer.copy.clear(), layer.copySpans.clear();
     const bool onScratch = layer.page && layer.page == s.scratch.get();
     if (s.rasterising && layer.page && layer.page->straight && open.drewSomething)
       s.StraightenSlot(layer, onScratch || (s.blendRun.open && s.softwareRenderer));
@@ -944,7 +947,7 @@ void Renderer::EndLayer() {
     if (layer.page && layer.page == s.scratch.get()) layer.page = nullptr;
     if (layer.used.w <= 0) {
       s.FreeLayerSlot(layer);
-      layer.copy.clear();
+      layer.copy.clear(), layer.copySpans.clear();
     }
   }
   const bool copied = layer.copy.size() == static_cast<std::size_t>(layer.area.w) * layer.area.h;
@@ -957,7 +960,10 @@ void Renderer::EndLayer() {
   // From the copy of its pixels: one kept as its copy alone, or one in a blend run, with what else
   // the run holds.
   if (copied && (s.blendRun.open || !layer.page)) {
-    const detail::PixelSource copy{layer.copy.data(), layer.area.w, layer.area.h, layer.area.w};
+    const detail::PixelSource copy{layer.copy.data(), layer.area.w, layer.area.h, layer.area.w,
+                                   layer.copySpans.size() == 2 * static_cast<std::size_t>(layer.area.h)
+                                       ? layer.copySpans.data()
+                                       : nullptr};
     const detail::ScaledLay lay{.fromX0 = static_cast<float>(u.x),
                                 .fromY0 = static_cast<float>(u.y),
                                 .fromX1 = static_cast<float>(u.x + u.w),
@@ -972,7 +978,7 @@ void Renderer::EndLayer() {
     // The frame cannot be written here after all: the copy goes on a page of its own.
     if (!s.TakeLayerSlot(layer)) return;
     SDL_UpdateTexture(layer.page->texture, &layer.area, layer.copy.data(), layer.area.w * 4);
-    layer.copy.clear();
+    layer.copy.clear(), layer.copySpans.clear();
   }
   const float pw = static_cast<float>(layer.page->width), ph = static_cast<float>(layer.page->height);
   const float u0 = static_cast<float>(layer.area.x + u.x) / pw,

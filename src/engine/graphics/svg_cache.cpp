@@ -17,6 +17,7 @@ struct SvgCache::Picture {
   RsvgHandle* handle = nullptr;  // null: the picture is missing or unreadable
   struct Raster {
     Sprite sprite;
+    std::vector<std::int32_t> rowSpans;  // of the pixels of a raster of its own, where they are read
     bool own = false;  // a texture of its own rather than a place on an atlas page
     std::uint64_t lastUsed = 0;
     std::uint64_t lastWanted = 0;  // when it was last shown at its own size, not for a smaller one
@@ -241,6 +242,10 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
     raster.sprite = {.texture = TextureFromCairo(renderer_, surface, softwareRenderer_), .own = true, .pixels = {}};
     raster.own = true;
     if (softwareRenderer_) raster.sprite.pixels = PixelsOf(raster.sprite.texture, straight, size.first, size.second);
+    if (raster.sprite.pixels.pixels) {
+      raster.rowSpans = RowSpans(straight.data(), size.first, size.second, size.first);
+      raster.sprite.pixels.rowSpans = raster.rowSpans.data();
+    }
   }
   cairo_surface_destroy(surface);
   return raster.sprite;

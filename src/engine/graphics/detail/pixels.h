@@ -21,7 +21,13 @@ SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface, 
 struct PixelSource {
   const std::uint32_t* pixels = nullptr;
   int width = 0, height = 0, pitch = 0;
+  // If known, for each row the first pixel that is not clear and one past the last (RowSpans).
+  const std::int32_t* rowSpans = nullptr;
 };
+
+// For each row of the pixels, the first that is not clear and one past the last, as two words;
+// a clear row has both the same.
+std::vector<std::int32_t> RowSpans(const std::uint32_t* pixels, int width, int height, int pitch);
 
 // Where a picture is laid: the rectangle of its pixels taken (`fromX1` below `fromX0`: mirrored),
 // the rectangle of the frame it fills, and the share of its alpha laid.

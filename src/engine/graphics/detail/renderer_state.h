@@ -150,6 +150,7 @@ struct RendererState {
     // A layer drawn during a blend run keeps its slot's pixels on the processor too, where the
     // run lays it from: `area.w` words a row.
     std::vector<std::uint32_t> copy;
+    std::vector<std::int32_t> copySpans;  // its RowSpans
   };
   struct OpenLayer {
     Layer* layer = nullptr;
