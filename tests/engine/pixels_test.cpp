@@ -151,12 +151,12 @@ TEST(PixelsTest, BlendScaledToldEachRowsSpanLaysWhatItLaysWithout) {
   ASSERT_EQ(spans[2 * 4], spans[2 * 4 + 1]);  // the clear row is an empty span
   const PixelSource told{picture.data(), kW, kH, kW, spans.data()}, untold{picture.data(), kW, kH, kW};
   const std::vector<ScaledLay> lays{
-      {0, 0, kW, kH, 3, 2, 3 + kW, 2 + kH},            // one to one
-      {0, 0, kW, kH, 1, 0, 1 + 1.7f * kW, 2.2f * kH},  // larger
-      {0, 0, kW, kH, 5, 1, 5 + 0.6f * kW, 0.8f * kH},  // smaller
-      {kW, 0, 0, kH, 2, 1, 2 + kW, 1 + kH},            // mirrored
+      {0, 0, kW, kH, 3, 2, 3 + kW, 2 + kH},               // one to one
+      {0, 0, kW, kH, 1, 0, 1 + 1.7f * kW, 2.2f * kH},     // larger
+      {0, 0, kW, kH, 5, 1, 5 + 0.6f * kW, 0.8f * kH},     // smaller
+      {kW, 0, 0, kH, 2, 1, 2 + kW, 1 + kH},               // mirrored
       {kW, 0, 0, kH, -9, -3, -9 + 1.3f * kW, 1.5f * kH},  // mirrored, past the left and top edges
-      {0, 0, kW, kH, 40, 4, 40 + kW, 4 + kH},          // past the right and bottom edges
+      {0, 0, kW, kH, 40, 4, 40 + kW, 4 + kH},             // past the right and bottom edges
   };
   for (const std::uint8_t fade : {std::uint8_t{255}, std::uint8_t{100}}) {
     for (std::size_t i = 0; i < lays.size(); ++i) {

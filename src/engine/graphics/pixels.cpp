@@ -156,7 +156,8 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
   }
   const int* column = columns.data();
   // Laid one to one, the row is read straight through.
-  const bool straightThrough = r.w == 1 || (column[r.w - 1] - column[0] == r.w - 1 && column[1] == column[0] + 1);
+  const bool straightThrough =
+      r.w == 1 || (column[r.w - 1] - column[0] == r.w - 1 && column[1] == column[0] + 1);
   for (int y = r.y; y < r.y + r.h; ++y) {
     const int row = nearest(static_cast<float>(y), lay.fromY0, lay.fromY1, lay.toY0, lay.toY1, from.height);
     const std::uint32_t* source = from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch;
@@ -197,7 +198,8 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
       const __m128i s =
           straightThrough
               ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column[x]))
-              : _mm_set_epi32(static_cast<int>(source[column[x + 3]]), static_cast<int>(source[column[x + 2]]),
+              : _mm_set_epi32(static_cast<int>(source[column[x + 3]]),
+                              static_cast<int>(source[column[x + 2]]),
                               static_cast<int>(source[column[x + 1]]), static_cast<int>(source[column[x]]));
       const __m128i alpha = _mm_and_si128(s, alphaMask);
       const __m128i clear = _mm_cmpeq_epi32(alpha, zero);

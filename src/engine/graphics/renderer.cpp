@@ -178,10 +178,12 @@ void RendererState::FreeLayerSlot(Layer& layer) {
 bool RendererState::UseScratch(Layer& layer) {
   const int w = layer.part.w, h = layer.part.h;
   if (!scratch || scratch->width < w || scratch->height < h) {
-    const int width = std::max(w, scratch ? scratch->width : 0), height = std::max(h, scratch ? scratch->height : 0);
+    const int width = std::max(w, scratch ? scratch->width : 0),
+              height = std::max(h, scratch ? scratch->height : 0);
     DropScratch();
     auto fresh = std::make_unique<LayerPage>();
-    fresh->texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    fresh->texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!fresh->texture) return false;
     SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
     fresh->width = fresh->slotWidth = width;
@@ -347,8 +349,8 @@ void RendererState::LayBlendRun() {
   // Else over a copy of the part of the frame they cover, read back and laid back.
   if (blendRun.width != screenWidth || blendRun.height != screenHeight) DropBlendCopy();
   if (!blendRun.copy) {
-    blendRun.copy =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
+    blendRun.copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth,
+                                      screenHeight);
     void* pixels = nullptr;
     int pitch = 0;
     if (!blendRun.copy || SDL_LockTexture(blendRun.copy, nullptr, &pixels, &pitch) != 0 || pitch % 4 != 0) {
@@ -373,11 +375,13 @@ void RendererState::LayBlendRun() {
 }
 
 SDL_Surface* RendererState::WritableFrame() {
-  if (!softwareRenderer || !frameSurface || frameSurfaceShows == false || SDL_GetRenderTarget(sdl)) return nullptr;
+  if (!softwareRenderer || !frameSurface || frameSurfaceShows == false || SDL_GetRenderTarget(sdl))
+    return nullptr;
   SDL_Surface* surface = frameSurface();
   if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->w != screenWidth ||
       surface->h != screenHeight || surface->pitch % 4 != 0 ||
-      (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888))
+      (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+       surface->format->format != SDL_PIXELFORMAT_RGB888))
     return nullptr;
   SDL_RenderFlush(sdl);
   if (!frameSurfaceShows) {
@@ -861,7 +865,8 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const bool holdsWhatIsSeen = seen.x >= part.x && seen.y >= part.y && seen.x + seen.w <= part.x + part.w &&
                                seen.y + seen.h <= part.y + part.h;
   const bool kept = layer.width == to.w && layer.height == to.h && layer.version == version &&
-                    holdsWhatIsSeen && (layer.page || !layer.copy.empty() || layer.used.w <= 0 || !s.rasterising);
+                    holdsWhatIsSeen &&
+                    (layer.page || !layer.copy.empty() || layer.used.w <= 0 || !s.rasterising);
   if (kept) return false;
   s.Flush();
   layer.version = version;

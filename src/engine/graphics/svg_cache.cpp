@@ -18,7 +18,7 @@ struct SvgCache::Picture {
   struct Raster {
     Sprite sprite;
     std::vector<std::int32_t> rowSpans;  // of the pixels of a raster of its own, where they are read
-    bool own = false;  // a texture of its own rather than a place on an atlas page
+    bool own = false;                    // a texture of its own rather than a place on an atlas page
     std::uint64_t lastUsed = 0;
     std::uint64_t lastWanted = 0;  // when it was last shown at its own size, not for a smaller one
   };
@@ -239,9 +239,11 @@ Sprite SvgCache::Get(std::string_view name, float pixelWidth, float pixelHeight,
   if (auto placed = Place(straight, size.first, size.second)) {
     raster.sprite = *placed;
   } else {
-    raster.sprite = {.texture = TextureFromCairo(renderer_, surface, softwareRenderer_), .own = true, .pixels = {}};
+    raster.sprite = {
+        .texture = TextureFromCairo(renderer_, surface, softwareRenderer_), .own = true, .pixels = {}};
     raster.own = true;
-    if (softwareRenderer_) raster.sprite.pixels = PixelsOf(raster.sprite.texture, straight, size.first, size.second);
+    if (softwareRenderer_)
+      raster.sprite.pixels = PixelsOf(raster.sprite.texture, straight, size.first, size.second);
     if (raster.sprite.pixels.pixels) {
       raster.rowSpans = RowSpans(straight.data(), size.first, size.second, size.first);
       raster.sprite.pixels.rowSpans = raster.rowSpans.data();

@@ -66,7 +66,7 @@ struct RendererState {
       SDL_Rect within{};
     };
     std::vector<Piece> pieces;
-    SDL_Texture* copy = nullptr;  // a streaming texture the size of the frame
+    SDL_Texture* copy = nullptr;      // a streaming texture the size of the frame
     std::uint32_t* pixels = nullptr;  // its pixels, where the software renderer keeps them
     int width = 0, height = 0, pitch = 0;
   } blendRun;
