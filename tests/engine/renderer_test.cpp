@@ -71,6 +71,7 @@ class RendererTest : public testing::PlatformTest {
       surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
       sdl_ = SDL_CreateSoftwareRenderer(surface_);
       renderer_ = detail::MakeRenderer(sdl_, assets_ / "art");
+      if (frameWritable_) renderer_->State().frameSurface = [this] { return surface_; };
     }
     renderer_->BeginFrame(1, kBackground);
     draw(*renderer_);
@@ -79,6 +80,17 @@ class RendererTest : public testing::PlatformTest {
     EXPECT_TRUE(image.has_value());
     return image.value_or(PixelImage{});
   }
+
+  // Starts over on a new surface; where the frame is writable, the renderer is handed the
+  // surface's pixels, as the app hands it those of its window, and keeps its layers as copies.
+  void Restart(bool frameWritable) {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    sdl_ = nullptr, surface_ = nullptr;
+    frameWritable_ = frameWritable;
+  }
+  const detail::RendererState::Layer& LayerOf(std::uint64_t id) { return renderer_->State().layers.at(id); }
 
   // The same through a headless app, whose canvas follows the interface scale.
   PixelImage DrawOnApp(const std::function<void(Painter&)>& draw, PixelSize window, float scale = 1) {
@@ -171,6 +183,7 @@ class RendererTest : public testing::PlatformTest {
     return d;
   }
 
+  bool frameWritable_ = false;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
@@ -477,56 +490,68 @@ TEST_F(RendererTest, FilmGrainLaidOnPartOfTheFrameLeavesTheRestAndWhatFollowsCle
 
 // A kept layer is laid as it was drawn for as long as its version holds, and drawn again when it
 // changes: to something else, to nothing at all, and back to something. What reaches past its
-// rectangle is cut there.
+// rectangle is cut there. Where the frame can be written, it is kept as the copy of its pixels
+// alone, and one with nothing in it keeps nothing.
 TEST_F(RendererTest, AKeptLayerIsLaidUntilItsVersionChanges) {
-  struct Step {
-    std::uint64_t version;
-    std::optional<Color> content;  // drawn when the layer asks for it; none: nothing
-    bool drawn;                    // the layer asked for its content
-    Color shown;                   // where the content lies
-  };
-  const std::vector<Step> steps{
-      {1, kRed, true, kRed},         {1, kBlue, false, kRed}, {2, std::nullopt, true, kBackground},
-      {2, kRed, false, kBackground}, {3, kBlue, true, kBlue}, {3, std::nullopt, false, kBlue},
-  };
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const Step& step = steps[i];
-    bool drawn = false;
-    const auto image = Draw([&](Painter& p) {
-      p.FillRect({0, 0, 10, 10}, kBlue);  // before the layer: stays under its clear part
-      drawn = p.BeginLayer(7, step.version, {20, 20, 100, 60});
-      if (drawn && step.content) p.FillRect({100, 40, 60, 20}, *step.content);  // reaches past the right
-      p.EndLayer();
-    });
-    SCOPED_TRACE(i);
-    EXPECT_EQ(drawn, step.drawn);
-    EXPECT_TRUE(Near(image.At(110, 50), step.shown));
-    EXPECT_TRUE(Near(image.At(130, 50), kBackground));  // cut at the layer's edge
-    EXPECT_TRUE(Near(image.At(5, 5), kBlue));
-    EXPECT_TRUE(Near(image.At(30, 30), kBackground));
+  for (const bool writable : {false, true}) {
+    Restart(writable);
+    SCOPED_TRACE(writable ? "kept as copies" : "kept on pages");
+    struct Step {
+      std::uint64_t version;
+      std::optional<Color> content;  // drawn when the layer asks for it; none: nothing
+      bool drawn;                    // the layer asked for its content
+      Color shown;                   // where the content lies
+    };
+    const std::vector<Step> steps{
+        {1, kRed, true, kRed},         {1, kBlue, false, kRed}, {2, std::nullopt, true, kBackground},
+        {2, kRed, false, kBackground}, {3, kBlue, true, kBlue}, {3, std::nullopt, false, kBlue},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const Step& step = steps[i];
+      bool drawn = false;
+      const auto image = Draw([&](Painter& p) {
+        p.FillRect({0, 0, 10, 10}, kBlue);  // before the layer: stays under its clear part
+        drawn = p.BeginLayer(7, step.version, {20, 20, 100, 60});
+        if (drawn && step.content) p.FillRect({100, 40, 60, 20}, *step.content);  // reaches past the right
+        p.EndLayer();
+      });
+      SCOPED_TRACE(i);
+      EXPECT_EQ(drawn, step.drawn);
+      EXPECT_TRUE(Near(image.At(110, 50), step.shown));
+      EXPECT_TRUE(Near(image.At(130, 50), kBackground));  // cut at the layer's edge
+      EXPECT_TRUE(Near(image.At(5, 5), kBlue));
+      EXPECT_TRUE(Near(image.At(30, 30), kBackground));
+      const bool holds = step.shown != kBackground;
+      EXPECT_EQ(LayerOf(7).page != nullptr, holds && !writable);
+      EXPECT_EQ(LayerOf(7).copy.empty(), !holds || !writable);
+    }
   }
 }
 
 // Layers of one size share one picture between them; what one of them draws past its edge never
 // shows in another, whichever is drawn first, nor once they are both kept.
 TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
-  const auto draw = [](Painter& p) {
-    if (p.BeginLayer(2, 1, {100, 0, 50, 50})) p.StrokeRect({100, 0, 50, 50}, kBlue, 4);
-    p.EndLayer();
-    if (p.BeginLayer(1, 1, {0, 0, 50, 50})) p.FillRect({-50, -50, 300, 200}, kRed);
-    p.EndLayer();
-    if (p.BeginLayer(3, 1, {0, 50, 50, 50})) p.StrokeRect({0, 50, 50, 50}, kBlue, 4);
-    p.EndLayer();
-  };
-  for (int frame = 0; frame < 2; ++frame) {
-    SCOPED_TRACE(frame);
-    const auto image = Draw(draw);
-    EXPECT_TRUE(Near(image.At(25, 25), kRed));
-    EXPECT_TRUE(Near(image.At(75, 25), kBackground));
-    EXPECT_TRUE(Near(image.At(101, 25), kBlue));
-    EXPECT_TRUE(Near(image.At(125, 25), kBackground));
-    EXPECT_TRUE(Near(image.At(1, 75), kBlue));
-    EXPECT_TRUE(Near(image.At(25, 75), kBackground));
+  for (const bool writable : {false, true}) {
+    Restart(writable);
+    SCOPED_TRACE(writable ? "kept as copies" : "kept on pages");
+    const auto draw = [](Painter& p) {
+      if (p.BeginLayer(2, 1, {100, 0, 50, 50})) p.StrokeRect({100, 0, 50, 50}, kBlue, 4);
+      p.EndLayer();
+      if (p.BeginLayer(1, 1, {0, 0, 50, 50})) p.FillRect({-50, -50, 300, 200}, kRed);
+      p.EndLayer();
+      if (p.BeginLayer(3, 1, {0, 50, 50, 50})) p.StrokeRect({0, 50, 50, 50}, kBlue, 4);
+      p.EndLayer();
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+      SCOPED_TRACE(frame);
+      const auto image = Draw(draw);
+      EXPECT_TRUE(Near(image.At(25, 25), kRed));
+      EXPECT_TRUE(Near(image.At(75, 25), kBackground));
+      EXPECT_TRUE(Near(image.At(101, 25), kBlue));
+      EXPECT_TRUE(Near(image.At(125, 25), kBackground));
+      EXPECT_TRUE(Near(image.At(1, 75), kBlue));
+      EXPECT_TRUE(Near(image.At(25, 75), kBackground));
+    }
   }
 }
 
@@ -534,32 +559,36 @@ TEST_F(RendererTest, LayersSideBySideKeepToTheirOwnPictures) {
 // margin lays it as kept, one past it draws it again, and one that takes it off the screen
 // leaves it as it was.
 TEST_F(RendererTest, ALayerLargerThanTheScreenIsDrawnAgainAsAPanLeavesWhatItHolds) {
-  struct Step {
-    float pan;          // how far the layer lies left of the screen's edge
-    bool drawn;         // the layer asked for its content
-    int redUntil = -1;  // the screen's red part ends here, blue beyond; none: nothing shown
-  };
-  const std::vector<Step> steps{
-      {0, true, 200}, {50, false, 200},  {400, true, 100}, {420, false, 80},
-      {800, true, 0}, {1200, false, -1}, {800, false, 0},  {0, true, 200},
-  };
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const Step& step = steps[i];
-    bool drawn = false;
-    const auto image = Draw([&](Painter& p) {
-      // 1000 pixels wide: red on its left half, blue on its right.
-      drawn = p.BeginLayer(5, 1, {-step.pan, 0, 1000, 100});
-      if (drawn) {
-        p.FillRect({-step.pan, 0, 500, 100}, kRed);
-        p.FillRect({500 - step.pan, 0, 500, 100}, kBlue);
+  for (const bool writable : {false, true}) {
+    Restart(writable);
+    SCOPED_TRACE(writable ? "kept as copies" : "kept on pages");
+    struct Step {
+      float pan;          // how far the layer lies left of the screen's edge
+      bool drawn;         // the layer asked for its content
+      int redUntil = -1;  // the screen's red part ends here, blue beyond; none: nothing shown
+    };
+    const std::vector<Step> steps{
+        {0, true, 200}, {50, false, 200},  {400, true, 100}, {420, false, 80},
+        {800, true, 0}, {1200, false, -1}, {800, false, 0},  {0, true, 200},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const Step& step = steps[i];
+      bool drawn = false;
+      const auto image = Draw([&](Painter& p) {
+        // 1000 pixels wide: red on its left half, blue on its right.
+        drawn = p.BeginLayer(5, 1, {-step.pan, 0, 1000, 100});
+        if (drawn) {
+          p.FillRect({-step.pan, 0, 500, 100}, kRed);
+          p.FillRect({500 - step.pan, 0, 500, 100}, kBlue);
+        }
+        p.EndLayer();
+      });
+      SCOPED_TRACE(i);
+      EXPECT_EQ(drawn, step.drawn);
+      for (const int x : {0, 40, 79, 81, 99, 101, 160, 199}) {
+        const Color wanted = step.redUntil < 0 ? kBackground : x < step.redUntil ? kRed : kBlue;
+        EXPECT_TRUE(Near(image.At(x, 50), wanted)) << x;
       }
-      p.EndLayer();
-    });
-    SCOPED_TRACE(i);
-    EXPECT_EQ(drawn, step.drawn);
-    for (const int x : {0, 40, 79, 81, 99, 101, 160, 199}) {
-      const Color wanted = step.redUntil < 0 ? kBackground : x < step.redUntil ? kRed : kBlue;
-      EXPECT_TRUE(Near(image.At(x, 50), wanted)) << x;
     }
   }
 }
@@ -681,39 +710,43 @@ namespace engine {
 // do drawn straight on the frame: nothing shifted, cut or lost at a piece's edge, wherever the
 // pieces' slots lie on their pages.
 TEST_F(RendererTest, PicturesOverLayersSideBySideShowAsDrawnWhole) {
-  // Lopsided, so that a mirrored one shows.
-  WriteSvg("flat/disc",
-           "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#ff8000\" fill-opacity=\"0.8\"/>"
-           "<circle cx=\"30\" cy=\"35\" r=\"15\" fill=\"#ffffff\"/>",
-           100);
-  struct Disc {
-    Rect where;
-    float alpha;
-    bool mirror = false;
-  };
-  const std::vector<Disc> discs{{{-30, -20, 90, 90}, 1, true}, {{30, 10, 70, 70}, 0.7f, true},
-                                {{110, -40, 120, 120}, 0.5f},  {{60, 40, 100, 100}, 0.9f},
-                                {{170, 50, 60, 60}, 1, true},  {{-60, 60, 80, 80}, 0.6f}};
-  const auto draw = [&](Painter& p, const Rect* piece) {
-    for (const Disc& d : discs) {
-      if (!piece || d.where.Overlaps(*piece))
-        p.Image("flat/disc", d.where, {.tint = {1, 1, 1, d.alpha}, .mirrorX = d.mirror});
-    }
-  };
-  const auto whole = Draw([&](Painter& p) { draw(p, nullptr); });
-  for (int frame = 0; frame < 2; ++frame) {
-    const auto pieces = Draw([&](Painter& p) {
-      for (int py = 0; py < 2; ++py) {
-        for (int px = 0; px < 4; ++px) {
-          const Rect piece{static_cast<float>(px) * 50, static_cast<float>(py) * 50, 50, 50};
-          if (p.BeginLayer(100 + py * 4 + px, 1, piece)) draw(p, &piece);
-          p.EndLayer();
-        }
+  for (const bool writable : {false, true}) {
+    Restart(writable);
+    SCOPED_TRACE(writable ? "kept as copies" : "kept on pages");
+    // Lopsided, so that a mirrored one shows.
+    WriteSvg("flat/disc",
+             "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#ff8000\" fill-opacity=\"0.8\"/>"
+             "<circle cx=\"30\" cy=\"35\" r=\"15\" fill=\"#ffffff\"/>",
+             100);
+    struct Disc {
+      Rect where;
+      float alpha;
+      bool mirror = false;
+    };
+    const std::vector<Disc> discs{{{-30, -20, 90, 90}, 1, true}, {{30, 10, 70, 70}, 0.7f, true},
+                                  {{110, -40, 120, 120}, 0.5f},  {{60, 40, 100, 100}, 0.9f},
+                                  {{170, 50, 60, 60}, 1, true},  {{-60, 60, 80, 80}, 0.6f}};
+    const auto draw = [&](Painter& p, const Rect* piece) {
+      for (const Disc& d : discs) {
+        if (!piece || d.where.Overlaps(*piece))
+          p.Image("flat/disc", d.where, {.tint = {1, 1, 1, d.alpha}, .mirrorX = d.mirror});
       }
-    });
-    for (int y = 0; y < 100; y += 3) {
-      for (int x = 0; x < 200; x += 3) {
-        ASSERT_TRUE(Near(pieces.At(x, y), whole.At(x, y))) << x << "," << y << " frame " << frame;
+    };
+    const auto whole = Draw([&](Painter& p) { draw(p, nullptr); });
+    for (int frame = 0; frame < 2; ++frame) {
+      const auto pieces = Draw([&](Painter& p) {
+        for (int py = 0; py < 2; ++py) {
+          for (int px = 0; px < 4; ++px) {
+            const Rect piece{static_cast<float>(px) * 50, static_cast<float>(py) * 50, 50, 50};
+            if (p.BeginLayer(100 + py * 4 + px, 1, piece)) draw(p, &piece);
+            p.EndLayer();
+          }
+        }
+      });
+      for (int y = 0; y < 100; y += 3) {
+        for (int x = 0; x < 200; x += 3) {
+          ASSERT_TRUE(Near(pieces.At(x, y), whole.At(x, y))) << x << "," << y << " frame " << frame;
+        }
       }
     }
   }
@@ -874,6 +907,149 @@ TEST_F(RendererTest, HeldPicturesShowWhenTheFrameIsReadBeforeTheRunEnds) {
       },
       kFrame);
   EXPECT_EQ(held, 0u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// What the tests of layers kept as copies draw in a layer: soft and see-through, so that a colour
+// not set back from its alpha or a pixel out of place shows, and a fill reaching past its edges,
+// so that a lost cut does. (A scaled picture cut at a layer's edge is laid a little apart from one
+// cut by a clip, on a page as on the frame.)
+void SoftPatches(Painter& p, Rect r) {
+  p.Image("soft/cloud", {r.x, r.y, r.w * 0.8f, r.h});
+  p.FillRect({r.x + r.w / 3, r.y - 10, r.w, r.h / 2}, Color{0.1f, 0.9f, 0.3f, 0.45f});
+  p.Image("soft/cloud", {r.x + r.w / 3, r.y + r.h / 3, r.w * 2 / 3, r.h * 2 / 3},
+          {.tint = {1, 1, 1, 0.6f}, .mirrorX = true});
+}
+
+// The same, drawn straight on the frame, cut where the layer is.
+void SoftPatchesStraight(Painter& p, Rect r) {
+  p.PushClip(r);
+  SoftPatches(p, r);
+  p.PopClip();
+}
+
+// Layers of different sizes, built one after another in one frame on the one scratch, which grows
+// for the larger, and laid from their copies for frames after without being drawn again, show as
+// their content drawn straight, under what is drawn after them.
+TEST_F(RendererTest, LayersKeptAsCopiesShowAsTheirContentDrawnStraight) {
+  WriteCloud();
+  Restart(true);
+  const std::vector<Rect> rects{{20, 20, 120, 80}, {150, 40, 300, 250}, {40, 200, 90, 90}};
+  const auto over = [](Painter& p) { p.FillRect({100, 60, 80, 200}, Color{1, 1, 1, 0.3f}); };
+  const auto bare = Draw(Bands, kFrame);
+  const auto straight = Draw(
+      [&](Painter& p) {
+        Bands(p);
+        for (const Rect& r : rects) SoftPatchesStraight(p, r);
+        over(p);
+      },
+      kFrame);
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    int drawn = 0;
+    const auto kept = Draw(
+        [&](Painter& p) {
+          Bands(p);
+          for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (p.BeginLayer(40 + i, 1, rects[i])) SoftPatches(p, rects[i]), ++drawn;
+            p.EndLayer();
+          }
+          over(p);
+        },
+        kFrame);
+    EXPECT_EQ(drawn, frame == 0 ? 3 : 0);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      EXPECT_EQ(LayerOf(40 + i).page, nullptr) << i;
+      EXPECT_FALSE(LayerOf(40 + i).copy.empty()) << i;
+    }
+    // Three see-through colours laid one over another round a few levels apart on a page too.
+    const Difference d = Compare(kept, straight, bare);
+    EXPECT_LE(d.largest, 4) << d.withinOne << " within a level";
+  }
+  ASSERT_NE(renderer_->State().scratch, nullptr);
+  EXPECT_EQ(renderer_->State().scratch->width, 300);
+  EXPECT_EQ(renderer_->State().scratch->height, 250);
+}
+
+// The scratch goes once no layer has been drawn on it for a while; the layers kept as copies show
+// on without it, and one drawn again makes it anew.
+TEST_F(RendererTest, TheScratchIsLetGoAfterFramesUnusedAndMadeAgain) {
+  Restart(true);
+  const auto frame = [&](std::uint64_t version, Color content) {
+    return Draw([&](Painter& p) {
+      if (p.BeginLayer(9, version, {20, 20, 100, 60})) p.FillRect({30, 30, 40, 40}, content);
+      p.EndLayer();
+    });
+  };
+  const auto first = frame(1, kRed);
+  ASSERT_NE(renderer_->State().scratch, nullptr);
+  for (int i = 0; i < 40; ++i) {
+    const auto again = frame(1, kBlue);  // kept: the blue is never drawn
+    ASSERT_EQ(again.argb, first.argb) << i;
+    if (i < 5) {
+      EXPECT_NE(renderer_->State().scratch, nullptr) << i;
+    }
+  }
+  EXPECT_EQ(renderer_->State().scratch, nullptr);
+  const auto redrawn = frame(2, kBlue);
+  EXPECT_NE(renderer_->State().scratch, nullptr);
+  EXPECT_TRUE(Near(redrawn.At(50, 50), kBlue));
+  EXPECT_TRUE(Near(redrawn.At(100, 50), kBackground));
+  EXPECT_FALSE(LayerOf(9).copy.empty());
+}
+
+// While a picture is the target drawn into (as the app's, when the frame is shown at another
+// size), the frame's pixels cannot be written: a layer kept as its copy is laid on that target
+// nonetheless, one drawn then is kept on a page, and both show once the frame is written again.
+TEST_F(RendererTest, ALayerKeptAsItsCopyShowsOnARenderTarget) {
+  WriteCloud();
+  Restart(true);
+  const Rect copied{20, 20, 100, 60}, paged{150, 70, 120, 70};
+  const auto straight = [&](Painter& p) {
+    Bands(p);
+    SoftPatchesStraight(p, copied);
+    SoftPatchesStraight(p, paged);
+  };
+  const auto layers = [&](Painter& p) {
+    Bands(p);
+    if (p.BeginLayer(1, 1, copied)) SoftPatches(p, copied);
+    p.EndLayer();
+    if (p.BeginLayer(2, 1, paged)) SoftPatches(p, paged);
+    p.EndLayer();
+  };
+  const auto bare = Draw(Bands);
+  const auto whole = Draw(straight);
+  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 300, 160);
+  ASSERT_NE(target, nullptr);
+  const auto onTarget = [&](const std::function<void(Painter&)>& draw) {
+    SDL_SetRenderTarget(sdl_, target);
+    auto image = Draw(draw);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    return image;
+  };
+  const auto bareOnTarget = onTarget(Bands);
+  const auto wholeOnTarget = onTarget(straight);
+  ASSERT_EQ(wholeOnTarget.width, 300);
+
+  // Layer 1 alone first, kept as its copy.
+  Draw([&](Painter& p) {
+    if (p.BeginLayer(1, 1, copied)) SoftPatches(p, copied);
+    p.EndLayer();
+  });
+  ASSERT_FALSE(LayerOf(1).copy.empty());
+  const auto laidOnTarget = onTarget(layers);
+  EXPECT_NE(LayerOf(2).page, nullptr);
+  EXPECT_LE(Compare(laidOnTarget, wholeOnTarget, bareOnTarget).largest, 4);
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_LE(Compare(Draw(layers), whole, bare).largest, 4);
+  }
+  SDL_DestroyTexture(target);
 }
 
 }  // namespace
