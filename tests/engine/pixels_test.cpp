@@ -43,7 +43,7 @@ const std::vector<std::uint32_t> kPicture{
 std::uint32_t Mixed(std::uint32_t c, std::uint32_t under, std::uint32_t a) {
   std::uint32_t out = 0xff000000u;
   for (const int shift : {16, 8, 0})
-    out |= ((((c >> shift) & 255) * a + ((under >> shift) & 255) * (255 - a)) >> 8) << shift;
+    out |= ((((c >> shift) & 255) * a >> 8) + (((under >> shift) & 255) * (255 - a) >> 8)) << shift;
   return out;
 }
 
@@ -57,7 +57,7 @@ std::uint32_t Laid(std::uint32_t p, std::uint32_t fade = 255) {
 
 TEST(PixelsTest, BlendScaledLaysEachFramePixelFromItsNearestPictureOne) {
   const PixelSource picture{kPicture.data(), 8, 1, 8};
-  // A half alpha mixes as the renderer does: (200 * 128 + 0x40 * 127) >> 8 and so on.
+  // A half alpha mixes as the renderer does: (200 * 128 >> 8) + (0x40 * 127 >> 8) and so on.
   ASSERT_EQ(Laid(kPicture[2]), Argb(255, 131, 97, 63));
 
   struct Case {

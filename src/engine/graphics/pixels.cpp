@@ -63,7 +63,9 @@ std::uint32_t BlendPixel(std::uint32_t s, std::uint32_t d) {
   if (a == 0) return d;
   if (a == 255) return s;
   const std::uint32_t na = 255 - a;
-  const auto mix = [&](int shift) { return (((s >> shift) & 255) * a + ((d >> shift) & 255) * na) >> 8; };
+  const auto mix = [&](int shift) {
+    return (((s >> shift) & 255) * a >> 8) + (((d >> shift) & 255) * na >> 8);
+  };
   return 0xff000000u | (mix(16) << 16) | (mix(8) << 8) | mix(0);
 }
 
@@ -79,9 +81,8 @@ __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
   const __m256i full = _mm256_set1_epi16(255);
   __m256i a16 = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
   a16 = _mm256_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
-  const __m256i sum =
-      _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
-  return _mm256_srli_epi16(sum, 8);
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, a16), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)), 8));
 }
 
 __attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, std::uint32_t* to, int w) {
@@ -214,9 +215,8 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
       const auto mix = [&](__m128i s16, __m128i d16) {
         __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
         a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
-        const __m128i sum =
-            _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)));
-        return _mm_srli_epi16(sum, 8);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a16), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)), 8));
       };
       const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
       const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));

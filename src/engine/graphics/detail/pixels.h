@@ -42,8 +42,9 @@ SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within);
 
 // Blends the picture over opaque frame pixels (`frame` is the pixel at the frame's corner,
 // `framePitch` words a row), scaled by taking each frame pixel's nearest picture pixel, within
-// `within`: a colour becomes `(c * a + under * (255 - a)) / 256`, and the fully clear and the
-// fully covered pixels are left and copied as they are, as SDL's software blend has it.
+// `within`: a colour becomes `c * a / 256 + under * (255 - a) / 256`, each share rounded down, and
+// the fully clear and the fully covered pixels are left and copied as they are, as SDL's software
+// blend has it.
 void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* frame, int framePitch,
                  SDL_Rect within);
 
