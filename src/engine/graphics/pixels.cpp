@@ -75,8 +75,8 @@ std::pair<int, int> PixelSpan(float from, float to) {
 }
 
 #if defined(__x86_64__)
-// The same as the SSE2 loop below for a row of the picture laid one to one, eight pixels at a
-// time, on processors that have AVX2; returns how many pixels of the row it laid.
+// The same as the SSE2 loop below, eight pixels at a time, on processors that have AVX2: the
+// pixels of `source` by `column`, or, without, straight through; returns how many it laid.
 __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
   const __m256i full = _mm256_set1_epi16(255);
   __m256i a16 = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
@@ -85,13 +85,17 @@ __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
                           _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)), 8));
 }
 
-__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, std::uint32_t* to, int w) {
+__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, const int* column,
+                                                 std::uint32_t* to, int w) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const auto mix = MixAvx2;
   int x = 0;
   for (; x + 8 <= w; x += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    const auto at8 = [&](int i) { return static_cast<int>(source[column[x + i]]); };
+    const __m256i s = column
+                          ? _mm256_setr_epi32(at8(0), at8(1), at8(2), at8(3), at8(4), at8(5), at8(6), at8(7))
+                          : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
     const __m256i alpha = _mm256_and_si256(s, alphaMask);
     const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
     if (_mm256_movemask_epi8(clear) == -1) continue;
@@ -187,8 +191,10 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
       continue;
     }
 #if defined(__x86_64__)
-    // A picture scaled is read pixel by pixel, which the wider loop does no faster.
-    if (kHasAvx2 && straightThrough && x < end) x += BlendRowAvx2(source + column[x], to + x, end - x);
+    if (kHasAvx2 && x < end) {
+      x += straightThrough ? BlendRowAvx2(source + column[x], nullptr, to + x, end - x)
+                           : BlendRowAvx2(source, column + x, to + x, end - x);
+    }
 #endif
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in a 16-bit lane.
