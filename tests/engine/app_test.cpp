@@ -194,5 +194,38 @@ TEST_F(AppTest, AnIdleFrameIsDrawnOnlyWhenItShowsSomethingNew) {
   EXPECT_EQ(square->draws, first + 5);  // asked for: drawn at once
 }
 
+// A screen that shows something new at every idle frame (clouds that pulse) is followed only for
+// the first two: the frames after are drawn straight away, until one shows nothing new, when the
+// following comes back.
+TEST_F(AppTest, IdleFramesThatKeepShowingSomethingNewAreDrawnWithoutBeingFollowed) {
+  Square* square = nullptr;
+  app_->RegisterScreen("square", [&square](App&) {
+    auto made = std::make_unique<Square>();
+    square = made.get();
+    return made;
+  });
+  app_->LoadScreen("square");
+  app_->Step(0.1);
+  ASSERT_NE(square, nullptr);
+  const auto idle = [&](Color c) {
+    square->color = c;
+    const int before = square->draws;
+    app_->Step(0.1, true, true);
+    return square->draws - before;
+  };
+  EXPECT_EQ(idle({0, 0, 1, 1}), 2);  // followed, then drawn
+  EXPECT_EQ(idle({0, 1, 0, 1}), 2);
+  EXPECT_EQ(idle({1, 1, 0, 1}), 1);  // drawn straight away
+  EXPECT_EQ(idle({1, 0, 1, 1}), 1);
+  const auto shown = app_->Graphics().ReadPixels();
+  ASSERT_TRUE(shown);
+  EXPECT_GT(shown->At(8, 8).r, 0.9f);
+  EXPECT_GT(shown->At(8, 8).b, 0.9f);
+  EXPECT_EQ(idle({1, 0, 1, 1}), 1);  // drawn, and showed nothing new
+  EXPECT_EQ(idle({1, 0, 1, 1}), 1);  // followed only
+  EXPECT_EQ(idle({1, 0, 1, 1}), 1);
+  EXPECT_EQ(idle({0, 1, 1, 1}), 2);  // followed, then drawn
+}
+
 }  // namespace
 }  // namespace engine

@@ -28,6 +28,10 @@ constexpr double kPausedFrameSeconds = 0.1;
 // part of a core. For a while after any input it is drawn every frame again.
 constexpr double kIdleDrawSeconds = 1.0 / 5;
 constexpr double kFullRateAfterInput = 2.0;
+// An idle frame is followed without a pixel drawn first, and drawn only if it shows something new;
+// after this many in a row that did (clouds that pulse, trees that sway), the next are drawn
+// straight away, as they would be drawn anyway, until one shows nothing new.
+constexpr int kNewFramesBeforeDrawingStraight = 2;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kLongestFrame = 0.25;
 
@@ -278,7 +282,8 @@ void App::Step(double seconds, bool draw, bool onlyIfChanged) {
     time_ += seconds;
   }
   audio_->Update();
-  if (draw && renderer_ && onlyIfChanged && !redraw_ && screen_) {
+  if (draw && renderer_ && onlyIfChanged && !redraw_ && screen_ &&
+      newFramesInARow_ < kNewFramesBeforeDrawingStraight) {
     // Followed without a pixel drawn, which costs little beside the drawing itself.
     renderer_->SetProbing(true);
     renderer_->BeginFrame(CanvasScale(), background_);
@@ -289,7 +294,9 @@ void App::Step(double seconds, bool draw, bool onlyIfChanged) {
   }
   if (draw && renderer_) {
     DrawFrame();
-    shownDigest_ = renderer_->FrameDigest();
+    const std::uint64_t digest = renderer_->FrameDigest();
+    newFramesInARow_ = onlyIfChanged && digest != shownDigest_ ? newFramesInARow_ + 1 : 0;
+    shownDigest_ = digest;
     if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
     redraw_ = false;
   }

@@ -181,6 +181,7 @@ class App {
   double lastInputAt_ = 0;  // on the app's clock
   std::uint64_t frame_ = 0;
   std::uint64_t shownDigest_ = 0;  // of the frame on the screen
+  int newFramesInARow_ = 0;        // idle frames drawn, each showing something new
 };
 
 }  // namespace engine
