@@ -170,7 +170,8 @@ void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* f
     // Only the frame pixels that take a picture pixel of the row's span that is not clear.
     int x = 0, end = r.w;
     if (from.rowSpans) {
-      const int first = from.rowSpans[2 * row], last = from.rowSpans[2 * row + 1];
+      const std::int32_t* span = from.rowSpans + 2 * static_cast<std::ptrdiff_t>(row);
+      const int first = span[0], last = span[1];
       if (first >= last) continue;
       if (column[0] <= column[r.w - 1]) {
         x = static_cast<int>(std::lower_bound(column, column + r.w, first) - column);
