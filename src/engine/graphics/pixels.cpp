@@ -116,7 +116,9 @@ __attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, co
   return x;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+// Asked once, as the program starts; the processor's features are read first, as a constructor of
+// ours may run before the library's own.
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
 #endif
 
 }  // namespace
