@@ -933,6 +933,38 @@ void SoftPatchesStraight(Painter& p, Rect r) {
   p.PopClip();
 }
 
+// Filled boxes, square and round, opaque and see-through, on fractions of a pixel, cut by a clip
+// and by the frame's edge: where the frame can be written the processor fills them, to the very
+// pixels SDL's own triangles fill.
+TEST_F(RendererTest, ShapesFilledOnTheProcessorShowAsSdlFillsThem) {
+  struct Box {
+    Rect where;
+    float radius;
+    Color color;
+  };
+  const std::vector<Box> boxes{
+      {{10, 10, 120, 60}, 0, Color{0.9f, 0.2f, 0.1f, 1}},
+      {{30.5f, 40.25f, 200, 90}, 8, Color{0.1f, 0.8f, 0.3f, 0.5f}},
+      {{150.3f, 20.7f, 90, 140}, 30, Color{0.2f, 0.3f, 1, 0.85f}},
+      {{-20, 150, 100, 60}, 12, Color{1, 1, 1, 0.1f}},
+      {{420, 250, 120, 90}, 20, Color{0, 0, 0, 0.6f}},
+  };
+  const auto draw = [&](Painter& p) {
+    Bands(p);
+    for (const Box& b : boxes) p.FillRect(b.where, b.color, b.radius);
+    p.PushClip({60, 60, 100, 50});
+    p.FillRect({40, 40, 200, 200}, Color{1, 0.5f, 0, 0.7f}, 10);
+    p.PopClip();
+  };
+  Restart(false);
+  const auto bare = Draw(Bands, kFrame);
+  const auto bySdl = Draw(draw, kFrame);
+  Restart(true);
+  const auto byProcessor = Draw(draw, kFrame);
+  EXPECT_EQ(byProcessor.argb, bySdl.argb);
+  EXPECT_NE(bySdl.argb, bare.argb);
+}
+
 // Layers of different sizes, built one after another in one frame on the one scratch, which grows
 // for the larger, and laid from their copies for frames after without being drawn again, show as
 // their content drawn straight, under what is drawn after them.

@@ -136,6 +136,49 @@ std::vector<std::int32_t> RowSpans(const std::uint32_t* pixels, int width, int h
   return spans;
 }
 
+void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
+                int framePitch, SDL_Rect within) {
+  const std::uint32_t a = argb >> 24;
+  if (outline.size() < 3 || a == 0) return;
+  float top = outline[0].y, bottom = outline[0].y;
+  for (const SDL_FPoint p : outline) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  const auto [rows0, rows1] = PixelSpan(top, bottom);
+  const int y0 = std::max(rows0, within.y), y1 = std::min(rows1, within.y + within.h);
+  // The shares of the colour, and what is kept of the pixel under it, by channel.
+  const auto share = [](std::uint32_t x) { return x >> 8; };
+  const std::uint32_t kept = 255 - a;
+  const std::uint32_t opacity = share(255 * a), r = share((argb >> 16 & 255) * a),
+                      g = share((argb >> 8 & 255) * a), b = share((argb & 255) * a);
+  const std::size_t n = outline.size();
+  for (int y = y0; y < y1; ++y) {
+    // Where the row's middle crosses the outline: the shape is convex, so it is one span.
+    const float middle = static_cast<float>(y) + 0.5f;
+    float left = 0, right = 0;
+    bool crossed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const SDL_FPoint p = outline[i], q = outline[(i + 1) % n];
+      if ((p.y <= middle) == (q.y <= middle)) continue;
+      const float x = p.x + (middle - p.y) / (q.y - p.y) * (q.x - p.x);
+      left = crossed ? std::min(left, x) : x;
+      right = crossed ? std::max(right, x) : x;
+      crossed = true;
+    }
+    if (!crossed) continue;
+    auto [x0, x1] = PixelSpan(left, right);
+    x0 = std::max(x0, within.x), x1 = std::min(x1, within.x + within.w);
+    std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
+    if (a == 255) {
+      std::fill(to + x0, to + std::max(x0, x1), argb);
+      continue;
+    }
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t d = to[x];
+      to[x] = (opacity + share((d >> 24) * kept)) << 24 | (r + share((d >> 16 & 255) * kept)) << 16 |
+              (g + share((d >> 8 & 255) * kept)) << 8 | (b + share((d & 255) * kept));
+    }
+  }
+}
+
 SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within) {
   auto [x0, x1] = PixelSpan(lay.toX0, lay.toX1);
   auto [y0, y1] = PixelSpan(lay.toY0, lay.toY1);

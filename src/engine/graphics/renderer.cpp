@@ -321,7 +321,28 @@ bool RendererState::HoldForProcessor(const PixelSource& from, const ScaledLay& l
   if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
   if (LaidPixels(lay, within).w <= 0) return true;
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
-  blendRun.pieces.push_back({from, lay, within});
+  blendRun.pieces.push_back({.from = from, .lay = lay, .within = within, .outline = {}, .color = 0});
+  return true;
+}
+
+bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color) {
+  if (!softwareRenderer || !rasterising || outline.size() < 3) return false;
+  if ((openLayer && openLayer->drawing) || screenWidth <= 0 || screenHeight <= 0) return false;
+  SDL_Rect within{0, 0, screenWidth, screenHeight};
+  if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
+  if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
+  // Only straight into the frame: a copy read back and laid back for each shape would cost more.
+  if (!WritableFrame()) return false;
+  ScaledLay around{.toX0 = outline[0].x, .toY0 = outline[0].y, .toX1 = outline[0].x, .toY1 = outline[0].y};
+  for (const SDL_FPoint p : outline) {
+    around.toX0 = std::min(around.toX0, p.x), around.toX1 = std::max(around.toX1, p.x);
+    around.toY0 = std::min(around.toY0, p.y), around.toY1 = std::max(around.toY1, p.y);
+  }
+  const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
+                             static_cast<std::uint32_t>(color.r) << 16 |
+                             static_cast<std::uint32_t>(color.g) << 8 | color.b;
+  blendRun.pieces.push_back(
+      {.from = {}, .lay = around, .within = within, .outline = std::move(outline), .color = argb});
   return true;
 }
 
@@ -343,7 +364,13 @@ void RendererState::LayBlendRun() {
     // Straight into the frame's own pixels, once SDL has drawn what it was handed.
     auto* pixels = static_cast<std::uint32_t*>(direct->pixels);
     const int pitch = direct->pitch / 4;
-    for (const auto& piece : pieces) BlendScaled(piece.from, piece.lay, pixels, pitch, piece.within);
+    for (const auto& piece : pieces) {
+      if (piece.outline.empty()) {
+        BlendScaled(piece.from, piece.lay, pixels, pitch, piece.within);
+      } else {
+        FillConvex(piece.outline, piece.color, pixels, pitch, piece.within);
+      }
+    }
     return;
   }
   // Else over a copy of the part of the frame they cover, read back and laid back.
@@ -367,8 +394,13 @@ void RendererState::LayBlendRun() {
       blendRun.pixels + static_cast<std::ptrdiff_t>(covered.y) * blendRun.pitch + covered.x;
   SDL_RenderSetClipRect(sdl, nullptr);
   if (SDL_RenderReadPixels(sdl, &covered, SDL_PIXELFORMAT_ARGB8888, corner, blendRun.pitch * 4) == 0) {
-    for (const auto& piece : pieces)
-      BlendScaled(piece.from, piece.lay, blendRun.pixels, blendRun.pitch, piece.within);
+    for (const auto& piece : pieces) {
+      if (piece.outline.empty()) {
+        BlendScaled(piece.from, piece.lay, blendRun.pixels, blendRun.pitch, piece.within);
+      } else {
+        FillConvex(piece.outline, piece.color, blendRun.pixels, blendRun.pitch, piece.within);
+      }
+    }
     SDL_RenderCopy(sdl, blendRun.copy, &covered, &covered);
   }
   ApplyClip();
@@ -461,8 +493,10 @@ SDL_Color ToSdl(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// `convexFrom`: the points from this one on go round a convex shape that the triangles fill, which
+// the processor may fill instead; none when -1.
 void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, const std::vector<int>& indices,
-                   Color color) {
+                   Color color, int convexFrom = -1) {
   if (indices.empty() || color.a <= 0) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(points.size());
@@ -471,7 +505,19 @@ void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, co
     const Vec2 px = s.ToPixels(p);
     vertices.push_back({{px.x, px.y}, c, {0, 0}});
   }
-  s.Draw(nullptr, vertices, indices);
+  if (!s.Note(nullptr, vertices, indices)) return;
+  if (convexFrom >= 0 && c.a > 0) {
+    std::vector<SDL_FPoint> outline;
+    outline.reserve(vertices.size());
+    // Where the software renderer fills a triangle: at its corners taken to whole pixels, as it takes them.
+    for (std::size_t i = static_cast<std::size_t>(convexFrom); i < vertices.size(); ++i) {
+      const SDL_FPoint p = vertices[i].position;
+      outline.push_back(
+          {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))});
+    }
+    if (s.HoldFillForProcessor(std::move(outline), c)) return;
+  }
+  s.Queue(nullptr, vertices, indices);
 }
 
 // The grain: a tile of sparse light and dark specks, laid from a new corner each frame.
@@ -714,7 +760,9 @@ void Renderer::FillRect(Rect where, Color color, float cornerRadius) {
   std::vector<int> indices;
   const int n = static_cast<int>(outline.size());
   for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-  DrawTriangles(*state_, points, indices, color);
+  // SDL fills each triangle of the fan through a picture of its own the size of the triangle's
+  // box: the processor fills the whole shape once, where it can.
+  DrawTriangles(*state_, points, indices, color, 1);
 }
 
 void Renderer::StrokeRect(Rect where, Color color, float width, float cornerRadius) {

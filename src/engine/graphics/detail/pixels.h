@@ -37,6 +37,13 @@ struct ScaledLay {
   std::uint8_t alpha = 255;
 };
 
+// Fills a convex outline (frame pixels, in order round it) with a straight-alpha 0xAARRGGBB colour:
+// the pixels whose middle lies inside it, within `within`. A channel becomes
+// `c * a / 256 + under * (255 - a) / 256`, each share rounded down, as SDL blends a filled triangle,
+// the colour's own opacity counting as 255.
+void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
+                int framePitch, SDL_Rect within);
+
 // The frame's pixels that a lay covers, those whose middle lies inside it, within `within`.
 SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within);
 

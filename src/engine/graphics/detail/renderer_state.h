@@ -62,8 +62,10 @@ struct RendererState {
     bool open = false;
     struct Piece {
       PixelSource from;
-      ScaledLay lay;
+      ScaledLay lay;  // of a filled shape: the rectangle around it
       SDL_Rect within{};
+      std::vector<SDL_FPoint> outline;  // a filled shape's, convex, in frame pixels; none for a picture
+      std::uint32_t color = 0;          // a filled shape's, 0xAARRGGBB
     };
     std::vector<Piece> pieces;
     SDL_Texture* copy = nullptr;      // a streaming texture the size of the frame
@@ -80,6 +82,9 @@ struct RendererState {
   // Holds a picture back for the processor to blend, in a blend run, or outside one if asked;
   // false when it is for the renderer to lay.
   bool HoldForProcessor(const PixelSource& from, const ScaledLay& lay, bool outsideARun = false);
+  // Holds a filled convex shape back for the processor, where the frame's pixels can be written;
+  // false when it is for the renderer to fill.
+  bool HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color);
   void LayBlendRun();  // blends and lays what was held back
   void DropBlendCopy();
 
