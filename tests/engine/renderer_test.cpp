@@ -140,7 +140,7 @@ class RendererTest : public testing::PlatformTest {
     p.FillRect({0, 140, 512, 30}, Color::Hex("#f0f0f0"));
   }
   static void Cloud(Painter& p, Rect where, ImageStyle style = {}) { p.Image("soft/cloud", where, style); }
-  // Laid pixel for pixel from its raster: the processor's and SDL's blends differ by a level at most.
+  // Laid pixel for pixel from its raster.
   static void Unscaled(Painter& p) { Cloud(p, {0, 30, 512, 256}); }
 
   // A frame over bands of colour, its pictures drawn in a blend run or not; `held` is how many
@@ -861,15 +861,13 @@ TEST_F(RendererTest, PicturesBlendedOnTheProcessorShowAsSdlLaysThem) {
   const auto bare = DrawOverBands([](Painter&) {}, false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    DrawOverBands(c.draw, false, nullptr, c.after);  // the pictures' rasters made, for both to draw from
     const auto bySdl = DrawOverBands(c.draw, false, nullptr, c.after);
     std::size_t held = 0;
     const auto byProcessor = DrawOverBands(c.draw, true, &held, c.after);
     EXPECT_EQ(held, c.held);
     const Difference d = Compare(byProcessor, bySdl, bare);
-    // A pixel row or column out of place, a lost mirror, a picture blended twice or not at all
-    // each take a case past these.
-    EXPECT_LE(d.largest, c.unscaled ? 1 : 10) << d.withinOne << " within a level";
-    EXPECT_GE(d.withinTwo, 0.6) << d.largest << " largest";
+    EXPECT_EQ(d.largest, 0) << d.withinOne << " within a level";
   }
 }
 

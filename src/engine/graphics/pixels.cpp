@@ -58,15 +58,28 @@ SDL_Texture* TextureFromCairo(SDL_Renderer* renderer, cairo_surface_t* surface, 
 
 namespace {
 
+// One pixel blended as SDL's blit blends a picture of its own alpha over the frame: each channel
+// `c * a / 256 + under * (255 - a) / 256`, each share rounded down, the alpha's own taking 255 for
+// `c`; the clear pixels leave what is under them and the covered ones are copied.
 std::uint32_t BlendPixel(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t a = s >> 24;
   if (a == 0) return d;
   if (a == 255) return s;
   const std::uint32_t na = 255 - a;
-  const auto mix = [&](int shift) {
-    return (((s >> shift) & 255) * a >> 8) + (((d >> shift) & 255) * na >> 8);
+  const auto mix = [&](std::uint32_t c, int shift) { return (c * a >> 8) + ((d >> shift & 255) * na >> 8); };
+  return mix(255, 24) << 24 | mix(s >> 16 & 255, 16) << 16 | mix(s >> 8 & 255, 8) << 8 | mix(s & 255, 0);
+}
+
+// The same with the picture's alpha scaled by `k` below 255, as SDL's blit takes a faded picture:
+// by whole shares of 255 throughout.
+std::uint32_t BlendFadedPixel(std::uint32_t s, std::uint32_t d, std::uint32_t k) {
+  const std::uint32_t a = (s >> 24) * k / 255;
+  const auto colour = [&](int shift) {
+    const std::uint32_t c = s >> shift & 255;
+    return a < 255 ? c * a / 255 : c;
   };
-  return 0xff000000u | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+  const auto mix = [&](std::uint32_t c, int shift) { return c + (255 - a) * (d >> shift & 255) / 255; };
+  return mix(a, 24) << 24 | mix(colour(16), 16) << 16 | mix(colour(8), 8) << 8 | mix(colour(0), 0);
 }
 
 // The first and one past the last pixel whose middle lies in [from, to).
@@ -75,27 +88,25 @@ std::pair<int, int> PixelSpan(float from, float to) {
 }
 
 #if defined(__x86_64__)
-// The same as the SSE2 loop below, eight pixels at a time, on processors that have AVX2: the
-// pixels of `source` by `column`, or, without, straight through; returns how many it laid.
+// BlendPixel, eight pixels at a time, on processors that have AVX2: each channel in a 16-bit lane,
+// the alpha's own share taken of 255.
 __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
   const __m256i full = _mm256_set1_epi16(255);
+  const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0x00ff000000000000ull));
   __m256i a16 = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
   a16 = _mm256_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
-  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, a16), 8),
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, _mm256_or_si256(a16, alphaLane)), 8),
                           _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)), 8));
 }
 
-__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, const int* column,
-                                                 std::uint32_t* to, int w) {
+// Returns how many it laid.
+__attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, std::uint32_t* to, int w) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const auto mix = MixAvx2;
   int x = 0;
   for (; x + 8 <= w; x += 8) {
-    const auto at8 = [&](int i) { return static_cast<int>(source[column[x + i]]); };
-    const __m256i s = column
-                          ? _mm256_setr_epi32(at8(0), at8(1), at8(2), at8(3), at8(4), at8(5), at8(6), at8(7))
-                          : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
     const __m256i alpha = _mm256_and_si256(s, alphaMask);
     const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
     if (_mm256_movemask_epi8(clear) == -1) continue;
@@ -108,8 +119,7 @@ __attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, co
     const __m256i d = _mm256_loadu_si256(at);
     const __m256i lo = mix(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
     const __m256i hi = mix(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-    const __m256i blended = _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaMask);
-    __m256i out = _mm256_blendv_epi8(blended, s, covered);
+    __m256i out = _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), s, covered);
     out = _mm256_blendv_epi8(out, d, clear);
     _mm256_storeu_si256(at, out);
   }
@@ -120,6 +130,100 @@ __attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, co
 // ours may run before the library's own.
 const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
 #endif
+
+// BlendPixel along a row.
+void BlendRow(const std::uint32_t* source, std::uint32_t* to, int w) {
+  int x = 0;
+#if defined(__x86_64__)
+  if (kHasAvx2) x = BlendRowAvx2(source, to, w);
+#endif
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel in a 16-bit lane.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaLane = _mm_set1_epi64x(static_cast<long long>(0x00ff000000000000ull));
+  const auto mix = [&](__m128i s16, __m128i d16) {
+    __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+    a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, _mm_or_si128(a16, alphaLane)), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)), 8));
+  };
+  for (; x + 4 <= w; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    const __m128i alpha = _mm_and_si128(s, alphaMask);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    const __m128i covered = _mm_cmpeq_epi32(alpha, alphaMask);
+    auto* at = reinterpret_cast<__m128i*>(to + x);
+    if (_mm_movemask_epi8(covered) == 0xffff) {
+      _mm_storeu_si128(at, s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    // The clear pixels keep what is under them; the covered ones take their own colour.
+    __m128i out =
+        _mm_or_si128(_mm_and_si128(covered, s), _mm_andnot_si128(covered, _mm_packus_epi16(lo, hi)));
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    _mm_storeu_si128(at, out);
+  }
+#endif
+  for (; x < w; ++x) to[x] = BlendPixel(source[x], to[x]);
+}
+
+// How SDL's smooth stretch takes `from` pixels to `to`: from each of those it makes, the picture
+// pixel at or before the point it samples and the share, in 128ths, of the next one. It samples in
+// 16.16 fixed point from the middle of the first, and holds the ends at the edge pixels.
+struct StretchStep {
+  int index = 0, share = 0;
+};
+
+std::vector<StretchStep> StretchSteps(int from, int to, int first, int end) {
+  const int step =
+      static_cast<int>((static_cast<std::uint32_t>(from) << 16) / static_cast<std::uint32_t>(to));
+  const int start = static_cast<int>((static_cast<std::int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+  int before = 0, after = 0;
+  for (int i = 0, at = start; i < to; ++i, at += step) {
+    if (at < 0) {
+      ++before;
+    } else if (at >> 16 > from - 2) {
+      ++after;
+    }
+  }
+  std::vector<StretchStep> steps;
+  steps.reserve(static_cast<std::size_t>(std::max(0, end - first)));
+  for (int i = first; i < end; ++i) {
+    const int at = start + i * step;
+    if (i < before) {
+      steps.push_back({0, 0});
+    } else if (i > to - 1 - after) {
+      steps.push_back({from - 2, 128});
+    } else {
+      steps.push_back({at >> 16, (at >> 9) & 127});
+    }
+  }
+  return steps;
+}
+
+// One stretched pixel: the rows mixed first, in 16-bit sums, then the columns, as SDL's SSE2
+// stretch mixes them.
+std::uint32_t StretchedPixel(const std::uint32_t* upper, const std::uint32_t* lower, StretchStep column,
+                             int lowerShare) {
+  const std::uint32_t upperShare = 128 - static_cast<std::uint32_t>(lowerShare);
+  const auto lowerK = static_cast<std::uint32_t>(lowerShare);
+  const auto right = static_cast<std::uint32_t>(column.share), left = 128 - right;
+  const std::uint32_t a = upper[column.index], b = upper[column.index + 1];
+  const std::uint32_t c = lower[column.index], d = lower[column.index + 1];
+  std::uint32_t out = 0;
+  for (const int shift : {0, 8, 16, 24}) {
+    const auto at = [shift](std::uint32_t p) { return p >> shift & 255; };
+    const std::uint32_t l = at(a) * upperShare + at(c) * lowerK, r = at(b) * upperShare + at(d) * lowerK;
+    out |= ((l * left + r * right) >> 14) << shift;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -179,107 +283,64 @@ void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std:
   }
 }
 
-SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within) {
-  auto [x0, x1] = PixelSpan(lay.toX0, lay.toX1);
-  auto [y0, y1] = PixelSpan(lay.toY0, lay.toY1);
-  x0 = std::max(x0, within.x), x1 = std::min(x1, within.x + within.w);
-  y0 = std::max(y0, within.y), y1 = std::min(y1, within.y + within.h);
-  if (x1 <= x0 || y1 <= y0) return {};
-  return {x0, y0, x1 - x0, y1 - y0};
+SDL_Rect LaidPixels(const PictureLay& lay, SDL_Rect within) {
+  SDL_Rect r{};
+  return SDL_IntersectRect(&lay.to, &within, &r) ? r : SDL_Rect{};
 }
 
-void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* frame, int framePitch,
-                 SDL_Rect within) {
+void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* frame, int framePitch,
+                SDL_Rect within) {
   const SDL_Rect r = LaidPixels(lay, within);
-  if (r.w <= 0 || !from.pixels || from.width <= 0 || from.height <= 0) return;
-  // The picture pixel under the middle of each frame pixel, by column and by row.
-  const auto nearest = [](float at, float from0, float from1, float to0, float to1, int size) {
-    const float share = (at + 0.5f - to0) / (to1 - to0);
-    const auto i = static_cast<int>(std::floor(from0 + share * (from1 - from0)));
-    return std::clamp(i, 0, size - 1);
+  if (r.w <= 0 || !from.pixels || lay.from.w <= 0 || lay.from.h <= 0) return;
+  const bool stretched = lay.from.w != lay.to.w || lay.from.h != lay.to.h;
+  if (stretched && (lay.from.w < 2 || lay.from.h < 2)) return;
+  // The frame's columns laid, in the picture as laid unturned: turned over, the row runs backwards.
+  const int x0 = r.x - lay.to.x, x1 = x0 + r.w;
+  const int first = lay.mirrored ? lay.to.w - x1 : x0;
+  const std::vector<StretchStep> columns =
+      stretched ? StretchSteps(lay.from.w, lay.to.w, first, first + r.w) : std::vector<StretchStep>{};
+  const std::vector<StretchStep> rows =
+      stretched ? StretchSteps(lay.from.h, lay.to.h, r.y - lay.to.y, r.y - lay.to.y + r.h)
+                : std::vector<StretchStep>{};
+  thread_local std::vector<std::uint32_t> line;
+  line.resize(static_cast<std::size_t>(r.w));
+  const std::uint32_t* corner =
+      from.pixels + static_cast<std::ptrdiff_t>(lay.from.y) * from.pitch + lay.from.x;
+  const auto clearRow = [&](int y) {
+    if (!from.rowSpans) return false;
+    const std::int32_t* span = from.rowSpans + 2 * static_cast<std::ptrdiff_t>(lay.from.y + y);
+    return span[0] >= span[1];
   };
-  thread_local std::vector<int> columns;
-  columns.resize(static_cast<std::size_t>(r.w));
-  for (int x = 0; x < r.w; ++x) {
-    columns[static_cast<std::size_t>(x)] =
-        nearest(static_cast<float>(r.x + x), lay.fromX0, lay.fromX1, lay.toX0, lay.toX1, from.width);
-  }
-  const int* column = columns.data();
-  // Laid one to one, the row is read straight through.
-  const bool straightThrough =
-      r.w == 1 || (column[r.w - 1] - column[0] == r.w - 1 && column[1] == column[0] + 1);
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const int row = nearest(static_cast<float>(y), lay.fromY0, lay.fromY1, lay.toY0, lay.toY1, from.height);
-    const std::uint32_t* source = from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch;
-    std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch + r.x;
-    // Only the frame pixels that take a picture pixel of the row's span that is not clear.
-    int x = 0, end = r.w;
-    if (from.rowSpans) {
-      const std::int32_t* span = from.rowSpans + 2 * static_cast<std::ptrdiff_t>(row);
-      const int first = span[0], last = span[1];
-      if (first >= last) continue;
-      if (column[0] <= column[r.w - 1]) {
-        x = static_cast<int>(std::lower_bound(column, column + r.w, first) - column);
-        end = static_cast<int>(std::lower_bound(column, column + r.w, last) - column);
+  for (int y = 0; y < r.h; ++y) {
+    const std::uint32_t* source = nullptr;
+    if (stretched) {
+      const StretchStep row = rows[static_cast<std::size_t>(y)];
+      const int lowerRow = row.share > 0 ? row.index + 1 : row.index;
+      if (clearRow(row.index) && clearRow(lowerRow)) continue;
+      const std::uint32_t* upper = corner + static_cast<std::ptrdiff_t>(row.index) * from.pitch;
+      const std::uint32_t* lower = corner + static_cast<std::ptrdiff_t>(lowerRow) * from.pitch;
+      for (int x = 0; x < r.w; ++x) {
+        const StretchStep column = columns[static_cast<std::size_t>(lay.mirrored ? r.w - 1 - x : x)];
+        line[static_cast<std::size_t>(x)] = StretchedPixel(upper, lower, column, row.share);
+      }
+      source = line.data();
+    } else {
+      const int picRow = r.y - lay.to.y + y;
+      if (clearRow(picRow)) continue;
+      const std::uint32_t* row = corner + static_cast<std::ptrdiff_t>(picRow) * from.pitch;
+      if (lay.mirrored) {
+        for (int x = 0; x < r.w; ++x) line[static_cast<std::size_t>(x)] = row[lay.to.w - 1 - (x0 + x)];
+        source = line.data();
       } else {
-        x = static_cast<int>(std::lower_bound(column, column + r.w, last - 1, std::greater<>()) - column);
-        end = static_cast<int>(std::lower_bound(column, column + r.w, first - 1, std::greater<>()) - column);
+        source = row + x0;
       }
     }
-    if (lay.alpha < 255) {
-      // Fading: the picture's alpha scaled, as SDL scales it, a pixel at a time.
-      const std::uint32_t k = lay.alpha;
-      for (; x < end; ++x) {
-        const std::uint32_t s = source[column[x]];
-        const std::uint32_t a = (s >> 24) * k / 255;
-        to[x] = BlendPixel((a << 24) | (s & 0xffffffu), to[x]);
-      }
-      continue;
+    std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(r.y + y) * framePitch + r.x;
+    if (lay.alpha == 255) {
+      BlendRow(source, to, r.w);
+    } else {
+      for (int x = 0; x < r.w; ++x) to[x] = BlendFadedPixel(source[x], to[x], lay.alpha);
     }
-#if defined(__x86_64__)
-    if (kHasAvx2 && x < end) {
-      x += straightThrough ? BlendRowAvx2(source + column[x], nullptr, to + x, end - x)
-                           : BlendRowAvx2(source, column + x, to + x, end - x);
-    }
-#endif
-#if defined(__SSE2__)
-    // Four pixels at a time, each channel in a 16-bit lane.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i full = _mm_set1_epi16(255);
-    for (; x + 4 <= end; x += 4) {
-      const __m128i s =
-          straightThrough
-              ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column[x]))
-              : _mm_set_epi32(static_cast<int>(source[column[x + 3]]),
-                              static_cast<int>(source[column[x + 2]]),
-                              static_cast<int>(source[column[x + 1]]), static_cast<int>(source[column[x]]));
-      const __m128i alpha = _mm_and_si128(s, alphaMask);
-      const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-      if (_mm_movemask_epi8(clear) == 0xffff) continue;
-      const __m128i covered = _mm_cmpeq_epi32(alpha, alphaMask);
-      auto* at = reinterpret_cast<__m128i*>(to + x);
-      if (_mm_movemask_epi8(covered) == 0xffff) {
-        _mm_storeu_si128(at, s);
-        continue;
-      }
-      const __m128i d = _mm_loadu_si128(at);
-      const auto mix = [&](__m128i s16, __m128i d16) {
-        __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
-        a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a16), 8),
-                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)), 8));
-      };
-      const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-      const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-      const __m128i blended = _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask);
-      // The clear pixels keep what is under them; the covered ones take their own colour.
-      __m128i out = _mm_or_si128(_mm_and_si128(covered, s), _mm_andnot_si128(covered, blended));
-      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
-      _mm_storeu_si128(at, out);
-    }
-#endif
-    for (; x < end; ++x) to[x] = BlendPixel(source[column[x]], to[x]);
   }
 }
 

@@ -314,11 +314,21 @@ void RendererState::Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
   for (const int i : indices) batchIndices.push_back(base + i);
 }
 
-bool RendererState::HoldForProcessor(const PixelSource& from, const ScaledLay& lay, bool outsideARun) {
+bool RendererState::HoldForProcessor(const PixelSource& from, PictureLay lay, bool outsideARun) {
   if (!(blendRun.open || outsideARun) || !softwareRenderer || !rasterising || !from.pixels) return false;
   if ((openLayer && openLayer->drawing) || screenWidth <= 0 || screenHeight <= 0) return false;
-  SDL_Rect within{0, 0, screenWidth, screenHeight};
+  const bool stretched = lay.from.w != lay.to.w || lay.from.h != lay.to.h;
+  if (stretched && (lay.from.w < 2 || lay.from.h < 2)) return false;
+  const SDL_Rect frame{0, 0, screenWidth, screenHeight};
+  SDL_Rect within = frame;
   if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
+  const auto holds = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&outer, &inner, &both) && SDL_RectEquals(&both, &inner);
+  };
+  // Unturned and inside the frame, the renderer stretches a picture that the clip cuts from the
+  // part left, to pixels of its own: that one is its to lay.
+  if (stretched && !lay.mirrored && holds(frame, lay.to) && !holds(within, lay.to)) return false;
   if (LaidPixels(lay, within).w <= 0) return true;
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
   blendRun.pieces.push_back({.from = from, .lay = lay, .within = within, .outline = {}, .color = 0});
@@ -333,11 +343,14 @@ bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Co
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
   // Only straight into the frame: a copy read back and laid back for each shape would cost more.
   if (!WritableFrame()) return false;
-  ScaledLay around{.toX0 = outline[0].x, .toY0 = outline[0].y, .toX1 = outline[0].x, .toY1 = outline[0].y};
+  float x0 = outline[0].x, y0 = outline[0].y, x1 = x0, y1 = y0;
   for (const SDL_FPoint p : outline) {
-    around.toX0 = std::min(around.toX0, p.x), around.toX1 = std::max(around.toX1, p.x);
-    around.toY0 = std::min(around.toY0, p.y), around.toY1 = std::max(around.toY1, p.y);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
+  // The pixels whose middles it may hold.
+  const auto first = [](float v) { return static_cast<int>(std::floor(v)); };
+  const PictureLay around{.to = {first(x0), first(y0), first(x1) - first(x0) + 1, first(y1) - first(y0) + 1}};
   const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
                              static_cast<std::uint32_t>(color.r) << 16 |
                              static_cast<std::uint32_t>(color.g) << 8 | color.b;
@@ -366,7 +379,7 @@ void RendererState::LayBlendRun() {
     const int pitch = direct->pitch / 4;
     for (const auto& piece : pieces) {
       if (piece.outline.empty()) {
-        BlendScaled(piece.from, piece.lay, pixels, pitch, piece.within);
+        LayPicture(piece.from, piece.lay, pixels, pitch, piece.within);
       } else {
         FillConvex(piece.outline, piece.color, pixels, pitch, piece.within);
       }
@@ -396,7 +409,7 @@ void RendererState::LayBlendRun() {
   if (SDL_RenderReadPixels(sdl, &covered, SDL_PIXELFORMAT_ARGB8888, corner, blendRun.pitch * 4) == 0) {
     for (const auto& piece : pieces) {
       if (piece.outline.empty()) {
-        BlendScaled(piece.from, piece.lay, blendRun.pixels, blendRun.pitch, piece.within);
+        LayPicture(piece.from, piece.lay, blendRun.pixels, blendRun.pitch, piece.within);
       } else {
         FillConvex(piece.outline, piece.color, blendRun.pixels, blendRun.pitch, piece.within);
       }
@@ -588,29 +601,23 @@ void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect wh
                                          {{x0, y1}, c, texel(u0, v1)}};
   const std::vector<int> indices{0, 1, 2, 0, 2, 3};
   if (s.blendRun.open && sprite.pixels.pixels && c.r == 255 && c.g == 255 && c.b == 255) {
-    if (!s.Note(sprite.texture, vertices, indices)) return;
-    // Where the software renderer would lay it: each rectangle's corner and size taken to the
-    // whole pixel below, the picture's as well as the frame's.
-    const auto whole = [](float from, float to) {
-      const float lo = std::floor(std::min(from, to)), hi = lo + std::floor(std::abs(to - from));
-      return from <= to ? std::pair{lo, hi} : std::pair{hi, lo};
-    };
+    // Where the software renderer lays it: the corner and the size of each rectangle, the
+    // picture's and the frame's, taken to whole pixels as it takes them.
     const auto w = static_cast<float>(sprite.pixels.width), h = static_cast<float>(sprite.pixels.height);
-    const auto [fromX0, fromX1] = whole(vertices[0].tex_coord.x * w, vertices[2].tex_coord.x * w);
-    const auto [fromY0, fromY1] = whole(vertices[0].tex_coord.y * h, vertices[2].tex_coord.y * h);
-    const auto [toX0, toX1] = whole(x0, x1);
-    const auto [toY0, toY1] = whole(y0, y1);
-    const detail::ScaledLay lay{.fromX0 = fromX0,
-                                .fromY0 = fromY0,
-                                .fromX1 = fromX1,
-                                .fromY1 = fromY1,
-                                .toX0 = toX0,
-                                .toY0 = toY0,
-                                .toX1 = toX1,
-                                .toY1 = toY1,
-                                .alpha = c.a};
-    if (!s.HoldForProcessor(sprite.pixels, lay)) s.Queue(sprite.texture, vertices, indices);
-    return;
+    detail::PictureLay lay{.alpha = c.a};
+    SDL_Rect& from = lay.from;
+    from.x = static_cast<int>(vertices[0].tex_coord.x * w),
+    from.y = static_cast<int>(vertices[0].tex_coord.y * h);
+    from.w = static_cast<int>(vertices[2].tex_coord.x * w - static_cast<float>(from.x));
+    from.h = static_cast<int>(vertices[2].tex_coord.y * h - static_cast<float>(from.y));
+    if (from.w < 0) from.w = -from.w, from.x -= from.w, lay.mirrored = true;
+    lay.to = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+              static_cast<int>(y1 - y0)};
+    if (from.w > 0 && from.h > 0) {
+      if (!s.Note(sprite.texture, vertices, indices)) return;
+      if (!s.HoldForProcessor(sprite.pixels, lay)) s.Queue(sprite.texture, vertices, indices);
+      return;
+    }
   }
   s.Draw(sprite.texture, vertices, indices);
 }
@@ -1017,14 +1024,7 @@ void Renderer::EndLayer() {
                                    layer.copySpans.size() == 2 * static_cast<std::size_t>(layer.area.h)
                                        ? layer.copySpans.data()
                                        : nullptr};
-    const detail::ScaledLay lay{.fromX0 = static_cast<float>(u.x),
-                                .fromY0 = static_cast<float>(u.y),
-                                .fromX1 = static_cast<float>(u.x + u.w),
-                                .fromY1 = static_cast<float>(u.y + u.h),
-                                .toX0 = left,
-                                .toY0 = top,
-                                .toX1 = right,
-                                .toY1 = bottom};
+    const detail::PictureLay lay{.from = u, .to = {static_cast<int>(left), static_cast<int>(top), u.w, u.h}};
     if (s.HoldForProcessor(copy, lay, !layer.page)) return;
   }
   if (!layer.page) {

@@ -29,11 +29,13 @@ struct PixelSource {
 // a clear row has both the same.
 std::vector<std::int32_t> RowSpans(const std::uint32_t* pixels, int width, int height, int pitch);
 
-// Where a picture is laid: the rectangle of its pixels taken (`fromX1` below `fromX0`: mirrored),
-// the rectangle of the frame it fills, and the share of its alpha laid.
-struct ScaledLay {
-  float fromX0 = 0, fromY0 = 0, fromX1 = 0, fromY1 = 0;
-  float toX0 = 0, toY0 = 0, toX1 = 0, toY1 = 0;
+// Where SDL's software renderer lays a picture: the rectangle of its pixels taken and the
+// rectangle of the frame it fills, each in whole pixels as the renderer takes them, whether it is
+// turned over left to right, and the share of its alpha laid.
+struct PictureLay {
+  SDL_Rect from{};
+  SDL_Rect to{};
+  bool mirrored = false;
   std::uint8_t alpha = 255;
 };
 
@@ -44,15 +46,15 @@ struct ScaledLay {
 void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
                 int framePitch, SDL_Rect within);
 
-// The frame's pixels that a lay covers, those whose middle lies inside it, within `within`.
-SDL_Rect LaidPixels(const ScaledLay& lay, SDL_Rect within);
+// The frame's pixels that a lay covers, within `within`.
+SDL_Rect LaidPixels(const PictureLay& lay, SDL_Rect within);
 
-// Blends the picture over opaque frame pixels (`frame` is the pixel at the frame's corner,
-// `framePitch` words a row), scaled by taking each frame pixel's nearest picture pixel, within
-// `within`: a colour becomes `c * a / 256 + under * (255 - a) / 256`, each share rounded down, and
-// the fully clear and the fully covered pixels are left and copied as they are, as SDL's software
-// blend has it.
-void BlendScaled(const PixelSource& from, const ScaledLay& lay, std::uint32_t* frame, int framePitch,
-                 SDL_Rect within);
+// Lays the picture over the frame (`frame` is the pixel at the frame's corner, `framePitch` words
+// a row), within `within`, to the very pixels that SDL's software renderer lays: stretched, where
+// its size changes, by the renderer's smooth filter (bilinear, in fixed point of seven bits), then
+// blended as the renderer's blit blends, the fully clear pixels left and the covered ones copied.
+// A stretched picture is at least two pixels wide and high.
+void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* frame, int framePitch,
+                SDL_Rect within);
 
 }  // namespace engine::detail

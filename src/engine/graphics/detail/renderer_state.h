@@ -62,7 +62,7 @@ struct RendererState {
     bool open = false;
     struct Piece {
       PixelSource from;
-      ScaledLay lay;  // of a filled shape: the rectangle around it
+      PictureLay lay;  // of a filled shape: `to` is the rectangle around it
       SDL_Rect within{};
       std::vector<SDL_FPoint> outline;  // a filled shape's, convex, in frame pixels; none for a picture
       std::uint32_t color = 0;          // a filled shape's, 0xAARRGGBB
@@ -79,9 +79,9 @@ struct RendererState {
   // The pixels of the frame, when it is drawn into now and the processor may write them (SDL's
   // software renderer, a frame of 32-bit pixels): the surface, else null.
   SDL_Surface* WritableFrame();
-  // Holds a picture back for the processor to blend, in a blend run, or outside one if asked;
+  // Holds a picture back for the processor to lay, in a blend run, or outside one if asked;
   // false when it is for the renderer to lay.
-  bool HoldForProcessor(const PixelSource& from, const ScaledLay& lay, bool outsideARun = false);
+  bool HoldForProcessor(const PixelSource& from, PictureLay lay, bool outsideARun = false);
   // Holds a filled convex shape back for the processor, where the frame's pixels can be written;
   // false when it is for the renderer to fill.
   bool HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color);
