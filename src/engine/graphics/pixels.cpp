@@ -207,22 +207,102 @@ std::vector<StretchStep> StretchSteps(int from, int to, int first, int end) {
   return steps;
 }
 
-// One stretched pixel: the rows mixed first, in 16-bit sums, then the columns, as SDL's SSE2
-// stretch mixes them.
-std::uint32_t StretchedPixel(const std::uint32_t* upper, const std::uint32_t* lower, StretchStep column,
-                             int lowerShare) {
-  const std::uint32_t upperShare = 128 - static_cast<std::uint32_t>(lowerShare);
-  const auto lowerK = static_cast<std::uint32_t>(lowerShare);
-  const auto right = static_cast<std::uint32_t>(column.share), left = 128 - right;
-  const std::uint32_t a = upper[column.index], b = upper[column.index + 1];
-  const std::uint32_t c = lower[column.index], d = lower[column.index + 1];
-  std::uint32_t out = 0;
-  for (const int shift : {0, 8, 16, 24}) {
-    const auto at = [shift](std::uint32_t p) { return p >> shift & 255; };
-    const std::uint32_t l = at(a) * upperShare + at(c) * lowerK, r = at(b) * upperShare + at(d) * lowerK;
-    out |= ((l * left + r * right) >> 14) << shift;
+#if defined(__x86_64__)
+// For StretchRow: four frame pixels' pairs of picture pixels from a row, the first two in the low
+// lane, each pair in 8 bytes.
+__attribute__((target("avx2"))) __m256i PairsAvx2(const std::uint32_t* row, const StretchStep* c) {
+  const auto pair = [](const std::uint32_t* at) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  };
+  const __m128i low = _mm_unpacklo_epi64(pair(row + c[0].index), pair(row + c[1].index));
+  const __m128i high = _mm_unpacklo_epi64(pair(row + c[2].index), pair(row + c[3].index));
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// The rows' 16-bit sums of the two picture pixels of a frame pixel mixed by their columns' shares.
+__attribute__((target("avx2"))) __m256i MixColumnsAvx2(__m256i rows, __m256i shares) {
+  return _mm256_srli_epi32(
+      _mm256_madd_epi16(_mm256_unpackhi_epi16(_mm256_unpacklo_epi64(rows, rows), rows), shares), 14);
+}
+
+// StretchRow four pixels at a time, on processors that have AVX2; returns where it stopped.
+__attribute__((target("avx2"))) int StretchRowAvx2(const std::uint32_t* upper, const std::uint32_t* lower,
+                                                   int lowerShare, const StretchStep* columns, bool mirrored,
+                                                   int last, int begin, int end, std::uint32_t* out) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i upperK = _mm256_set1_epi16(static_cast<short>(128 - lowerShare));
+  const __m256i lowerK = _mm256_set1_epi16(static_cast<short>(lowerShare));
+  int x = begin;
+  for (; x + 4 <= end; x += 4) {
+    StretchStep c[4];
+    for (int i = 0; i < 4; ++i) c[i] = columns[mirrored ? last - (x + i) : x + i];
+    const __m256i u = PairsAvx2(upper, c), l = PairsAvx2(lower, c);
+    // Pixels x and x + 2 from the low bytes of each lane, x + 1 and x + 3 from the high.
+    const __m256i rowsLow = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(u, zero), upperK),
+                                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(l, zero), lowerK));
+    const __m256i rowsHigh = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(u, zero), upperK),
+                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(l, zero), lowerK));
+    const auto shares = [&](int i) { return (c[i].share << 16) | (128 - c[i].share); };
+    const __m256i low =
+        MixColumnsAvx2(rowsLow, _mm256_setr_epi32(shares(0), shares(0), shares(0), shares(0), shares(2),
+                                                  shares(2), shares(2), shares(2)));
+    const __m256i high =
+        MixColumnsAvx2(rowsHigh, _mm256_setr_epi32(shares(1), shares(1), shares(1), shares(1), shares(3),
+                                                   shares(3), shares(3), shares(3)));
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(low, high), zero);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(bytes));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x + 2), _mm256_extracti128_si256(bytes, 1));
   }
-  return out;
+  return x;
+}
+#endif
+
+// Stretched pixels of a row from two picture rows, `lowerShare` 128ths of the lower one: the rows
+// mixed first, in 16-bit sums, then the columns, as SDL's SSE2 stretch mixes them. Frame pixel x
+// takes `columns[x]`, or, turned over, `columns[last - x]`.
+void StretchRow(const std::uint32_t* upper, const std::uint32_t* lower, int lowerShare,
+                const std::vector<StretchStep>& columns, bool mirrored, int begin, int end,
+                std::uint32_t* out) {
+  const int last = static_cast<int>(columns.size()) - 1;
+#if defined(__x86_64__)
+  if (kHasAvx2)
+    begin = StretchRowAvx2(upper, lower, lowerShare, columns.data(), mirrored, last, begin, end, out);
+#endif
+#if defined(__SSE2__)
+  // Each channel of the two pixels of a row in a 16-bit lane; the two sums of a channel side by
+  // side, multiplied by their columns' shares and added in one.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upperK = _mm_set1_epi16(static_cast<short>(128 - lowerShare));
+  const __m128i lowerK = _mm_set1_epi16(static_cast<short>(lowerShare));
+  for (int x = begin; x < end; ++x) {
+    const StretchStep column = columns[static_cast<std::size_t>(mirrored ? last - x : x)];
+    const __m128i upperPair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + column.index));
+    const __m128i lowerPair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + column.index));
+    const __m128i rows = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upperPair, zero), upperK),
+                                       _mm_mullo_epi16(_mm_unpacklo_epi8(lowerPair, zero), lowerK));
+    const __m128i shares = _mm_set1_epi32((column.share << 16) | (128 - column.share));
+    const __m128i sums = _mm_madd_epi16(_mm_unpackhi_epi16(_mm_unpacklo_epi64(rows, rows), rows), shares);
+    const __m128i mixed = _mm_srli_epi32(sums, 14);
+    out[x] =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mixed, mixed), zero)));
+  }
+#else
+  const auto upperK = static_cast<std::uint32_t>(128 - lowerShare),
+             lowerK = static_cast<std::uint32_t>(lowerShare);
+  for (int x = begin; x < end; ++x) {
+    const StretchStep column = columns[static_cast<std::size_t>(mirrored ? last - x : x)];
+    const auto right = static_cast<std::uint32_t>(column.share), left = 128 - right;
+    const std::uint32_t a = upper[column.index], b = upper[column.index + 1];
+    const std::uint32_t c = lower[column.index], d = lower[column.index + 1];
+    std::uint32_t pixel = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+      const auto at = [shift](std::uint32_t p) { return p >> shift & 255; };
+      const std::uint32_t l = at(a) * upperK + at(c) * lowerK, r = at(b) * upperK + at(d) * lowerK;
+      pixel |= ((l * left + r * right) >> 14) << shift;
+    }
+    out[x] = pixel;
+  }
+#endif
 }
 
 }  // namespace
@@ -275,7 +355,25 @@ void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std:
       std::fill(to + x0, to + std::max(x0, x1), argb);
       continue;
     }
-    for (int x = x0; x < x1; ++x) {
+    int x = x0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(
+        static_cast<short>(opacity), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+        static_cast<short>(opacity), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(kept));
+    for (; x + 4 <= x1; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(to + x);
+      const __m128i d = _mm_loadu_si128(at);
+      const __m128i lo =
+          _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8));
+      const __m128i hi =
+          _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8));
+      _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < x1; ++x) {
       const std::uint32_t d = to[x];
       to[x] = (opacity + share((d >> 24) * kept)) << 24 | (r + share((d >> 16 & 255) * kept)) << 16 |
               (g + share((d >> 8 & 255) * kept)) << 8 | (b + share((d & 255) * kept));
@@ -306,30 +404,50 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
   line.resize(static_cast<std::size_t>(r.w));
   const std::uint32_t* corner =
       from.pixels + static_cast<std::ptrdiff_t>(lay.from.y) * from.pitch + lay.from.x;
-  const auto clearRow = [&](int y) {
-    if (!from.rowSpans) return false;
+  // The part of a picture row that is not clear, from the corner of `lay.from`: all of it when not known.
+  const auto spanOf = [&](int y) {
+    if (!from.rowSpans) return std::pair{0, lay.from.w};
     const std::int32_t* span = from.rowSpans + 2 * static_cast<std::ptrdiff_t>(lay.from.y + y);
-    return span[0] >= span[1];
+    return std::pair{std::max(0, span[0] - lay.from.x), std::min(lay.from.w, span[1] - lay.from.x)};
   };
   for (int y = 0; y < r.h; ++y) {
+    // Only the frame pixels that take a picture pixel that is not clear: a clear one leaves the
+    // pixel under it as it is.
+    int begin = 0, end = r.w;
     const std::uint32_t* source = nullptr;
     if (stretched) {
       const StretchStep row = rows[static_cast<std::size_t>(y)];
       const int lowerRow = row.share > 0 ? row.index + 1 : row.index;
-      if (clearRow(row.index) && clearRow(lowerRow)) continue;
+      const auto [upperFirst, upperLast] = spanOf(row.index);
+      const auto [lowerFirst, lowerLast] = spanOf(lowerRow);
+      const bool upperClear = upperFirst >= upperLast, lowerClear = lowerFirst >= lowerLast;
+      if (upperClear && lowerClear) continue;
+      const int first = upperClear ? lowerFirst : lowerClear ? upperFirst : std::min(upperFirst, lowerFirst);
+      const int last = upperClear ? lowerLast : lowerClear ? upperLast : std::max(upperLast, lowerLast);
+      // The stretched pixels that take any of those: each takes its step's pixel and the next.
+      const auto c0 =
+          static_cast<int>(std::partition_point(columns.begin(), columns.end(),
+                                                [&](StretchStep c) { return c.index + 1 < first; }) -
+                           columns.begin());
+      const auto c1 = static_cast<int>(std::partition_point(columns.begin(), columns.end(),
+                                                            [&](StretchStep c) { return c.index < last; }) -
+                                       columns.begin());
+      if (c0 >= c1) continue;
+      begin = lay.mirrored ? r.w - c1 : c0, end = lay.mirrored ? r.w - c0 : c1;
       const std::uint32_t* upper = corner + static_cast<std::ptrdiff_t>(row.index) * from.pitch;
       const std::uint32_t* lower = corner + static_cast<std::ptrdiff_t>(lowerRow) * from.pitch;
-      for (int x = 0; x < r.w; ++x) {
-        const StretchStep column = columns[static_cast<std::size_t>(lay.mirrored ? r.w - 1 - x : x)];
-        line[static_cast<std::size_t>(x)] = StretchedPixel(upper, lower, column, row.share);
-      }
+      StretchRow(upper, lower, row.share, columns, lay.mirrored, begin, end, line.data());
       source = line.data();
     } else {
       const int picRow = r.y - lay.to.y + y;
-      if (clearRow(picRow)) continue;
+      const auto [first, last] = spanOf(picRow);
+      // Frame pixel x takes picture pixel x0 + x, or, turned over, to.w - 1 - (x0 + x).
+      begin = std::max(0, lay.mirrored ? lay.to.w - x0 - last : first - x0);
+      end = std::min(r.w, lay.mirrored ? lay.to.w - x0 - first : last - x0);
+      if (begin >= end) continue;
       const std::uint32_t* row = corner + static_cast<std::ptrdiff_t>(picRow) * from.pitch;
       if (lay.mirrored) {
-        for (int x = 0; x < r.w; ++x) line[static_cast<std::size_t>(x)] = row[lay.to.w - 1 - (x0 + x)];
+        for (int x = begin; x < end; ++x) line[static_cast<std::size_t>(x)] = row[lay.to.w - 1 - (x0 + x)];
         source = line.data();
       } else {
         source = row + x0;
@@ -337,9 +455,9 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
     }
     std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(r.y + y) * framePitch + r.x;
     if (lay.alpha == 255) {
-      BlendRow(source, to, r.w);
+      BlendRow(source + begin, to + begin, end - begin);
     } else {
-      for (int x = 0; x < r.w; ++x) to[x] = BlendFadedPixel(source[x], to[x], lay.alpha);
+      for (int x = begin; x < end; ++x) to[x] = BlendFadedPixel(source[x], to[x], lay.alpha);
     }
   }
 }
