@@ -413,7 +413,7 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
   for (int y = 0; y < r.h; ++y) {
     // Only the frame pixels that take a picture pixel that is not clear: a clear one leaves the
     // pixel under it as it is.
-    int begin = 0, end = r.w;
+    int begin = 0, end = 0;
     const std::uint32_t* source = nullptr;
     if (stretched) {
       const StretchStep row = rows[static_cast<std::size_t>(y)];
