@@ -255,6 +255,69 @@ __attribute__((target("avx2"))) int StretchRowAvx2(const std::uint32_t* upper, c
   }
   return x;
 }
+// StretchRow another way, on processors that have AVX2: the rows mixed once for each picture
+// column the frame pixels take, then the columns for each frame pixel, four at a time. Frame pixel
+// x takes picture columns `index[x]` and the next, by `shares[x]`: the next one's share in the high
+// half, its own in the low. The sums are SDL's, to the bit.
+__attribute__((target("avx2"))) void StretchRowByColumnsAvx2(const std::uint32_t* upper,
+                                                             const std::uint32_t* lower, int lowerShare,
+                                                             const int* index, const int* shares, int begin,
+                                                             int end, std::uint32_t* out) {
+  if (begin >= end) return;
+  const int lo = std::min(index[begin], index[end - 1]), hi = std::max(index[begin], index[end - 1]) + 1;
+  thread_local std::vector<std::uint64_t> sums;  // a column's four channels, 16 bits each
+  sums.resize(static_cast<std::size_t>(hi) - static_cast<std::size_t>(lo) + 1);
+  std::uint64_t* v = sums.data();  // from column `lo`
+  const __m256i upperK = _mm256_set1_epi16(static_cast<short>(128 - lowerShare));
+  const __m256i lowerK = _mm256_set1_epi16(static_cast<short>(lowerShare));
+  int k = lo;
+  for (; k + 4 <= hi + 1; k += 4) {
+    const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k)));
+    const __m256i l = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + (k - lo)),
+                        _mm256_add_epi16(_mm256_mullo_epi16(u, upperK), _mm256_mullo_epi16(l, lowerK)));
+  }
+  for (; k <= hi; ++k) {
+    std::uint64_t column = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+      const std::uint64_t sum = (upper[k] >> shift & 255) * static_cast<std::uint32_t>(128 - lowerShare) +
+                                (lower[k] >> shift & 255) * static_cast<std::uint32_t>(lowerShare);
+      column |= sum << (2 * shift);
+    }
+    v[k - lo] = column;
+  }
+  const auto pair = [v, lo](int at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + (at - lo)));
+  };
+  const __m256i zero = _mm256_setzero_si256();
+  int x = begin;
+  for (; x + 4 <= end; x += 4) {
+    // Frame pixels x and x + 1 in the lanes of one, x + 2 and x + 3 of the other.
+    const __m256i first =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(pair(index[x])), pair(index[x + 1]), 1);
+    const __m256i second =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(pair(index[x + 2])), pair(index[x + 3]), 1);
+    const __m256i four =
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(shares + x)));
+    const __m256i firstShares = _mm256_permutevar8x32_epi32(four, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+    const __m256i secondShares = _mm256_permutevar8x32_epi32(four, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+    const __m256i a = MixColumnsAvx2(first, firstShares), b = MixColumnsAvx2(second, secondShares);
+    // x and x + 2 in the low lane, x + 1 and x + 3 in the high.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(a, b), zero);
+    const __m128i ordered =
+        _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), ordered);
+  }
+  for (; x < end; ++x) {
+    const __m128i rows = pair(index[x]);
+    const __m128i mixed = _mm_srli_epi32(
+        _mm_madd_epi16(_mm_unpackhi_epi16(_mm_unpacklo_epi64(rows, rows), rows), _mm_set1_epi32(shares[x])),
+        14);
+    out[x] = static_cast<std::uint32_t>(
+        _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mixed, mixed), _mm_setzero_si128())));
+  }
+}
+
 #endif
 
 // Stretched pixels of a row from two picture rows, `lowerShare` 128ths of the lower one: the rows
@@ -402,6 +465,18 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
                 : std::vector<StretchStep>{};
   thread_local std::vector<std::uint32_t> line;
   line.resize(static_cast<std::size_t>(r.w));
+#if defined(__x86_64__)
+  // The columns again, by frame pixel, for the stretch that mixes each picture column once.
+  thread_local std::vector<int> columnIndex, columnShares;
+  if (stretched && kHasAvx2) {
+    columnIndex.resize(static_cast<std::size_t>(r.w)), columnShares.resize(static_cast<std::size_t>(r.w));
+    for (int x = 0; x < r.w; ++x) {
+      const StretchStep c = columns[static_cast<std::size_t>(lay.mirrored ? r.w - 1 - x : x)];
+      columnIndex[static_cast<std::size_t>(x)] = c.index;
+      columnShares[static_cast<std::size_t>(x)] = (c.share << 16) | (128 - c.share);
+    }
+  }
+#endif
   const std::uint32_t* corner =
       from.pixels + static_cast<std::ptrdiff_t>(lay.from.y) * from.pitch + lay.from.x;
   // The part of a picture row that is not clear, from the corner of `lay.from`: all of it when not known.
@@ -436,7 +511,16 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
       begin = lay.mirrored ? r.w - c1 : c0, end = lay.mirrored ? r.w - c0 : c1;
       const std::uint32_t* upper = corner + static_cast<std::ptrdiff_t>(row.index) * from.pitch;
       const std::uint32_t* lower = corner + static_cast<std::ptrdiff_t>(lowerRow) * from.pitch;
+#if defined(__x86_64__)
+      if (kHasAvx2) {
+        StretchRowByColumnsAvx2(upper, lower, row.share, columnIndex.data(), columnShares.data(), begin, end,
+                                line.data());
+      } else {
+        StretchRow(upper, lower, row.share, columns, lay.mirrored, begin, end, line.data());
+      }
+#else
       StretchRow(upper, lower, row.share, columns, lay.mirrored, begin, end, line.data());
+#endif
       source = line.data();
     } else {
       const int picRow = r.y - lay.to.y + y;
