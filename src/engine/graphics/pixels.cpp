@@ -457,9 +457,10 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
   if (stretched && (lay.from.w < 2 || lay.from.h < 2)) return;
   // The frame's columns laid, in the picture as laid unturned: turned over, the row runs backwards.
   const int x0 = r.x - lay.to.x, x1 = x0 + r.w;
-  const int first = lay.mirrored ? lay.to.w - x1 : x0;
+  const int firstColumn = lay.mirrored ? lay.to.w - x1 : x0;
   const std::vector<StretchStep> columns =
-      stretched ? StretchSteps(lay.from.w, lay.to.w, first, first + r.w) : std::vector<StretchStep>{};
+      stretched ? StretchSteps(lay.from.w, lay.to.w, firstColumn, firstColumn + r.w)
+                : std::vector<StretchStep>{};
   const std::vector<StretchStep> rows =
       stretched ? StretchSteps(lay.from.h, lay.to.h, r.y - lay.to.y, r.y - lay.to.y + r.h)
                 : std::vector<StretchStep>{};
