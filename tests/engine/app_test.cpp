@@ -1,6 +1,7 @@
 #include "engine/app/app.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
@@ -163,17 +164,23 @@ class Square final : public Screen {
   int draws = 0;
 };
 
+// The square's screen loaded and one frame stepped: the square shown.
+Square* ShowSquare(App& app) {
+  auto shown = std::make_shared<Square*>(nullptr);
+  app.RegisterScreen("square", [shown](App&) {
+    auto made = std::make_unique<Square>();
+    *shown = made.get();
+    return made;
+  });
+  app.LoadScreen("square");
+  app.Step(0.1);
+  return *shown;
+}
+
 // An idle frame that would show what the screen shows already is followed but not drawn; one that
 // shows anything new is drawn, and so is a frame after input, without being followed first.
 TEST_F(AppTest, AnIdleFrameIsDrawnOnlyWhenItShowsSomethingNew) {
-  Square* square = nullptr;
-  app_->RegisterScreen("square", [&square](App&) {
-    auto made = std::make_unique<Square>();
-    square = made.get();
-    return made;
-  });
-  app_->LoadScreen("square");
-  app_->Step(0.1);
+  Square* square = ShowSquare(*app_);
   ASSERT_NE(square, nullptr);
   const auto red = app_->Graphics().ReadPixels();
   ASSERT_TRUE(red);
@@ -198,14 +205,7 @@ TEST_F(AppTest, AnIdleFrameIsDrawnOnlyWhenItShowsSomethingNew) {
 // the first two: the frames after are drawn straight away, until one shows nothing new, when the
 // following comes back.
 TEST_F(AppTest, IdleFramesThatKeepShowingSomethingNewAreDrawnWithoutBeingFollowed) {
-  Square* square = nullptr;
-  app_->RegisterScreen("square", [&square](App&) {
-    auto made = std::make_unique<Square>();
-    square = made.get();
-    return made;
-  });
-  app_->LoadScreen("square");
-  app_->Step(0.1);
+  Square* square = ShowSquare(*app_);
   ASSERT_NE(square, nullptr);
   const auto idle = [&](Color c) {
     square->color = c;

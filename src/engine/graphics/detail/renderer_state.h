@@ -55,9 +55,10 @@ struct RendererState {
   void Flush();
 
   // A run of large soft pictures laid one over another onto the frame (Painter::BeginBlendRun).
-  // On SDL's software renderer they are held back, then blended on the processor over a copy of
-  // the part of the frame they cover, read back once and laid back once, before anything else is
-  // drawn.
+  // On SDL's software renderer they are held back, then laid by the processor before anything else
+  // is drawn: straight into the frame's own pixels where it can write them, else over a copy of the
+  // part of the frame they cover, read back once and laid back once. Filled boxes are held the same
+  // way where the frame can be written.
   struct BlendRun {
     bool open = false;
     struct Piece {
@@ -81,7 +82,7 @@ struct RendererState {
   SDL_Surface* WritableFrame();
   // Holds a picture back for the processor to lay, in a blend run, or outside one if asked;
   // false when it is for the renderer to lay.
-  bool HoldForProcessor(const PixelSource& from, PictureLay lay, bool outsideARun = false);
+  bool HoldForProcessor(const PixelSource& from, const PictureLay& lay, bool outsideARun = false);
   // Holds a filled convex shape back for the processor, where the frame's pixels can be written;
   // false when it is for the renderer to fill.
   bool HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color);
