@@ -201,30 +201,50 @@ TEST_F(AppTest, AnIdleFrameIsDrawnOnlyWhenItShowsSomethingNew) {
   EXPECT_EQ(square->draws, first + 5);  // asked for: drawn at once
 }
 
-// A screen that shows something new at every idle frame (clouds that pulse) is followed only for
-// the first two: the frames after are drawn straight away, until one shows nothing new, when the
-// following comes back.
-TEST_F(AppTest, IdleFramesThatKeepShowingSomethingNewAreDrawnWithoutBeingFollowed) {
-  Square* square = ShowSquare(*app_);
-  ASSERT_NE(square, nullptr);
-  const auto idle = [&](Color c) {
-    square->color = c;
-    const int before = square->draws;
-    app_->Step(0.1, true, true);
-    return square->draws - before;
+// Where the frame can be drawn in part, every idle frame is followed first, which tells where it
+// differs from the one shown, and only that part is drawn: a square that changes colour beside one
+// that stays is drawn again alone, and the frame shows what a whole one shows.
+TEST_F(AppTest, IdleFramesAreDrawnOnlyWhereTheyDiffer) {
+  class TwoSquares final : public Screen {
+   public:
+    void Draw(Painter& painter) override {
+      ++draws;
+      painter.FillRect({10, 10, 40, 40}, changing);
+      painter.FillRect({200, 100, 40, 40}, {0, 1, 0, 0.5f}, 8);
+    }
+    Color changing{1, 0, 0, 1};
+    int draws = 0;
   };
-  EXPECT_EQ(idle({0, 0, 1, 1}), 2);  // followed, then drawn
-  EXPECT_EQ(idle({0, 1, 0, 1}), 2);
-  EXPECT_EQ(idle({1, 1, 0, 1}), 1);  // drawn straight away
-  EXPECT_EQ(idle({1, 0, 1, 1}), 1);
-  const auto shown = app_->Graphics().ReadPixels();
-  ASSERT_TRUE(shown);
-  EXPECT_GT(shown->At(8, 8).r, 0.9f);
-  EXPECT_GT(shown->At(8, 8).b, 0.9f);
-  EXPECT_EQ(idle({1, 0, 1, 1}), 1);  // drawn, and showed nothing new
-  EXPECT_EQ(idle({1, 0, 1, 1}), 1);  // followed only
-  EXPECT_EQ(idle({1, 0, 1, 1}), 1);
-  EXPECT_EQ(idle({0, 1, 1, 1}), 2);  // followed, then drawn
+  auto shown = std::make_shared<TwoSquares*>(nullptr);
+  app_->RegisterScreen("squares", [shown](App&) {
+    auto made = std::make_unique<TwoSquares>();
+    *shown = made.get();
+    return made;
+  });
+  app_->LoadScreen("squares");
+  app_->Step(0.1);
+  TwoSquares& squares = **shown;
+  Renderer& renderer = app_->Graphics();
+  ASSERT_TRUE(renderer.DrawsInPart());
+  EXPECT_DOUBLE_EQ(renderer.ShareDrawnLast(), 1);
+  for (const Color c : {Color{0, 0, 1, 1}, Color{0, 1, 0, 1}, Color{1, 1, 0, 1}}) {
+    squares.changing = c;
+    const int before = squares.draws;
+    app_->Step(0.1, true, true);
+    EXPECT_EQ(squares.draws - before, 2);  // followed, then drawn
+    EXPECT_GT(renderer.ShareDrawnLast(), 0);
+    EXPECT_LT(renderer.ShareDrawnLast(), 0.2);
+    const auto inPart = renderer.ReadPixels();
+    const auto whole = app_->Screenshot();
+    ASSERT_TRUE(inPart && whole);
+    EXPECT_EQ(inPart->argb, whole->argb);
+    EXPECT_NEAR(inPart->At(8, 8).r, c.r, 0.01f);
+    EXPECT_NEAR(inPart->At(8, 8).g, c.g, 0.01f);
+  }
+  // Nothing new: followed only.
+  const int before = squares.draws;
+  app_->Step(0.1, true, true);
+  EXPECT_EQ(squares.draws - before, 1);
 }
 
 }  // namespace

@@ -282,23 +282,27 @@ void App::Step(double seconds, bool draw, bool onlyIfChanged) {
     time_ += seconds;
   }
   audio_->Update();
+  // Followed without a pixel drawn, which costs little beside the drawing itself, it tells
+  // whether the frame shows something new, and where.
+  bool probed = false;
   if (draw && renderer_ && onlyIfChanged && !redraw_ && screen_ &&
-      newFramesInARow_ < kNewFramesBeforeDrawingStraight) {
-    // Followed without a pixel drawn, which costs little beside the drawing itself.
+      (newFramesInARow_ < kNewFramesBeforeDrawingStraight || renderer_->DrawsInPart())) {
     renderer_->SetProbing(true);
     renderer_->BeginFrame(CanvasScale(), background_);
     screen_->Draw(*renderer_);
     renderer_->EndFrame();
     renderer_->SetProbing(false);
     if (renderer_->FrameDigest() == shownDigest_) draw = false;
+    probed = true;
   }
   if (draw && renderer_) {
+    if (probed) renderer_->DrawNextInPart();
     DrawFrame();
     const std::uint64_t digest = renderer_->FrameDigest();
     newFramesInARow_ = onlyIfChanged && digest != shownDigest_ ? newFramesInARow_ + 1 : 0;
     shownDigest_ = digest;
     if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
-    redraw_ = false;
+    redraw_ = renderer_->TakeWholeFrameDue();
   }
   input_->EndFrame();
   ++frame_;

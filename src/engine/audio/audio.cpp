@@ -54,6 +54,7 @@ struct Bus {
 
   std::array<float, 2 * kLookAhead> delay{};  // stereo frames
   std::array<float, kLookAhead + 1> wanted{};
+  int wantedBelowOne = 0;  // how many of them ask for any squeeze at all
   std::array<float, kLookAhead> held{};
   std::size_t at = 0;
   std::size_t wantedAt = 0;
@@ -90,9 +91,12 @@ struct Bus {
       const float inLeft = left * engine::Audio::kHeadroom * squeeze;
       const float inRight = right * engine::Audio::kHeadroom * squeeze;
       const float peak = std::max(std::abs(inLeft), std::abs(inRight));
-      wanted[wantedAt] = peak > engine::Audio::kCeiling ? engine::Audio::kCeiling / peak : 1.0f;
+      const float wants = peak > engine::Audio::kCeiling ? engine::Audio::kCeiling / peak : 1.0f;
+      wantedBelowOne += (wants < 1 ? 1 : 0) - (wanted[wantedAt] < 1 ? 1 : 0);
+      wanted[wantedAt] = wants;
       wantedAt = (wantedAt + 1) % wanted.size();
-      const float least = *std::min_element(wanted.begin(), wanted.end());
+      // None asks for less than the whole: nearly always, as the music plays under the ceiling.
+      const float least = wantedBelowOne > 0 ? *std::min_element(wanted.begin(), wanted.end()) : 1.0f;
       release = std::min(least, release + (1 - release) * kRecover);
       heldSum += release - held[at];
       held[at] = release;

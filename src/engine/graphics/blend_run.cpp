@@ -31,7 +31,8 @@ bool RendererState::HoldForProcessor(const PixelSource& from, const PictureLay& 
   // Unturned and inside the frame, the renderer stretches a picture that the clip cuts from the
   // part left, to pixels of its own: that one is its to lay.
   if (stretched && !lay.mirrored && holds(frame, lay.to) && !holds(within, lay.to)) return false;
-  if (LaidPixels(lay, within).w <= 0) return true;
+  MarkCut();
+  if (probing || skipping || LaidPixels(lay, within).w <= 0) return true;
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
   blendRun.pieces.push_back({.from = from, .lay = lay, .within = within, .outline = {}, .color = 0});
   return true;
@@ -45,6 +46,8 @@ bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Co
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
   // Only straight into the frame: a copy read back and laid back for each shape would cost more.
   if (!WritableFrame()) return false;
+  MarkCut();
+  if (probing || skipping) return true;
   float x0 = outline[0].x, y0 = outline[0].y, x1 = x0, y1 = y0;
   for (const SDL_FPoint p : outline) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -75,17 +78,25 @@ void RendererState::LayBlendRun() {
     }
   }
   if (covered.w <= 0) return;
+  // Each piece within what it may cover; on a frame drawn in part, within each part of the damage.
+  const auto lay = [&](const BlendRun::Piece& piece, std::uint32_t* pixels, int pitch) {
+    const auto layWithin = [&](SDL_Rect within) {
+      if (piece.outline.empty()) {
+        LayPicture(piece.from, piece.lay, pixels, pitch, within);
+      } else {
+        FillConvex(piece.outline, piece.color, pixels, pitch, within);
+      }
+    };
+    if (!inPart) return layWithin(piece.within);
+    thread_local std::vector<SDL_Rect> parts;
+    damage.RectsWithin(LaidPixels(piece.lay, piece.within), parts);
+    for (const SDL_Rect& part : parts) layWithin(part);
+  };
   if (SDL_Surface* direct = WritableFrame()) {
     // Straight into the frame's own pixels, once SDL has drawn what it was handed.
     auto* pixels = static_cast<std::uint32_t*>(direct->pixels);
     const int pitch = direct->pitch / 4;
-    for (const auto& piece : pieces) {
-      if (piece.outline.empty()) {
-        LayPicture(piece.from, piece.lay, pixels, pitch, piece.within);
-      } else {
-        FillConvex(piece.outline, piece.color, pixels, pitch, piece.within);
-      }
-    }
+    for (const auto& piece : pieces) lay(piece, pixels, pitch);
     return;
   }
   // Else over a copy of the part of the frame they cover, read back and laid back.
@@ -109,13 +120,7 @@ void RendererState::LayBlendRun() {
       blendRun.pixels + static_cast<std::ptrdiff_t>(covered.y) * blendRun.pitch + covered.x;
   SDL_RenderSetClipRect(sdl, nullptr);
   if (SDL_RenderReadPixels(sdl, &covered, SDL_PIXELFORMAT_ARGB8888, corner, blendRun.pitch * 4) == 0) {
-    for (const auto& piece : pieces) {
-      if (piece.outline.empty()) {
-        LayPicture(piece.from, piece.lay, blendRun.pixels, blendRun.pitch, piece.within);
-      } else {
-        FillConvex(piece.outline, piece.color, blendRun.pixels, blendRun.pitch, piece.within);
-      }
-    }
+    for (const auto& piece : pieces) lay(piece, blendRun.pixels, blendRun.pitch);
     SDL_RenderCopy(sdl, blendRun.copy, &covered, &covered);
   }
   ApplyClip();
@@ -144,6 +149,27 @@ SDL_Surface* RendererState::WritableFrame() {
     if (!*frameSurfaceShows) return nullptr;
   }
   return surface;
+}
+
+void RendererState::CopyStill(bool toFrame, bool everywhere) {
+  SDL_Surface* frame = WritableFrame();
+  if (!frame ||
+      still.pixels.size() != static_cast<std::size_t>(screenWidth) * static_cast<std::size_t>(screenHeight))
+    return;
+  auto* pixels = static_cast<std::uint32_t*>(frame->pixels);
+  const int pitch = frame->pitch / 4;
+  const auto copy = [&](const SDL_Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      std::uint32_t* inFrame = pixels + static_cast<std::ptrdiff_t>(y) * pitch + r.x;
+      std::uint32_t* kept = still.pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidth + r.x;
+      std::copy_n(toFrame ? kept : inFrame, r.w, toFrame ? inFrame : kept);
+    }
+  };
+  if (everywhere) {
+    copy({0, 0, screenWidth, screenHeight});
+  } else {
+    for (const SDL_Rect& r : damage.Rects()) copy(r);
+  }
 }
 
 void RendererState::DropBlendCopy() {

@@ -213,13 +213,6 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   auto& s = *state_;
   if (s.preparing) return true;  // its content is prepared like the rest, and kept nowhere
   if (s.openLayer) EndLayer();   // layers do not nest
-  if (s.Digesting()) {
-    const std::uint64_t key[2] = {id, version};
-    s.Digest(key, sizeof key);
-    const Vec2 corner = s.ToPixels({where.x, where.y});
-    s.Digest(&corner, sizeof corner);
-  }
-  if (s.probing) return false;
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   // Whole pixels, so that the kept picture is laid one to one, and layers side by side meet
@@ -227,6 +220,22 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const int left = static_cast<int>(std::floor(a.x)), top = static_cast<int>(std::floor(a.y));
   const SDL_Rect to{left, top, static_cast<int>(std::floor(b.x)) - left,
                     static_cast<int>(std::floor(b.y)) - top};
+  std::size_t mark = ~std::size_t{0};
+  bool skipped = false;
+  if (s.Digesting()) {
+    const std::uint64_t key[2] = {id, version};
+    const std::uint64_t hash =
+        detail::HashBytes(detail::HashBytes(detail::kHashStart, key, sizeof key), &a, sizeof a);
+    // Laid one to one, from the processor's copy or a page, it may be laid in pieces.
+    SDL_Rect box = to;
+    const SDL_Rect into = s.DrawnInto();
+    if (!SDL_IntersectRect(&box, &into, &box) ||
+        (!s.clips.empty() && !SDL_IntersectRect(&box, &s.clips.back(), &box)))
+      box = {};
+    s.NoteMark(hash, box, true);
+    mark = s.lastMark, skipped = s.skipping;
+  }
+  if (s.probing) return false;
   // The part of it on the screen, in its own pixels.
   SDL_Rect seen{0, 0, to.w, to.h};
   if (to.w > 0 && to.h > 0 && s.screenWidth > 0 && s.screenHeight > 0) {
@@ -240,7 +249,7 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   }
   auto& layer = s.layers[id];
   layer.lastUsed = s.frame;
-  s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to};
+  s.openLayer = detail::RendererState::OpenLayer{.layer = &layer, .to = to, .mark = mark, .skipped = skipped};
   const SDL_Rect& part = layer.part;
   const bool holdsWhatIsSeen = seen.x >= part.x && seen.y >= part.y && seen.x + seen.w <= part.x + part.w &&
                                seen.y + seen.h <= part.y + part.h;
@@ -337,6 +346,7 @@ void Renderer::EndLayer() {
   }
   const bool copied = layer.copy.size() == static_cast<std::size_t>(layer.area.w) * layer.area.h;
   if ((!layer.page && !copied) || !s.rasterising || layer.used.w <= 0) return;
+  s.lastMark = open.mark, s.skipping = open.skipped;
   // Through the batch, so that layers laid one after another go as one call.
   const SDL_Rect& u = layer.used;
   const float left = static_cast<float>(open.to.x + layer.part.x + u.x),

@@ -104,6 +104,11 @@ class Painter : public TextMeasurer {
   virtual bool BeginLayer(std::uint64_t /*id*/, std::uint64_t /*version*/, Rect /*where*/) { return true; }
   virtual void EndLayer() {}
 
+  // What was drawn so far this frame holds still for long stretches while what is drawn over it
+  // moves (the map under clouds that pulse): a renderer may keep the frame as it stands here and
+  // start the next from it. Once a frame, outside kept layers.
+  virtual void EndStillPart() {}
+
   // A run of large soft pictures laid one over another straight onto the frame (a cover of
   // clouds): a renderer without a GPU may blend them on the processor, over a copy of the part of
   // the frame they cover, which it lays back at the end of the run or before anything else is

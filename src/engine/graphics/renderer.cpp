@@ -68,27 +68,64 @@ bool RendererState::MayPrepare() {
   return true;
 }
 
-void RendererState::Digest(const void* data, std::size_t bytes) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  std::uint64_t h = digest;
-  // Every caller hands a whole value without padding (vertices, rectangles, numbers); the analyzer
-  // loses track of what a vector holds and takes its bytes for unset.
-  // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
-  for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  digest = h;
+void RendererState::Digest(const void* data, std::size_t bytes) { digest = HashBytes(digest, data, bytes); }
+
+void RendererState::NoteMark(std::uint64_t hash, SDL_Rect box, bool cut) {
+  Digest(&hash, sizeof hash);
+  if (box.w <= 0 || box.h <= 0) {
+    // It shows nowhere on the frame.
+    lastMark = ~std::size_t{0};
+    skipping = inPart;
+    return;
+  }
+  lastMark = marked.marks.size();
+  marked.marks.push_back({.hash = hash, .box = box, .cut = cut});
+  skipping = inPart && !damage.Touches(box);
+}
+
+void RendererState::MarkCut() {
+  if (lastMark < marked.marks.size()) marked.marks[lastMark].cut = true;
+}
+
+bool RendererState::ClipToDamage(std::size_t i, const SDL_Rect* clip) {
+  SDL_Rect r = damage.Rects()[i];
+  if (clip && !SDL_IntersectRect(&r, clip, &r)) return false;
+  SDL_RenderSetClipRect(sdl, &r);
+  return true;
 }
 
 bool RendererState::Note(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
   if (preparing) return false;  // made ready, not drawn, and no part of what the frame shows
-  if (Digesting()) {
-    const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
-    Digest(&clip, sizeof clip);
-    Digest(&texture, sizeof texture);  // NOLINT(bugprone-sizeof-expression): the pointer is what is hashed
-    Digest(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
-    Digest(indices.data(), indices.size() * sizeof(int));
+  if (!Digesting()) {
+    skipping = false;
+    return !probing;
   }
-  return !probing;
+  const SDL_Rect clip = clips.empty() ? SDL_Rect{} : clips.back();
+  std::uint64_t h = HashBytes(kHashStart, &clip, sizeof clip);
+  h = HashBytes(h, &texture,
+                sizeof texture);  // NOLINT(bugprone-sizeof-expression): the pointer is what is hashed
+  h = HashBytes(h, vertices.data(), vertices.size() * sizeof(SDL_Vertex));
+  h = HashBytes(h, indices.data(), indices.size() * sizeof(int));
+  // The pixels it may change: those its corners reach, and one more all round.
+  SDL_Rect box{};
+  if (!vertices.empty()) {
+    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    constexpr float kFar = 1 << 20;
+    x0 = std::clamp(x0, -kFar, kFar), x1 = std::clamp(x1, -kFar, kFar);
+    y0 = std::clamp(y0, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
+    box.x = static_cast<int>(std::floor(x0)) - 1, box.y = static_cast<int>(std::floor(y0)) - 1;
+    box.w = static_cast<int>(std::ceil(x1)) + 1 - box.x, box.h = static_cast<int>(std::ceil(y1)) + 1 - box.y;
+    const SDL_Rect into = DrawnInto();
+    if (!SDL_IntersectRect(&box, &into, &box) || (!clips.empty() && !SDL_IntersectRect(&box, &clip, &box)))
+      box = {};
+  }
+  NoteMark(h, box);
+  return true;  // probing too: what would lay it is asked how, and draws nothing
 }
 
 void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -98,9 +135,14 @@ void RendererState::Draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
 
 void RendererState::Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                           const std::vector<int>& indices) {
+  if (probing || skipping) return;
   if (!blendRun.pieces.empty()) LayBlendRun();
   constexpr std::size_t kMaxBatch = 1 << 16;
-  if (texture != batchTexture || batchVertices.size() + vertices.size() > kMaxBatch) Flush();
+  // A kept layer's page is laid one to one, so it may be laid in pieces.
+  const bool cut = laying;
+  if (texture != batchTexture || cut != batchCut || batchVertices.size() + vertices.size() > kMaxBatch)
+    Flush();
+  batchCut = cut;
   if (openLayer && openLayer->drawing) {
     auto& open = *openLayer;
     for (const SDL_Vertex& v : vertices) {
@@ -122,8 +164,19 @@ void RendererState::Queue(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
 void RendererState::Flush() {
   if (!blendRun.pieces.empty()) LayBlendRun();
   if (!batchIndices.empty() && rasterising) {
-    SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
-                       batchIndices.data(), static_cast<int>(batchIndices.size()));
+    const auto draw = [this] {
+      SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                         batchIndices.data(), static_cast<int>(batchIndices.size()));
+    };
+    if (inPart && batchCut) {
+      const SDL_Rect* clip = clips.empty() ? nullptr : &clips.back();
+      for (std::size_t i = 0; i < damage.Rects().size(); ++i) {
+        if (ClipToDamage(i, clip)) draw();
+      }
+      SDL_RenderSetClipRect(sdl, clip);
+    } else {
+      draw();
+    }
   }
   batchVertices.clear();
   batchIndices.clear();
@@ -220,17 +273,25 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
   s.Flush();
   SDL_Rect clip = area;
   if (!s.clips.empty() && !SDL_IntersectRect(&area, &s.clips.back(), &clip)) return;
-  SDL_RenderSetClipRect(s.sdl, &clip);
   s.grainSeed = s.grainSeed * 1103515245u + 12345u;
   const int ox = static_cast<int>((s.grainSeed >> 8) % kGrainSize);
   const int oy = static_cast<int>((s.grainSeed >> 20) % kGrainSize);
-  if (s.rasterising) {
+  const auto lay = [&] {
     for (int y = clip.y - oy; y < clip.y + clip.h; y += kGrainSize) {
       for (int x = clip.x - ox; x < clip.x + clip.w; x += kGrainSize) {
         const SDL_Rect to{x, y, kGrainSize, kGrainSize};
         SDL_RenderCopy(s.sdl, s.grain, nullptr, &to);
       }
     }
+  };
+  if (s.rasterising && s.inPart) {
+    // Laid one to one, the grain may be laid in pieces.
+    for (std::size_t i = 0; i < s.damage.Rects().size(); ++i) {
+      if (s.ClipToDamage(i, &clip)) lay();
+    }
+  } else if (s.rasterising) {
+    SDL_RenderSetClipRect(s.sdl, &clip);
+    lay();
   }
   s.ApplyClip();
 }
@@ -289,10 +350,78 @@ void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect wh
   s.Draw(sprite.texture, vertices, indices);
 }
 
+// Beyond this share of the frame, drawing it all costs no more.
+constexpr double kMostDamage = 0.75;
+
+// How a frame that may be drawn in part is drawn, from the marks of its probe: where it has a
+// still part and the one kept is of the same frame, that part within where it changed, and what
+// lies over it within where either changed; else within where the frame changed, or whole (when
+// it is to keep its still part, or changed nearly everywhere).
+void PlanPartialFrame(detail::RendererState& s) {
+  const auto& now = s.probed.marks;
+  const std::size_t end = s.probed.stillEnd;
+  s.damage.Reset(s.screenWidth, s.screenHeight);
+  if (end != detail::RendererState::kNoMark) {
+    if (s.still.known && s.still.base == s.marked.base) {
+      const std::span<const detail::Mark> below(now.data(), end), over(now.data() + end, now.size() - end);
+      detail::AddDifferences(s.still.marks, below, s.damage);
+      detail::TakeInWholeMarks(below, s.damage);
+      if (s.damage.Share() <= kMostDamage) {
+        s.overStill.Reset(s.screenWidth, s.screenHeight);
+        const std::size_t shownEnd = s.shown.stillEnd;
+        if (shownEnd == detail::RendererState::kNoMark) {
+          s.overStill.Add({0, 0, s.screenWidth, s.screenHeight});
+        } else {
+          detail::AddDifferences(std::span<const detail::Mark>(s.shown.marks).subspan(shownEnd), over,
+                                 s.overStill);
+        }
+        for (const SDL_Rect& r : s.damage.Rects()) s.overStill.Add(r);
+        detail::TakeInWholeMarks(over, s.overStill);
+        s.inPart = s.stillInPart = true;
+        return;
+      }
+      s.damage.Reset(s.screenWidth, s.screenHeight);
+    }
+    s.keepStill = true;
+    return;
+  }
+  detail::AddDifferences(s.shown.marks, now, s.damage);
+  detail::TakeInWholeMarks(now, s.damage);
+  s.inPart = s.damage.Share() <= kMostDamage;
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
 Renderer::~Renderer() = default;
+
+void Renderer::EndStillPart() {
+  auto& s = *state_;
+  if (s.preparing || !s.Digesting() || s.marked.stillEnd != detail::RendererState::kNoMark) return;
+  s.marked.stillEnd = s.marked.marks.size();
+  if (s.probing || !s.rasterising || !(s.keepStill || s.stillInPart)) return;
+  s.Flush();
+  if (!s.WritableFrame()) {
+    // Not to be had after all: the next frame is drawn whole.
+    s.still.known = false;
+    s.wholeFrameDue = true;
+    return;
+  }
+  s.still.usedAt = s.frame;
+  if (s.keepStill) {
+    s.still.pixels.resize(static_cast<std::size_t>(s.screenWidth) * static_cast<std::size_t>(s.screenHeight));
+    s.CopyStill(false, true);
+  } else {
+    // The still part drawn again where it changed is kept there, and what lies over it starts
+    // from it wherever that changed.
+    s.CopyStill(false, false);
+    std::swap(s.damage, s.overStill);
+    s.CopyStill(true, false);
+  }
+  s.still.marks.assign(s.marked.marks.begin(), s.marked.marks.end());
+  s.still.base = s.marked.base;
+  s.still.known = true;
+}
 
 void Renderer::BeginBlendRun() { state_->blendRun.open = true; }
 
@@ -314,15 +443,49 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
-  s.digest = 14695981039346656037ull;
+  s.digest = detail::kHashStart;
   s.Digest(&s.pixelsPerUnit, sizeof s.pixelsPerUnit);
   s.Digest(&background, sizeof background);
+  s.marked.marks.clear();
+  s.marked.base = {.pixelsPerUnit = s.pixelsPerUnit,
+                   .background = background,
+                   .width = s.screenWidth,
+                   .height = s.screenHeight,
+                   .surface = s.frameSurface ? s.frameSurface() : nullptr};
+  s.lastMark = ~std::size_t{0};
+  s.skipping = false;
+  s.inPart = false;
+  const bool partWanted = std::exchange(s.partWanted, false);
   if (s.probing) return;
   SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
   const SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawColor(s.sdl, c.r, c.g, c.b, 255);
-  SDL_RenderClear(s.sdl);
+  s.keepStill = s.stillInPart = false;
+  s.marked.stillEnd = detail::RendererState::kNoMark;
+  if (partWanted && s.rasterising && s.shown.known && s.probed.known && s.shown.base == s.marked.base &&
+      s.probed.base == s.marked.base && s.WritableFrame()) {
+    PlanPartialFrame(s);
+  }
+  if (s.inPart) {
+    const auto& parts = s.damage.Rects();
+    SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_NONE);
+    if (!parts.empty()) SDL_RenderFillRects(s.sdl, parts.data(), static_cast<int>(parts.size()));
+    SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(s.sdl);
+  }
 }
+
+void Renderer::DrawNextInPart() { state_->partWanted = true; }
+
+bool Renderer::DrawsInPart() const {
+  const auto& s = *state_;
+  return s.softwareRenderer && s.rasterising && s.frameSurface && s.frameSurfaceShows != false;
+}
+
+bool Renderer::TakeWholeFrameDue() { return std::exchange(state_->wholeFrameDue, false); }
+
+double Renderer::ShareDrawnLast() const { return state_->shareDrawn; }
 
 void Renderer::SetProbing(bool on) {
   state_->Flush();
@@ -336,6 +499,30 @@ void Renderer::EndFrame() {
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
+  if (s.probing) {
+    std::swap(s.probed.marks, s.marked.marks);
+    s.probed.base = s.marked.base;
+    s.probed.stillEnd = s.marked.stillEnd;
+    s.probed.known = true;
+  } else if (s.rasterising) {
+    // A frame drawn in part that came out other than its probe is drawn whole next.
+    const bool sound =
+        !s.inPart || (s.marked.marks == s.probed.marks && s.marked.stillEnd == s.probed.stillEnd);
+    if (!sound || (s.keepStill && s.marked.stillEnd == detail::RendererState::kNoMark)) s.still.known = false;
+    s.wholeFrameDue = s.wholeFrameDue || !sound;
+    std::swap(s.shown.marks, s.marked.marks);
+    s.shown.base = s.marked.base;
+    s.shown.stillEnd = s.marked.stillEnd;
+    s.shown.known = sound;
+    s.shareDrawn = s.inPart ? s.damage.Share() : 1;
+  }
+  s.inPart = s.stillInPart = s.keepStill = false;
+  s.skipping = false;
+  constexpr std::uint64_t kStillFrames = 30;
+  if (!s.still.pixels.empty() && s.frame - s.still.usedAt > kStillFrames) {
+    s.still = {};
+    s.freedAt = s.frame;
+  }
   if (s.frame > kKeepFrames) {
     if (s.pictures->Trim(s.frame - kKeepFrames)) s.freedAt = s.frame;
     s.texts->Trim(s.frame - kKeepFrames);
@@ -534,21 +721,23 @@ void Renderer::PushTransform(Vec2 offset, float scale) {
 void Renderer::LayFilmGrain(Rect where) {
   auto& s = *state_;
   if (s.preparing) return;
-  if (s.probing) {
-    // The grain moves each frame: a frame with grain is never the same as the last.
-    const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
-    s.Digest(&next, sizeof next);
-    return;
-  }
-  if (s.Digesting()) {
-    const std::uint32_t next = s.grainSeed * 1103515245u + 12345u;
-    s.Digest(&next, sizeof next);
-  }
   const Vec2 a = s.ToPixels({where.x, where.y});
   const Vec2 b = s.ToPixels({where.x + where.w, where.y + where.h});
   const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
   const int w = static_cast<int>(std::ceil(b.x)) - x, h = static_cast<int>(std::ceil(b.y)) - y;
-  if (w > 0 && h > 0) LayGrain(s, {x, y, w, h});
+  s.skipping = false;
+  if (s.Digesting()) {
+    // The grain moves each frame: a frame with grain is never the same as the last.
+    const std::uint64_t next = s.grainSeed * 1103515245u + 12345u;
+    SDL_Rect box{x, y, std::max(0, w), std::max(0, h)};
+    const SDL_Rect into = s.DrawnInto();
+    if (!SDL_IntersectRect(&box, &into, &box) ||
+        (!s.clips.empty() && !SDL_IntersectRect(&box, &s.clips.back(), &box)))
+      box = {};
+    s.NoteMark(next, box, true);
+  }
+  if (s.probing) return;
+  if (w > 0 && h > 0 && !s.skipping) LayGrain(s, {x, y, w, h});
 }
 
 void Renderer::PopTransform() {

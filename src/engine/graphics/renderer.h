@@ -38,6 +38,15 @@ class Renderer final : public Painter {
   // A digest of what the frame drawn (or probed) since BeginFrame shows: the pictures, shapes and
   // texts, where and how, and the kept layers by version. Two frames of one digest look the same.
   std::uint64_t FrameDigest() const;
+  // Where it can (SDL's software renderer, drawing into the frame's own pixels), the next frame is
+  // drawn only where it differs from the one on the screen, as the probe just before it found.
+  bool DrawsInPart() const;
+  void DrawNextInPart();
+  // Whether a frame drawn in part came out other than its probe, so that the next is to be drawn
+  // whole; asking clears it.
+  bool TakeWholeFrameDue();
+  // The share of the frame that the last frame drawn was drawn on, 0 to 1.
+  double ShareDrawnLast() const;
 
   // The frame drawn so far, in pixels.
   std::optional<PixelImage> ReadPixels();
@@ -56,6 +65,7 @@ class Renderer final : public Painter {
   void LayFilmGrain(Rect where) override;
   bool BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) override;
   void EndLayer() override;
+  void EndStillPart() override;
   void BeginBlendRun() override;
   void EndBlendRun() override;
   void PopTransform() override;

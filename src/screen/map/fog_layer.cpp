@@ -238,6 +238,8 @@ void DrawFog(const Frame& frame) {
                    still);
     DrawStillClouds(frame, still, frame.camera.viewport);
   }
+  // What lies under the clouds that pulse holds still for long stretches.
+  frame.painter.EndStillPart();
   for (const int i : frame.cells) {
     const Cover c = cover.At(i);
     if (c == Cover::Deep) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/detail/damage.h"
 #include "engine/graphics/detail/pixels.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
@@ -22,6 +23,17 @@ namespace engine::detail {
 class SvgCache;
 struct Sprite;
 class TextCache;
+
+// FNV-1a over a value's bytes, from kHashStart.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+inline std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  // Every caller hands a whole value without padding (vertices, rectangles, numbers); the analyzer
+  // loses track of what a vector holds and takes its bytes for unset.
+  // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
+  for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
 
 struct Transform {
   Vec2 offset{0, 0};
@@ -98,6 +110,7 @@ struct RendererState {
   std::vector<Transform> transforms{Transform{}};
   std::vector<SDL_Rect> clips;
   SDL_Texture* batchTexture = nullptr;
+  bool batchCut = false;  // the batch may be drawn in pieces (see Mark)
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   bool rasterising = true;
@@ -116,6 +129,54 @@ struct RendererState {
   // one is left out, as its version stands for it.
   std::uint64_t digest = 0;
   void Digest(const void* data, std::size_t bytes);
+
+  // Drawing only what changed (see Damage): the marks of the frame drawn or probed since
+  // BeginFrame, of the last probe, and of the frame on the screen, each with what they were
+  // drawn on.
+  struct FrameBase {
+    float pixelsPerUnit = 0;
+    Color background{};
+    int width = 0, height = 0;
+    const void* surface = nullptr;
+    bool operator==(const FrameBase&) const = default;
+  };
+  static constexpr std::size_t kNoMark = ~std::size_t{0};
+  struct MarkedFrame {
+    FrameBase base;
+    std::vector<Mark> marks;
+    std::size_t stillEnd = kNoMark;  // the marks of its still part (Painter::EndStillPart), if it has one
+    bool known = false;
+  };
+  MarkedFrame marked, probed, shown;
+  // The frame's pixels as they stood at the end of its still part, kept where the frame can be
+  // drawn in part: a frame whose still part changed only here and there draws that part only
+  // there, and starts what is drawn over it from these pixels.
+  struct StillPart {
+    std::vector<std::uint32_t> pixels;  // `base.width` words a row
+    FrameBase base;
+    std::vector<Mark> marks;
+    bool known = false;
+    std::uint64_t usedAt = 0;
+  } still;
+  bool keepStill = false;    // this frame keeps its still part whole when it ends
+  bool stillInPart = false;  // this frame draws its still part within `damage`, the rest within `overStill`
+  Damage overStill;
+  // Copies the rectangles of the damage between the frame's pixels and the still part's.
+  void CopyStill(bool toFrame, bool everywhere);
+  // Leaves a mark for what is drawn now (when it shows on the frame at all), and tells whether
+  // it is to be drawn: not when the frame is drawn in part and the damage misses it.
+  void NoteMark(std::uint64_t hash, SDL_Rect box, bool cut = false);
+  void MarkCut();            // the thing marked last may be drawn in pieces
+  std::size_t lastMark = 0;  // its index in `marked.marks`, or past the end when none
+  bool partWanted = false;   // the next frame may be drawn only where it differs from the probe before it
+  bool inPart = false;       // this frame is drawn only where `damage` lies
+  bool wholeFrameDue = false;
+  double shareDrawn = 1;  // of the last frame drawn
+  // While a frame is drawn in part, what is drawn now lies outside the damage and is left out.
+  bool skipping = false;
+  Damage damage;
+  // Sets SDL's clip to the damage's rectangle `i` within what the clip allows; false when they miss.
+  bool ClipToDamage(std::size_t i, const SDL_Rect* clip);
   bool Digesting() const { return !(openLayer && openLayer->drawing) && !laying; }
   bool laying = false;
   SDL_Texture* grain = nullptr;
@@ -163,6 +224,8 @@ struct RendererState {
     SDL_Rect to{};
     bool drawing = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what was drawn in it so far reaches this far
+    std::size_t mark = ~std::size_t{0};    // the mark it leaves on the frame (see lastMark)
+    bool skipped = false;                  // laid outside the damage of a frame drawn in part
     bool drewSomething = false;
     SDL_Texture* previousTarget = nullptr;
   };
