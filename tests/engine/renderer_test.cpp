@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -871,6 +873,81 @@ TEST_F(RendererTest, PicturesBlendedOnTheProcessorShowAsSdlLaysThem) {
   }
 }
 
+// The small pictures of the atlas, laid by the processor straight into the frame, show as SDL
+// lays them: at their raster's size, faded, scaled either way, cut by the frame's edges and by a
+// clip, and among what SDL draws; and so do turned pictures, tinted or faded, of the atlas or of
+// their own.
+TEST_F(RendererTest, PicturesLaidByTheProcessorOutsideARunShowAsSdlLaysThem) {
+  WriteCloud();
+  Restart(true);
+  const auto halves = [](Painter& p, Rect where, ImageStyle style = {}) {
+    p.Image("flat/halves", where, style);
+  };
+  const std::vector<std::pair<const char*, std::function<void(Painter&)>>> cases{
+      {"at its raster's size",
+       [&](Painter& p) {
+         halves(p, {20, 20, 40, 40});
+       }},
+      {"faded",
+       [&](Painter& p) {
+         halves(p, {20, 20, 40, 40}, {.tint = {1, 1, 1, 0.5f}});
+       }},
+      {"scaled",
+       [&](Painter& p) {
+         p.PushTransform({10, 10}, 0.93f);
+         halves(p, {0, 0, 40, 40});
+         p.PopTransform();
+         p.PushTransform({60, 5}, 1.37f);
+         halves(p, {0, 0, 40, 40}, {.tint = {1, 1, 1, 0.7f}});
+         p.PopTransform();
+       }},
+      {"off the edges",
+       [&](Painter& p) {
+         halves(p, {-13, 30, 40, 40});
+         halves(p, {180, -17, 40, 40});
+         p.PushTransform({170, 70}, 1.2f);
+         halves(p, {0, 0, 40, 40});
+         p.PopTransform();
+       }},
+      {"under a clip and among fills",
+       [&](Painter& p) {
+         p.FillRect({10, 10, 50, 50}, kRed);
+         p.PushClip({30, 25, 100, 30});
+         halves(p, {20, 20, 40, 40});
+         p.PushTransform({70, 10}, 1.1f);
+         halves(p, {0, 0, 40, 40});
+         p.PopTransform();
+         p.PopClip();
+         p.FillRect({40, 40, 50, 50}, {0, 0, 1, 0.5f});
+         halves(p, {80, 30, 40, 40}, {.tint = {1, 1, 1, 0.4f}});
+       }},
+      {"turned",
+       [&](Painter& p) {
+         halves(p, {20.3f, 20.6f, 40, 40}, {.rotationDegrees = 17});
+         halves(p, {70, 10, 30, 60}, {.tint = {0.6f, 0.7f, 0.5f, 1}, .rotationDegrees = -3.5f});
+         halves(p, {120, 20, 40, 40}, {.tint = {1, 1, 1, 0.45f}, .rotationDegrees = 45});
+         halves(p, {170, 60, 40, 40}, {.rotationDegrees = 200});  // over the edge
+         p.PushClip({10, 50, 60, 30});
+         halves(p, {10, 40, 40, 40}, {.rotationDegrees = 9});
+         p.PopClip();
+         Cloud(p, {40, 10, 120, 80}, {.rotationDegrees = 12});
+       }},
+  };
+  const auto bare = DrawOverBands([](Painter&) {}, false);
+  for (const auto& [name, draw] : cases) {
+    SCOPED_TRACE(name);
+    renderer_->State().atlasOnProcessor = false;
+    DrawOverBands(draw, false);  // the rasters made, for both to draw from
+    const auto bySdl = DrawOverBands(draw, false);
+    renderer_->State().atlasOnProcessor = true;
+    std::size_t held = 0;
+    const auto byProcessor = DrawOverBands(draw, false, &held);
+    EXPECT_GE(held, 1u);  // the last picture, still held when the drawing ends
+    const Difference d = Compare(byProcessor, bySdl, bare);
+    EXPECT_EQ(d.largest, 0) << d.withinOne << " within a level";
+  }
+}
+
 // What is held is laid when the frame is read back before the run ends, and at the frame's end
 // when it never does; the next frame begins with no run open.
 TEST_F(RendererTest, HeldPicturesShowWhenTheFrameIsReadBeforeTheRunEnds) {
@@ -953,6 +1030,20 @@ TEST_F(RendererTest, ShapesFilledOnTheProcessorShowAsSdlFillsThem) {
     p.PushClip({60, 60, 100, 50});
     p.FillRect({40, 40, 200, 200}, Color{1, 0.5f, 0, 0.7f}, 10);
     p.PopClip();
+    // Convex outlines cut into triangles their own way: ellipses (a token's shadow) and a
+    // hexagon, and a shape that is not convex, which SDL fills.
+    for (const auto& [rx, ry, alpha] :
+         {std::tuple{30.0f, 7.0f, 0.14f}, {24.6f, 5.74f, 0.3f}, {80.3f, 41.2f, 0.5f}}) {
+      std::vector<Vec2> ellipse;
+      for (int i = 0; i < 28; ++i) {
+        const float t = static_cast<float>(i) * 2 * 3.14159265f / 28;
+        ellipse.push_back({300.4f + rx * std::cos(t), 120.7f + ry * std::sin(t)});
+      }
+      p.FillPolygon(ellipse, {0, 0, 0, alpha});
+    }
+    p.FillPolygon({{400, 200}, {440, 180}, {480, 200}, {480, 240}, {440, 260}, {400, 240}},
+                  {0.3f, 0.6f, 0.9f, 0.8f});
+    p.FillPolygon({{100, 250}, {200, 250}, {150, 270}, {200, 320}, {100, 320}}, {0.9f, 0.9f, 0.2f, 0.6f});
   };
   Restart(false);
   const auto bare = Draw(Bands, kFrame);

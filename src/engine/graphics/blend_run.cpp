@@ -34,7 +34,8 @@ bool RendererState::HoldForProcessor(const PixelSource& from, const PictureLay& 
   MarkCut();
   if (probing || skipping || LaidPixels(lay, within).w <= 0) return true;
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
-  blendRun.pieces.push_back({.from = from, .lay = lay, .within = within, .outline = {}, .color = 0});
+  blendRun.pieces.push_back(
+      {.from = from, .lay = lay, .within = within, .outline = {}, .color = 0, .triangle = {}, .tint = {}});
   return true;
 }
 
@@ -59,8 +60,59 @@ bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Co
   const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
                              static_cast<std::uint32_t>(color.r) << 16 |
                              static_cast<std::uint32_t>(color.g) << 8 | color.b;
-  blendRun.pieces.push_back(
-      {.from = {}, .lay = around, .within = within, .outline = std::move(outline), .color = argb});
+  blendRun.pieces.push_back({.from = {},
+                             .lay = around,
+                             .within = within,
+                             .outline = std::move(outline),
+                             .color = argb,
+                             .triangle = {},
+                             .tint = {}});
+  return true;
+}
+
+bool RendererState::MayLayPictures() const {
+  return softwareRenderer && rasterising && frameSurface && frameSurfaceShows != false &&
+         !(openLayer && openLayer->drawing) && screenWidth > 0 && screenHeight > 0 &&
+         !SDL_GetRenderTarget(sdl);
+}
+
+bool RendererState::HoldTrianglesForProcessor(const PixelSource& from,
+                                              const std::vector<SDL_Vertex>& vertices,
+                                              const std::vector<int>& indices, int textureWidth,
+                                              int textureHeight) {
+  if (!from.pixels || indices.size() % 3 != 0 || !MayLayPictures()) return false;
+  const SDL_Color tint = vertices[0].color;
+  for (const SDL_Vertex& v : vertices) {
+    if (v.color.r != tint.r || v.color.g != tint.g || v.color.b != tint.b || v.color.a != tint.a)
+      return false;
+  }
+  SDL_Rect within{0, 0, screenWidth, screenHeight};
+  if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away
+  MarkCut();
+  if (probing || skipping) return true;
+  if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
+  // Each corner where the renderer takes it: the texel below its coordinates, the half pixel below
+  // its position.
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    std::array<SDL_Point, 6> points{};
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    for (std::size_t k = 0; k < 3; ++k) {
+      const SDL_Vertex& v = vertices[static_cast<std::size_t>(indices[i + k])];
+      points[k] = {static_cast<int>(v.tex_coord.x * static_cast<float>(textureWidth)),
+                   static_cast<int>(v.tex_coord.y * static_cast<float>(textureHeight))};
+      points[3 + k] = {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
+      x0 = std::min(x0, points[3 + k].x / 2), x1 = std::max(x1, points[3 + k].x / 2);
+      y0 = std::min(y0, points[3 + k].y / 2), y1 = std::max(y1, points[3 + k].y / 2);
+    }
+    const PictureLay around{.to = {x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3}};
+    blendRun.pieces.push_back({.from = from,
+                               .lay = around,
+                               .within = within,
+                               .outline = {},
+                               .color = 0,
+                               .triangle = points,
+                               .tint = tint});
+  }
   return true;
 }
 
@@ -81,7 +133,10 @@ void RendererState::LayBlendRun() {
   // Each piece within what it may cover; on a frame drawn in part, within each part of the damage.
   const auto lay = [&](const BlendRun::Piece& piece, std::uint32_t* pixels, int pitch) {
     const auto layWithin = [&](SDL_Rect within) {
-      if (piece.outline.empty()) {
+      if (piece.triangle) {
+        const auto& t = *piece.triangle;
+        LayTriangle(piece.from, {t[0], t[1], t[2]}, {t[3], t[4], t[5]}, piece.tint, pixels, pitch, within);
+      } else if (piece.outline.empty()) {
         LayPicture(piece.from, piece.lay, pixels, pitch, within);
       } else {
         FillConvex(piece.outline, piece.color, pixels, pitch, within);

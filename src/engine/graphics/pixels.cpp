@@ -383,6 +383,80 @@ std::vector<std::int32_t> RowSpans(const std::uint32_t* pixels, int width, int h
   return spans;
 }
 
+namespace {
+
+// The cross product of b - a and c - a.
+int Cross(const SDL_Point& a, const SDL_Point& b, int cx, int cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// Whether the edge from a to b is a top or a left one, which takes the pixels on it.
+bool IsTopLeft(const SDL_Point& a, const SDL_Point& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+}  // namespace
+
+void LayTriangle(const PixelSource& from, const std::array<SDL_Point, 3>& texels,
+                 const std::array<SDL_Point, 3>& corners, SDL_Color color, std::uint32_t* frame,
+                 int framePitch, SDL_Rect within) {
+  const SDL_Point &d0 = corners[0], &d1 = corners[1], &d2 = corners[2];
+  int area = Cross(d0, d1, d2.x, d2.y);
+  if (area == 0 || !from.pixels) return;
+  // The box of the corners, in whole pixels, within what may be laid.
+  const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+  if (!SDL_IntersectRect(&box, &within, &box)) return;
+  // The texels at the far corners are the last taken, not one past them.
+  std::array<SDL_Point, 3> s = texels;
+  const int sx0 = std::min({s[0].x, s[1].x, s[2].x}), sx1 = std::max({s[0].x, s[1].x, s[2].x});
+  const int sy0 = std::min({s[0].y, s[1].y, s[2].y}), sy1 = std::max({s[0].y, s[1].y, s[2].y});
+  for (SDL_Point& t : s) {
+    if (sx1 > sx0 && t.x == sx1) --t.x;
+    if (sy1 > sy0 && t.y == sy1) --t.y;
+  }
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  const int sign = clockwise ? 1 : -1;
+  const int d2d1y = sign * ((d1.y - d2.y) << 1), d0d2y = sign * ((d2.y - d0.y) << 1),
+            d1d0y = sign * ((d0.y - d1.y) << 1);
+  const int d1d2x = sign * ((d2.x - d1.x) << 1), d2d0x = sign * ((d0.x - d2.x) << 1),
+            d0d1x = sign * ((d1.x - d0.x) << 1);
+  const int px = (box.x << 1) + 1, py = (box.y << 1) + 1;  // the middle of the first pixel
+  int w0Row = sign * Cross(d1, d2, px, py), w1Row = sign * Cross(d2, d0, px, py),
+      w2Row = sign * Cross(d0, d1, px, py);
+  const int bias0 = IsTopLeft(d1, d2, clockwise) ? 0 : -1, bias1 = IsTopLeft(d2, d0, clockwise) ? 0 : -1,
+            bias2 = IsTopLeft(d0, d1, clockwise) ? 0 : -1;
+  const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x;
+  const std::int64_t s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
+  const std::int64_t s2xArea = static_cast<std::int64_t>(s[2].x) * area,
+                     s2yArea = static_cast<std::int64_t>(s[2].y) * area;
+  const std::uint32_t tintR = color.r, tintG = color.g, tintB = color.b, tintA = color.a;
+  const bool tinted = tintR != 255 || tintG != 255 || tintB != 255, faded = tintA != 255;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    std::uint32_t* row = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
+    int w0 = w0Row, w1 = w1Row, w2 = w2Row;
+    for (int x = box.x; x < box.x + box.w; ++x, w0 += d2d1y, w1 += d0d2y, w2 += d1d0y) {
+      if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
+      const auto srcX = static_cast<int>((w0 * s20x + w1 * s21x + s2xArea) / area);
+      const auto srcY = static_cast<int>((w0 * s20y + w1 * s21y + s2yArea) / area);
+      const std::uint32_t texel = from.pixels[static_cast<std::ptrdiff_t>(srcY) * from.pitch + srcX];
+      std::uint32_t r = texel >> 16 & 0xff, g = texel >> 8 & 0xff, b = texel & 0xff, a = texel >> 24;
+      if (tinted) r = r * tintR / 255, g = g * tintG / 255, b = b * tintB / 255;
+      if (faded) a = a * tintA / 255;
+      if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+      std::uint32_t& to = row[x];
+      const std::uint32_t kept = 255 - a;
+      const std::uint32_t outA = a + kept * (to >> 24) / 255, outR = r + kept * (to >> 16 & 0xff) / 255,
+                          outG = g + kept * (to >> 8 & 0xff) / 255, outB = b + kept * (to & 0xff) / 255;
+      to = outA << 24 | outR << 16 | outG << 8 | outB;
+    }
+    w0Row += d1d2x, w1Row += d2d0x, w2Row += d0d1x;
+  }
+}
+
 void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
                 int framePitch, SDL_Rect within) {
   const std::uint32_t a = argb >> 24;

@@ -253,6 +253,30 @@ void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, co
   s.Queue(nullptr, vertices, indices);
 }
 
+// Whether the outline, at the whole pixels SDL's software renderer takes for its corners, turns
+// one way all round (three points on a line count as either).
+bool IsConvexOnPixels(const detail::RendererState& s, const std::vector<Vec2>& points) {
+  const std::size_t n = points.size();
+  if (n < 3) return false;
+  std::vector<SDL_Point> at;
+  at.reserve(n);
+  for (const Vec2 p : points) {
+    const Vec2 px = s.ToPixels(p);
+    at.push_back({static_cast<int>(px.x), static_cast<int>(px.y)});
+  }
+  int turns = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const SDL_Point a = at[i], b = at[(i + 1) % n], c = at[(i + 2) % n];
+    const long long cross =
+        static_cast<long long>(b.x - a.x) * (c.y - b.y) - static_cast<long long>(b.y - a.y) * (c.x - b.x);
+    const int turn = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    if (turn == 0) continue;
+    if (turns != 0 && turn != turns) return false;
+    turns = turn;
+  }
+  return turns != 0;
+}
+
 // The grain: a tile of sparse light and dark specks, laid from a new corner each frame.
 void LayGrain(detail::RendererState& s, SDL_Rect area) {
   constexpr int kGrainSize = 256;
@@ -388,6 +412,30 @@ void PlanPartialFrame(detail::RendererState& s) {
   detail::AddDifferences(s.shown.marks, now, s.damage);
   detail::TakeInWholeMarks(now, s.damage);
   s.inPart = s.damage.Share() <= kMostDamage;
+}
+
+// An upright picture from an atlas page, uncut, untinted and unturned over, laid by the processor
+// where it can write the frame: from the whole texels and onto the whole pixels SDL's software
+// renderer takes for the quad's top left and bottom right corners. False when it is SDL's to lay.
+bool LaysAtlasPicture(detail::RendererState& s, const detail::Sprite& sprite,
+                      const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  const SDL_Color c = vertices[0].color;
+  if (!s.atlasOnProcessor || !sprite.pixels.pixels || c.r != 255 || c.g != 255 || c.b != 255 ||
+      !s.MayLayPictures())
+    return false;
+  const auto w = static_cast<float>(sprite.pixels.width), h = static_cast<float>(sprite.pixels.height);
+  const SDL_Vertex& a = vertices[0];
+  const SDL_Vertex& b = vertices[2];
+  detail::PictureLay lay{.alpha = c.a};
+  lay.from.x = static_cast<int>(a.tex_coord.x * w), lay.from.y = static_cast<int>(a.tex_coord.y * h);
+  lay.from.w = static_cast<int>(b.tex_coord.x * w - static_cast<float>(lay.from.x));
+  lay.from.h = static_cast<int>(b.tex_coord.y * h - static_cast<float>(lay.from.y));
+  lay.to = {static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+            static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+  if (lay.from.w <= 0 || lay.from.h <= 0 || lay.to.w <= 0 || lay.to.h <= 0) return false;
+  if (!s.Note(sprite.texture, vertices, indices)) return true;
+  if (!s.HoldForProcessor(sprite.pixels, lay, true)) s.Queue(sprite.texture, vertices, indices);
+  return true;
 }
 
 }  // namespace
@@ -610,6 +658,16 @@ void Renderer::Image(std::string_view name, Rect where, const ImageStyle& style)
     const Vec2 px = s.ToPixels(mesh.points[i]);
     vertices.push_back({{px.x, px.y}, c, texel(mesh.uvs[i])});
   }
+  if (style.rotationDegrees == 0 && !style.mirrorX && LaysAtlasPicture(s, sprite, vertices, mesh.indices))
+    return;
+  if (style.rotationDegrees != 0 && s.atlasOnProcessor && sprite.pixels.pixels) {
+    // Turned, the renderer draws it as two triangles, which the processor lays as it does.
+    if (!s.Note(sprite.texture, vertices, mesh.indices)) return;
+    if (!s.HoldTrianglesForProcessor(sprite.pixels, vertices, mesh.indices, sprite.pixels.width,
+                                     sprite.pixels.height))
+      s.Queue(sprite.texture, vertices, mesh.indices);
+    return;
+  }
   s.Draw(sprite.texture, vertices, mesh.indices);
 }
 
@@ -645,7 +703,9 @@ void Renderer::StrokeRect(Rect where, Color color, float width, float cornerRadi
 }
 
 void Renderer::FillPolygon(const std::vector<Vec2>& points, Color color) {
-  DrawTriangles(*state_, points, Triangulate(points), color);
+  // A convex one, an ellipse's shadow say, shows the same pixels however it is cut into triangles:
+  // the processor may fill it whole.
+  DrawTriangles(*state_, points, Triangulate(points), color, IsConvexOnPixels(*state_, points) ? 0 : -1);
 }
 
 void Renderer::Line(Vec2 from, Vec2 to, Color color, float width) {

@@ -98,11 +98,19 @@ std::optional<Sprite> SvgCache::Place(const std::vector<std::uint32_t>& pixels, 
       return std::nullopt;
     }
     Page fresh;
-    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      kAtlasSide, kAtlasSide);
+    // On the software renderer a streaming page can be read where it lies, so that the processor
+    // lays its pictures.
+    fresh.texture = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        softwareRenderer_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide);
     if (!fresh.texture) {
       atlasFull_ = true;
       return std::nullopt;
+    }
+    if (softwareRenderer_) {
+      const std::vector<std::uint32_t> clear(static_cast<std::size_t>(kAtlasSide) * kAtlasSide, 0);
+      SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), kAtlasSide * 4);
+      fresh.pixels = PixelsOf(fresh.texture, clear, kAtlasSide, kAtlasSide);
     }
     SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
@@ -124,7 +132,7 @@ std::optional<Sprite> SvgCache::Place(const std::vector<std::uint32_t>& pixels, 
                 .v0 = (at.y + 1) / side,
                 .u1 = (at.x + 1 + w) / side,
                 .v1 = (at.y + 1 + h) / side,
-                .pixels = {}};
+                .pixels = page->pixels};
 }
 
 int SvgCache::Bucket(float pixels) {

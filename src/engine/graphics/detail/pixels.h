@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,16 @@ struct PictureLay {
 // the colour's own opacity counting as 255.
 void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
                 int framePitch, SDL_Rect within);
+
+// A triangle of a picture as SDL's software renderer lays one with a plain blend: `texels` are the
+// picture's pixels at its corners, `corners` the frame's, in halves of a pixel (the renderer's
+// fixed point), `color` the corners' one colour, which tints and fades it. It covers the pixels
+// whose middles it holds by the renderer's top-left rule, within `within`, each taking the texel
+// its corners' weights point at, whole, blended by the sums of the renderer's slow blit. The
+// renderer's own order of corners is kept, as its rule depends on it.
+void LayTriangle(const PixelSource& from, const std::array<SDL_Point, 3>& texels,
+                 const std::array<SDL_Point, 3>& corners, SDL_Color color, std::uint32_t* frame,
+                 int framePitch, SDL_Rect within);
 
 // The frame's pixels that a lay covers, within `within`.
 SDL_Rect LaidPixels(const PictureLay& lay, SDL_Rect within);

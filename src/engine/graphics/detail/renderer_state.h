@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -79,6 +80,10 @@ struct RendererState {
       SDL_Rect within{};
       std::vector<SDL_FPoint> outline;  // a filled shape's, convex, in frame pixels; none for a picture
       std::uint32_t color = 0;          // a filled shape's, 0xAARRGGBB
+      // A turned picture's triangle, as LayTriangle takes it: the picture's texels, then the
+      // frame's corners; `lay.to` is the rectangle around it.
+      std::optional<std::array<SDL_Point, 6>> triangle;
+      SDL_Color tint{};
     };
     std::vector<Piece> pieces;
     SDL_Texture* copy = nullptr;      // a streaming texture the size of the frame
@@ -98,6 +103,12 @@ struct RendererState {
   // Holds a filled convex shape back for the processor, where the frame's pixels can be written;
   // false when it is for the renderer to fill.
   bool HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color);
+  // Holds the triangles of a turned picture back for the processor, the same way; false when they
+  // are for the renderer to draw.
+  bool HoldTrianglesForProcessor(const PixelSource& from, const std::vector<SDL_Vertex>& vertices,
+                                 const std::vector<int>& indices, int textureWidth, int textureHeight);
+  // Whether the processor may lay a picture straight into the frame now.
+  bool MayLayPictures() const;
   void LayBlendRun();  // blends and lays what was held back
   void DropBlendCopy();
 
@@ -185,6 +196,9 @@ struct RendererState {
   // OpenGL's call that attaches a texture to a framebuffer, on the OpenGL renderers alone.
   void* attachTexture = nullptr;
   bool softwareRenderer = false;  // SDL's own, which draws without a GPU
+  // Upright pictures from the atlas laid by the processor where it can write the frame; off, SDL
+  // lays them, as the tests that set the two side by side ask.
+  bool atlasOnProcessor = true;
 
   // Kept layers are drawn into slots on shared pictures, the pages, so that laying all of them is
   // one call on one texture rather than a call and a change of texture each, which a renderer

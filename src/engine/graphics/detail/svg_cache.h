@@ -24,7 +24,8 @@ struct Sprite {
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   bool own = false;  // the texture holds this raster alone, not an atlas page
-  // A raster of its own on SDL's software renderer: its pixels, where that renderer keeps them.
+  // On SDL's software renderer, the pixels of its texture, where that renderer keeps them: a
+  // raster of its own, or its atlas page.
   PixelSource pixels;
 };
 
@@ -65,6 +66,7 @@ class SvgCache {
   struct Picture;
   struct Page {
     SDL_Texture* texture = nullptr;
+    PixelSource pixels;                      // on SDL's software renderer
     int shelfY = 0, shelfHeight = 0, x = 0;  // shelf packing: rows of rasters
   };
   Picture* Load(std::string_view name);
