@@ -435,13 +435,32 @@ void LayTriangle(const PixelSource& from, const std::array<SDL_Point, 3>& texels
                      s2yArea = static_cast<std::int64_t>(s[2].y) * area;
   const std::uint32_t tintR = color.r, tintG = color.g, tintB = color.b, tintA = color.a;
   const bool tinted = tintR != 255 || tintG != 255 || tintB != 255, faded = tintA != 255;
+  // The texel's column and row are the corners' weighted sums over the area, rounded towards
+  // zero, which inside the triangle, where the sums are not below zero, is down: each is followed
+  // along a row as a whole part and a remainder, by the steps it takes from one pixel to the next.
+  struct Stepped {
+    std::int64_t whole = 0, left = 0;  // the sum over the area, and what remains of it
+  };
+  const std::int64_t areaWide = area;
+  const auto divide = [areaWide](std::int64_t sum) {
+    std::int64_t whole = sum / areaWide, left = sum % areaWide;
+    if (left < 0) left += areaWide, --whole;
+    return Stepped{whole, left};
+  };
+  const Stepped stepX = divide(d2d1y * s20x + d0d2y * s21x), stepY = divide(d2d1y * s20y + d0d2y * s21y);
+  const auto advance = [areaWide](Stepped& v, const Stepped& step) {
+    v.whole += step.whole, v.left += step.left;
+    if (v.left >= areaWide) v.left -= areaWide, ++v.whole;
+  };
   for (int y = box.y; y < box.y + box.h; ++y) {
     std::uint32_t* row = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
     int w0 = w0Row, w1 = w1Row, w2 = w2Row;
-    for (int x = box.x; x < box.x + box.w; ++x, w0 += d2d1y, w1 += d0d2y, w2 += d1d0y) {
+    Stepped u = divide(w0 * s20x + w1 * s21x + s2xArea), v = divide(w0 * s20y + w1 * s21y + s2yArea);
+    for (int x = box.x; x < box.x + box.w;
+         ++x, w0 += d2d1y, w1 += d0d2y, w2 += d1d0y, advance(u, stepX), advance(v, stepY)) {
       if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
-      const auto srcX = static_cast<int>((w0 * s20x + w1 * s21x + s2xArea) / area);
-      const auto srcY = static_cast<int>((w0 * s20y + w1 * s21y + s2yArea) / area);
+      const auto srcX = static_cast<int>(u.whole);
+      const auto srcY = static_cast<int>(v.whole);
       const std::uint32_t texel = from.pixels[static_cast<std::ptrdiff_t>(srcY) * from.pitch + srcX];
       std::uint32_t r = texel >> 16 & 0xff, g = texel >> 8 & 0xff, b = texel & 0xff, a = texel >> 24;
       if (tinted) r = r * tintR / 255, g = g * tintG / 255, b = b * tintB / 255;
