@@ -29,27 +29,40 @@ std::string Differences(const engine::PixelImage& a, const engine::PixelImage& b
 
 TEST(IdleFrames, DrawnInPartTheyShowWhatTheWholeFrameShows) {
   driver::Driver game({.window = {1280, 720}, .seed = 7});
-  test::PlayNewGame(game);
+  GameScreen& screen = test::PlayNewGame(game);
   test::SkipIntroAndTutorial(game);
   game.Seconds(4);  // the clouds uncovered at the start fade out
   engine::App& app = game.App();
   engine::Renderer& renderer = app.Graphics();
   ASSERT_TRUE(renderer.DrawsInPart());
   const auto idle = [&app] { app.Step(0.2, true, true); };
-  idle();
   int inPart = 0;
-  for (int round = 0; round < 6; ++round) {
-    // A few frames in a row, each drawn over the last, then the one shown set beside the same
-    // moment drawn whole.
-    for (int i = 0; i < 3; ++i) {
-      idle();
-      if (renderer.ShareDrawnLast() < 1) ++inPart;
+  const auto rounds = [&](const char* what) {
+    idle();
+    for (int round = 0; round < 6; ++round) {
+      // A few frames in a row, each drawn over the last, then the one shown set beside the same
+      // moment drawn whole.
+      for (int i = 0; i < 3; ++i) {
+        idle();
+        if (renderer.ShareDrawnLast() < 1) ++inPart;
+      }
+      const auto shown = renderer.ReadPixels();
+      const auto whole = app.Screenshot();
+      ASSERT_TRUE(shown && whole);
+      EXPECT_EQ(Differences(*shown, *whole), "") << what << ", round " << round;
     }
-    const auto shown = renderer.ReadPixels();
-    const auto whole = app.Screenshot();
-    ASSERT_TRUE(shown && whole);
-    EXPECT_EQ(Differences(*shown, *whole), "") << "round " << round;
-  }
+  };
+  rounds("the map");
+  EXPECT_GE(inPart, 12);
+  // A panel open over the map: its pictures and texts lie over the clouds.
+  game.PressCell(test::FirstPlayerGroup(screen.Game()).currentPositionCell);  // the group chosen
+  game.Frames(2);
+  game.PressKey("E");
+  game.Frames(2);
+  ASSERT_TRUE(game.Get("side/inventory").IsShown());
+  game.Seconds(3);
+  inPart = 0;
+  rounds("the inventory open");
   EXPECT_GE(inPart, 12);
 }
 
