@@ -452,17 +452,36 @@ void LayTriangle(const PixelSource& from, const std::array<SDL_Point, 3>& texels
     v.whole += step.whole, v.left += step.left;
     if (v.left >= areaWide) v.left -= areaWide, ++v.whole;
   };
-  for (int y = box.y; y < box.y + box.h; ++y) {
-    std::uint32_t* row = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
-    int w0 = w0Row, w1 = w1Row, w2 = w2Row;
+  // The pixels of a row inside the triangle run from one to another: where each of its three
+  // weights, a step apart, stays at or above its bias.
+  const auto span = [](std::int64_t w, int bias, int step, int& from, int& to) {
+    const std::int64_t need = -bias - w;  // what the steps must make up
+    if (step == 0) {
+      if (need > 0) to = from;
+    } else if (step > 0) {
+      const std::int64_t k = need <= 0 ? 0 : (need + step - 1) / step;
+      from = static_cast<int>(std::max<std::int64_t>(from, k));
+    } else {
+      const std::int64_t k = need > 0 ? -1 : (-need) / -step;
+      to = static_cast<int>(std::min<std::int64_t>(to, k + 1));
+    }
+  };
+  for (int y = box.y; y < box.y + box.h; ++y, w0Row += d1d2x, w1Row += d2d0x, w2Row += d0d1x) {
+    int first = 0, end = box.w;
+    span(w0Row, bias0, d2d1y, first, end);
+    span(w1Row, bias1, d0d2y, first, end);
+    span(w2Row, bias2, d1d0y, first, end);
+    if (first >= end) continue;
+    std::uint32_t* row = frame + static_cast<std::ptrdiff_t>(y) * framePitch + box.x;
+    const std::int64_t w0 = w0Row + static_cast<std::int64_t>(first) * d2d1y;
+    const std::int64_t w1 = w1Row + static_cast<std::int64_t>(first) * d0d2y;
     Stepped u = divide(w0 * s20x + w1 * s21x + s2xArea), v = divide(w0 * s20y + w1 * s21y + s2yArea);
-    for (int x = box.x; x < box.x + box.w;
-         ++x, w0 += d2d1y, w1 += d0d2y, w2 += d1d0y, advance(u, stepX), advance(v, stepY)) {
-      if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
-      const auto srcX = static_cast<int>(u.whole);
-      const auto srcY = static_cast<int>(v.whole);
-      const std::uint32_t texel = from.pixels[static_cast<std::ptrdiff_t>(srcY) * from.pitch + srcX];
-      std::uint32_t r = texel >> 16 & 0xff, g = texel >> 8 & 0xff, b = texel & 0xff, a = texel >> 24;
+    for (int x = first; x < end; ++x, advance(u, stepX), advance(v, stepY)) {
+      const std::uint32_t texel = from.pixels[static_cast<std::ptrdiff_t>(v.whole) * from.pitch +
+                                              static_cast<std::ptrdiff_t>(u.whole)];
+      std::uint32_t a = texel >> 24;
+      if (a == 0) continue;  // blended, a clear texel leaves the pixel as it was
+      std::uint32_t r = texel >> 16 & 0xff, g = texel >> 8 & 0xff, b = texel & 0xff;
       if (tinted) r = r * tintR / 255, g = g * tintG / 255, b = b * tintB / 255;
       if (faded) a = a * tintA / 255;
       if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
@@ -472,7 +491,6 @@ void LayTriangle(const PixelSource& from, const std::array<SDL_Point, 3>& texels
                           outG = g + kept * (to >> 8 & 0xff) / 255, outB = b + kept * (to & 0xff) / 255;
       to = outA << 24 | outR << 16 | outG << 8 | outB;
     }
-    w0Row += d1d2x, w1Row += d2d0x, w2Row += d0d1x;
   }
 }
 
