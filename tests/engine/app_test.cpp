@@ -1,6 +1,7 @@
 #include "engine/app/app.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/graphics/renderer.h"
@@ -245,6 +246,72 @@ TEST_F(AppTest, IdleFramesAreDrawnOnlyWhereTheyDiffer) {
   const int before = squares.draws;
   app_->Step(0.1, true, true);
   EXPECT_EQ(squares.draws - before, 1);
+}
+
+// A screen with a still part under what moves over it, as the map lies under its pulsing clouds.
+class Stilled final : public Screen {
+ public:
+  void Draw(Painter& painter) override {
+    if (withStill) {
+      painter.FillRect({still, 10, 40, 40}, {1, 0, 0, 1});
+      if (extra) painter.FillRect({300, 200, 40, 40}, {0, 0, 1, 1});
+      painter.EndStillPart();
+    }
+    painter.FillRect({500, 10, 40, 40}, over);
+  }
+  float still = 10;
+  bool extra = false, withStill = true;
+  Color over{0, 1, 0, 1};
+};
+
+// Idle frames drawn in part over a kept still part show what whole ones show: after a whole frame
+// drawn between them that moved the still part, when the still part gains a thing, and when the
+// frame loses its still part altogether.
+TEST_F(AppTest, FramesDrawnInPartOverAKeptStillPartShowWhatWholeOnesShow) {
+  const auto inPartIsWhole = [this] {
+    const auto inPart = app_->Graphics().ReadPixels();
+    const auto whole = app_->Screenshot();
+    return inPart && whole && inPart->argb == whole->argb;
+  };
+  const std::vector<std::pair<const char*, std::function<void(Stilled&)>>> cases{
+      {"a whole frame between",
+       [&](Stilled& s) {
+         s.still = 100;
+         app_->Step(0.1, true, false);  // drawn whole, as after input
+         s.still = 10;
+       }},
+      {"a thing more in the still part",
+       [&](Stilled& s) {
+         app_->Step(0.1, true, true);  // nothing new
+         s.extra = true;
+       }},
+      {"no still part any more",
+       [&](Stilled& s) {
+         s.withStill = false, s.over = {1, 0, 1, 1};
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    auto shown = std::make_shared<Stilled*>(nullptr);
+    app_->RegisterScreen("stilled", [shown](App&) {
+      auto made = std::make_unique<Stilled>();
+      *shown = made.get();
+      return made;
+    });
+    app_->LoadScreen("stilled");
+    app_->Step(0.1);  // the screen before it goes at the end of this frame
+    app_->Step(0.1);
+    Stilled& s = **shown;
+    s.over = {0, 1, 1, 1};
+    app_->Step(0.1, true, true);  // keeps the still part
+    s.over = {1, 1, 0, 1};
+    app_->Step(0.1, true, true);  // drawn in part over it
+    EXPECT_LT(app_->Graphics().ShareDrawnLast(), 1);
+    EXPECT_TRUE(inPartIsWhole());
+    change(s);
+    app_->Step(0.1, true, true);
+    EXPECT_TRUE(inPartIsWhole()) << "share " << app_->Graphics().ShareDrawnLast();
+  }
 }
 
 }  // namespace

@@ -301,8 +301,10 @@ void App::Step(double seconds, bool draw, bool onlyIfChanged) {
     const std::uint64_t digest = renderer_->FrameDigest();
     newFramesInARow_ = onlyIfChanged && digest != shownDigest_ ? newFramesInARow_ + 1 : 0;
     shownDigest_ = digest;
+    // One drawn in part that came out other than its probe is drawn again whole before it shows.
+    if (renderer_->TakeWholeFrameDue()) DrawFrame();
     if (!platform_->headless) SDL_RenderPresent(platform_->renderer);
-    redraw_ = renderer_->TakeWholeFrameDue();
+    redraw_ = false;
   }
   input_->EndFrame();
   ++frame_;

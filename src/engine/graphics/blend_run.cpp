@@ -82,9 +82,12 @@ bool RendererState::HoldTrianglesForProcessor(const PixelSource& from,
                                               int textureHeight) {
   if (!from.pixels || indices.size() % 3 != 0 || !MayLayPictures()) return false;
   const SDL_Color tint = vertices[0].color;
+  // Far off the frame the renderer's sums leave its whole numbers: there it is SDL's to draw.
+  constexpr float kFar = 1 << 14;
   for (const SDL_Vertex& v : vertices) {
     if (v.color.r != tint.r || v.color.g != tint.g || v.color.b != tint.b || v.color.a != tint.a)
       return false;
+    if (!(std::abs(v.position.x) < kFar && std::abs(v.position.y) < kFar)) return false;
   }
   SDL_Rect within{0, 0, screenWidth, screenHeight};
   if (!clips.empty() && !SDL_IntersectRect(&within, &clips.back(), &within)) return true;  // clipped away

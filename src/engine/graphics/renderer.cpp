@@ -308,7 +308,7 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
       }
     }
   };
-  if (s.rasterising && s.inPart) {
+  if (s.rasterising && s.inPart && !(s.openLayer && s.openLayer->drawing)) {
     // Laid one to one, the grain may be laid in pieces.
     for (std::size_t i = 0; i < s.damage.Rects().size(); ++i) {
       if (s.ClipToDamage(i, &clip)) lay();
@@ -385,7 +385,7 @@ void PlanPartialFrame(detail::RendererState& s) {
   const auto& now = s.probed.marks;
   const std::size_t end = s.probed.stillEnd;
   s.damage.Reset(s.screenWidth, s.screenHeight);
-  if (end != detail::RendererState::kNoMark) {
+  if (end != detail::RendererState::kNoMark && end <= now.size()) {
     if (s.still.known && s.still.base == s.marked.base) {
       const std::span<const detail::Mark> below(now.data(), end), over(now.data() + end, now.size() - end);
       detail::AddDifferences(s.still.marks, below, s.damage);
@@ -447,7 +447,12 @@ void Renderer::EndStillPart() {
   auto& s = *state_;
   if (s.preparing || !s.Digesting() || s.marked.stillEnd != detail::RendererState::kNoMark) return;
   s.marked.stillEnd = s.marked.marks.size();
-  if (s.probing || !s.rasterising || !(s.keepStill || s.stillInPart)) return;
+  if (s.probing || !s.rasterising) return;
+  if (!(s.keepStill || s.stillInPart)) {
+    // Drawn whole and not kept, the still part on the screen may be another than the one kept.
+    s.still.known = false;
+    return;
+  }
   s.Flush();
   if (!s.WritableFrame()) {
     // Not to be had after all: the next frame is drawn whole.
@@ -502,14 +507,13 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
                    .surface = s.frameSurface ? s.frameSurface() : nullptr};
   s.lastMark = ~std::size_t{0};
   s.skipping = false;
-  s.inPart = false;
+  s.inPart = s.keepStill = s.stillInPart = false;
+  s.marked.stillEnd = detail::RendererState::kNoMark;
   const bool partWanted = std::exchange(s.partWanted, false);
   if (s.probing) return;
   SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
   const SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawColor(s.sdl, c.r, c.g, c.b, 255);
-  s.keepStill = s.stillInPart = false;
-  s.marked.stillEnd = detail::RendererState::kNoMark;
   if (partWanted && s.rasterising && s.shown.known && s.probed.known && s.shown.base == s.marked.base &&
       s.probed.base == s.marked.base && s.WritableFrame()) {
     PlanPartialFrame(s);
@@ -566,6 +570,8 @@ void Renderer::EndFrame() {
   }
   s.inPart = s.stillInPart = s.keepStill = false;
   s.skipping = false;
+  // What is let go is let go after a frame drawn: a frame followed alone draws nothing to free.
+  if (s.probing) return;
   constexpr std::uint64_t kStillFrames = 30;
   if (!s.still.pixels.empty() && s.frame - s.still.usedAt > kStillFrames) {
     s.still = {};
