@@ -209,27 +209,6 @@ SDL_Surface* RendererState::WritableFrame() {
   return surface;
 }
 
-void RendererState::CopyStill(bool toFrame, bool everywhere) {
-  SDL_Surface* frame = WritableFrame();
-  if (!frame ||
-      still.pixels.size() != static_cast<std::size_t>(screenWidth) * static_cast<std::size_t>(screenHeight))
-    return;
-  auto* pixels = static_cast<std::uint32_t*>(frame->pixels);
-  const int pitch = frame->pitch / 4;
-  const auto copy = [&](const SDL_Rect& r) {
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      std::uint32_t* inFrame = pixels + static_cast<std::ptrdiff_t>(y) * pitch + r.x;
-      std::uint32_t* kept = still.pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidth + r.x;
-      std::copy_n(toFrame ? kept : inFrame, r.w, toFrame ? inFrame : kept);
-    }
-  };
-  if (everywhere) {
-    copy({0, 0, screenWidth, screenHeight});
-  } else {
-    for (const SDL_Rect& r : damage.Rects()) copy(r);
-  }
-}
-
 void RendererState::DropBlendCopy() {
   blendRun.pieces.clear();
   if (blendRun.copy) SDL_DestroyTexture(blendRun.copy);

@@ -220,7 +220,7 @@ bool Renderer::BeginLayer(std::uint64_t id, std::uint64_t version, Rect where) {
   const int left = static_cast<int>(std::floor(a.x)), top = static_cast<int>(std::floor(a.y));
   const SDL_Rect to{left, top, static_cast<int>(std::floor(b.x)) - left,
                     static_cast<int>(std::floor(b.y)) - top};
-  std::size_t mark = ~std::size_t{0};
+  std::size_t mark = detail::RendererState::kNoMark;
   bool skipped = false;
   if (s.Digesting()) {
     const std::uint64_t key[2] = {id, version};

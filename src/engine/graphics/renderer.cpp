@@ -70,30 +70,6 @@ bool RendererState::MayPrepare() {
 
 void RendererState::Digest(const void* data, std::size_t bytes) { digest = HashBytes(digest, data, bytes); }
 
-void RendererState::NoteMark(std::uint64_t hash, SDL_Rect box, bool cut) {
-  Digest(&hash, sizeof hash);
-  if (box.w <= 0 || box.h <= 0) {
-    // It shows nowhere on the frame.
-    lastMark = ~std::size_t{0};
-    skipping = inPart;
-    return;
-  }
-  lastMark = marked.marks.size();
-  marked.marks.push_back({.hash = hash, .box = box, .cut = cut});
-  skipping = inPart && !damage.Touches(box);
-}
-
-void RendererState::MarkCut() {
-  if (lastMark < marked.marks.size()) marked.marks[lastMark].cut = true;
-}
-
-bool RendererState::ClipToDamage(std::size_t i, const SDL_Rect* clip) {
-  SDL_Rect r = damage.Rects()[i];
-  if (clip && !SDL_IntersectRect(&r, clip, &r)) return false;
-  SDL_RenderSetClipRect(sdl, &r);
-  return true;
-}
-
 bool RendererState::Note(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
   if (preparing) return false;  // made ready, not drawn, and no part of what the frame shows
@@ -320,6 +296,22 @@ void LayGrain(detail::RendererState& s, SDL_Rect area) {
   s.ApplyClip();
 }
 
+// Where SDL's software renderer lays a quad of a picture, from its top left and bottom right
+// corners: the corner and the size of each rectangle, the picture's and the frame's, taken to whole
+// pixels as it takes them, turned over where the texels run backwards, at the corners' alpha.
+detail::PictureLay QuadLay(const detail::PixelSource& pixels, const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
+  detail::PictureLay lay{.alpha = a.color.a};
+  SDL_Rect& from = lay.from;
+  from.x = static_cast<int>(a.tex_coord.x * w), from.y = static_cast<int>(a.tex_coord.y * h);
+  from.w = static_cast<int>(b.tex_coord.x * w - static_cast<float>(from.x));
+  from.h = static_cast<int>(b.tex_coord.y * h - static_cast<float>(from.y));
+  if (from.w < 0) from.w = -from.w, from.x -= from.w, lay.mirrored = true;
+  lay.to = {static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+            static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+  return lay;
+}
+
 // A large upright picture that reaches past the edge of what it is drawn into is cut at that edge
 // before it is handed on: the software renderer scales such a picture through a picture of its
 // own each time, and loses it past the bottom of a layer's page. Within, the clip cuts it. Small
@@ -353,65 +345,14 @@ void DrawUpright(detail::RendererState& s, const detail::Sprite& sprite, Rect wh
                                          {{x0, y1}, c, texel(u0, v1)}};
   const std::vector<int> indices{0, 1, 2, 0, 2, 3};
   if (s.blendRun.open && sprite.pixels.pixels && c.r == 255 && c.g == 255 && c.b == 255) {
-    // Where the software renderer lays it: the corner and the size of each rectangle, the
-    // picture's and the frame's, taken to whole pixels as it takes them.
-    const auto w = static_cast<float>(sprite.pixels.width), h = static_cast<float>(sprite.pixels.height);
-    detail::PictureLay lay{.alpha = c.a};
-    SDL_Rect& from = lay.from;
-    from.x = static_cast<int>(vertices[0].tex_coord.x * w),
-    from.y = static_cast<int>(vertices[0].tex_coord.y * h);
-    from.w = static_cast<int>(vertices[2].tex_coord.x * w - static_cast<float>(from.x));
-    from.h = static_cast<int>(vertices[2].tex_coord.y * h - static_cast<float>(from.y));
-    if (from.w < 0) from.w = -from.w, from.x -= from.w, lay.mirrored = true;
-    lay.to = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-              static_cast<int>(y1 - y0)};
-    if (from.w > 0 && from.h > 0) {
+    const detail::PictureLay lay = QuadLay(sprite.pixels, vertices[0], vertices[2]);
+    if (lay.from.w > 0 && lay.from.h > 0) {
       if (!s.Note(sprite.texture, vertices, indices)) return;
       if (!s.HoldForProcessor(sprite.pixels, lay)) s.Queue(sprite.texture, vertices, indices);
       return;
     }
   }
   s.Draw(sprite.texture, vertices, indices);
-}
-
-// Beyond this share of the frame, drawing it all costs no more.
-constexpr double kMostDamage = 0.75;
-
-// How a frame that may be drawn in part is drawn, from the marks of its probe: where it has a
-// still part and the one kept is of the same frame, that part within where it changed, and what
-// lies over it within where either changed; else within where the frame changed, or whole (when
-// it is to keep its still part, or changed nearly everywhere).
-void PlanPartialFrame(detail::RendererState& s) {
-  const auto& now = s.probed.marks;
-  const std::size_t end = s.probed.stillEnd;
-  s.damage.Reset(s.screenWidth, s.screenHeight);
-  if (end != detail::RendererState::kNoMark && end <= now.size()) {
-    if (s.still.known && s.still.base == s.marked.base) {
-      const std::span<const detail::Mark> below(now.data(), end), over(now.data() + end, now.size() - end);
-      detail::AddDifferences(s.still.marks, below, s.damage);
-      detail::TakeInWholeMarks(below, s.damage);
-      if (s.damage.Share() <= kMostDamage) {
-        s.overStill.Reset(s.screenWidth, s.screenHeight);
-        const std::size_t shownEnd = s.shown.stillEnd;
-        if (shownEnd == detail::RendererState::kNoMark) {
-          s.overStill.Add({0, 0, s.screenWidth, s.screenHeight});
-        } else {
-          detail::AddDifferences(std::span<const detail::Mark>(s.shown.marks).subspan(shownEnd), over,
-                                 s.overStill);
-        }
-        for (const SDL_Rect& r : s.damage.Rects()) s.overStill.Add(r);
-        detail::TakeInWholeMarks(over, s.overStill);
-        s.inPart = s.stillInPart = true;
-        return;
-      }
-      s.damage.Reset(s.screenWidth, s.screenHeight);
-    }
-    s.keepStill = true;
-    return;
-  }
-  detail::AddDifferences(s.shown.marks, now, s.damage);
-  detail::TakeInWholeMarks(now, s.damage);
-  s.inPart = s.damage.Share() <= kMostDamage;
 }
 
 // An upright picture from an atlas page, uncut, untinted and unturned over, laid by the processor
@@ -423,15 +364,7 @@ bool LaysAtlasPicture(detail::RendererState& s, const detail::Sprite& sprite,
   if (!s.atlasOnProcessor || !sprite.pixels.pixels || c.r != 255 || c.g != 255 || c.b != 255 ||
       !s.MayLayPictures())
     return false;
-  const auto w = static_cast<float>(sprite.pixels.width), h = static_cast<float>(sprite.pixels.height);
-  const SDL_Vertex& a = vertices[0];
-  const SDL_Vertex& b = vertices[2];
-  detail::PictureLay lay{.alpha = c.a};
-  lay.from.x = static_cast<int>(a.tex_coord.x * w), lay.from.y = static_cast<int>(a.tex_coord.y * h);
-  lay.from.w = static_cast<int>(b.tex_coord.x * w - static_cast<float>(lay.from.x));
-  lay.from.h = static_cast<int>(b.tex_coord.y * h - static_cast<float>(lay.from.y));
-  lay.to = {static_cast<int>(a.position.x), static_cast<int>(a.position.y),
-            static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+  const detail::PictureLay lay = QuadLay(sprite.pixels, vertices[0], vertices[2]);
   if (lay.from.w <= 0 || lay.from.h <= 0 || lay.to.w <= 0 || lay.to.h <= 0) return false;
   if (!s.Note(sprite.texture, vertices, indices)) return true;
   if (!s.HoldForProcessor(sprite.pixels, lay, true)) s.Queue(sprite.texture, vertices, indices);
@@ -442,39 +375,6 @@ bool LaysAtlasPicture(detail::RendererState& s, const detail::Sprite& sprite,
 
 Renderer::Renderer(std::unique_ptr<detail::RendererState> state) : state_(std::move(state)) {}
 Renderer::~Renderer() = default;
-
-void Renderer::EndStillPart() {
-  auto& s = *state_;
-  if (s.preparing || !s.Digesting() || s.marked.stillEnd != detail::RendererState::kNoMark) return;
-  s.marked.stillEnd = s.marked.marks.size();
-  if (s.probing || !s.rasterising) return;
-  if (!(s.keepStill || s.stillInPart)) {
-    // Drawn whole and not kept, the still part on the screen may be another than the one kept.
-    s.still.known = false;
-    return;
-  }
-  s.Flush();
-  if (!s.WritableFrame()) {
-    // Not to be had after all: the next frame is drawn whole.
-    s.still.known = false;
-    s.wholeFrameDue = true;
-    return;
-  }
-  s.still.usedAt = s.frame;
-  if (s.keepStill) {
-    s.still.pixels.resize(static_cast<std::size_t>(s.screenWidth) * static_cast<std::size_t>(s.screenHeight));
-    s.CopyStill(false, true);
-  } else {
-    // The still part drawn again where it changed is kept there, and what lies over it starts
-    // from it wherever that changed.
-    s.CopyStill(false, false);
-    std::swap(s.damage, s.overStill);
-    s.CopyStill(true, false);
-  }
-  s.still.marks.assign(s.marked.marks.begin(), s.marked.marks.end());
-  s.still.base = s.marked.base;
-  s.still.known = true;
-}
 
 void Renderer::BeginBlendRun() { state_->blendRun.open = true; }
 
@@ -499,45 +399,13 @@ void Renderer::BeginFrame(float pixelsPerUnit, Color background) {
   s.digest = detail::kHashStart;
   s.Digest(&s.pixelsPerUnit, sizeof s.pixelsPerUnit);
   s.Digest(&background, sizeof background);
-  s.marked.marks.clear();
-  s.marked.base = {.pixelsPerUnit = s.pixelsPerUnit,
-                   .background = background,
-                   .width = s.screenWidth,
-                   .height = s.screenHeight,
-                   .surface = s.frameSurface ? s.frameSurface() : nullptr};
-  s.lastMark = ~std::size_t{0};
-  s.skipping = false;
-  s.inPart = s.keepStill = s.stillInPart = false;
-  s.marked.stillEnd = detail::RendererState::kNoMark;
-  const bool partWanted = std::exchange(s.partWanted, false);
+  const bool partWanted = s.BeginMarks(background);
   if (s.probing) return;
   SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
   const SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawColor(s.sdl, c.r, c.g, c.b, 255);
-  if (partWanted && s.rasterising && s.shown.known && s.probed.known && s.shown.base == s.marked.base &&
-      s.probed.base == s.marked.base && s.WritableFrame()) {
-    PlanPartialFrame(s);
-  }
-  if (s.inPart) {
-    const auto& parts = s.damage.Rects();
-    SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_NONE);
-    if (!parts.empty()) SDL_RenderFillRects(s.sdl, parts.data(), static_cast<int>(parts.size()));
-    SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
-  } else {
-    SDL_RenderClear(s.sdl);
-  }
+  s.ClearFrame(partWanted);
 }
-
-void Renderer::DrawNextInPart() { state_->partWanted = true; }
-
-bool Renderer::DrawsInPart() const {
-  const auto& s = *state_;
-  return s.softwareRenderer && s.rasterising && s.frameSurface && s.frameSurfaceShows != false;
-}
-
-bool Renderer::TakeWholeFrameDue() { return std::exchange(state_->wholeFrameDue, false); }
-
-double Renderer::ShareDrawnLast() const { return state_->shareDrawn; }
 
 void Renderer::SetProbing(bool on) {
   state_->Flush();
@@ -551,25 +419,7 @@ void Renderer::EndFrame() {
   s.transforms.assign(1, {});
   s.clips.clear();
   s.ApplyClip();
-  if (s.probing) {
-    std::swap(s.probed.marks, s.marked.marks);
-    s.probed.base = s.marked.base;
-    s.probed.stillEnd = s.marked.stillEnd;
-    s.probed.known = true;
-  } else if (s.rasterising) {
-    // A frame drawn in part that came out other than its probe is drawn whole next.
-    const bool sound =
-        !s.inPart || (s.marked.marks == s.probed.marks && s.marked.stillEnd == s.probed.stillEnd);
-    if (!sound || (s.keepStill && s.marked.stillEnd == detail::RendererState::kNoMark)) s.still.known = false;
-    s.wholeFrameDue = s.wholeFrameDue || !sound;
-    std::swap(s.shown.marks, s.marked.marks);
-    s.shown.base = s.marked.base;
-    s.shown.stillEnd = s.marked.stillEnd;
-    s.shown.known = sound;
-    s.shareDrawn = s.inPart ? s.damage.Share() : 1;
-  }
-  s.inPart = s.stillInPart = s.keepStill = false;
-  s.skipping = false;
+  s.EndMarks();
   // What is let go is let go after a frame drawn: a frame followed alone draws nothing to free.
   if (s.probing) return;
   constexpr std::uint64_t kStillFrames = 30;

@@ -188,6 +188,13 @@ struct RendererState {
   Damage damage;
   // Sets SDL's clip to the damage's rectangle `i` within what the clip allows; false when they miss.
   bool ClipToDamage(std::size_t i, const SDL_Rect* clip);
+  // At a frame's start: its marks begun afresh; whether it may be drawn in part.
+  bool BeginMarks(Color background);
+  // Clears what is drawn again of the frame: all of it, or where it is drawn in part.
+  void ClearFrame(bool partWanted);
+  void PlanPartialFrame();  // from the marks of the probe before it
+  // At a frame's end: its marks kept as the probe's or the screen's.
+  void EndMarks();
   bool Digesting() const { return !(openLayer && openLayer->drawing) && !laying; }
   bool laying = false;
   SDL_Texture* grain = nullptr;
@@ -238,7 +245,7 @@ struct RendererState {
     SDL_Rect to{};
     bool drawing = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what was drawn in it so far reaches this far
-    std::size_t mark = ~std::size_t{0};    // the mark it leaves on the frame (see lastMark)
+    std::size_t mark = kNoMark;            // the mark it leaves on the frame (see lastMark)
     bool skipped = false;                  // laid outside the damage of a frame drawn in part
     bool drewSomething = false;
     SDL_Texture* previousTarget = nullptr;
