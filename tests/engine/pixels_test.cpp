@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace engine::detail {
@@ -60,8 +61,8 @@ SDL_Surface* Wrap(std::uint32_t* pixels, int w, int h, int pitch) {
 
 // The lay done by SDL's own surface functions, as its software renderer does it: stretched whole
 // by its smooth filter onto a picture of its own, turned over there, then blitted.
-void LaidBySdl(Picture& picture, const PictureLay& lay, Frame& frame, SDL_Rect within) {
-  SDL_Surface* source = Wrap(picture.pixels.data(), Picture::kW, Picture::kH, Picture::kW);
+void LaidBySdl(std::uint32_t* pixels, int w, int h, const PictureLay& lay, Frame& frame, SDL_Rect within) {
+  SDL_Surface* source = Wrap(pixels, w, h, w);
   SDL_Surface* target = Wrap(frame.Corner(), frame.width, frame.height, frame.pitch);
   SDL_SetClipRect(target, &within);
   SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, lay.to.w, lay.to.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -119,7 +120,7 @@ TEST(PixelsTest, LayPictureLaysWhatSdlsStretchAndBlitLay) {
       PictureLay lay = c.lay;
       lay.alpha = fade;
       Frame bySdl(64, 24), withSpans(64, 24), without(64, 24);
-      LaidBySdl(picture, lay, bySdl, c.within);
+      LaidBySdl(picture.pixels.data(), kW, kH, lay, bySdl, c.within);
       LayPicture(told, lay, withSpans.Corner(), withSpans.pitch, c.within);
       LayPicture(untold, lay, without.Corner(), without.pitch, c.within);
       EXPECT_EQ(without.words, bySdl.words);
@@ -127,6 +128,42 @@ TEST(PixelsTest, LayPictureLaysWhatSdlsStretchAndBlitLay) {
       if (lay.to.x < 64) {
         EXPECT_NE(without.words, Frame(64, 24).words);  // something was laid
       }
+    }
+  }
+}
+
+// Pictures as wide as the clouds, of pixels of every alpha, stretched by the scales the map lays
+// them at and far past them, turned over and cut: every row is stretched in runs of many columns.
+TEST(PixelsTest, WidePicturesStretchAsSdlStretchesThem) {
+  constexpr int kW = 301, kH = 23;
+  std::mt19937 random(5);
+  std::vector<std::uint32_t> pixels(kW * kH);
+  for (std::uint32_t& p : pixels) {
+    const std::uint32_t a = random() % 4 == 0 ? 0 : random() % 5 == 0 ? 255 : random() % 256;
+    p = Argb(a, random() % 256, random() % 256, random() % 256);
+  }
+  const auto spans = RowSpans(pixels.data(), kW, kH, kW);
+  const PixelSource source{pixels.data(), kW, kH, kW, spans.data()};
+  constexpr SDL_Rect kWhole{0, 0, 420, 40};
+  struct Case {
+    SDL_Rect from, to;
+    SDL_Rect within = kWhole;
+  };
+  const std::vector<Case> cases{
+      {{0, 0, kW, kH}, {3, 2, 233, 17}},                       // as a pulsing cloud is laid at the first zoom
+      {{0, 0, kW, kH}, {-5, 1, 401, 31}},                      // larger
+      {{0, 0, kW, kH}, {7, 4, 97, 8}},                         // a third of it
+      {{9, 3, 250, 19}, {2, 0, 249, 37}},                      // a part, one column fewer and twice as high
+      {{0, 0, kW, kH}, {-60, -9, 380, 30}, {17, 3, 190, 21}},  // cut
+  };
+  for (const bool mirrored : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.to.w << " x " << c.to.h << (mirrored ? ", turned over" : ""));
+      const PictureLay lay{c.from, c.to, mirrored};
+      Frame bySdl(kWhole.w, kWhole.h), laid(kWhole.w, kWhole.h);
+      LaidBySdl(pixels.data(), kW, kH, lay, bySdl, c.within);
+      LayPicture(source, lay, laid.Corner(), laid.pitch, c.within);
+      EXPECT_EQ(laid.words, bySdl.words);
     }
   }
 }

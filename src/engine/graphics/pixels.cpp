@@ -192,16 +192,16 @@ std::vector<StretchStep> StretchSteps(int from, int to, int first, int end) {
       ++after;
     }
   }
-  std::vector<StretchStep> steps;
-  steps.reserve(static_cast<std::size_t>(std::max(0, end - first)));
+  std::vector<StretchStep> steps(static_cast<std::size_t>(std::max(0, end - first)));
   for (int i = first; i < end; ++i) {
     const int at = start + i * step;
+    StretchStep& s = steps[static_cast<std::size_t>(i - first)];
     if (i < before) {
-      steps.push_back({0, 0});
+      s = {0, 0};
     } else if (i > to - 1 - after) {
-      steps.push_back({from - 2, 128});
+      s = {from - 2, 128};
     } else {
-      steps.push_back({at >> 16, (at >> 9) & 127});
+      s = {at >> 16, (at >> 9) & 127};
     }
   }
   return steps;
@@ -255,68 +255,139 @@ __attribute__((target("avx2"))) int StretchRowAvx2(const std::uint32_t* upper, c
   }
   return x;
 }
-// StretchRow another way, on processors that have AVX2: the rows mixed once for each picture
-// column the frame pixels take, then the columns for each frame pixel, four at a time. Frame pixel
-// x takes picture columns `index[x]` and the next, by `shares[x]`: the next one's share in the high
-// half, its own in the low. The sums are SDL's, to the bit.
-__attribute__((target("avx2"))) void StretchRowByColumnsAvx2(const std::uint32_t* upper,
-                                                             const std::uint32_t* lower, int lowerShare,
-                                                             const int* index, const int* shares, int begin,
-                                                             int end, std::uint32_t* out) {
-  if (begin >= end) return;
-  const int lo = std::min(index[begin], index[end - 1]), hi = std::max(index[begin], index[end - 1]) + 1;
-  thread_local std::vector<std::uint64_t> sums;  // a column's four channels, 16 bits each
-  sums.resize(static_cast<std::size_t>(hi) - static_cast<std::size_t>(lo) + 1);
-  std::uint64_t* v = sums.data();  // from column `lo`
-  const __m256i upperK = _mm256_set1_epi16(static_cast<short>(128 - lowerShare));
-  const __m256i lowerK = _mm256_set1_epi16(static_cast<short>(lowerShare));
-  int k = lo;
-  for (; k + 4 <= hi + 1; k += 4) {
-    const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k)));
-    const __m256i l = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + (k - lo)),
-                        _mm256_add_epi16(_mm256_mullo_epi16(u, upperK), _mm256_mullo_epi16(l, lowerK)));
-  }
-  for (; k <= hi; ++k) {
-    std::uint64_t column = 0;
-    for (const int shift : {0, 8, 16, 24}) {
-      const std::uint64_t sum = (upper[k] >> shift & 255) * static_cast<std::uint32_t>(128 - lowerShare) +
-                                (lower[k] >> shift & 255) * static_cast<std::uint32_t>(lowerShare);
-      column |= sum << (2 * shift);
+// The stretch of a whole lay on processors that have AVX2, in two passes over each row. The first
+// mixes the two picture rows for each picture column k the row takes and lays the sums beside
+// those of column k + 1, channel by channel: a column pair, ready for the second pass to mix by a
+// frame pixel's column shares in one multiply-add, four frame pixels at a time. What each frame
+// pixel takes is worked out once for the lay. The sums are SDL's to the bit: the same whole
+// products of the four picture pixels, added, then divided once.
+class PairedStretch {
+ public:
+  // Made ready for a lay: `columns` as StretchSteps gives them for the frame pixels laid, in the
+  // picture's own order; frame pixel x takes columns[x], or, turned over, the one as far from the
+  // end. The room it takes is kept for the next.
+  void Prepare(const std::vector<StretchStep>& columns, bool mirrored, int pictureWidth) {
+    pictureWidth_ = pictureWidth;
+    base_ = columns.front().index;
+    const int n = static_cast<int>(columns.size());
+    const int quads = (n + 3) / 4;
+    pairs_.resize(static_cast<std::size_t>((columns.back().index - base_) / 8 + 1) * 64);
+    offsets_.resize(4 * static_cast<std::size_t>(quads));
+    weights_.resize(16 * static_cast<std::size_t>(quads));
+    for (int x = 0; x < 4 * quads; ++x) {
+      const StretchStep c =
+          x < n ? columns[static_cast<std::size_t>(mirrored ? n - 1 - x : x)] : StretchStep{base_, 0};
+      const int j = c.index - base_;
+      offsets_[static_cast<std::size_t>(x)] = 8 * Slot(j);
+      // Four times the shares, so that the mixed channel is the third byte of the sum.
+      const std::int32_t w = (4 * c.share) << 16 | (4 * (128 - c.share));
+      // Pixels 0 and 2 of a four in one register, 1 and 3 in the other.
+      const int quad = x / 4, t = x % 4;
+      std::int32_t* at = &weights_[16 * static_cast<std::size_t>(quad) +
+                                   static_cast<std::size_t>((t % 2) * 8 + (t / 2) * 4)];
+      std::fill(at, at + 4, w);
     }
-    v[k - lo] = column;
   }
-  const auto pair = [v, lo](int at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + (at - lo)));
-  };
-  const __m256i zero = _mm256_setzero_si256();
-  int x = begin;
-  for (; x + 4 <= end; x += 4) {
-    // Frame pixels x and x + 1 in the lanes of one, x + 2 and x + 3 of the other.
-    const __m256i first =
-        _mm256_inserti128_si256(_mm256_castsi128_si256(pair(index[x])), pair(index[x + 1]), 1);
-    const __m256i second =
-        _mm256_inserti128_si256(_mm256_castsi128_si256(pair(index[x + 2])), pair(index[x + 3]), 1);
-    const __m256i four =
-        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(shares + x)));
-    const __m256i firstShares = _mm256_permutevar8x32_epi32(four, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
-    const __m256i secondShares = _mm256_permutevar8x32_epi32(four, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
-    const __m256i a = MixColumnsAvx2(first, firstShares), b = MixColumnsAvx2(second, secondShares);
-    // x and x + 2 in the low lane, x + 1 and x + 3 in the high.
-    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(a, b), zero);
-    const __m128i ordered =
-        _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), ordered);
+
+  // Stretches frame pixels [begin, end) of a row from picture rows `upper` and `lower`, the
+  // lower by `lowerShare` 128ths, into `out`, which holds the frame pixels laid rounded up to
+  // four; the pixels of the same fours beside them are written with what they may.
+  __attribute__((target("avx2"))) void Row(const std::uint32_t* upper, const std::uint32_t* lower,
+                                           int lowerShare, int begin, int end, std::uint32_t* out) {
+    if (begin >= end) return;
+    const int first = offsets_[static_cast<std::size_t>(begin)],
+              last = offsets_[static_cast<std::size_t>(end) - 1];
+    Pair(upper, lower, lowerShare, std::min(first, last) / 64, std::max(first, last) / 64);
+    // The third byte of each channel's sum: pixels 0 and 2 to the first and third word of their
+    // lanes, 1 and 3 to the second and fourth.
+    const __m256i evenBytes = _mm256_setr_epi8(2, 6, 10, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                               -1, -1, -1, -1, -1, -1, -1, -1, 2, 6, 10, 14, -1, -1, -1, -1);
+    const __m256i oddBytes = _mm256_setr_epi8(-1, -1, -1, -1, 2, 6, 10, 14, -1, -1, -1, -1, -1, -1, -1, -1,
+                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 6, 10, 14);
+    const std::int16_t* pairs = pairs_.data();
+    const int* offsets = offsets_.data();
+    const std::int32_t* weights = weights_.data();
+    const auto pairAt = [pairs](int offset) { return reinterpret_cast<const __m128i*>(pairs + offset); };
+    for (int quad = begin / 4; quad < (end + 3) / 4; ++quad) {
+      const int* o = offsets + static_cast<std::ptrdiff_t>(4) * quad;
+      const auto* w = reinterpret_cast<const __m256i*>(weights + static_cast<std::ptrdiff_t>(16) * quad);
+      const __m256i even = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(pairAt(o[0]))),
+                                                   _mm_loadu_si128(pairAt(o[2])), 1);
+      const __m256i odd = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(pairAt(o[1]))),
+                                                  _mm_loadu_si128(pairAt(o[3])), 1);
+      const __m256i bytes =
+          _mm256_or_si256(_mm256_shuffle_epi8(_mm256_madd_epi16(even, _mm256_loadu_si256(w)), evenBytes),
+                          _mm256_shuffle_epi8(_mm256_madd_epi16(odd, _mm256_loadu_si256(w + 1)), oddBytes));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + static_cast<std::ptrdiff_t>(4) * quad),
+                       _mm_or_si128(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
+    }
   }
-  for (; x < end; ++x) {
-    const __m128i rows = pair(index[x]);
-    const __m128i mixed = _mm_srli_epi32(
-        _mm_madd_epi16(_mm_unpackhi_epi16(_mm_unpacklo_epi64(rows, rows), rows), _mm_set1_epi32(shares[x])),
-        14);
-    out[x] = static_cast<std::uint32_t>(
-        _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mixed, mixed), _mm_setzero_si128())));
+
+ private:
+  // Where the pair of column base + j lies: eight to a group, in the order the first pass makes
+  // them, which is the group's place turned end for end in three bits.
+  static int Slot(int j) {
+    const int m = j & 7;
+    return (j & ~7) | (m & 1) << 2 | (m & 2) | (m >> 2);
   }
-}
+
+  // The pairs of groups g0 to g1 for a row.
+  __attribute__((target("avx2"))) void Pair(const std::uint32_t* upper, const std::uint32_t* lower,
+                                            int lowerShare, int g0, int g1) {
+    // Each channel of the upper row's pixel beside the lower's, multiplied by their shares and
+    // added in one. A row taken whole, as the ends are, is taken as 127 shares of itself and one
+    // more: a share is a signed byte here.
+    if (lowerShare == 128) upper = lower;
+    const bool whole = lowerShare == 0 || lowerShare == 128;
+    const int upperK = whole ? 127 : 128 - lowerShare, lowerK = whole ? 1 : lowerShare;
+    if (whole) lower = upper;
+    const __m256i shares = _mm256_set1_epi16(static_cast<short>(lowerK << 8 | upperK));
+    // From a column's channels and the next's, the two sums of each channel side by side.
+    const __m256i sideBySide = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8,
+                                                9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    for (int g = g0; g <= g1; ++g) {
+      const int k = base_ + 8 * g;
+      std::int16_t* to = pairs_.data() + 64 * static_cast<std::size_t>(g);
+      if (k + 9 <= pictureWidth_) {
+        const __m256i u0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + k));
+        const __m256i l0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + k));
+        const __m256i u1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + k + 1));
+        const __m256i l1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + k + 1));
+        auto* at = reinterpret_cast<__m256i*>(to);
+        // Columns k and k + 4, k + 2 and k + 6, k + 1 and k + 5, k + 3 and k + 7.
+        _mm256_storeu_si256(
+            at, _mm256_maddubs_epi16(_mm256_shuffle_epi8(_mm256_unpacklo_epi8(u0, l0), sideBySide), shares));
+        _mm256_storeu_si256(
+            at + 1,
+            _mm256_maddubs_epi16(_mm256_shuffle_epi8(_mm256_unpackhi_epi8(u0, l0), sideBySide), shares));
+        _mm256_storeu_si256(
+            at + 2,
+            _mm256_maddubs_epi16(_mm256_shuffle_epi8(_mm256_unpacklo_epi8(u1, l1), sideBySide), shares));
+        _mm256_storeu_si256(
+            at + 3,
+            _mm256_maddubs_epi16(_mm256_shuffle_epi8(_mm256_unpackhi_epi8(u1, l1), sideBySide), shares));
+        continue;
+      }
+      // Near the picture's right edge, one pair at a time; a column with none after it is never taken.
+      for (int m = 0; m < 8 && k + m + 1 < pictureWidth_; ++m) {
+        std::int16_t* pairAt = pairs_.data() + 8 * static_cast<std::size_t>(Slot(8 * g + m));
+        for (std::size_t c = 0; c < 4; ++c) {
+          const auto sum = [&](int column) {
+            return static_cast<std::int16_t>((upper[column] >> (8 * c) & 255) * upperK +
+                                             (lower[column] >> (8 * c) & 255) * lowerK);
+          };
+          pairAt[2 * c] = sum(k + m);
+          pairAt[2 * c + 1] = sum(k + m + 1);
+        }
+      }
+    }
+  }
+
+  int pictureWidth_ = 0, base_ = 0;
+  std::vector<std::int16_t> pairs_;    // eight channel sums for each column pair
+  std::vector<int> offsets_;           // where each frame pixel's pair lies in pairs_
+  std::vector<std::int32_t> weights_;  // each four frame pixels' column shares, as Row takes them
+};
 
 #endif
 
@@ -576,18 +647,11 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
       stretched ? StretchSteps(lay.from.h, lay.to.h, r.y - lay.to.y, r.y - lay.to.y + r.h)
                 : std::vector<StretchStep>{};
   thread_local std::vector<std::uint32_t> line;
-  line.resize(static_cast<std::size_t>(r.w));
+  // The paired stretch writes whole fours.
+  line.resize(static_cast<std::size_t>(r.w + 3) / 4 * 4);
 #if defined(__x86_64__)
-  // The columns again, by frame pixel, for the stretch that mixes each picture column once.
-  thread_local std::vector<int> columnIndex, columnShares;
-  if (stretched && kHasAvx2) {
-    columnIndex.resize(static_cast<std::size_t>(r.w)), columnShares.resize(static_cast<std::size_t>(r.w));
-    for (int x = 0; x < r.w; ++x) {
-      const StretchStep c = columns[static_cast<std::size_t>(lay.mirrored ? r.w - 1 - x : x)];
-      columnIndex[static_cast<std::size_t>(x)] = c.index;
-      columnShares[static_cast<std::size_t>(x)] = (c.share << 16) | (128 - c.share);
-    }
-  }
+  thread_local PairedStretch paired;
+  if (stretched && kHasAvx2) paired.Prepare(columns, lay.mirrored, lay.from.w);
 #endif
   const std::uint32_t* corner =
       from.pixels + static_cast<std::ptrdiff_t>(lay.from.y) * from.pitch + lay.from.x;
@@ -625,8 +689,7 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
       const std::uint32_t* lower = corner + static_cast<std::ptrdiff_t>(lowerRow) * from.pitch;
 #if defined(__x86_64__)
       if (kHasAvx2) {
-        StretchRowByColumnsAvx2(upper, lower, row.share, columnIndex.data(), columnShares.data(), begin, end,
-                                line.data());
+        paired.Row(upper, lower, row.share, begin, end, line.data());
       } else {
         StretchRow(upper, lower, row.share, columns, lay.mirrored, begin, end, line.data());
       }

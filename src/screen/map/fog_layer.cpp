@@ -28,30 +28,46 @@ bool IsCovered(const Frame& frame, int cell) { return !frame.Cell(cell).isUncove
 bool MayHaveDeepCloud(engine::HexPoint p) { return ((p.x + 3 * p.y) % 7 + 7) % 7 == 0; }
 
 // What the cloud is at a cell: not covered, at the cover's edge, next to the edge, or deep in it.
-enum class Cover : char { Unknown, Open, Edge, NextToEdge, Deep };
+enum class Cover : std::uint8_t { Unknown, Open, Edge, NextToEdge, Deep };
 
+// Found as asked for, and kept in the frame's fog memory for the frames after it while every
+// cell is as covered as it was.
 class CoverMap {
  public:
-  explicit CoverMap(const Frame& frame)
-      : frame_(frame), cover_(frame.game.world.cells.size(), Cover::Unknown) {}
+  explicit CoverMap(const Frame& frame) : frame_(frame), cover_(frame.fog.cover) {
+    const auto& cells = frame.game.world.cells;
+    std::vector<char>& covered = frame.fog.covered;
+    bool same = covered.size() == cells.size() && cover_.size() == cells.size();
+    covered.resize(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const char now = cells[i].isUncovered ? 0 : 1;
+      same = same && covered[i] == now;
+      covered[i] = now;
+    }
+    if (!same) cover_.assign(cells.size(), static_cast<std::uint8_t>(Cover::Unknown));
+  }
 
   Cover At(int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= cover_.size()) return Cover::Open;
-    Cover& c = cover_[static_cast<std::size_t>(i)];
-    if (c != Cover::Unknown) return c;
-    const auto& grid = frame_.game.world.grid;
-    if (!IsCovered(frame_, i)) return c = Cover::Open;
-    if (IsEdge(i)) return c = Cover::Edge;
-    c = Cover::Deep;
-    for (const auto next : grid.Neighbours(frame_.Cell(i).myHexPoint)) {
-      if (IsEdge(grid.IndexOf(next))) c = Cover::NextToEdge;
-    }
+    std::uint8_t& kept = cover_[static_cast<std::size_t>(i)];
+    if (kept != static_cast<std::uint8_t>(Cover::Unknown)) return static_cast<Cover>(kept);
+    const Cover c = Find(i);
+    kept = static_cast<std::uint8_t>(c);
     return c;
   }
 
   bool HasDeepCloud(int i) { return At(i) == Cover::Deep && MayHaveDeepCloud(frame_.Cell(i).myHexPoint); }
 
  private:
+  Cover Find(int i) const {
+    const auto& grid = frame_.game.world.grid;
+    if (!IsCovered(frame_, i)) return Cover::Open;
+    if (IsEdge(i)) return Cover::Edge;
+    for (const auto next : grid.Neighbours(frame_.Cell(i).myHexPoint)) {
+      if (IsEdge(grid.IndexOf(next))) return Cover::NextToEdge;
+    }
+    return Cover::Deep;
+  }
   bool IsEdge(int i) const {
     if (i < 0 || !IsCovered(frame_, i)) return false;
     const auto& grid = frame_.game.world.grid;
@@ -61,7 +77,7 @@ class CoverMap {
     return false;
   }
   const Frame& frame_;
-  std::vector<Cover> cover_;
+  std::vector<std::uint8_t>& cover_;
 };
 
 void DrawCloud(const Frame& frame, int i, float size, float alpha, bool pulse) {

@@ -74,6 +74,7 @@ struct Frame {
   const std::vector<PlayingEffect>& playing;                       // effects played from cues
   const std::array<float, 3>& rain;  // light, medium, heavy: how far each is faded in
   const TokenMotion& motion;
+  FogMemory& fog;
   // The zoom holds still: the ground may be laid from the pictures kept of it.
   bool keepGround = false;
   // The camera holds still as well: what stands still on the whole view may be laid from one

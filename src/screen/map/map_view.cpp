@@ -375,7 +375,8 @@ void MapView::Draw(engine::Painter& painter, const engine::Camera& view, double 
               noises_,
               effects_,
               rain_,
-              *motion_};
+              *motion_,
+              fog_};
   // While the zoom moves, the ground is drawn afresh: a kept picture would be drawn again each frame.
   frame.keepGround = std::abs(camera.Scale() - lastScale_) <= camera.Scale() * 1e-4f;
   lastScale_ = camera.Scale();

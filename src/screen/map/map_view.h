@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +30,13 @@ namespace mapview {
 class MapArt;
 struct MapPictures;
 class TokenMotion;
+
+// What the fog found the cover of each cell to be, kept from frame to frame while no cell has
+// changed: finding it asks each covered cell after its neighbours, and their neighbours.
+struct FogMemory {
+  std::vector<char> covered;        // by cell, as they stood when it was found
+  std::vector<std::uint8_t> cover;  // by cell; 0 for not found yet
+};
 
 struct PlayingEffect {
   MapEffect kind;
@@ -93,6 +101,7 @@ class MapView {
   std::vector<std::pair<engine::HexPoint, double>> noises_;
   std::vector<PlayingEffect> effects_;
   std::vector<char> wasCovered_, wasLit_, wasForest_;
+  FogMemory fog_;
   // How far each rain (light, medium, heavy) has faded in.
   std::array<float, 3> rain_{};
   double lastDraw_ = -1;  // none yet
