@@ -133,7 +133,8 @@ TEST(PixelsTest, LayPictureLaysWhatSdlsStretchAndBlitLay) {
 }
 
 // Pictures as wide as the clouds, of pixels of every alpha, stretched by the scales the map lays
-// them at and far past them, turned over and cut: every row is stretched in runs of many columns.
+// them at and far past them, turned over, cut and faded: every row is stretched and blended in
+// runs of many columns.
 TEST(PixelsTest, WidePicturesStretchAsSdlStretchesThem) {
   constexpr int kW = 301, kH = 23;
   std::mt19937 random(5);
@@ -156,14 +157,17 @@ TEST(PixelsTest, WidePicturesStretchAsSdlStretchesThem) {
       {{9, 3, 250, 19}, {2, 0, 249, 37}},                      // a part, one column fewer and twice as high
       {{0, 0, kW, kH}, {-60, -9, 380, 30}, {17, 3, 190, 21}},  // cut
   };
-  for (const bool mirrored : {false, true}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.to.w << " x " << c.to.h << (mirrored ? ", turned over" : ""));
-      const PictureLay lay{c.from, c.to, mirrored};
-      Frame bySdl(kWhole.w, kWhole.h), laid(kWhole.w, kWhole.h);
-      LaidBySdl(pixels.data(), kW, kH, lay, bySdl, c.within);
-      LayPicture(source, lay, laid.Corner(), laid.pitch, c.within);
-      EXPECT_EQ(laid.words, bySdl.words);
+  for (const std::uint8_t fade : {std::uint8_t{255}, std::uint8_t{77}}) {
+    for (const bool mirrored : {false, true}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to.w << " x " << c.to.h << (mirrored ? ", turned over" : "")
+                                        << ", faded to " << int{fade});
+        const PictureLay lay{c.from, c.to, mirrored, fade};
+        Frame bySdl(kWhole.w, kWhole.h), laid(kWhole.w, kWhole.h);
+        LaidBySdl(pixels.data(), kW, kH, lay, bySdl, c.within);
+        LayPicture(source, lay, laid.Corner(), laid.pitch, c.within);
+        EXPECT_EQ(laid.words, bySdl.words);
+      }
     }
   }
 }

@@ -4,6 +4,9 @@
 //   WholeFrame/N  a whole frame in a real 1280 x 720 window, shown (needs a display: Xvfb); its
 //                 CPU time is the whole process's, the threads of a software rasteriser included
 //   ...Fogged/3   the same on the largest map still under its cloud
+//   IdleFrame/N   an idle moment of a new game in a real window, at the zoom it opens with: the
+//                 time moves on by a fifth of a second, the frame is probed and drawn where it
+//                 changed, as when nobody touches the game (needs a display: Xvfb)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,9 +81,36 @@ void WholeFrameFogged(benchmark::State& state) {
   RunFrames(state, false, false);
 }
 
+// A new game, as it opens, left alone.
+void IdleFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display");
+    return;
+  }
+  engine::log::SetStderrLevel(engine::log::Level::Warning);
+  engine::App app({.window = {1280, 720}, .vsync = false, .assets = Assets()});
+  if (!app.IsOpen()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  const int mapSize = static_cast<int>(state.range(0));
+  app.RegisterScreen("game", [mapSize](engine::App& a) {
+    return std::make_unique<GameScreen>(a, [mapSize](GameManager& game) {
+      game.random.Seed(7);
+      game.settings.mapSize = mapSize;
+      BuildNewGameMap(game);
+    });
+  });
+  app.LoadScreen("game");
+  // Past the clouds fading from what the first group sees, and the pictures rasterised.
+  for (int i = 0; i < 60; ++i) app.Step(1.0 / 5, true, true);
+  for (auto _ : state) app.Step(1.0 / 5, true, true);
+}
+
 BENCHMARK(Frame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeFrame)->DenseRange(0, 3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameFogged)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeFrameFogged)->Arg(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleFrame)->Arg(1)->Iterations(50)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,6 +99,40 @@ __attribute__((target("avx2"))) __m256i MixAvx2(__m256i s16, __m256i d16) {
                           _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)), 8));
 }
 
+// Each 16-bit lane's whole shares of 255, as x * 0x8081 >> 23 gives them for every x below 65536.
+__attribute__((target("avx2"))) __m256i WholeShares(__m256i x) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// BlendFadedPixel, eight pixels at a time, on processors that have AVX2; returns how many it laid.
+__attribute__((target("avx2"))) int BlendFadedRowAvx2(const std::uint32_t* source, std::uint32_t* to, int w,
+                                                      std::uint32_t k) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i fade = _mm256_set1_epi16(static_cast<short>(k));
+  const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0x00ff000000000000ull));
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    auto* at = reinterpret_cast<__m256i*>(to + x);
+    const __m256i d = _mm256_loadu_si256(at);
+    __m256i halves[2];
+    for (int half = 0; half < 2; ++half) {
+      const __m256i s16 = half == 0 ? _mm256_unpacklo_epi8(s, zero) : _mm256_unpackhi_epi8(s, zero);
+      const __m256i d16 = half == 0 ? _mm256_unpacklo_epi8(d, zero) : _mm256_unpackhi_epi8(d, zero);
+      __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                         _MM_SHUFFLE(3, 3, 3, 3));
+      a = WholeShares(_mm256_mullo_epi16(a, fade));
+      // The colour's share of the faded alpha, the alpha's own taken of 255, and what is kept of
+      // the pixel under it.
+      halves[half] = _mm256_add_epi16(WholeShares(_mm256_mullo_epi16(_mm256_or_si256(s16, alphaLane), a)),
+                                      WholeShares(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a))));
+    }
+    _mm256_storeu_si256(at, _mm256_packus_epi16(halves[0], halves[1]));
+  }
+  return x;
+}
+
 // Returns how many it laid.
 __attribute__((target("avx2"))) int BlendRowAvx2(const std::uint32_t* source, std::uint32_t* to, int w) {
   const __m256i zero = _mm256_setzero_si256();
@@ -716,7 +750,11 @@ void LayPicture(const PixelSource& from, const PictureLay& lay, std::uint32_t* f
     if (lay.alpha == 255) {
       BlendRow(source + begin, to + begin, end - begin);
     } else {
-      for (int x = begin; x < end; ++x) to[x] = BlendFadedPixel(source[x], to[x], lay.alpha);
+      int x = begin;
+#if defined(__x86_64__)
+      if (kHasAvx2) x += BlendFadedRowAvx2(source + begin, to + begin, end - begin, lay.alpha);
+#endif
+      for (; x < end; ++x) to[x] = BlendFadedPixel(source[x], to[x], lay.alpha);
     }
   }
 }
