@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/fake_painter.h"
 #include "engine/hex/hex_layout.h"
@@ -177,6 +181,36 @@ TEST_F(MapViewTest, TwoViewsOfOneWorldDrawTheSame) {
   ASSERT_EQ(painter.images.size(), second.images.size());
   for (std::size_t i = 0; i < painter.images.size(); ++i)
     EXPECT_EQ(painter.images[i].text, second.images[i].text);
+}
+
+// The fog keeps what it found of each cell's cover from one frame to the next: as cells are
+// uncovered, or a world comes with other cells covered, it draws what a view seeing the world for
+// the first time draws.
+TEST_F(MapViewTest, TheCloudFollowsTheCellsAsTheyAreUncoveredOrNot) {
+  const auto drawn = [](const test::FakePainter& p) {
+    std::vector<std::pair<std::string, engine::Rect>> images;
+    for (const auto& image : p.images) images.emplace_back(image.text, image.where);
+    return images;
+  };
+  // Drawn at another zoom than the frame before, a view lays nothing from what it keeps.
+  const engine::Camera camera = CameraAt({0, 0}, 300), other = CameraAt({0, 0}, 310);
+  std::mt19937 random(11);
+  double now = 1;
+  view.Draw(painter, camera, now);
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(step);
+    // A quarter of the cells uncovered, or, as a world loaded in its place may have them, covered.
+    for (auto& cell : game->world.cells) {
+      if (random() % 4 == 0) cell.isUncovered = step % 3 != 2;
+    }
+    view.Draw(painter, camera, now += 0.2);
+    painter.images.clear();
+    view.Draw(painter, other, now += 2);  // the clouds of the cells uncovered have faded
+    mapview::MapView fresh{*game, ArtFolder()};
+    test::FakePainter first;
+    fresh.Draw(first, other, now);
+    ASSERT_EQ(drawn(painter), drawn(first));
+  }
 }
 
 TEST(TreeSway, StaysWithinItsLeanAndFinishesItsCycleOutOfSight) {
