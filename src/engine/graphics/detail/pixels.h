@@ -1,4 +1,6 @@
-// Moving Cairo's pixels into SDL textures: Cairo keeps premultiplied alpha, SDL blends straight.
+// Pixels the processor reads and writes: Cairo's made straight for SDL's textures (Cairo keeps
+// premultiplied alpha, SDL blends straight), and pictures and shapes laid into the frame's own
+// pixels as SDL's software renderer lays them.
 #pragma once
 
 #include <SDL.h>
