@@ -1054,6 +1054,82 @@ TEST_F(RendererTest, ShapesFilledOnTheProcessorShowAsSdlFillsThem) {
   EXPECT_NE(bySdl.argb, bare.argb);
 }
 
+// A box's border lies on the edge of its fill all the way along its sides, however the box falls
+// on the pixels and whatever was drawn just before it: no pixel of the fill shows outside the
+// border, and nothing of what is under it shows between the two. Where the frame can be written
+// the processor draws both, from the same corners.
+TEST_F(RendererTest, BordersLieOnTheEdgeOfTheirFill) {
+  struct Box {
+    Rect where;
+    float width, radius;
+  };
+  // The last are where a 1280 x 720 window lays the turn button and the message log.
+  const std::vector<Box> boxes{
+      {{10, 10, 120, 60}, 2, 0},
+      {{30.5f, 90.25f, 200, 90}, 2, 8},
+      {{250.3f, 20.7f, 90, 140}, 3, 30},
+      {{380.6f, 30.4f, 111.3f, 70.55f}, 1.5f, 6},
+      {{20.75f, 210.5f, 300.2f, 80}, 2, 4},
+      {{1062.5306f, 637.7143f, 205.7143f, 70.5306f}, 1.4694f, 2.9388f},
+      {{886.2040f, 473.1429f, 382.0409f, 158.6938f}, 1.4694f, 2.9388f},
+  };
+  const Color fill = Color::Hex("#f0b030"), border = Color::Hex("#101010");
+  const auto draw = [&](Painter& p) {
+    for (const Box& b : boxes) {
+      p.FillRect(b.where, fill, b.radius);
+      // A shape of three triangles, which SDL is handed in one go with the border's.
+      const Vec2 at{b.where.x + 20, b.where.y + b.where.h / 2};
+      p.FillPolygon({at, at + Vec2{10, -6}, at + Vec2{4, 0}, at + Vec2{10, 6}, at + Vec2{0, 8}},
+                    Color::Hex("#2060c0"));
+      p.StrokeRect(b.where, border, b.width, b.radius);
+    }
+  };
+  for (const bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "the processor draws" : "SDL draws");
+    Restart(writable);
+    const auto image = Draw(draw, {1280, 720});
+    const std::uint32_t background = image.argb[0];
+    const auto isBare = [&](int x, int y) {
+      return image.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(x)] == background;
+    };
+    // Along a run of pixels across a side, the first and the last that are not the background are
+    // the border's, and none between them is the background.
+    const auto faultsAcross = [&](auto at, int from, int to) {
+      int first = -1, last = -1;
+      for (int i = from; i <= to; ++i) {
+        const auto [x, y] = at(i);
+        if (isBare(x, y)) continue;
+        if (first < 0) first = i;
+        last = i;
+      }
+      if (first < 0) return 1;
+      for (int i = first; i <= last; ++i) {
+        const auto [x, y] = at(i);
+        if (isBare(x, y)) return 1;
+      }
+      const auto [fx, fy] = at(first);
+      const auto [lx, ly] = at(last);
+      return Near(image.At(fx, fy), border) && Near(image.At(lx, ly), border) ? 0 : 1;
+    };
+    for (const Box& b : boxes) {
+      SCOPED_TRACE(::testing::Message() << "box at " << b.where.x << ", " << b.where.y);
+      const int x0 = static_cast<int>(b.where.x) - 2, x1 = static_cast<int>(b.where.x + b.where.w) + 2;
+      const int y0 = static_cast<int>(b.where.y) - 2, y1 = static_cast<int>(b.where.y + b.where.h) + 2;
+      // The straight part of the sides, clear of the corners.
+      const int corner = static_cast<int>(std::ceil(b.radius + b.width)) + 2;
+      int faults = 0;
+      for (int y = y0 + corner; y <= y1 - corner; ++y)
+        faults += faultsAcross([y](int x) { return std::pair{x, y}; }, x0, x1);
+      for (int x = x0 + corner; x <= x1 - corner; ++x)
+        faults += faultsAcross([x](int y) { return std::pair{x, y}; }, y0, y1);
+      EXPECT_EQ(faults, 0);
+      // The border leaves the fill inside it.
+      EXPECT_TRUE(Near(image.At(static_cast<int>(b.where.x + b.where.w) - corner, y0 + corner), fill));
+    }
+  }
+}
+
 // Layers of different sizes, built one after another in one frame on the one scratch, which grows
 // for the larger, and laid from their copies for frames after without being drawn again, show as
 // their content drawn straight, under what is drawn after them.

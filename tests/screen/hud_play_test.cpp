@@ -6,12 +6,15 @@
 #include "model/game_manager.h"
 #include "rules/locations/jobs.h"
 #include "rules/turns/turn_counter.h"
+#include "rules/world/intro_cover.h"
 #include "rules/world/map_queries.h"
 #include "save/settings_store.h"
 #include "save/settings_tags.h"
 #include "screen/game_screen.h"
+#include "screen/kit/palette.h"
 #include "screen/map/map_camera.h"
 #include "support/driver.h"
+#include "support/map_world.h"
 #include "support/new_game.h"
 #include "texts/notifications/notification_setters.h"
 
@@ -116,6 +119,61 @@ TEST(HudPlay, TheNightDarkensTheMapAndLeavesTheInterfaceClear) {
   ASSERT_TRUE(noon);
   // Within what the sway of the grass and the pulse of the ring change from frame to frame.
   EXPECT_NEAR(MeanOf(*noon, map).r, before.r, before.r * 0.15f);
+}
+
+// The border of the turn button runs round the edge of its fill on every side, at the window
+// sizes that lay it on fractions of a pixel: no column or row of the fill shows outside it.
+TEST(HudPlay, TheTurnButtonsBorderRunsRoundTheEdgeOfItsFill) {
+  for (const engine::PixelSize window : {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}}) {
+    SCOPED_TRACE(::testing::Message() << window.width << " x " << window.height);
+    Driver game({.window = window});
+    game.App().LoadScreen("gameplay");
+    ASSERT_TRUE(game.RunUntilScreen("gameplay", 2));
+    auto& screen = dynamic_cast<GameScreen&>(game.Screen());
+    test::StartFirstGroup(screen.Game());
+    LiftIntroCurtain(screen.Game());
+    screen.CentreOnFirstGroup();
+    game.Frames(1);
+    game.Press("tutorial/box1/buttons/skip");
+    game.Seconds(2.0);
+    const auto shot = game.Screenshot();
+    ASSERT_TRUE(shot);
+    // Close enough to tell the border's ink from the dark of the fog beside it.
+    const auto near = [&](int x, int y, engine::Color c) {
+      const engine::Color p = shot->At(x, y);
+      return std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 0.03f;
+    };
+    // The button's fill: the yellow of the window's bottom right corner.
+    int x0 = shot->width, x1 = -1, y0 = shot->height, y1 = -1;
+    for (int y = shot->height * 3 / 4; y < shot->height; ++y) {
+      for (int x = shot->width * 3 / 4; x < shot->width; ++x) {
+        if (!near(x, y, kit::colour::kAccent)) continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+    ASSERT_GT(x1 - x0, 50);
+    ASSERT_GT(y1 - y0, 20);
+    // Along the sides, clear of the rounded corners, the pixel past the last of the fill is the border's.
+    int faults = 0;
+    const int corner = 8;
+    for (int y = y0 + corner; y <= y1 - corner; ++y) {
+      int left = x1, right = x0;
+      for (int x = x0; x <= x1; ++x) {
+        if (near(x, y, kit::colour::kAccent)) left = std::min(left, x), right = std::max(right, x);
+      }
+      faults += near(left - 1, y, kit::colour::kInk) ? 0 : 1;
+      faults += near(right + 1, y, kit::colour::kInk) ? 0 : 1;
+    }
+    for (int x = x0 + corner; x <= x1 - corner; ++x) {
+      int top = y1, bottom = y0;
+      for (int y = y0; y <= y1; ++y) {
+        if (near(x, y, kit::colour::kAccent)) top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+      faults += near(x, top - 1, kit::colour::kInk) ? 0 : 1;
+      faults += near(x, bottom + 1, kit::colour::kInk) ? 0 : 1;
+    }
+    EXPECT_EQ(faults, 0);
+  }
 }
 
 TEST(HudPlay, F11SwitchesTheWholeInterfaceOffAndSpaceStillEndsTheTurn) {

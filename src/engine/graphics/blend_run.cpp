@@ -34,12 +34,19 @@ bool RendererState::HoldForProcessor(const PixelSource& from, const PictureLay& 
   MarkCut();
   if (probing || skipping || LaidPixels(lay, within).w <= 0) return true;
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
-  blendRun.pieces.push_back(
-      {.from = from, .lay = lay, .within = within, .outline = {}, .color = 0, .triangle = {}, .tint = {}});
+  blendRun.pieces.push_back({.from = from,
+                             .lay = lay,
+                             .within = within,
+                             .outline = {},
+                             .hole = {},
+                             .color = 0,
+                             .triangle = {},
+                             .tint = {}});
   return true;
 }
 
-bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color) {
+bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color,
+                                         std::vector<SDL_FPoint> hole) {
   if (!softwareRenderer || !rasterising || outline.size() < 3) return false;
   if ((openLayer && openLayer->drawing) || screenWidth <= 0 || screenHeight <= 0) return false;
   SDL_Rect within{0, 0, screenWidth, screenHeight};
@@ -64,6 +71,7 @@ bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Co
                              .lay = around,
                              .within = within,
                              .outline = std::move(outline),
+                             .hole = std::move(hole),
                              .color = argb,
                              .triangle = {},
                              .tint = {}});
@@ -112,6 +120,7 @@ bool RendererState::HoldTrianglesForProcessor(const PixelSource& from,
                                .lay = around,
                                .within = within,
                                .outline = {},
+                               .hole = {},
                                .color = 0,
                                .triangle = points,
                                .tint = tint});
@@ -142,7 +151,7 @@ void RendererState::LayBlendRun() {
       } else if (piece.outline.empty()) {
         LayPicture(piece.from, piece.lay, pixels, pitch, within);
       } else {
-        FillConvex(piece.outline, piece.color, pixels, pitch, within);
+        FillConvex(piece.outline, piece.color, pixels, pitch, within, piece.hole);
       }
     };
     if (!inPart) return layWithin(piece.within);

@@ -1,5 +1,6 @@
 // Shapes laid straight into the frame's pixels as SDL's software renderer fills its triangles: a
-// turned picture's two triangles, and convex outlines filled with one colour.
+// turned picture's two triangles, and convex outlines filled with one colour, whole or round a
+// hole (a box's border).
 #include "engine/graphics/detail/pixels.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 #if defined(__SSE2__)
@@ -131,8 +133,30 @@ void LayTriangle(const PixelSource& from, const std::array<SDL_Point, 3>& texels
   }
 }
 
+namespace {
+
+// Where the middle of a row crosses a convex outline: the first and one past the last pixel whose
+// middle lies inside; false when the row misses it.
+bool RowOfConvex(const std::vector<SDL_FPoint>& outline, float middle, int& x0, int& x1) {
+  float left = 0, right = 0;
+  bool crossed = false;
+  const std::size_t n = outline.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const SDL_FPoint p = outline[i], q = outline[(i + 1) % n];
+    if ((p.y <= middle) == (q.y <= middle)) continue;
+    const float x = p.x + (middle - p.y) / (q.y - p.y) * (q.x - p.x);
+    left = crossed ? std::min(left, x) : x;
+    right = crossed ? std::max(right, x) : x;
+    crossed = true;
+  }
+  if (crossed) std::tie(x0, x1) = PixelSpan(left, right);
+  return crossed;
+}
+
+}  // namespace
+
 void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
-                int framePitch, SDL_Rect within) {
+                int framePitch, SDL_Rect within, const std::vector<SDL_FPoint>& hole) {
   const std::uint32_t a = argb >> 24;
   if (outline.size() < 3 || a == 0) return;
   float top = outline[0].y, bottom = outline[0].y;
@@ -144,27 +168,12 @@ void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std:
   const std::uint32_t kept = 255 - a;
   const std::uint32_t opacity = share(255 * a), r = share((argb >> 16 & 255) * a),
                       g = share((argb >> 8 & 255) * a), b = share((argb & 255) * a);
-  const std::size_t n = outline.size();
-  for (int y = y0; y < y1; ++y) {
-    // Where the row's middle crosses the outline: the shape is convex, so it is one span.
-    const float middle = static_cast<float>(y) + 0.5f;
-    float left = 0, right = 0;
-    bool crossed = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const SDL_FPoint p = outline[i], q = outline[(i + 1) % n];
-      if ((p.y <= middle) == (q.y <= middle)) continue;
-      const float x = p.x + (middle - p.y) / (q.y - p.y) * (q.x - p.x);
-      left = crossed ? std::min(left, x) : x;
-      right = crossed ? std::max(right, x) : x;
-      crossed = true;
-    }
-    if (!crossed) continue;
-    auto [x0, x1] = PixelSpan(left, right);
+  const auto fill = [&](std::uint32_t* to, int x0, int x1) {
     x0 = std::max(x0, within.x), x1 = std::min(x1, within.x + within.w);
-    std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
+    if (x0 >= x1) return;
     if (a == 255) {
-      std::fill(to + x0, to + std::max(x0, x1), argb);
-      continue;
+      std::fill(to + x0, to + x1, argb);
+      return;
     }
     int x = x0;
 #if defined(__SSE2__)
@@ -188,6 +197,21 @@ void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std:
       const std::uint32_t d = to[x];
       to[x] = (opacity + share((d >> 24) * kept)) << 24 | (r + share((d >> 16 & 255) * kept)) << 16 |
               (g + share((d >> 8 & 255) * kept)) << 8 | (b + share((d & 255) * kept));
+    }
+  };
+  for (int y = y0; y < y1; ++y) {
+    // The shape is convex, so each row of it is one span; a row of a ring, one on each side of its
+    // hole, or one across where the hole ends.
+    const float middle = static_cast<float>(y) + 0.5f;
+    int x0 = 0, x1 = 0;
+    if (!RowOfConvex(outline, middle, x0, x1)) continue;
+    std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
+    int h0 = 0, h1 = 0;
+    if (hole.size() >= 3 && RowOfConvex(hole, middle, h0, h1) && h0 < h1) {
+      fill(to, x0, std::min(x1, h0));
+      fill(to, std::max(x0, h1), x1);
+    } else {
+      fill(to, x0, x1);
     }
   }
 }

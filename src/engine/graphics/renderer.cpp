@@ -203,9 +203,10 @@ SDL_Color ToSdl(Color c) {
 }
 
 // `convexFrom`: the points from this one on go round a convex shape that the triangles fill, which
-// the processor may fill instead; none when -1.
+// the processor may fill instead; none when -1. `holeFrom`: those from this one on go round a
+// convex hole inside it, which the triangles leave, a ring's; none when -1.
 void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, const std::vector<int>& indices,
-                   Color color, int convexFrom = -1) {
+                   Color color, int convexFrom = -1, int holeFrom = -1) {
   if (indices.empty() || color.a <= 0) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(points.size());
@@ -216,15 +217,22 @@ void DrawTriangles(detail::RendererState& s, const std::vector<Vec2>& points, co
   }
   if (!s.Note(nullptr, vertices, indices)) return;
   if (convexFrom >= 0 && c.a > 0) {
-    std::vector<SDL_FPoint> outline;
-    outline.reserve(vertices.size());
     // Where the software renderer fills a triangle: at its corners taken to whole pixels, as it takes them.
-    for (std::size_t i = static_cast<std::size_t>(convexFrom); i < vertices.size(); ++i) {
-      const SDL_FPoint p = vertices[i].position;
-      outline.push_back(
-          {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))});
-    }
-    if (s.HoldFillForProcessor(std::move(outline), c)) return;
+    const auto onPixels = [&vertices](std::size_t from, std::size_t to) {
+      std::vector<SDL_FPoint> outline;
+      outline.reserve(to - from);
+      for (std::size_t i = from; i < to; ++i) {
+        const SDL_FPoint p = vertices[i].position;
+        outline.push_back(
+            {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))});
+      }
+      return outline;
+    };
+    const std::size_t end = vertices.size();
+    const std::size_t holeAt = holeFrom >= 0 ? static_cast<std::size_t>(holeFrom) : end;
+    if (s.HoldFillForProcessor(onPixels(static_cast<std::size_t>(convexFrom), holeAt), c,
+                               onPixels(holeAt, end)))
+      return;
   }
   s.Queue(nullptr, vertices, indices);
 }
@@ -555,7 +563,10 @@ void Renderer::StrokeRect(Rect where, Color color, float width, float cornerRadi
     const int j = (i + 1) % n;
     indices.insert(indices.end(), {i, j, n + i, j, n + j, n + i});
   }
-  DrawTriangles(*state_, points, indices, color);
+  // SDL's software renderer may lay these thin quads a pixel inside the edge of the box's fill
+  // along part of a side, which leaves a line of the fill outside the border: the processor fills
+  // the ring whole, from the corners the fill is filled from, where it can.
+  DrawTriangles(*state_, points, indices, color, 0, n);
 }
 
 void Renderer::FillPolygon(const std::vector<Vec2>& points, Color color) {

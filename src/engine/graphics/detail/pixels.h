@@ -45,9 +45,10 @@ struct PictureLay {
 // Fills a convex outline (frame pixels, in order round it) with a straight-alpha 0xAARRGGBB colour:
 // the pixels whose middle lies inside it, within `within`. A channel becomes
 // `c * a / 256 + under * (255 - a) / 256`, each share rounded down, as SDL blends a filled triangle,
-// the colour's own opacity counting as 255.
+// the colour's own opacity counting as 255. With a `hole`, a convex outline inside it, the pixels
+// whose middle lies in the hole are left as they are: a ring.
 void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
-                int framePitch, SDL_Rect within);
+                int framePitch, SDL_Rect within, const std::vector<SDL_FPoint>& hole = {});
 
 // A triangle of a picture as SDL's software renderer lays one with a plain blend: `texels` are the
 // picture's pixels at its corners, `corners` the frame's, in halves of a pixel (the renderer's

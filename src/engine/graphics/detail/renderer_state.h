@@ -79,6 +79,7 @@ struct RendererState {
       PictureLay lay;  // of a filled shape: `to` is the rectangle around it
       SDL_Rect within{};
       std::vector<SDL_FPoint> outline;  // a filled shape's, convex, in frame pixels; none for a picture
+      std::vector<SDL_FPoint> hole;     // a ring's, convex, inside its outline
       std::uint32_t color = 0;          // a filled shape's, 0xAARRGGBB
       // A turned picture's triangle, as LayTriangle takes it: the picture's texels, then the
       // frame's corners; `lay.to` is the rectangle around it.
@@ -100,9 +101,10 @@ struct RendererState {
   // Holds a picture back for the processor to lay, in a blend run, or outside one if asked;
   // false when it is for the renderer to lay.
   bool HoldForProcessor(const PixelSource& from, const PictureLay& lay, bool outsideARun = false);
-  // Holds a filled convex shape back for the processor, where the frame's pixels can be written;
-  // false when it is for the renderer to fill.
-  bool HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color);
+  // Holds a filled convex shape, or a ring between it and a convex `hole`, back for the processor,
+  // where the frame's pixels can be written; false when it is for the renderer to fill.
+  bool HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Color color,
+                            std::vector<SDL_FPoint> hole = {});
   // Holds the triangles of a turned picture back for the processor, the same way; false when they
   // are for the renderer to draw.
   bool HoldTrianglesForProcessor(const PixelSource& from, const std::vector<SDL_Vertex>& vertices,
