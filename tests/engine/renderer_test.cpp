@@ -1062,8 +1062,10 @@ TEST_F(RendererTest, BordersLieOnTheEdgeOfTheirFill) {
   struct Box {
     Rect where;
     float width, radius;
+    bool thin = false;  // under a pixel wide, as a small window lays a border: the processor's alone
   };
-  // The last are where a 1280 x 720 window lays the turn button and the message log.
+  // The turn button and the message log where a 1280 x 720 window lays them, and borders thinner
+  // than a pixel, one of them from just left of the frame's edge.
   const std::vector<Box> boxes{
       {{10, 10, 120, 60}, 2, 0},
       {{30.5f, 90.25f, 200, 90}, 2, 8},
@@ -1072,6 +1074,9 @@ TEST_F(RendererTest, BordersLieOnTheEdgeOfTheirFill) {
       {{20.75f, 210.5f, 300.2f, 80}, 2, 4},
       {{1062.5306f, 637.7143f, 205.7143f, 70.5306f}, 1.4694f, 2.9388f},
       {{886.2040f, 473.1429f, 382.0409f, 158.6938f}, 1.4694f, 2.9388f},
+      {{600.8f, 300.3f, 28.17f, 20.6f}, 0.583f, 1.2f, true},
+      {{650.45f, 300.9f, 60.3f, 40.2f}, 0.92f, 1.84f, true},
+      {{-0.5f, 400.2f, 90.7f, 50.5f}, 0.92f, 1.84f, true},
   };
   const Color fill = Color::Hex("#f0b030"), border = Color::Hex("#101010");
   const auto draw = [&](Painter& p) {
@@ -1079,8 +1084,9 @@ TEST_F(RendererTest, BordersLieOnTheEdgeOfTheirFill) {
       p.FillRect(b.where, fill, b.radius);
       // A shape of three triangles, which SDL is handed in one go with the border's.
       const Vec2 at{b.where.x + 20, b.where.y + b.where.h / 2};
-      p.FillPolygon({at, at + Vec2{10, -6}, at + Vec2{4, 0}, at + Vec2{10, 6}, at + Vec2{0, 8}},
-                    Color::Hex("#2060c0"));
+      if (!b.thin)
+        p.FillPolygon({at, at + Vec2{10, -6}, at + Vec2{4, 0}, at + Vec2{10, 6}, at + Vec2{0, 8}},
+                      Color::Hex("#2060c0"));
       p.StrokeRect(b.where, border, b.width, b.radius);
     }
   };
@@ -1113,8 +1119,10 @@ TEST_F(RendererTest, BordersLieOnTheEdgeOfTheirFill) {
       return Near(image.At(fx, fy), border) && Near(image.At(lx, ly), border) ? 0 : 1;
     };
     for (const Box& b : boxes) {
+      if (b.thin && !writable) continue;
       SCOPED_TRACE(::testing::Message() << "box at " << b.where.x << ", " << b.where.y);
-      const int x0 = static_cast<int>(b.where.x) - 2, x1 = static_cast<int>(b.where.x + b.where.w) + 2;
+      const int x0 = std::max(0, static_cast<int>(b.where.x) - 2),
+                x1 = static_cast<int>(b.where.x + b.where.w) + 2;
       const int y0 = static_cast<int>(b.where.y) - 2, y1 = static_cast<int>(b.where.y + b.where.h) + 2;
       // The straight part of the sides, clear of the corners.
       const int corner = static_cast<int>(std::ceil(b.radius + b.width)) + 2;

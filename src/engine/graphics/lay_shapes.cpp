@@ -207,9 +207,14 @@ void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std:
     if (!RowOfConvex(outline, middle, x0, x1)) continue;
     std::uint32_t* to = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
     int h0 = 0, h1 = 0;
-    if (hole.size() >= 3 && RowOfConvex(hole, middle, h0, h1) && h0 < h1) {
-      fill(to, x0, std::min(x1, h0));
-      fill(to, std::max(x0, h1), x1);
+    if (hole.size() >= 3 && y > rows0 && y < rows1 - 1 && RowOfConvex(hole, middle, h0, h1)) {
+      // However thin, a ring keeps a pixel on each side: on whole pixels a side thinner than one
+      // could have none at all.
+      h0 = std::max(h0, x0 + 1), h1 = std::min(h1, x1 - 1);
+    }
+    if (h0 < h1) {
+      fill(to, x0, h0);
+      fill(to, h1, x1);
     } else {
       fill(to, x0, x1);
     }

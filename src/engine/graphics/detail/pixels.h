@@ -46,7 +46,8 @@ struct PictureLay {
 // the pixels whose middle lies inside it, within `within`. A channel becomes
 // `c * a / 256 + under * (255 - a) / 256`, each share rounded down, as SDL blends a filled triangle,
 // the colour's own opacity counting as 255. With a `hole`, a convex outline inside it, the pixels
-// whose middle lies in the hole are left as they are: a ring.
+// whose middle lies in the hole are left as they are: a ring, which keeps at least its outline's
+// first and last pixel of each row, and its first and last row, however thin it is.
 void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
                 int framePitch, SDL_Rect within, const std::vector<SDL_FPoint>& hole = {});
 
