@@ -34,14 +34,7 @@ bool RendererState::HoldForProcessor(const PixelSource& from, const PictureLay& 
   MarkCut();
   if (probing || skipping || LaidPixels(lay, within).w <= 0) return true;
   if (blendRun.pieces.empty()) Flush();  // what was queued before it is drawn first
-  blendRun.pieces.push_back({.from = from,
-                             .lay = lay,
-                             .within = within,
-                             .outline = {},
-                             .hole = {},
-                             .color = 0,
-                             .triangle = {},
-                             .tint = {}});
+  blendRun.pieces.push_back({.from = from, .lay = lay, .within = within});
   return true;
 }
 
@@ -67,14 +60,11 @@ bool RendererState::HoldFillForProcessor(std::vector<SDL_FPoint> outline, SDL_Co
   const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
                              static_cast<std::uint32_t>(color.r) << 16 |
                              static_cast<std::uint32_t>(color.g) << 8 | color.b;
-  blendRun.pieces.push_back({.from = {},
-                             .lay = around,
+  blendRun.pieces.push_back({.lay = around,
                              .within = within,
                              .outline = std::move(outline),
                              .hole = std::move(hole),
-                             .color = argb,
-                             .triangle = {},
-                             .tint = {}});
+                             .color = argb});
   return true;
 }
 
@@ -116,14 +106,8 @@ bool RendererState::HoldTrianglesForProcessor(const PixelSource& from,
       y0 = std::min(y0, points[3 + k].y / 2), y1 = std::max(y1, points[3 + k].y / 2);
     }
     const PictureLay around{.to = {x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3}};
-    blendRun.pieces.push_back({.from = from,
-                               .lay = around,
-                               .within = within,
-                               .outline = {},
-                               .hole = {},
-                               .color = 0,
-                               .triangle = points,
-                               .tint = tint});
+    blendRun.pieces.push_back(
+        {.from = from, .lay = around, .within = within, .triangle = points, .tint = tint});
   }
   return true;
 }

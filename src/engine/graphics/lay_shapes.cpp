@@ -153,51 +153,56 @@ bool RowOfConvex(const std::vector<SDL_FPoint>& outline, float middle, int& x0, 
   return crossed;
 }
 
-}  // namespace
-
-void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
-                int framePitch, SDL_Rect within, const std::vector<SDL_FPoint>& hole) {
+// Blends one colour over the pixels [x0, x1) of a row as SDL blends a filled triangle: a channel
+// becomes `c * a / 256 + under * (255 - a) / 256`, each share rounded down.
+void BlendSpan(std::uint32_t* to, int x0, int x1, std::uint32_t argb) {
   const std::uint32_t a = argb >> 24;
-  if (outline.size() < 3 || a == 0) return;
-  float top = outline[0].y, bottom = outline[0].y;
-  for (const SDL_FPoint p : outline) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  const auto [rows0, rows1] = PixelSpan(top, bottom);
-  const int y0 = std::max(rows0, within.y), y1 = std::min(rows1, within.y + within.h);
+  if (x0 >= x1) return;
+  if (a == 255) {
+    std::fill(to + x0, to + x1, argb);
+    return;
+  }
   // The shares of the colour, and what is kept of the pixel under it, by channel.
   const auto share = [](std::uint32_t x) { return x >> 8; };
   const std::uint32_t kept = 255 - a;
   const std::uint32_t opacity = share(255 * a), r = share((argb >> 16 & 255) * a),
                       g = share((argb >> 8 & 255) * a), b = share((argb & 255) * a);
-  const auto fill = [&](std::uint32_t* to, int x0, int x1) {
-    x0 = std::max(x0, within.x), x1 = std::min(x1, within.x + within.w);
-    if (x0 >= x1) return;
-    if (a == 255) {
-      std::fill(to + x0, to + x1, argb);
-      return;
-    }
-    int x = x0;
+  int x = x0;
 #if defined(__SSE2__)
-    // Four pixels at a time, each channel in a 16-bit lane.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i colour = _mm_set_epi16(
-        static_cast<short>(opacity), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
-        static_cast<short>(opacity), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(kept));
-    for (; x + 4 <= x1; x += 4) {
-      auto* at = reinterpret_cast<__m128i*>(to + x);
-      const __m128i d = _mm_loadu_si128(at);
-      const __m128i lo =
-          _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8));
-      const __m128i hi =
-          _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8));
-      _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
-    }
+  // Four pixels at a time, each channel in a 16-bit lane.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colour = _mm_set_epi16(
+      static_cast<short>(opacity), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+      static_cast<short>(opacity), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(kept));
+  for (; x + 4 <= x1; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(to + x);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i lo =
+        _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8));
+    const __m128i hi =
+        _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8));
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+  }
 #endif
-    for (; x < x1; ++x) {
-      const std::uint32_t d = to[x];
-      to[x] = (opacity + share((d >> 24) * kept)) << 24 | (r + share((d >> 16 & 255) * kept)) << 16 |
-              (g + share((d >> 8 & 255) * kept)) << 8 | (b + share((d & 255) * kept));
-    }
+  for (; x < x1; ++x) {
+    const std::uint32_t d = to[x];
+    to[x] = (opacity + share((d >> 24) * kept)) << 24 | (r + share((d >> 16 & 255) * kept)) << 16 |
+            (g + share((d >> 8 & 255) * kept)) << 8 | (b + share((d & 255) * kept));
+  }
+}
+
+}  // namespace
+
+void FillConvex(const std::vector<SDL_FPoint>& outline, std::uint32_t argb, std::uint32_t* frame,
+                int framePitch, SDL_Rect within, const std::vector<SDL_FPoint>& hole) {
+  if (outline.size() < 3 || (argb >> 24) == 0) return;
+  float top = outline[0].y, bottom = outline[0].y;
+  for (const SDL_FPoint p : outline) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  const auto [rows0, rows1] = PixelSpan(top, bottom);
+  const int y0 = std::max(rows0, within.y), y1 = std::min(rows1, within.y + within.h);
+  const auto fill = [&](std::uint32_t* to, int x0, int x1) {
+    BlendSpan(to, std::max(x0, within.x), std::min(x1, within.x + within.w), argb);
   };
   for (int y = y0; y < y1; ++y) {
     // The shape is convex, so each row of it is one span; a row of a ring, one on each side of its

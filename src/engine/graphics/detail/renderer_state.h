@@ -75,15 +75,15 @@ struct RendererState {
   struct BlendRun {
     bool open = false;
     struct Piece {
-      PixelSource from;
-      PictureLay lay;  // of a filled shape: `to` is the rectangle around it
+      PixelSource from{};
+      PictureLay lay{};  // of a filled shape: `to` is the rectangle around it
       SDL_Rect within{};
-      std::vector<SDL_FPoint> outline;  // a filled shape's, convex, in frame pixels; none for a picture
-      std::vector<SDL_FPoint> hole;     // a ring's, convex, inside its outline
-      std::uint32_t color = 0;          // a filled shape's, 0xAARRGGBB
+      std::vector<SDL_FPoint> outline{};  // a filled shape's, convex, in frame pixels; none for a picture
+      std::vector<SDL_FPoint> hole{};     // a ring's, convex, inside its outline
+      std::uint32_t color = 0;            // a filled shape's, 0xAARRGGBB
       // A turned picture's triangle, as LayTriangle takes it: the picture's texels, then the
       // frame's corners; `lay.to` is the rectangle around it.
-      std::optional<std::array<SDL_Point, 6>> triangle;
+      std::optional<std::array<SDL_Point, 6>> triangle{};
       SDL_Color tint{};
     };
     std::vector<Piece> pieces;
