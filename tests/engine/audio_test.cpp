@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include "engine/audio/music_stream.h"
 
 #include "platform_fixture.h"
 
@@ -287,6 +291,152 @@ TEST_F(AudioTest, AStopFadesOutWithoutAStep) {
   EXPECT_LT(step, 0.02f);
   EXPECT_LT(Peak(std::vector<float>(after.end() - 4410, after.end())), 1e-4f);
   EXPECT_FALSE(loud.IsPlaying());
+}
+
+// The game's own sounds, as its assets hold them.
+std::filesystem::path GameSound(const std::string& name) {
+  const char* assets = std::getenv("STRAGGLERS_ASSETS");
+  return std::filesystem::path(assets ? assets : "assets") / "sound" / (name + ".ogg");
+}
+
+// The first `frames` stereo frames of an Ogg Vorbis file as the decoder gives them, one channel
+// taken for both where it has one.
+std::vector<float> Decoded(const std::filesystem::path& path, std::size_t frames = SIZE_MAX) {
+  OggVorbis_File file;
+  std::vector<float> samples;
+  if (ov_fopen(path.c_str(), &file) != 0) return samples;
+  while (samples.size() < 2 * frames) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long got = ov_read_float(&file, &pcm, 1024, &section);
+    if (got == OV_HOLE) continue;
+    if (got <= 0) break;
+    const bool stereo = ov_info(&file, section)->channels > 1;
+    for (long i = 0; i < got && samples.size() < 2 * frames; ++i) {
+      samples.push_back(pcm[0][i]);
+      samples.push_back(pcm[stereo ? 1 : 0][i]);
+    }
+  }
+  ov_clear(&file);
+  return samples;
+}
+
+// A stream's next frames mixed onto silence, a block of `block` frames at a time, once its decoder
+// has had time to fill the ring.
+std::vector<float> Mixed(detail::MusicStream& stream, std::size_t frames, std::size_t block = 1024) {
+  std::vector<float> out(2 * frames, 0.0f);
+  for (std::size_t at = 0; at < frames; at += block)
+    stream.MixInto(out.data() + 2 * at, std::min(block, frames - at));
+  return out;
+}
+
+std::unique_ptr<detail::MusicStream> OpenedAndFilled(const std::filesystem::path& path, bool loop,
+                                                     float gain) {
+  auto stream = detail::MusicStream::Open(path, Audio::kRate, loop, gain);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  return stream;
+}
+
+// A streamed track is its file's decoded samples at its gain: a stereo one as it is, a mono one on
+// both sides, looped end to end or played once and then silent.
+TEST(MusicStreamTest, PlaysItsFileAsItDecodesLoopedOrOnce) {
+  for (const bool loop : {true, false}) {
+    SCOPED_TRACE(loop);
+    const auto click = GameSound("ui_click");
+    const std::vector<float> once = Decoded(click);
+    ASSERT_GT(once.size(), 2000u);
+    const std::size_t length = once.size() / 2;
+    auto stream = OpenedAndFilled(click, loop, 0.5f);
+    ASSERT_NE(stream, nullptr);
+    const std::vector<float> out = Mixed(*stream, 3 * length + 100, 1000);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const std::size_t frame = i / 2;
+      const float wanted = loop || frame < length ? 0.5f * once[2 * (frame % length) + i % 2] : 0.0f;
+      ASSERT_EQ(out[i], wanted) << "frame " << frame;
+    }
+    EXPECT_EQ(stream->Ended(), !loop);
+    EXPECT_EQ(stream->Silent(), !loop);
+  }
+  const auto music = GameSound("music_game_2");
+  const std::vector<float> start = Decoded(music, 50000);
+  auto stream = OpenedAndFilled(music, true, 1);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(Mixed(*stream, 50000), start);
+}
+
+// A new gain is reached over one block, in even steps; a fade goes down to silence over its time
+// and stays there.
+TEST(MusicStreamTest, GainsMoveWithoutSteps) {
+  const auto music = GameSound("music_game_2");
+  const std::vector<float> source = Decoded(music, 20000);
+  auto stream = OpenedAndFilled(music, true, 1);
+  ASSERT_NE(stream, nullptr);
+  std::vector<float> out = Mixed(*stream, 8000, 1000);
+  stream->SetGain(0.25f);
+  const std::vector<float> ramp = Mixed(*stream, 1000, 1000);
+  out.insert(out.end(), ramp.begin(), ramp.end());
+  stream->FadeOut(0.01, Audio::kRate);  // 441 frames
+  const std::vector<float> fade = Mixed(*stream, 1000, 1000);
+  out.insert(out.end(), fade.begin(), fade.end());
+  const auto gainAt = [](std::size_t frame) {
+    if (frame < 8000) return 1.0f;
+    if (frame < 9000) return 1.0f - 0.75f * static_cast<float>(frame - 8000) / 1000;
+    return std::max(0.0f, 0.25f - 0.25f * static_cast<float>(frame - 9000) / 441);
+  };
+  for (std::size_t i = 0; i < out.size(); ++i)
+    ASSERT_NEAR(out[i], source[i] * gainAt(i / 2), 1e-5f) << "frame " << i / 2;
+  EXPECT_TRUE(stream->Silent());
+  EXPECT_FALSE(stream->Ended());
+  const std::vector<float> after = Mixed(*stream, 2000);
+  EXPECT_EQ(Peak(after), 0.0f);
+}
+
+// What the stream does not play: the mixer reads those itself.
+TEST(MusicStreamTest, OnlyOggVorbisAtTheMixersRateIsStreamed) {
+  const std::filesystem::path wav = ::testing::TempDir() + "/tone.ogg";
+  std::ofstream(wav, std::ios::binary) << Tone(0.2);
+  EXPECT_EQ(detail::MusicStream::Open(wav, Audio::kRate, true, 1), nullptr);
+  EXPECT_EQ(detail::MusicStream::Open(GameSound("ui_click"), 48000, true, 1), nullptr);
+  EXPECT_EQ(detail::MusicStream::Open(::testing::TempDir() + "/nowhere.ogg", Audio::kRate, true, 1), nullptr);
+  std::filesystem::remove(wav);
+}
+
+// The game's music streams, as many tracks at once as play, and the mixer's own stream stays free;
+// a track that does not loop stops by itself at its end.
+TEST_F(AudioTest, OggMusicStreamsTrackByTrack) {
+  const char* assets = std::getenv("STRAGGLERS_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  Audio audio(std::filesystem::path(assets) / "sound");
+  ASSERT_TRUE(audio.HasDevice());
+  Recorder recorder(audio);
+  MusicTrack& day = audio.Music("music_game_1");
+  MusicTrack& night = audio.Music("music_game_2");
+  day.SetVolume(0.3f);
+  night.SetVolume(0.3f);
+  const auto both = recorder.Record(0.6, [&] {
+    day.Play();
+    night.Play();
+  });
+  EXPECT_FALSE(audio.IsStreamTaken());
+  EXPECT_TRUE(day.IsPlaying());
+  EXPECT_TRUE(night.IsPlaying());
+  EXPECT_GT(Peak(std::vector<float>(both.begin() + both.size() / 2, both.end())), 0.01f);
+  day.Stop();
+  night.Stop();
+  const auto stopped = recorder.Record(0.5);
+  EXPECT_EQ(Peak(std::vector<float>(stopped.end() - 4410, stopped.end())), 0.0f);
+
+  MusicTrack& click = audio.Music("ui_click");
+  click.SetLoop(false);
+  click.SetVolume(1);
+  click.Play();
+  EXPECT_TRUE(click.IsPlaying());
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        audio.Update();
+        return !click.IsPlaying();
+      },
+      3));
 }
 
 TEST_F(AudioTest, MissingSoundsAreLoggedOnceAndStaySilent) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/app/platform_log.h"
+#include "engine/audio/music_stream.h"
 
 namespace engine {
 namespace detail {
@@ -25,7 +26,8 @@ struct SoundData {
 };
 
 struct MusicData {
-  Mix_Music* stream = nullptr;
+  MusicStream* streamed = nullptr;  // streamed by a decoder of its own
+  Mix_Music* stream = nullptr;      // the mixer's one stream
   std::future<Mix_Chunk*> decoding;
   Mix_Chunk* chunk = nullptr;
   int channel = -1;
@@ -51,6 +53,10 @@ struct Voice {
 struct Bus {
   static constexpr std::size_t kLookAhead = 66;  // 1.5 ms
   std::array<Voice, kChannels> voices;
+  // The music streamed by decoders of our own, mixed in before the bus works on the sum. The
+  // game's thread holds the lock only to add or take away a stream.
+  std::mutex streamsMutex;
+  std::array<MusicStream*, kMusicChannels> streams{};
 
   std::array<float, 2 * kLookAhead> delay{};  // stereo frames
   std::array<float, kLookAhead + 1> wanted{};
@@ -138,6 +144,12 @@ void MasterBus(void* data, Uint8* stream, int length) {
   if (!bus.floating) return;
   auto* samples = reinterpret_cast<float*>(stream);
   const std::size_t frames = static_cast<std::size_t>(length) / (2 * sizeof(float));
+  {
+    std::lock_guard lock(bus.streamsMutex);
+    for (detail::MusicStream* stream : bus.streams) {
+      if (stream) stream->MixInto(samples, frames);
+    }
+  }
   bus.Process(samples, frames);
   std::lock_guard lock(bus.tapMutex);
   if (bus.tap) bus.tap(std::span<const float>(samples, 2 * frames));
@@ -146,6 +158,9 @@ void MasterBus(void* data, Uint8* stream, int length) {
 int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+// A streamed track's gain at a volume: in the same steps as the mixer's own volumes.
+float StreamGain(float volume) { return static_cast<float>(MixVolume(volume)) / MIX_MAX_VOLUME; }
 
 // With STRAGGLERS_SOUND_LOG set, every sound and track started is written to the log with its
 // volume, so that a run can show what was heard and when.
@@ -273,6 +288,8 @@ void MusicTrack::Play() {
   if (!audio_.HasDevice()) return;
   playing_ = true;
   if (d.decoding.valid()) return;  // still decoding from an earlier Play: it starts when done
+  d.streamed = audio_.StartStream(path, loop_, volume_);
+  if (d.streamed) return;
   if (!audio_.streamTaken_) {
     // Read by what the file holds, as the effects are.
     if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) d.stream = Mix_LoadMUS_RW(file, 1);
@@ -289,7 +306,8 @@ void MusicTrack::Play() {
 
 void MusicTrack::Poll() {
   auto& d = *data_;
-  const bool ended = (d.stream && !Mix_PlayingMusic()) || (d.chunk && !Mix_Playing(d.channel));
+  const bool ended = (d.streamed && d.streamed->Ended()) || (d.stream && !Mix_PlayingMusic()) ||
+                     (d.chunk && !Mix_Playing(d.channel));
   if (playing_ && ended) {
     Stop();
     return;
@@ -320,6 +338,10 @@ void MusicTrack::Poll() {
 void MusicTrack::Stop() {
   playing_ = false;
   auto& d = *data_;
+  if (d.streamed) {
+    audio_.RetireStream(d.streamed);
+    d.streamed = nullptr;
+  }
   if (d.stream) {
     // The streamed music fades in steps of the device's blocks; it keeps the stream until it is silent.
     if (volume_ > 0 && Mix_PlayingMusic() &&
@@ -341,6 +363,7 @@ void MusicTrack::Stop() {
 
 void MusicTrack::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (data_->streamed) data_->streamed->SetGain(StreamGain(volume_));
   if (data_->stream) Mix_VolumeMusic(MixVolume(volume_));
   if (data_->chunk) Mix_VolumeChunk(data_->chunk, MixVolume(volume_));
 }
@@ -380,6 +403,12 @@ Audio::~Audio() {
   Update();
   music_.clear();
   sources_.clear();
+  if (device_) {
+    std::lock_guard lock(bus_->streamsMutex);
+    bus_->streams.fill(nullptr);
+  }
+  streams_.clear();
+  retiredStreams_.clear();
   if (device_) {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
@@ -425,6 +454,20 @@ void Audio::Update() {
     Mix_FreeChunk(static_cast<Mix_Chunk*>(retired.second));
     return true;
   });
+  if (std::any_of(retiredStreams_.begin(), retiredStreams_.end(),
+                  [](const auto& s) { return s->Silent(); })) {
+    // Out of the sound thread's hands before it goes.
+    {
+      std::lock_guard lock(bus_->streamsMutex);
+      for (detail::MusicStream*& slot : bus_->streams) {
+        if (slot && slot->Silent() &&
+            std::any_of(retiredStreams_.begin(), retiredStreams_.end(),
+                        [slot](const auto& s) { return s.get() == slot; }))
+          slot = nullptr;
+      }
+    }
+    std::erase_if(retiredStreams_, [](const auto& s) { return s->Silent(); });
+  }
   if (fadingStream_ && !Mix_PlayingMusic()) {
     Mix_FreeMusic(static_cast<Mix_Music*>(fadingStream_));
     fadingStream_ = nullptr;
@@ -471,6 +514,30 @@ bool Audio::IsFading(int channel) const {
 void Audio::Retire(int channel, void* chunk) {
   FadeOut(channel);
   retired_.emplace_back(channel, chunk);
+}
+
+detail::MusicStream* Audio::StartStream(const std::filesystem::path& path, bool loop, float volume) {
+  if (!bus_->floating) return nullptr;
+  std::unique_lock lock(bus_->streamsMutex);
+  const auto free = std::find(bus_->streams.begin(), bus_->streams.end(), nullptr);
+  if (free == bus_->streams.end()) return nullptr;
+  lock.unlock();
+  auto stream = detail::MusicStream::Open(path, kRate, loop, StreamGain(volume));
+  if (!stream) return nullptr;
+  detail::MusicStream* started = stream.get();
+  streams_.push_back(std::move(stream));
+  lock.lock();
+  *free = started;
+  return started;
+}
+
+void Audio::RetireStream(detail::MusicStream* stream) {
+  const auto owned =
+      std::find_if(streams_.begin(), streams_.end(), [stream](const auto& s) { return s.get() == stream; });
+  if (owned == streams_.end()) return;
+  stream->FadeOut(4 * kFadeSeconds, kRate);
+  retiredStreams_.push_back(std::move(*owned));
+  streams_.erase(owned);
 }
 
 void Audio::SetOutputTap(std::function<void(std::span<const float>)> tap) {

@@ -24,6 +24,7 @@ class Audio;
 namespace detail {
 struct SoundData;
 struct MusicData;
+class MusicStream;
 struct Bus;
 }  // namespace detail
 
@@ -107,7 +108,9 @@ class Audio {
   void StopAll();
 
   std::filesystem::path PathOf(std::string_view name) const;
-  // Whether the one streamed music is in use (the others are decoded into memory).
+  // Ogg Vorbis tracks at the mixer's rate stream through decoders of their own, as many as play.
+  // The mixer streams one other track itself: whether that stream is in use (further tracks of
+  // those are decoded into memory).
   bool IsStreamTaken() const { return streamTaken_; }
 
   // Called on the sound thread with every block of the master bus as it goes to the device: interleaved
@@ -141,6 +144,11 @@ class Audio {
   // Halts and frees the chunk once its channel has faded.
   void Retire(int channel, void* chunk);
   void Started(bool music, std::string_view name, float volume) const;
+  // A stream of its own for the track at that path at `volume`, mixed from now on; null when it
+  // cannot have one.
+  detail::MusicStream* StartStream(const std::filesystem::path& path, bool loop, float volume);
+  // Fades the stream out; the Update after it is silent lets it go.
+  void RetireStream(detail::MusicStream* stream);
 
   std::filesystem::path folder_;
   bool device_ = false;
@@ -149,6 +157,7 @@ class Audio {
   long long frame_ = 0;
   std::unique_ptr<detail::Bus> bus_;
   std::vector<std::pair<int, void*>> retired_;
+  std::vector<std::unique_ptr<detail::MusicStream>> streams_, retiredStreams_;
   std::map<std::string, std::unique_ptr<SoundSource>, std::less<>> sources_;
   std::map<std::string, std::unique_ptr<MusicTrack>, std::less<>> music_;
   std::function<void(const Start&)> startWatcher_;
