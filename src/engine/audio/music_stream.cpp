@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 namespace engine::detail {
 
@@ -34,7 +35,11 @@ std::unique_ptr<MusicStream> MusicStream::Open(const std::filesystem::path& path
   if (!decoder->open) return nullptr;
   const vorbis_info* info = ov_info(&decoder->file, -1);
   if (!info || info->rate != rate || info->channels < 1 || info->channels > 2) return nullptr;
-  return std::unique_ptr<MusicStream>(new MusicStream(std::move(decoder), loop, gain));
+  try {
+    return std::unique_ptr<MusicStream>(new MusicStream(std::move(decoder), loop, gain));
+  } catch (const std::system_error&) {
+    return nullptr;  // no thread to be had: the mixer streams it itself
+  }
 }
 
 MusicStream::MusicStream(std::unique_ptr<Decoder> decoder, bool loop, float gain)
