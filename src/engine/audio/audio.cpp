@@ -456,17 +456,19 @@ void Audio::Update() {
   });
   if (std::any_of(retiredStreams_.begin(), retiredStreams_.end(),
                   [](const auto& s) { return s->Silent(); })) {
-    // Out of the sound thread's hands before it goes.
+    // Out of the sound thread's hands before it goes: only the sound thread silences a stream, and
+    // only while it holds the lock, so what is silent here is taken from its slot and nothing else.
+    std::vector<std::unique_ptr<detail::MusicStream>> silent;
     {
       std::lock_guard lock(bus_->streamsMutex);
-      for (detail::MusicStream*& slot : bus_->streams) {
-        if (slot && slot->Silent() &&
-            std::any_of(retiredStreams_.begin(), retiredStreams_.end(),
-                        [slot](const auto& s) { return s.get() == slot; }))
-          slot = nullptr;
+      for (auto& stream : retiredStreams_) {
+        if (!stream->Silent()) continue;
+        std::replace(bus_->streams.begin(), bus_->streams.end(), stream.get(),
+                     static_cast<detail::MusicStream*>(nullptr));
+        silent.push_back(std::move(stream));
       }
     }
-    std::erase_if(retiredStreams_, [](const auto& s) { return s->Silent(); });
+    std::erase(retiredStreams_, nullptr);
   }
   if (fadingStream_ && !Mix_PlayingMusic()) {
     Mix_FreeMusic(static_cast<Mix_Music*>(fadingStream_));
