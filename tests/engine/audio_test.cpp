@@ -330,10 +330,11 @@ std::vector<float> Mixed(detail::MusicStream& stream, std::size_t frames, std::s
   return out;
 }
 
-std::unique_ptr<detail::MusicStream> OpenedAndFilled(const std::filesystem::path& path, bool loop,
-                                                     float gain) {
+// A stream once its decoder has `frames` frames ready.
+std::unique_ptr<detail::MusicStream> OpenedAndFilled(const std::filesystem::path& path, bool loop, float gain,
+                                                     std::size_t frames) {
   auto stream = detail::MusicStream::Open(path, Audio::kRate, loop, gain);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (stream) WaitFor([&] { return stream->FramesAhead() >= frames; }, 10);
   return stream;
 }
 
@@ -346,7 +347,7 @@ TEST(MusicStreamTest, PlaysItsFileAsItDecodesLoopedOrOnce) {
     const std::vector<float> once = Decoded(click);
     ASSERT_GT(once.size(), 2000u);
     const std::size_t length = once.size() / 2;
-    auto stream = OpenedAndFilled(click, loop, 0.5f);
+    auto stream = OpenedAndFilled(click, loop, 0.5f, loop ? 3 * length + 100 : length);
     ASSERT_NE(stream, nullptr);
     const std::vector<float> out = Mixed(*stream, 3 * length + 100, 1000);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -359,7 +360,7 @@ TEST(MusicStreamTest, PlaysItsFileAsItDecodesLoopedOrOnce) {
   }
   const auto music = GameSound("music_game_2");
   const std::vector<float> start = Decoded(music, 50000);
-  auto stream = OpenedAndFilled(music, true, 1);
+  auto stream = OpenedAndFilled(music, true, 1, 50000);
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(Mixed(*stream, 50000), start);
 }
@@ -369,7 +370,7 @@ TEST(MusicStreamTest, PlaysItsFileAsItDecodesLoopedOrOnce) {
 TEST(MusicStreamTest, GainsMoveWithoutSteps) {
   const auto music = GameSound("music_game_2");
   const std::vector<float> source = Decoded(music, 20000);
-  auto stream = OpenedAndFilled(music, true, 1);
+  auto stream = OpenedAndFilled(music, true, 1, 20000);
   ASSERT_NE(stream, nullptr);
   std::vector<float> out = Mixed(*stream, 8000, 1000);
   stream->SetGain(0.25f);
@@ -389,6 +390,20 @@ TEST(MusicStreamTest, GainsMoveWithoutSteps) {
   EXPECT_FALSE(stream->Ended());
   const std::vector<float> after = Mixed(*stream, 2000);
   EXPECT_EQ(Peak(after), 0.0f);
+}
+
+// A block the decoder has not reached yet waits whole, rather than play in part and break off.
+TEST(MusicStreamTest, ABlockNotYetDecodedWaitsWhole) {
+  auto stream = OpenedAndFilled(GameSound("music_game_2"), true, 1, std::size_t{1} << 17);  // the ring full
+  ASSERT_NE(stream, nullptr);
+  Mixed(*stream, stream->FramesAhead() - 500);
+  std::vector<float> block(2 * 1024, 0.0f);
+  stream->MixInto(block.data(), 1024);
+  const bool none = std::all_of(block.begin(), block.end(), [](float v) { return v == 0; });
+  // Unless the decoder topped the ring up in between, nothing of it is mixed.
+  const bool whole = std::any_of(block.end() - 200, block.end(), [](float v) { return v != 0; });
+  EXPECT_TRUE(none || whole);
+  EXPECT_FALSE(stream->Silent());
 }
 
 // What the stream does not play: the mixer reads those itself.

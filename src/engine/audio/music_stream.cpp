@@ -122,6 +122,13 @@ void MusicStream::MixInto(float* out, std::size_t frames) {
   const bool decoded = decoded_.load(std::memory_order_acquire);
   const std::size_t read = read_.load(std::memory_order_relaxed);
   const std::size_t ready = written_.load(std::memory_order_acquire) - read;
+  if (!decoded && ready < std::min(frames, kFrames / 2)) {
+    // Not decoded this far yet, as the track begins or if the decoder falls behind: it waits for a
+    // whole block rather than break off within one, which would click. A fade meanwhile has
+    // nothing to take down.
+    if (fading) silent_.store(true, std::memory_order_release);
+    return;
+  }
   const std::size_t n = std::min(frames, ready);
   float gain = current_;
   for (std::size_t i = 0; i < n; ++i) {

@@ -38,9 +38,14 @@ class MusicStream {
   bool Silent() const { return silent_.load(std::memory_order_acquire); }
   // Played to its end (never, looping).
   bool Ended() const { return ended_.load(std::memory_order_acquire); }
+  // How many frames are decoded and not yet mixed.
+  std::size_t FramesAhead() const {
+    const std::size_t read = read_.load(std::memory_order_acquire);
+    return written_.load(std::memory_order_acquire) - read;
+  }
 
-  // On the sound thread: adds the next `frames` stereo frames, at the gain, to `out`. Frames not
-  // decoded yet are left out, as silence.
+  // On the sound thread: adds the next `frames` stereo frames, at the gain, to `out`. Until a
+  // whole block is decoded it adds nothing, and the track waits.
   void MixInto(float* out, std::size_t frames);
 
  private:
