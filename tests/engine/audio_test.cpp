@@ -416,7 +416,7 @@ TEST(MusicStreamTest, OnlyOggVorbisAtTheMixersRateIsStreamed) {
   std::filesystem::remove(wav);
 }
 
-// The game's music streams, as many tracks at once as play, and the mixer's own stream stays free;
+// The game's music streams, several tracks at once, and the mixer's own stream stays free;
 // a track that does not loop stops by itself at its end.
 TEST_F(AudioTest, OggMusicStreamsTrackByTrack) {
   const char* assets = std::getenv("STRAGGLERS_ASSETS");

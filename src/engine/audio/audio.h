@@ -108,7 +108,7 @@ class Audio {
   void StopAll();
 
   std::filesystem::path PathOf(std::string_view name) const;
-  // Ogg Vorbis tracks at the mixer's rate stream through decoders of their own, as many as play.
+  // Ogg Vorbis tracks at the mixer's rate stream through decoders of their own, six at once.
   // The mixer streams one other track itself: whether that stream is in use (further tracks of
   // those are decoded into memory).
   bool IsStreamTaken() const { return streamTaken_; }

@@ -5,7 +5,7 @@
 // called there finds its tables gone from the caches each time, and most of what music cost was
 // that. Decoded here a second's worth at a time, it stays warm while it works, and the sound
 // thread's share of each block is a copy. Nothing of a track is decoded into memory beyond the
-// ring, so any number of tracks stream at once.
+// ring, so several tracks stream at once.
 #pragma once
 
 #include <atomic>
